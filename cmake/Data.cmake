@@ -1,0 +1,24 @@
+# Puts data/ beside the app: the hand-written files as they are, and the pictures and sounds that the bake makes.
+
+set(DATA_DIR "${PROJECT_BINARY_DIR}/data")
+
+file(GLOB_RECURSE written_files CONFIGURE_DEPENDS RELATIVE "${PROJECT_SOURCE_DIR}/data" "${PROJECT_SOURCE_DIR}/data/*")
+foreach(file IN LISTS written_files)
+  add_custom_command(
+    OUTPUT "${DATA_DIR}/${file}"
+    COMMAND "${CMAKE_COMMAND}" -E copy "${PROJECT_SOURCE_DIR}/data/${file}" "${DATA_DIR}/${file}"
+    DEPENDS "${PROJECT_SOURCE_DIR}/data/${file}"
+    COMMENT "Copying data/${file}")
+  list(APPEND copied_files "${DATA_DIR}/${file}")
+endforeach()
+add_custom_target(written_data ALL DEPENDS ${copied_files})
+
+# The bake keeps its own account of what changed, so it runs every time.
+find_program(NODE node REQUIRED)
+add_custom_target(baked_data ALL
+  COMMAND "${NODE}" art/bake.mjs --out "${DATA_DIR}" --asset-key "${HOLLOWMERE_ASSET_KEY}"
+  WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
+  COMMENT "Baking pictures and sounds"
+  USES_TERMINAL)
+
+add_custom_target(data DEPENDS written_data baked_data)

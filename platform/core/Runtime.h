@@ -1,0 +1,79 @@
+// The running app: it owns the platform's services and drives them, a frame at a time. There is one at a time; a test
+// restarts the app by destroying it and making another.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Clock.h"
+#include "platform/core/Scope.h"
+#include "platform/core/Signal.h"
+
+namespace platform {
+
+struct RuntimeOptions {
+  /// No window and no sound device. Time passes only through `Runtime::step`, and files load without waiting.
+  bool headless = false;
+  std::string title;
+  int width = 1024;
+  int height = 600;
+  /// Where the modules and data/ are. Empty means beside the executable.
+  std::filesystem::path appFolder;
+  /// Where saves and downloads go. Empty means the user's data folder.
+  std::filesystem::path storageFolder;
+  /// Of every random draw. Absent means a different one each run.
+  std::optional<std::uint64_t> seed;
+};
+
+class Runtime {
+ public:
+  explicit Runtime(RuntimeOptions options);
+  Runtime(const Runtime&) = delete;
+  Runtime& operator=(const Runtime&) = delete;
+  ~Runtime();
+
+  [[nodiscard]] const RuntimeOptions& options() const { return options_; }
+  [[nodiscard]] Clock& clock() { return clock_; }
+
+  /// Runs one frame: timers, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
+  void step(Seconds elapsed);
+
+  [[nodiscard]] double frameRate() const { return frameRate_; }
+  void setFrameRate(double framesPerSecond);
+
+  /// Runs `action` at the end of this frame, when nothing else is on the stack.
+  Handle afterFrame(Scope& owner, std::function<void()> action);
+
+  /// Ends the app after this frame.
+  void exit() { exitRequested_ = true; }
+  [[nodiscard]] bool exitRequested() const { return exitRequested_; }
+
+  /// Whether the app has the player's attention. A change raises `activated` or `deactivated`.
+  [[nodiscard]] bool active() const { return active_; }
+  void setActive(bool active);
+
+  /// For the platform's own services, which deliver their results here. It carries the time since the last frame.
+  Signal<Seconds> frameStarted;
+  Signal<> enterFrame;
+  Signal<> activated;
+  Signal<> deactivated;
+
+ private:
+  RuntimeOptions options_;
+  Clock clock_;
+  double frameRate_ = 30;
+  bool active_ = true;
+  bool exitRequested_ = false;
+  std::vector<Handle> afterFrame_;
+};
+
+/// The runtime that is running, and its services.
+[[nodiscard]] Runtime& runtime();
+[[nodiscard]] Clock& clock();
+
+}  // namespace platform
