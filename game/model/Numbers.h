@@ -1,0 +1,20 @@
+// Small helpers for drawing and writing numbers.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// Any whole number from `low` to `high`, both included, with equal chance. `RandomRange(0, -1)` is 0.
+[[nodiscard]] int RandomRange(int low, int high);
+
+/// Unlike std::clamp it allows `low` above `high`, as when a scene is smaller than the view.
+[[nodiscard]] constexpr double Clamp(double value, double low, double high) {
+  if (value < low) return low;
+  return value > high ? high : value;
+}
+
+/// 1234567 is "1,234,567", and 1234.5 is "1,234.50".
+[[nodiscard]] std::string addCommas(double number);
+
+}  // namespace game

@@ -1,0 +1,97 @@
+// The save data: five profile slots, kept in two stores, and the record of the profile being played.
+#pragma once
+
+#include <array>
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "game/model/TPlayer.h"
+
+namespace game {
+
+class SaveStores;
+class TGlobalClass;
+
+/// A profile as it was last saved.
+struct SaveSlot {
+  bool usedSlot = false;
+  TPlayer player;
+};
+
+using SaveSlots = std::array<SaveSlot, kSlotCount>;
+
+class TSaveGame {
+ public:
+  /// Opens the stores. `context` says which game the resume getters answer for.
+  explicit TSaveGame(const TGlobalClass& context);
+  /// Flushes the keys that are still waiting.
+  ~TSaveGame();
+
+  /// Forgets everything in memory.
+  void init();
+  /// Reads the slots from the stores. What is missing or of the wrong shape keeps its default.
+  void loadAll();
+  /// Writes every slot and flushes both stores.
+  void saveAll();
+
+  // A slot outside 0 to 4 throws std::out_of_range.
+
+  /// Makes the slot's profile the current one and saves it. The outgoing profile is not saved first.
+  void loadPlayer(int profileID);
+  /// Saves the current profile in its own slot. With no profile there is nothing to save.
+  void save();
+  void save(int profileID);
+  /// Stores only the started flags and the modes bought, to go out with the next flush.
+  void saveStarted();
+  /// Empties the slot, and ends the current profile if it is that one.
+  void clear(int profileID);
+  /// Wipes the names and started flags of all slots, in memory only.
+  void clearAll();
+
+  [[nodiscard]] bool hasProfile() const { return lastPlayer > 0; }
+  [[nodiscard]] std::optional<int> firstFreeSlot() const;
+  /// Makes a profile in the first free slot, with the four basic free modes open. False when all slots are taken.
+  bool createProfile(const std::string& name);
+  /// Starts the current profile afresh but for its slot and name, in one write.
+  void restartProfile();
+  /// Sets the flag in the current profile and its slot, to go out with the next flush.
+  void setRelaxMode(bool on);
+
+  /// The saved copy of the current profile.
+  [[nodiscard]] TPlayer& currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
+  /// Puts the named keys into their stores as `slots` holds them, to go out with the next flush.
+  void put(std::initializer_list<std::string_view> keys);
+  /// Flushes the stores in which keys are waiting.
+  void flush();
+
+  // What the current profile holds for the game being continued. The lists are the profile's own.
+  [[nodiscard]] Difficulty loadGameDifficulty();
+  [[nodiscard]] FindMode loadHOMode();
+  [[nodiscard]] int loadSelectedPack();
+  [[nodiscard]] int loadScore();
+  [[nodiscard]] double loadGameDuration();
+  [[nodiscard]] double loadHintTimer();
+  [[nodiscard]] IntList loadListedItems();
+  [[nodiscard]] IntList loadFoundItems();
+  [[nodiscard]] bool loadBonusLevel();
+
+  SaveSlots slots;
+  TPlayer currentPlayer;
+  int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
+
+ private:
+  template <class T>
+  std::optional<T> resumed(std::optional<SaveMode> mode, T ModeProgress::*field);
+  [[nodiscard]] std::optional<SaveMode> clockMode() const;
+  void resetSlot(int profileID);
+
+  const TGlobalClass& context_;
+  std::unique_ptr<SaveStores> stores_;
+};
+
+[[nodiscard]] TSaveGame& saveData();
+
+}  // namespace game
