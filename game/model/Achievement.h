@@ -1,0 +1,68 @@
+// The seven achievements: their texts, what counts towards each, and the toast that announces them. Counters and flags
+// are the current profile's, and are stored with its next save.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "game/model/ConstClass.h"
+
+namespace platform {
+class Texture;
+}
+
+namespace game {
+
+class AchievementToast;
+
+struct AchievementRow {
+  std::string_view title;
+  int target;
+  std::string_view info;          ///< Once unlocked.
+  std::string_view infoProgress;  ///< Until then. "VALUE" stands for the counter.
+};
+
+/// The kinds of find differ in how often they report progress.
+enum class FindKind { Single, Repeated, Express };
+
+class Achievement {
+ public:
+  Achievement();
+  ~Achievement();
+
+  [[nodiscard]] static const AchievementRow& row(AchievementId id);
+  [[nodiscard]] static std::string progressText(AchievementId id, int counter);
+
+  // What happened in the game. Each counts, unlocks and shows its toast as due.
+
+  /// A listed item was found. Only the arcade counts.
+  void itemFound(FindKind kind);
+  /// A hidden-object level of any mode was built.
+  void levelBuilt();
+  void arcadeMatch3Started();
+  void arcadeTileRemoved();
+  void arcadeLevelCompletedWithoutHint();
+  /// Marking the scene in the profile's `logoFound` is up to the caller.
+  void logoFound();
+  /// Unlocks it with its toast. False, and nothing shown, when it was unlocked already.
+  bool unlock(AchievementId id);
+
+  /// The toast alone. As it leaves, the grand cup follows if the six others are unlocked.
+  void tweenAchievementNotif(AchievementId id);
+  void tweenAchievementProgress(AchievementId id);
+
+  /// Gives the toast its panel picture and puts it on top of the screen layer.
+  void raiseToast(const platform::Texture& panel);
+
+ private:
+  /// Adds one to the counter, and unlocks at the target. Below it, progress shows at each multiple of `toastEvery`.
+  void count(AchievementId id, int toastEvery);
+  void grantGrandCupIfDue();
+
+  std::unique_ptr<AchievementToast> toast_;
+};
+
+[[nodiscard]] Achievement& achievements();
+
+}  // namespace game

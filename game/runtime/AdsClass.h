@@ -1,0 +1,48 @@
+// The promotion area of some result windows. Online it points to the makers' other games; otherwise it asks for a
+// review.
+#pragma once
+
+#include <memory>
+
+#include "platform/core/Scope.h"
+
+namespace platform {
+class Quad;
+}
+
+namespace game {
+
+class ExtendTextField;
+
+class AdsClass {
+ public:
+  /// Builds the panel, hidden, on top of the screen layer. Until then, and after `kill`, nothing shows.
+  void initAds(double posX = 0, double posY = 0);
+  void kill();
+
+  /// Finds out whether the device is online, and then shows what suits.
+  void checkConnection();
+  /// One frame of play. A check that goes unanswered for too many counts as failed.
+  void checkTimeOut();
+  /// Drops a running check, leaving what shows as it is.
+  void forceCancel();
+
+  // Only one of the two shows at a time.
+  void ShowAds();
+  void ShowReview();
+  void RemoveAds();
+
+ private:
+  [[nodiscard]] bool canShow() const;
+
+  std::shared_ptr<platform::Quad> box_;
+  std::shared_ptr<ExtendTextField> adsInfo_;
+  std::shared_ptr<ExtendTextField> reviewText_;
+  bool onCheckConnection_ = false;
+  int connectionProgressCount_ = 0;
+  platform::Scope check_;
+};
+
+[[nodiscard]] AdsClass& promoPanel();
+
+}  // namespace game

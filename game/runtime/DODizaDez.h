@@ -1,0 +1,66 @@
+// The game's only door to the shell. In the maker modes each call goes to the shell; in the others it acts on the spot,
+// so the same game runs hosted and alone.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/runtime/Global.h"
+
+namespace game {
+
+class QVGameAPI;
+
+class DODizaDez {
+ public:
+  explicit DODizaDez(Publisher publisher);
+  ~DODizaDez();
+
+  /// Declares the game ready to the shell. `GameIsReady` follows once the shell has done the same.
+  void InitLib(const std::string& packageName);
+  [[nodiscard]] bool GameIsReady() const { return gameIsReady_; }
+  /// Whether this is a maker mode, in which there is a shell to talk to.
+  [[nodiscard]] bool hosted() const;
+  /// The side of the protocol that the shell calls.
+  [[nodiscard]] QVGameAPI& api() { return *api_; }
+
+  void Log(const std::string& line = {});
+  void ReportGameState(GameState state);
+  void RequestQuit();
+
+  /// One request at a time: until the page is closed, further calls do nothing.
+  void ShowMoreGames();
+  void OpenAppPurchasePage(const std::string& packageName = {});
+
+  void SubmitScore(const std::string& leaderboardID, int score, const std::string& note = {});
+  void DisplayScoreboard(const std::string& leaderboardID);
+
+  /// A banner.
+  void ShowAd(double xPos, double yPos);
+  void RemoveAd();
+  [[nodiscard]] bool IsRewardedVideoAvailable();
+  void RequestRewardedVideo();
+
+  // Only in the mode with full adverts.
+  void Show3rdPartyAd(const std::string& location = {});
+  void ShowPocketChangeShop();
+  void ShowMorePocketChangeGames();
+  void ShowPocketChangeReward();
+
+ private:
+  [[nodiscard]] bool connected() const;
+  [[nodiscard]] bool showsAdverts() const;
+  void onApiReady();
+  void onGameQuitting();
+  void onMoreGamesDismissed();
+
+  Publisher publisher_;
+  bool gameIsReady_ = false;
+  bool moreGamesShowing_ = false;
+  bool showingAd_ = false;
+  std::unique_ptr<QVGameAPI> api_;
+};
+
+[[nodiscard]] DODizaDez& shellBridge();
+
+}  // namespace game

@@ -1,0 +1,70 @@
+// The root of the game's display. It runs the frame loop, fades from screen to screen, routes keys, and pauses and
+// resumes the game as a whole.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/core/Scope.h"
+
+namespace platform {
+class Error;
+class Quad;
+class Viewport;
+struct KeyEvent;
+}  // namespace platform
+
+namespace game {
+
+class ExtendTextField;
+class Screen;
+
+class Game {
+ public:
+  /// Builds the layers in `display`, and loads the saves and the texts.
+  explicit Game(std::shared_ptr<platform::Viewport> display);
+  ~Game();
+
+  /// Starts the first screen and the frame loop.
+  void start();
+
+  /// The only way to change screens. It ends at the given volumes. Ignored while a fade runs.
+  void fadeToScreen(Screen& nextScreen, double musicVolume = 1, double sfxVolume = 1);
+  /// What shows while the picture is black. Empty means the usual text, which also returns after each fade.
+  void setLoadingText(const std::string& text = {});
+  /// Says what could not be loaded, and after a moment leaves for the main menu.
+  void reportLoadFailure(const platform::Error& error);
+
+  /// Silences the game, has the current screen pause and save, and freezes the display.
+  void suspend();
+  void resume();
+  [[nodiscard]] bool paused() const { return pauseGame_; }
+  /// Takes the display off the stage for good.
+  void dispose();
+
+  [[nodiscard]] platform::Viewport& display() { return *display_; }
+
+ private:
+  void buildLoadingOverlay();
+  void enterFrame();
+  void stepFade();
+  void switchScreen();
+  void showFade();
+  void onKeyDown(platform::KeyEvent& event);
+
+  std::shared_ptr<platform::Viewport> display_;
+  std::shared_ptr<platform::Quad> loading_;
+  std::shared_ptr<ExtendTextField> loadingText_;
+  int fadeStep_ = 0;  ///< The picture's brightness, in tenths.
+  bool fadingOut_ = false;
+  double musicTarget_ = 1;
+  double sfxTarget_ = 1;
+  bool pauseGame_ = false;
+  platform::Handle retreat_;
+  platform::Scope scope_;
+};
+
+/// `global()._game->fadeToScreen(nextScreen)`.
+void fadeToScreen(Screen& nextScreen);
+
+}  // namespace game

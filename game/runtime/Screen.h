@@ -1,0 +1,77 @@
+// The base of every screen. A screen is made once, and then started and killed any number of times:
+//
+//   void Start() override {
+//     Screen::Start();
+//     load({"title.png", "title.xml", "data/tutor.xml"}, [this] { build(); ready = true; });
+//   }
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/core/Scope.h"
+
+namespace platform {
+class AssetStore;
+class DisplayObject;
+enum class Key : int;
+}  // namespace platform
+
+namespace game {
+
+class Screen {
+ public:
+  Screen() = default;
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+  virtual ~Screen() = default;
+
+  /// Makes this the current screen without starting it.
+  void PreStart();
+  virtual void Start() { PreStart(); }
+  /// Once a frame from the start on, `ready` or not, unless the app is in the background.
+  virtual void Update() {}
+  /// Clears `ready`, cancels `scope()`, removes what was added and purges `assets()`. An override calls it, and must
+  /// cope with a screen that was never built, since loading can fail.
+  virtual void Kill();
+  /// Any key outside a fade.
+  virtual void OnKeyDown(platform::Key /*key*/) {}
+
+  /// The app goes to the background, or is about to close: pause and save. Only a current, `ready` screen is told.
+  virtual void Suspend() {}
+  /// The app is back.
+  virtual void Resume() {}
+
+  /// Loads files into `assets()`, each under its base name. A bare name is in the graphics folder; one with a slash is
+  /// a whole path. When a file fails, or `onLoaded` throws `platform::Error`, the player is told and taken to the menu.
+  void load(const std::vector<std::string>& files, std::function<void()> onLoaded);
+  [[nodiscard]] static platform::AssetStore& assets();
+
+  /// Makes a `T` on top of the screen layer, where it stays until the screen is killed.
+  template <class T, class... Args>
+  std::shared_ptr<T> add(Args&&... args) {
+    auto object = std::make_shared<T>(std::forward<Args>(args)...);
+    addChild(object);
+    return object;
+  }
+  void addChild(const std::shared_ptr<platform::DisplayObject>& object);
+
+  /// Owns the listeners, timers and tweens of one visit.
+  [[nodiscard]] platform::Scope& scope() { return visit_; }
+
+  /// Built and fit to be shown. The fade-in waits for it.
+  bool ready = false;
+
+ private:
+  std::vector<std::weak_ptr<platform::DisplayObject>> added_;
+  platform::Scope visit_;
+};
+
+/// As `Screen::load`, into any store.
+void loadAssets(platform::AssetStore& store, platform::Scope& owner, const std::vector<std::string>& files,
+                std::function<void()> onLoaded);
+
+}  // namespace game

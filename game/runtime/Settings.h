@@ -1,0 +1,39 @@
+// The settings built into the module, from game/settings.xml and the build's own options.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace game {
+
+enum class Publisher {
+  PUBLISHER_NONE = 0,
+  PUBLISHER_QUORGAMES = 1,
+  PUBLISHER_QUORGAMES_NO_ADS = 2,
+  PUBLISHER_QUORGAMES_FULL_ADS = 3,
+  PUBLISHER_FLASH = 4,
+};
+
+/// Each text is exactly as written, and empty where the element is missing.
+struct Settings {
+  /// The module's own.
+  [[nodiscard]] static Settings builtIn();
+  /// Fills the fields from a settings document, whose elements count by position and not by name.
+  void initSetting(std::string_view xml);
+
+  [[nodiscard]] Publisher publisherMode() const;
+  [[nodiscard]] bool wantsHD(int stageWidth) const;
+  [[nodiscard]] static bool isOn(std::string_view setting) { return setting == "true"; }
+
+  std::string Name, Version, packageName;
+  std::string textureSize, embedAssets, encryptAssets, handleDeactivate, language;
+  std::string platform, publisher, networkAds, externalAds;
+  std::string showStats, trainingMode;
+  std::string devName, devWeb, devSupport;
+
+  std::string assetKey;          ///< What packed pictures are enciphered with.
+  std::string PING_WEBSITE_URL;  ///< Fetched to tell whether the device is online. Empty means it is not.
+  std::string analyticsSecretKey, analyticsGameKey;
+};
+
+}  // namespace game

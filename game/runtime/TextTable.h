@@ -1,0 +1,36 @@
+// The texts shown to the player, by key. They are loaded before the first screen starts.
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+class Xml;
+}
+
+namespace game {
+
+class TextTable {
+ public:
+  TextTable() = default;
+  /// Each child of the root is an entry, named by its key. A key that occurs more than once forms a list.
+  explicit TextTable(const platform::Xml& document);
+
+  /// Empty for an unknown key.
+  [[nodiscard]] std::string text(std::string_view key) const;
+  [[nodiscard]] std::vector<std::string> list(std::string_view key) const;
+
+ private:
+  std::map<std::string, std::vector<std::string>, std::less<>> entries_;
+};
+
+/// From the game's table. Line breaks are still written as a backslash and n.
+[[nodiscard]] std::string text(std::string_view key);
+[[nodiscard]] std::vector<std::string> textList(std::string_view key);
+
+/// Turns each backslash followed by n into a line break.
+[[nodiscard]] std::string withLineBreaks(std::string text);
+
+}  // namespace game

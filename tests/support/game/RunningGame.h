@@ -1,0 +1,43 @@
+// The real game on the headless stage, without a shell, saving to a temporary folder.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/runtime/Global.h"
+#include "tests/support/HeadlessStage.h"
+
+namespace game {
+class Main;
+}
+
+namespace support {
+
+/// The built-in settings for a game on its own, which pauses and saves when the app is deactivated.
+[[nodiscard]] game::Settings aloneSettings();
+
+class RunningGame : public HeadlessStage {
+ public:
+  /// Starts the game and waits until it is settled, which is on the main menu.
+  explicit RunningGame(game::Settings settings = aloneSettings(), platform::RuntimeOptions options = {});
+  ~RunningGame();
+
+  /// Closes the app as the player would, which lets the current screen save, and starts it again.
+  void restart();
+  /// Starts again with only what had reached the disk, as after a power cut.
+  void crashAndRestart();
+
+  /// Waits until no fade runs. Throws when one is still running after half a minute.
+  void settle();
+  /// Fades to the screen and settles.
+  void goTo(game::Screen& screen);
+  [[nodiscard]] static game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
+
+ private:
+  void start();
+
+  game::Settings settings_;
+  std::unique_ptr<game::Main> main_;
+};
+
+}  // namespace support
