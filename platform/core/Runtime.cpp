@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <cassert>
+#include <random>
+
+#include "platform/core/UserData.h"
 
 namespace platform {
 namespace {
@@ -18,12 +21,25 @@ Runtime* current = nullptr;
 
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
-      clock_(options_.headless ? Clock::Date(kHeadlessStart) : std::chrono::system_clock::now()) {
+      clock_(options_.headless ? Clock::Date(kHeadlessStart) : std::chrono::system_clock::now()),
+      random_(options_.seed ? *options_.seed : std::random_device()()) {
   assert(!current && "only one runtime at a time");
+  if (options_.appFolder.empty()) options_.appFolder = executableFolder();
+  if (!options_.disk) options_.disk = std::make_shared<Disk>();
+  // A second copy of the app has to find out now, before it shows anything.
+  if (!options_.headless) static_cast<void>(userData());
   current = this;
 }
 
 Runtime::~Runtime() { current = nullptr; }
+
+UserData& Runtime::userData() {
+  if (!userData_) {
+    const std::filesystem::path& folder = options_.storageFolder;
+    userData_ = std::make_unique<UserData>(folder.empty() ? userDataFolder() : absolute(folder), options_.disk);
+  }
+  return *userData_;
+}
 
 void Runtime::step(Seconds elapsed) {
   clock_.advance(elapsed);
@@ -53,6 +69,16 @@ Runtime& runtime() {
   return *current;
 }
 
+bool hasRuntime() { return current != nullptr; }
+
 Clock& clock() { return runtime().clock(); }
+
+const Value& config() { return runtime().options().config; }
+
+Random& random() { return runtime().random(); }
+
+Folder& storage() { return runtime().userData().files(); }
+
+Store& store(std::string_view name) { return runtime().userData().store(name); }
 
 }  // namespace platform

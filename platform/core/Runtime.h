@@ -11,10 +11,15 @@
 #include <vector>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Random.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
+#include "platform/core/Value.h"
 
 namespace platform {
+
+class Disk;
+class UserData;
 
 struct RuntimeOptions {
   /// No window and no sound device. Time passes only through `Runtime::step`, and files load without waiting.
@@ -28,10 +33,15 @@ struct RuntimeOptions {
   std::filesystem::path storageFolder;
   /// Of every random draw. Absent means a different one each run.
   std::optional<std::uint64_t> seed;
+  /// The contents of the file given with --config.
+  Value config;
+  /// What stores and files are written through. Null means the real disk.
+  std::shared_ptr<Disk> disk;
 };
 
 class Runtime {
  public:
+  /// Throws an Error when another copy of the app is using the storage folder.
   explicit Runtime(RuntimeOptions options);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -39,6 +49,8 @@ class Runtime {
 
   [[nodiscard]] const RuntimeOptions& options() const { return options_; }
   [[nodiscard]] Clock& clock() { return clock_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] UserData& userData();
 
   /// Runs one frame: timers, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
   void step(Seconds elapsed);
@@ -66,6 +78,8 @@ class Runtime {
  private:
   RuntimeOptions options_;
   Clock clock_;
+  Random random_;
+  std::unique_ptr<UserData> userData_;
   double frameRate_ = 30;
   bool active_ = true;
   bool exitRequested_ = false;
@@ -74,6 +88,8 @@ class Runtime {
 
 /// The runtime that is running, and its services.
 [[nodiscard]] Runtime& runtime();
+[[nodiscard]] bool hasRuntime();
 [[nodiscard]] Clock& clock();
+[[nodiscard]] const Value& config();
 
 }  // namespace platform

@@ -1,0 +1,22 @@
+#include "platform/core/FileDescriptor.h"
+
+#include <cerrno>
+#include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/core/Error.h"
+
+namespace platform {
+
+FileDescriptor::FileDescriptor(const std::filesystem::path& file, int flags)
+    : name_(file.string()), descriptor_(::open(file.c_str(), flags | O_CLOEXEC, S_IRUSR | S_IWUSR)) {
+  if (descriptor_ < 0) fail();
+}
+
+FileDescriptor::~FileDescriptor() { ::close(descriptor_); }
+
+void FileDescriptor::fail() const { throw Error(name_, std::generic_category().message(errno)); }
+
+}  // namespace platform

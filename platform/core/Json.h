@@ -1,0 +1,19 @@
+// JSON text to and from plain values.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Value.h"
+
+namespace platform {
+
+/// Throws an Error that names `source` when the text is malformed or nested unreasonably deep.
+[[nodiscard]] Value parseJson(std::string_view text, const std::string& source);
+[[nodiscard]] std::optional<Value> tryParseJson(std::string_view text);
+
+/// On one line, with members in alphabetical order. Callbacks and numbers that aren't finite are written as null.
+[[nodiscard]] std::string toJson(const Value& value);
+
+}  // namespace platform
