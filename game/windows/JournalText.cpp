@@ -1,0 +1,14 @@
+#include "game/windows/JournalText.h"
+
+#include "game/runtime/TextTable.h"
+#include "platform/core/Text.h"
+
+namespace game {
+
+std::string journalText(int index) { return withJournalEscapes(text("diary_pages_" + std::to_string(index + 1))); }
+
+std::string withJournalEscapes(std::string text) {
+  return withLineBreaks(platform::replaceAll(text, "_QUOTE2_", "\""));
+}
+
+}  // namespace game
