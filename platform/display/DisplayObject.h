@@ -56,6 +56,11 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   /// For callbacks that should last as long as this object.
   [[nodiscard]] Scope& scope() { return scope_; }
 
+  /// A weak reference that, unlike a `std::weak_ptr`, may outlive the module that made the object.
+  [[nodiscard]] Handle handle();
+  /// Null once the object is gone.
+  [[nodiscard]] static std::shared_ptr<DisplayObject> from(const Handle& handle);
+
   [[nodiscard]] Point position() const { return {x, y}; }
   void setPosition(Point point);
   void setPosition(double newX, double newY) { setPosition({newX, newY}); }
@@ -105,6 +110,8 @@ class DisplayObject : public std::enable_shared_from_this<DisplayObject> {
   friend class Tween;
 
   Sprite* parent_ = nullptr;
+  Handle self_;
+  Scope lifetime_;
   Scope tweens_;
   Scope scope_;
 };
