@@ -5,6 +5,9 @@
 #include <random>
 
 #include "platform/core/UserData.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Window.h"
+#include "platform/tween/Tweener.h"
 
 namespace platform {
 namespace {
@@ -22,16 +25,23 @@ Runtime* current = nullptr;
 Runtime::Runtime(RuntimeOptions options)
     : options_(std::move(options)),
       clock_(options_.headless ? Clock::Date(kHeadlessStart) : std::chrono::system_clock::now()),
-      random_(options_.seed ? *options_.seed : std::random_device()()) {
+      random_(options_.seed ? *options_.seed : std::random_device()()),
+      fonts_(std::make_unique<Fonts>()),
+      tweener_(std::make_unique<Tweener>()) {
   assert(!current && "only one runtime at a time");
   if (options_.appFolder.empty()) options_.appFolder = executableFolder();
   if (!options_.disk) options_.disk = std::make_shared<Disk>();
   // A second copy of the app has to find out now, before it shows anything.
   if (!options_.headless) static_cast<void>(userData());
+  window_ = std::make_unique<Window>(*this, WindowOptions{options_.title, options_.width, options_.height});
   current = this;
 }
 
-Runtime::~Runtime() { current = nullptr; }
+Runtime::~Runtime() {
+  // What is still on the stage may use any service as it goes.
+  stage().removeChildren();
+  current = nullptr;
+}
 
 UserData& Runtime::userData() {
   if (!userData_) {
@@ -43,6 +53,7 @@ UserData& Runtime::userData() {
 
 void Runtime::step(Seconds elapsed) {
   clock_.advance(elapsed);
+  tweener_->advance(elapsed);
   frameStarted.emit(elapsed);
   enterFrame.emit();
   for (const Handle& handle : std::exchange(afterFrame_, {})) {
@@ -76,6 +87,12 @@ Clock& clock() { return runtime().clock(); }
 const Value& config() { return runtime().options().config; }
 
 Random& random() { return runtime().random(); }
+
+Fonts& fonts() { return runtime().fonts(); }
+
+Tweener& tweener() { return runtime().tweener(); }
+
+Window& mainWindow() { return runtime().window(); }
 
 Folder& storage() { return runtime().userData().files(); }
 

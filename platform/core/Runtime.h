@@ -19,7 +19,10 @@
 namespace platform {
 
 class Disk;
+class Fonts;
+class Tweener;
 class UserData;
+class Window;
 
 struct RuntimeOptions {
   /// No window and no sound device. Time passes only through `Runtime::step`, and files load without waiting.
@@ -41,7 +44,7 @@ struct RuntimeOptions {
 
 class Runtime {
  public:
-  /// Throws an Error when another copy of the app is using the storage folder.
+  /// Throws an Error when another copy of the app is using the storage folder, or there is no display.
   explicit Runtime(RuntimeOptions options);
   Runtime(const Runtime&) = delete;
   Runtime& operator=(const Runtime&) = delete;
@@ -51,8 +54,11 @@ class Runtime {
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] UserData& userData();
+  [[nodiscard]] Fonts& fonts() { return *fonts_; }
+  [[nodiscard]] Tweener& tweener() { return *tweener_; }
+  [[nodiscard]] Window& window() { return *window_; }
 
-  /// Runs one frame: timers, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
+  /// Runs one frame: timers, tweens, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
   void step(Seconds elapsed);
 
   [[nodiscard]] double frameRate() const { return frameRate_; }
@@ -74,6 +80,8 @@ class Runtime {
   Signal<> enterFrame;
   Signal<> activated;
   Signal<> deactivated;
+  /// The message of an exception that reached the frame loop.
+  Signal<const std::string&> uncaughtError;
 
  private:
   RuntimeOptions options_;
@@ -84,6 +92,9 @@ class Runtime {
   bool active_ = true;
   bool exitRequested_ = false;
   std::vector<Handle> afterFrame_;
+  std::unique_ptr<Fonts> fonts_;
+  std::unique_ptr<Tweener> tweener_;
+  std::unique_ptr<Window> window_;
 };
 
 /// The runtime that is running, and its services.

@@ -9,7 +9,8 @@ void Image::draw(Canvas& canvas) const {
     canvas.picture(texture, {}, color);
     return;
   }
-  if (cache_.source != texture || cache_.filters != filters) cache_ = {texture, filters, applyFilters(texture, filters)};
+  if (cache_.source != texture || cache_.filters != filters)
+    cache_ = {texture, filters, applyFilters(texture, filters)};
   const double margin = cache_.result.margin / texture.scale();
   canvas.picture(cache_.result.texture, Matrix::translation({-margin, -margin}), color);
 }

@@ -14,14 +14,15 @@ constexpr int kMouseFinger = 0;
 constexpr int kSmallestSide = 240;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
-    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},       {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
-    {SDLK_ESCAPE, Key::Escape},       {SDLK_SPACE, Key::Space},   {SDLK_END, Key::End},      {SDLK_HOME, Key::Home},
-    {SDLK_LEFT, Key::Left},           {SDLK_UP, Key::Up},         {SDLK_RIGHT, Key::Right},  {SDLK_DOWN, Key::Down},
+    {SDLK_BACKSPACE, Key::Backspace}, {SDLK_TAB, Key::Tab},      {SDLK_RETURN, Key::Enter}, {SDLK_KP_ENTER, Key::Enter},
+    {SDLK_ESCAPE, Key::Escape},       {SDLK_SPACE, Key::Space},  {SDLK_END, Key::End},      {SDLK_HOME, Key::Home},
+    {SDLK_LEFT, Key::Left},           {SDLK_UP, Key::Up},        {SDLK_RIGHT, Key::Right},  {SDLK_DOWN, Key::Down},
     {SDLK_DELETE, Key::Delete},       {SDLK_AC_BACK, Key::Back},
 };
 
 Key keyOf(SDL_Keycode code) {
-  if ((code >= SDLK_0 && code <= SDLK_9) || (code >= SDLK_a && code <= SDLK_z)) return static_cast<Key>(SDL_toupper(code));
+  if ((code >= SDLK_0 && code <= SDLK_9) || (code >= SDLK_a && code <= SDLK_z))
+    return static_cast<Key>(SDL_toupper(code));
   const auto known = std::ranges::find(kKeys, code, &std::pair<SDL_Keycode, Key>::first);
   return known == std::end(kKeys) ? Key::Other : known->second;
 }

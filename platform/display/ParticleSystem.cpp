@@ -20,7 +20,8 @@ ParticleConfig::Rgba vary(ParticleConfig::Rgba color, const ParticleConfig::Rgba
 
 }  // namespace
 
-ParticleSystem::ParticleSystem(ParticleConfig settings, Texture texture) : config(settings), texture_(std::move(texture)) {}
+ParticleSystem::ParticleSystem(ParticleConfig settings, Texture texture)
+    : config(settings), texture_(std::move(texture)) {}
 
 void ParticleSystem::start(std::optional<Seconds> duration) { emitFor_ = duration.value_or(Seconds::max()); }
 
@@ -74,7 +75,9 @@ void ParticleSystem::draw(Canvas& canvas) const {
   const Matrix centered = Matrix::translation({-texture_.width() / 2, -texture_.height() / 2});
   for (const Particle& particle : particles_) {
     const double spent = std::min(particle.age / particle.lifespan, 1.0);
-    const auto level = [&](int channel) { return std::lerp(particle.startColor[channel], particle.finishColor[channel], spent); };
+    const auto level = [&](int channel) {
+      return std::lerp(particle.startColor[channel], particle.finishColor[channel], spent);
+    };
     const auto byte = [&](int channel) { return static_cast<Color>(level(channel) * 255); };
     const double scale = std::lerp(particle.startSize, particle.finishSize, spent) / texture_.width();
     const double angle = std::lerp(particle.startRotation, particle.finishRotation, spent);

@@ -120,8 +120,8 @@ TextLayout::Picture TextLayout::paint(Point density) const {
   const double longest = Bitmap::kLongestSide - 1;
   density = {std::min(density.x, longest / area.width), std::min(density.y, longest / area.height)};
 
-  const auto letters = Bitmap::create(static_cast<int>(area.width * density.x) + 1,
-                                      static_cast<int>(area.height * density.y) + 1);
+  const auto letters =
+      Bitmap::create(static_cast<int>(area.width * density.x) + 1, static_cast<int>(area.height * density.y) + 1);
   const Matrix toPixels = Matrix::scaling(density.x, density.y) * Matrix::translation(area.topLeft() * -1);
   for (const Line& line : lines_) {
     const Point baseline = toPixels.apply(line.corner + Point{0, type->ascent(style_.fontSize)});

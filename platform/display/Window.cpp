@@ -8,10 +8,12 @@
 
 namespace platform {
 
-Window::Window(const WindowOptions& options)
+Window::Window(const WindowOptions& options) : Window(runtime(), options) {}
+
+Window::Window(Runtime& app, const WindowOptions& options)
     : stage_(std::make_shared<Stage>(options.width, options.height)), pointer_(*stage_) {
-  if (!runtime().options().headless) native_ = std::make_unique<NativeWindow>(*this, options);
-  runtime().frameStarted.connect(scope_, [this](Seconds elapsed) { stage_->advance(elapsed); });
+  if (!app.options().headless) native_ = std::make_unique<NativeWindow>(*this, options);
+  app.frameStarted.connect(scope_, [this](Seconds elapsed) { stage_->advance(elapsed); });
 }
 
 Window::~Window() { stage_->removeChildren(); }

@@ -12,6 +12,7 @@
 namespace platform {
 
 class NativeWindow;
+class Runtime;
 
 struct WindowOptions {
   std::string title;
@@ -24,6 +25,7 @@ class Window {
  public:
   /// Throws Error when there is no display to open it on.
   explicit Window(const WindowOptions& options);
+  Window(Runtime& app, const WindowOptions& options);
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window();

@@ -17,7 +17,8 @@ namespace platform {
 class DisplayObject;
 struct TweenState;
 
-/// A weak reference to a tween: keeping or dropping it changes nothing, and once the tween is over its calls do nothing.
+/// A weak reference to a tween: keeping or dropping it changes nothing, and once the tween is over its calls do
+/// nothing.
 class Tween {
  public:
   Tween() = default;

@@ -46,7 +46,8 @@ void Tweener::start(TweenState& tween) {
   };
   for (const Handle& handle : std::vector<Handle>(tweens_)) {
     const auto other = handle.lock<TweenState>();
-    if (other && other->started && std::erase_if(other->tracks, takenOver) > 0 && other->tracks.empty()) handle.cancel();
+    if (other && other->started && std::erase_if(other->tracks, takenOver) > 0 && other->tracks.empty())
+      handle.cancel();
   }
   tween.started = true;
 }

@@ -131,7 +131,9 @@ Point HeadlessStage::windowPoint(const DisplayObject& object, Point local) {
   return (platform::stage().windowTransform() * object.stageTransform()).apply(local);
 }
 
-Point HeadlessStage::centerOf(const DisplayObject& object) { return windowPoint(object, object.localBounds().center()); }
+Point HeadlessStage::centerOf(const DisplayObject& object) {
+  return windowPoint(object, object.localBounds().center());
+}
 
 DisplayObject* HeadlessStage::objectAt(Point at) {
   return platform::stage().hitTest(platform::stage().windowTransform().inverse()->apply(at));

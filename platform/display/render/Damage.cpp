@@ -9,7 +9,9 @@ namespace {
 constexpr std::size_t kMostRectangles = 24;
 
 void include(std::vector<Rect>& damage, Rect area) {
-  const auto overlapping = [&] { return std::ranges::find_if(damage, [&](const Rect& r) { return r.intersects(area); }); };
+  const auto overlapping = [&] {
+    return std::ranges::find_if(damage, [&](const Rect& r) { return r.intersects(area); });
+  };
   if (damage.size() == kMostRectangles) area = area.united(damage.back());
   for (auto other = overlapping(); other != damage.end(); other = overlapping()) {
     area = area.united(*other);

@@ -25,14 +25,17 @@ constexpr Pixel mixed(Pixel from, Pixel to, Pixel weight) {
 
 /// Channel by channel.
 constexpr Pixel multiplied(Pixel value, Pixel tint) {
-  const auto channel = [=](int shift) { return ((value >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift; };
+  const auto channel = [=](int shift) {
+    return ((value >> shift & 0xFF) * ((tint >> shift & 0xFF) + 1)) >> 8 << shift;
+  };
   return channel(0) | channel(8) | channel(16) | channel(24);
 }
 
 /// Channel by channel, stopping at 255.
 constexpr Pixel added(Pixel a, Pixel b) {
   const auto pair = [](Pixel sum) { return (sum | (sum >> 8 & 0x00010001) * 0xFF) & kEvenChannels; };
-  return pair((a & kEvenChannels) + (b & kEvenChannels)) | pair((a >> 8 & kEvenChannels) + (b >> 8 & kEvenChannels)) << 8;
+  return pair((a & kEvenChannels) + (b & kEvenChannels)) | pair((a >> 8 & kEvenChannels) + (b >> 8 & kEvenChannels))
+                                                               << 8;
 }
 
 constexpr Pixel erased(Pixel below, Pixel eraser) { return scaled(below, 255 - (eraser >> 24)); }

@@ -1,9 +1,9 @@
 // Owning pointers to SDL's resources, and its rectangles. Only the platform's sources include this.
 #pragma once
 
-#include <SDL.h>
-
 #include <memory>
+
+#include <SDL.h>
 
 #include "platform/display/Geometry.h"
 
@@ -22,7 +22,8 @@ using SdlPtr = std::unique_ptr<T, SdlDeleter>;
 
 /// For a rectangle of whole pixels.
 inline SDL_Rect toSdl(const Rect& rect) {
-  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width), static_cast<int>(rect.height)};
+  return {static_cast<int>(rect.x), static_cast<int>(rect.y), static_cast<int>(rect.width),
+          static_cast<int>(rect.height)};
 }
 
 }  // namespace platform

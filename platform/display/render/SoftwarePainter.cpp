@@ -11,14 +11,14 @@ constexpr Pixel kNoTint = 0xFFFFFFFF;
 
 /// Whether nothing shows through what it draws.
 bool isSolid(const DrawCommand& command) {
-  return command.blendMode == BlendMode::None || (command.blendMode == BlendMode::Normal &&
-                                                  alphaOf(command.tint) == 255 &&
-                                                  (!command.bitmap || command.bitmap->opaque()));
+  return command.blendMode == BlendMode::None ||
+         (command.blendMode == BlendMode::Normal && alphaOf(command.tint) == 255 &&
+          (!command.bitmap || command.bitmap->opaque()));
 }
 
 std::int32_t fixed(double pixels) {
-  return static_cast<std::int32_t>(
-      std::lround(std::clamp<double>(pixels, -Bitmap::kLongestSide, Bitmap::kLongestSide) * (1 << rows::kFractionBits)));
+  return static_cast<std::int32_t>(std::lround(std::clamp<double>(pixels, -Bitmap::kLongestSide, Bitmap::kLongestSide) *
+                                               (1 << rows::kFractionBits)));
 }
 
 struct Span {
@@ -101,7 +101,9 @@ class Painter {
 
 }  // namespace
 
-void paint(const DrawList& commands, Bitmap& target) { paint(commands, target, {0, 0, target.width(), target.height()}); }
+void paint(const DrawList& commands, Bitmap& target) {
+  paint(commands, target, {0, 0, target.width(), target.height()});
+}
 
 void paint(const DrawList& commands, Bitmap& target, const Rect& area) {
   const Rect inside = area.intersection({0, 0, target.width(), target.height()});

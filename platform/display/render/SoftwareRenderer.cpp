@@ -51,6 +51,8 @@ class SoftwareRenderer : public Renderer {
 
 }  // namespace
 
-std::unique_ptr<Renderer> makeSoftwareRenderer(SDL_Window& window) { return std::make_unique<SoftwareRenderer>(window); }
+std::unique_ptr<Renderer> makeSoftwareRenderer(SDL_Window& window) {
+  return std::make_unique<SoftwareRenderer>(window);
+}
 
 }  // namespace platform
