@@ -1,6 +1,7 @@
 #include "platform/display/Font.h"
 
 #include <algorithm>
+#include <utility>
 
 #include <SDL_ttf.h>
 
