@@ -4,9 +4,12 @@
 #include <cassert>
 #include <random>
 
+#include "platform/audio/Audio.h"
 #include "platform/core/UserData.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Window.h"
+#include "platform/native/Extension.h"
+#include "platform/net/Http.h"
 #include "platform/tween/Tweener.h"
 
 namespace platform {
@@ -27,7 +30,10 @@ Runtime::Runtime(RuntimeOptions options)
       clock_(options_.headless ? Clock::Date(kHeadlessStart) : std::chrono::system_clock::now()),
       random_(options_.seed ? *options_.seed : std::random_device()()),
       fonts_(std::make_unique<Fonts>()),
-      tweener_(std::make_unique<Tweener>()) {
+      tweener_(std::make_unique<Tweener>()),
+      audio_(std::make_unique<Audio>(clock_, !options_.headless)),
+      http_(std::make_unique<Http>(clock_, options_.headless)),
+      extensions_(std::make_unique<Extensions>(options_.config["extensions"])) {
   assert(!current && "only one runtime at a time");
   if (options_.appFolder.empty()) options_.appFolder = executableFolder();
   if (!options_.disk) options_.disk = std::make_shared<Disk>();
@@ -54,6 +60,7 @@ UserData& Runtime::userData() {
 void Runtime::step(Seconds elapsed) {
   clock_.advance(elapsed);
   tweener_->advance(elapsed);
+  http_->poll();
   frameStarted.emit(elapsed);
   enterFrame.emit();
   for (const Handle& handle : std::exchange(afterFrame_, {})) {
@@ -87,6 +94,12 @@ Clock& clock() { return runtime().clock(); }
 const Value& config() { return runtime().options().config; }
 
 Random& random() { return runtime().random(); }
+
+Audio& audio() { return runtime().audio(); }
+
+Http& http() { return runtime().http(); }
+
+Extensions& extensions() { return runtime().extensions(); }
 
 Fonts& fonts() { return runtime().fonts(); }
 

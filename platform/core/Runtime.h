@@ -18,8 +18,11 @@
 
 namespace platform {
 
+class Audio;
 class Disk;
+class Extensions;
 class Fonts;
+class Http;
 class Tweener;
 class UserData;
 class Window;
@@ -54,11 +57,14 @@ class Runtime {
   [[nodiscard]] Clock& clock() { return clock_; }
   [[nodiscard]] Random& random() { return random_; }
   [[nodiscard]] UserData& userData();
+  [[nodiscard]] Audio& audio() { return *audio_; }
+  [[nodiscard]] Http& http() { return *http_; }
+  [[nodiscard]] Extensions& extensions() { return *extensions_; }
   [[nodiscard]] Fonts& fonts() { return *fonts_; }
   [[nodiscard]] Tweener& tweener() { return *tweener_; }
   [[nodiscard]] Window& window() { return *window_; }
 
-  /// Runs one frame: timers, tweens, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
+  /// Runs one frame: timers, tweens, replies, `frameStarted`, `enterFrame`, then what was put off with `afterFrame`.
   void step(Seconds elapsed);
 
   [[nodiscard]] double frameRate() const { return frameRate_; }
@@ -95,6 +101,9 @@ class Runtime {
   std::unique_ptr<Fonts> fonts_;
   std::unique_ptr<Tweener> tweener_;
   std::unique_ptr<Window> window_;
+  std::unique_ptr<Audio> audio_;
+  std::unique_ptr<Http> http_;
+  std::unique_ptr<Extensions> extensions_;
 };
 
 /// The runtime that is running, and its services.
