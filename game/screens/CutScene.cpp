@@ -1,0 +1,36 @@
+#include "game/screens/CutScene.h"
+
+#include "game/runtime/Global.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+
+namespace game {
+
+void CutScene::Kill() {
+  speech_.reset();
+  Screen::Kill();
+}
+
+void CutScene::addBackground(std::string_view key) {
+  const auto background = add<platform::Image>(assets().getTexture(key));
+  background->setWidth(kStageWidth);
+  background->setHeight(kStageHeight);
+  background->blendMode = platform::BlendMode::None;
+}
+
+SpeechBox& CutScene::addSpeech(const platform::TextureAtlas& atlas, std::vector<SpokenLine> lines,
+                               SpeechBox::Place place) {
+  speech_ = add<SpeechBox>(atlas, std::move(lines), place);
+  return *speech_;
+}
+
+platform::Image& CutScene::addLight(const platform::TextureAtlas& atlas, double scale) {
+  const auto light = add<platform::Image>(atlas.getTexture("light_effect"));
+  light->centerPivot();
+  light->setPosition(kStageWidth / 2.0, kStageHeight / 2.0);
+  light->setScale(scale);
+  light->visible = false;
+  return *light;
+}
+
+}  // namespace game

@@ -1,0 +1,34 @@
+// The magic scroll that takes the heroes home: a page that rises from below, with two glowing circles turning on it.
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace platform {
+class TextureAtlas;
+}
+
+namespace game {
+
+class Portal : public platform::Sprite {
+ public:
+  /// It waits out of sight below the stage.
+  explicit Portal(const platform::TextureAtlas& atlas);
+
+  void open();
+
+ private:
+  /// A circle and its glow, which turn as one.
+  struct Ring {
+    std::shared_ptr<platform::Sprite> group;
+    std::shared_ptr<platform::DisplayObject> glow;
+  };
+
+  Ring addRing(const platform::TextureAtlas& atlas, const char* circle, const char* glow);
+
+  Ring inner_;
+  Ring outer_;
+};
+
+}  // namespace game

@@ -1,0 +1,39 @@
+// A page of the journal. It flies in from below the stage, and out again when it is tapped.
+#pragma once
+
+#include <memory>
+
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+class ExtendTextField;
+
+class JournalPage : public platform::Sprite {
+ public:
+  /// The window atlas must have been loaded.
+  JournalPage();
+
+  /// Brings in page `index`, from 0.
+  void flyIn(int index);
+  /// Puts it away at once, without a word to `closed`.
+  void park();
+
+  /// It is flying in, and takes no tap until it has arrived.
+  [[nodiscard]] bool tweeningDiary() const { return state_ == State::Arriving; }
+  [[nodiscard]] bool isOpen() const { return state_ != State::Away; }
+  [[nodiscard]] const ExtendTextField& words() const { return *diaryTxt_; }
+
+  /// It was tapped, and has begun to fly out.
+  platform::Signal<> closed;
+
+ private:
+  enum class State { Away, Arriving, Shown };
+
+  void touchDiaryPage();
+
+  State state_ = State::Away;
+  std::shared_ptr<ExtendTextField> diaryTxt_;
+};
+
+}  // namespace game
