@@ -22,13 +22,18 @@ const BLUE = 'fill="url(#keepsake-blue)"';
 const wire = (d, width, extra = '') =>
   `<g fill="none" stroke-linecap="round"><path d="${d}" stroke="#40240c" stroke-width="${width + 2}" ${extra}/>
    <path d="${d}" stroke="#e8bc54" stroke-width="${width}" ${extra}/></g>`;
-const gleam = (d) => `<path d="${d}" fill="none" stroke="#fff" stroke-width="2.5" stroke-linecap="round" opacity=".75"/>`;
+const gleam = (d) =>
+  `<path d="${d}" fill="none" stroke="#fff" stroke-width="2.5" stroke-linecap="round" opacity=".75"/>`;
 const around = (count, x, y, markup) =>
-  Array.from({ length: count }, (_, i) => `<g transform="rotate(${(i * 360) / count} ${x} ${y})">${markup}</g>`).join('');
+  Array.from({ length: count }, (_, i) => `<g transform="rotate(${(i * 360) / count} ${x} ${y})">${markup}</g>`).join(
+    '',
+  );
 
 function pendant() {
   const grains = [68, 77, 86].flatMap((y) =>
-    [-1, 1].map((side) => `<ellipse rx="3.2" ry="6" transform="translate(${64 + side * 5} ${y}) rotate(${side * 35})"/>`),
+    [-1, 1].map(
+      (side) => `<ellipse rx="3.2" ry="6" transform="translate(${64 + side * 5} ${y}) rotate(${side * 35})"/>`,
+    ),
   );
   return `${wire('M62 38Q20 26 30 10Q64 -2 98 10Q108 26 66 38', 3, 'stroke-dasharray="3 4"')}
     ${around(16, 64, 82, `<circle cx="64" cy="46" r="5" ${GOLD}/>`)}

@@ -25,12 +25,18 @@ const haystack = () =>
   fill('#a87424', 'M0 -44Q22 -40 24 0H6Q12 -24 0 -44Z');
 
 const pumpkin = () =>
-  oval('#a8400c', 0, 0, 17, 13) + oval('#e87818', -2, -1, 11, 12) + oval('#ffa440', -4, -2, 4, 10) +
+  oval('#a8400c', 0, 0, 17, 13) +
+  oval('#e87818', -2, -1, 11, 12) +
+  oval('#ffa440', -4, -2, 4, 10) +
   line('#3c4818', 3, 'M0 -12 3 -18');
 
 export default function farm(random) {
   const sky = wash(0, 260, ['#4c84b4', '#a8c4c4', '#ffe0a0']) + halo('#fff4c8', 250, 170, 130);
-  const clouds = [[210, 60, 60], [520, 50, 70], [340, 110, 40]];
+  const clouds = [
+    [210, 60, 60],
+    [520, 50, 70],
+    [340, 110, 40],
+  ];
   const posts = times(7, (i) => line('#54341c', 5 - i * 0.4, `M${590 - i * 34} ${384 - i * 12}v${-44 + i * 4}`));
   return `${sky}${oval('#fffbe8', 250, 172, 20)}
     ${clouds.map(([x, y, size]) => cloud(random, x, y, size, ['#d8b8a8', '#fff2dc'])).join('')}
@@ -41,10 +47,23 @@ export default function farm(random) {
     ${flecks(random, 1300, [262, 400], ['#f4d070', '#b47c24', '#e8bc50', '#946420'], [2, -11])}
     ${fill('#ecd4a0', 'M218 270Q300 290 250 330Q200 370 214 400H340Q290 366 318 330Q346 286 236 270Z')}
     ${placed(456, 256, 1, windmill())}${placed(236, 272, 0.9, farmhouse())}
-    ${[[372, 284, 0.6], [540, 290, 0.75], [150, 300, 0.8]].map((at) => placed(...at, haystack())).join('')}
+    ${[
+      [372, 284, 0.6],
+      [540, 290, 0.75],
+      [150, 300, 0.8],
+    ]
+      .map((at) => placed(...at, haystack()))
+      .join('')}
     ${posts}${line('#6c4424', 3, 'M600 352 386 296M600 372 386 306')}
     ${fill('#3c2614', 'M8 400Q40 300 24 130H58Q52 300 82 400Z')}${line('#3c2614', 11, 'M44 170Q90 130 150 128')}
     ${line('#e8d8a8', 1.6, 'M102 136V322M132 130V322')}${line('#5c3418', 6, 'M96 324H138')}
     ${foliage(random, 40, 70, 100, LEAVES)}${foliage(random, 130, 96, 42, LEAVES)}
-    ${[[400, 372, 1], [446, 388, 1.3], [372, 392, 0.9], [150, 384, 1.1]].map((at) => placed(...at, pumpkin())).join('')}`;
+    ${[
+      [400, 372, 1],
+      [446, 388, 1.3],
+      [372, 392, 0.9],
+      [150, 384, 1.1],
+    ]
+      .map((at) => placed(...at, pumpkin()))
+      .join('')}`;
 }

@@ -33,9 +33,22 @@ export default function lostCity(random) {
     ${times(12, (i) => foliage(random, i * 40, random(225, 265), 46, FAR_LEAVES))}
     ${wash(300, 400, ['#68b8b0', '#1c6474', '#103c48'])}${flecks(random, 260, [316, 400], ['#a4e4e0', '#2c8490'], [18, 0])}
     ${oval('#f0ffff', 504, 304, 46, 12, 0.7)}${oval('#3c6430', 270, 314, 196, 16)}${placed(276, 312, 1, temple())}
-    ${[[136, 298], [178, 258], [404, 300], [352, 228]].map(([x, y]) => foliage(random, x, y, 20, NEAR_LEAVES)).join('')}
+    ${[
+      [136, 298],
+      [178, 258],
+      [404, 300],
+      [352, 228],
+    ]
+      .map(([x, y]) => foliage(random, x, y, 20, NEAR_LEAVES))
+      .join('')}
     ${fill('#fff8c8', 'M120 0H170L330 330H220Z', 0.14)}${line('#241c14', 26, 'M20 400Q50 200 14 0')}${times(16, vine)}
     ${foliage(random, 20, 20, 96, NEAR_LEAVES)}${foliage(random, 590, 6, 84, NEAR_LEAVES)}
     ${placed(30, 410, 1.3, ferns)}${placed(580, 414, '-1.2 1.2', ferns)}
-    ${[[400, 70], [426, 56], [378, 52]].map(([x, y]) => line('#d8402c', 3, `M${x - 9} ${y - 4}l9 5 9 -6`)).join('')}`;
+    ${[
+      [400, 70],
+      [426, 56],
+      [378, 52],
+    ]
+      .map(([x, y]) => line('#d8402c', 3, `M${x - 9} ${y - 4}l9 5 9 -6`))
+      .join('')}`;
 }

@@ -43,7 +43,15 @@ export default function medieval(random) {
     ${flecks(random, 800, [284, 400], ['#98b850', '#48702c', '#7ca444'], [1, -8])}
     ${oval('#7c5430', 320, 272, 168, 19)}${placed(320, 262, 1, castle())}
     ${fill('#e4c898', 'M302 262H338Q350 310 300 340Q250 370 290 400H150Q170 350 250 322Q306 300 302 262Z')}
-    ${[[110, 304, 0.8], [160, 318, 1], [440, 328, 1], [494, 314, 0.8], [396, 348, 1.15]].map((at) => placed(...at, cottage())).join('')}
+    ${[
+      [110, 304, 0.8],
+      [160, 318, 1],
+      [440, 328, 1],
+      [494, 314, 0.8],
+      [396, 348, 1.15],
+    ]
+      .map((at) => placed(...at, cottage()))
+      .join('')}
     ${foliage(random, 24, 330, 72, LEAVES)}${foliage(random, 580, 350, 70, LEAVES)}
     ${times(60, () => oval(random.pick(['#e8402c', '#fff0c0']), random(330, 540), random(362, 398), 2.2))}
     ${placed(120, 76, 1, dragon())}`;

@@ -7,7 +7,11 @@ function mast(x, height) {
     const belly = `M${x - half} ${top}H${x + half}q14 ${drop / 2} 4 ${drop}q${-half} -9 ${-2 * half - 4} 0q10 ${-drop / 2} 0 ${-drop}`;
     return fill(i % 2 ? '#fff0d4' : '#f4d4b0', belly) + line('#40241c', 2, `M${x - half - 3} ${top}H${x + half + 3}`);
   };
-  return line('#40241c', 3.5, `M${x} -20V${-40 - height}`) + times(3, sail) + fill('#c83830', `M${x} ${-40 - height}l24 4-24 6Z`);
+  return (
+    line('#40241c', 3.5, `M${x} -20V${-40 - height}`) +
+    times(3, sail) +
+    fill('#c83830', `M${x} ${-40 - height}l24 4-24 6Z`)
+  );
 }
 
 function ship() {
@@ -30,12 +34,24 @@ export default function ocean(random) {
   };
   const shore = 'M0 318Q120 322 220 352T460 400';
   return `${wash(0, 232, ['#34508c', '#c888a0', '#ffc880'])}${halo('#fff0b4', 170, 206, 160)}${oval('#fff8dc', 170, 208, 28)}
-    ${[[90, 90, 74], [300, 50, 56], [540, 120, 70]].map((at) => cloud(random, ...at, ['#9c7098', '#ffd0b0'])).join('')}
+    ${[
+      [90, 90, 74],
+      [300, 50, 56],
+      [540, 120, 70],
+    ]
+      .map((at) => cloud(random, ...at, ['#9c7098', '#ffd0b0']))
+      .join('')}
     ${wash(230, 400, ['#7c84a4', '#24749c', '#1c8c98'])}
     ${flecks(random, 900, [234, 400], ['#58b0c4', '#185484', '#e4b0a0', '#2c84ac'], [16, 0])}${times(80, glitter)}
     ${oval('#143c5c', 404, 296, 96, 12, 0.6)}${placed(404, 284, 1.08, ship())}
     ${line('#e8f8f8', 3, 'M300 292q20 6 40 0t40 2 40 -1 40 0 34 -4')}
     ${fill('#e8c490', `${shore}H0Z`)}${line('#c49c74', 14, shore)}${placed(4, -7, 1, line('#f8fcf4', 6, shore))}
     ${placed(62, 378, 1, deckChair('#c83830'))}${placed(128, 386, 1, deckChair('#2c64b4'))}
-    ${[[250, 120], [276, 104], [228, 100]].map(([x, y]) => line('#fff8ec', 2, `M${x - 9} ${y}q5 -6 9 1q4 -7 9 -1`)).join('')}`;
+    ${[
+      [250, 120],
+      [276, 104],
+      [228, 100],
+    ]
+      .map(([x, y]) => line('#fff8ec', 2, `M${x - 9} ${y}q5 -6 9 1q4 -7 9 -1`))
+      .join('')}`;
 }

@@ -30,7 +30,14 @@ export function halo(color, x, y, radius) {
 
 export function cloud(random, x, y, size, [under, lit]) {
   const puff = (color, lift) => () =>
-    oval(color, x + random(-size, size), y - lift + random(-6, 6), size * random(0.3, 0.5), size * random(0.1, 0.2), 0.8);
+    oval(
+      color,
+      x + random(-size, size),
+      y - lift + random(-6, 6),
+      size * random(0.3, 0.5),
+      size * random(0.1, 0.2),
+      0.8,
+    );
   return times(8, puff(under, 0)) + times(7, puff(lit, size * 0.14));
 }
 
