@@ -1,0 +1,209 @@
+// Fills one item set of a scene: tries each thing at the places the props declared until a spot passes every
+// rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
+// a stream of its own, so that changing one leaves the others where they were.
+import { seededRandom } from '../../lib/random.mjs';
+import { card, cutOut, litPixels, measure } from './cards.mjs';
+import { entry, belongingTo } from './catalogue.mjs';
+import { RULES, boxFault, likeness, overlaps, silhouette } from './fairness.mjs';
+import { LOGO_WORD, logoMarkup } from './logo.mjs';
+import { placesFor, propose } from './placement.mjs';
+import { iconPixels, painted, recoloured, textureOf } from './textures.mjs';
+
+/** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
+const DIFFICULTY = {
+  easy: { sizeScale: 1.15, leastVisible: 0.9, leastContrast: 46, coverChance: 0.15 },
+  hard: { sizeScale: 0.85, leastVisible: RULES.leastVisible, leastContrast: RULES.leastContrast, coverChance: 0.5 },
+  hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
+};
+const TRIES = 80;
+
+const textures = new Map();
+/** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
+async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {}) {
+  const key = `${icon} ${turn} ${hue} ${brightness}`;
+  if (!textures.has(key)) {
+    const pixels = await iconPixels(icon, { turn, pixels: 220 });
+    const coloured = hue || brightness !== 1 ? recoloured(pixels, hue, brightness) : pixels;
+    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
+  }
+  return textures.get(key);
+}
+
+const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
+
+class SetBuilder {
+  constructor(render, stage, scene, letter, difficulty) {
+    Object.assign(this, { render, stage, scene, letter, rules: DIFFICULTY[difficulty] });
+    this.groups = new Set(stage.scenery);
+    this.placed = [];
+    this.covers = [];
+    this.decorations = [];
+    this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
+  }
+
+  /** Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. */
+  place(thing, { decoration = false } = {}) {
+    const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
+    const places = placesFor(this.stage.spots, thing.row);
+    const aspect = thing.texture.width / thing.texture.height;
+    const wantsCover = random.chance(this.rules.coverChance);
+    for (let attempt = 0; attempt < TRIES; attempt++) {
+      const proposal = propose(places, thing.row, random, {
+        camera: this.render.camera,
+        sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
+        aspect,
+      });
+      if (!proposal) continue;
+      const prim = card(this.stage, thing.texture, proposal);
+      const measured = measure(this.render, prim);
+      if (!measured.pixels.length) continue;
+      const { x0, x1, y0, y1 } = measured.box;
+      const box = { x: 200 + (x0 >> 1), y: y0 >> 1, width: (x1 - x0 + 2) >> 1, height: (y1 - y0 + 2) >> 1 };
+      const long = Math.max(box.width, box.height);
+      if (long < RULES.shortestLong || long > RULES.longest || boxFault(box)) continue;
+      const taken = [...this.placed, ...this.decorations];
+      if (taken.some((other) => overlaps(other.box, box, RULES.gap))) continue;
+      const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
+      if (measured.visible < leastVisible) continue;
+      if (wantsCover && attempt < TRIES / 3 && measured.visible > 0.93 && !decoration) continue;
+      const { contrast, brightness } = litPixels(this.render, prim, measured);
+      if (!decoration && (contrast < this.rules.leastContrast || brightness < RULES.leastBrightness)) continue;
+      const cut = cutOut(this.render, prim, measured);
+      const shape = silhouette(cut.item);
+      if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
+        continue;
+      }
+      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
+      const placed = { ...thing, box, shape, at, picture: cut.item, visible: measured.visible, contrast };
+      if (decoration) this.decorations.push(placed);
+      else this.placed.push(placed);
+      if (cut.cover) {
+        const owner = this.render.prims[this.render.ids[measured.pixels.find((p) => p.hidden).i]]?.owner ?? 'scenery';
+        this.covers.push({ owner, at, picture: cut.cover });
+      }
+      return true;
+    }
+    return false;
+  }
+
+  async findable(icon, options = {}) {
+    const row = entry(icon);
+    if (this.groups.has(row.group)) return false;
+    const thing = { name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) };
+    if (!this.place({ ...thing, ...options })) return false;
+    this.groups.add(row.group);
+    return true;
+  }
+
+  /** Two or three of one thing listed together under its plural. */
+  async multiple(icon, count) {
+    const row = entry(icon);
+    if (this.groups.has(row.group)) throw new Error(`${this.label}: the scenery already shows a look-alike of ${icon}`);
+    for (let k = 1; k <= count; k++) {
+      const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
+      const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
+      if (!this.place(thing)) throw new Error(`${this.label}: ${row.word} number ${k} of ${count} found no fair spot`);
+    }
+    this.groups.add(row.group);
+  }
+
+  logo() {
+    const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
+    const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
+    if (!this.place(thing)) throw new Error(`${this.label}: the studio logo found no fair spot`);
+  }
+
+  async decorate(icons) {
+    let k = 0;
+    for (const icon of icons) {
+      const row = entry(icon);
+      const thing = {
+        name: `${row.word} ${++k},bg2`,
+        word: row.word,
+        row,
+        texture: await iconLook(icon, { turn: row.turn }),
+      };
+      if (this.place(thing, { decoration: true })) this.groups.add(row.group);
+    }
+  }
+
+  /** The item list in drawing order: what can be found, then what covers it, then what only lies over the scene. */
+  entries() {
+    const covers = this.covers.map((cover, k) => ({ name: `${cover.owner} ${k + 1},bg`, ...cover }));
+    return [...this.placed, ...covers, ...this.decorations].map(({ name, plural, at, picture, visible, contrast }) => ({
+      name,
+      plural,
+      x: Math.round(at.x),
+      y: Math.round(at.y),
+      picture,
+      visible,
+      contrast,
+    }));
+  }
+}
+
+/**
+ * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra }`. Draws from the catalogue rows
+ * of the scene's theme (and `extra` icons), in an order of the set's own.
+ */
+export async function searchSet(render, stage, scene, letter, plan) {
+  const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
+  await set.decorate(plan.decorations ?? []);
+  await set.multiple(...plan.multiple);
+  set.logo();
+  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)];
+  const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
+  const missed = [];
+  let count = 0;
+  for (const row of order) {
+    if (count === plan.count) break;
+    if (set.groups.has(row.group)) continue;
+    if (await set.findable(row.icon)) count++;
+    else missed.push(row.word);
+  }
+  if (count < plan.count) {
+    throw new Error(
+      `${set.label}: only ${count} of ${plan.count} findables could be placed fairly ` +
+        `(no fair spot for: ${missed.join(', ') || 'nothing else left in the catalogue'})`,
+    );
+  }
+  return set.entries();
+}
+
+/**
+ * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count }`), or twenty different
+ * things of one family (`{ icons }`).
+ */
+export async function huntSet(render, stage, scene, letter, plan) {
+  const set = new SetBuilder(render, stage, scene, letter, 'hunt');
+  await set.decorate(plan.decorations ?? []);
+  const things = [];
+  if (plan.icons) {
+    for (const icon of plan.icons) {
+      const row = entry(icon);
+      things.push({ name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) });
+    }
+  } else {
+    const row = entry(plan.icon);
+    const random = seededRandom(`${scene.number} ${letter} looks`);
+    for (let k = 1; k <= plan.count; k++) {
+      const look = {
+        turn: row.turn + Math.round(random(-40, 40)),
+        hue: Math.round(random(-1, 1) * plan.hues),
+        brightness: random(0.8, 1.15),
+      };
+      const texture = await iconLook(plan.icon, look);
+      things.push({
+        name: `${row.word}_${k},nm`,
+        word: row.word,
+        row,
+        texture,
+        alike: true,
+        sizeScale: random(0.75, 1.3),
+      });
+    }
+  }
+  const missed = things.filter((thing) => !set.place(thing)).map((thing) => thing.name.split(',')[0]);
+  if (missed.length) throw new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
+  return set.entries();
+}

@@ -1,0 +1,189 @@
+// Scene 5, the Basement: a stone cellar under the house, stairs coming down on the left, a workbench and a rack
+// of preserves, lit by one lantern and the moon through a grating high in the wall.
+import { barrel, bottle, bookPile, crate, jar, pot, sack } from '../kit/containers.mjs';
+import { candle, cobweb, lantern, pipe } from '../kit/fixtures.mjs';
+import { nails, pegRail, rack, stairs, wallShelf, workbench } from '../kit/furniture.mjs';
+import { boards, plain, stone, wood } from '../kit/materials.mjs';
+import { box } from '../kit/shapes.mjs';
+import { painted } from '../kit/textures.mjs';
+
+const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
+
+function room(stage) {
+  const wall = stone(30, 12, 46, { rows: 9 });
+  stage.named('floor', () => {
+    stage.tiled(
+      [LEFT, 0, BACK],
+      [RIGHT - LEFT, 0, 0],
+      [0, 0, -4],
+      stone(28, 10, 36, { metres: 3, rows: 5, mortar: 0.5 }),
+    );
+    for (const z of [3.9, 4.3, 4.75]) stage.rest([-1.2, 0, z], [1.6, 0, z], { room: 1, tag: 'floor' });
+  });
+  stage.named('wall', () => {
+    const grating = painted(
+      640,
+      360,
+      '<rect width="640" height="360"/><rect x="400" y="40" width="180" height="100" fill="#fff"/>',
+    );
+    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, -CEILING, 0], wall, { mask: invert(grating) });
+    for (const x of [LEFT, RIGHT]) stage.tiled([x, CEILING, 1.5], [0, 0, BACK - 1.5], [0, -CEILING, 0], wall);
+  });
+  stage.named('ceiling', () => {
+    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.5], boards(26, 30, 30, 10), { turn: true });
+    for (const x of [-1.8, -0.6, 0.6, 1.8])
+      box(stage, [x, CEILING - 0.2, 1.5], [0.2, 0.2, BACK - 1.5], wood('#4a3626'));
+    box(stage, [0, CEILING - 0.26, 4.9], [RIGHT - LEFT, 0.26, 0.24], wood('#4a3626'));
+  });
+}
+
+/** The wall with the grating cut out: what is white in `mask` is wall. */
+function invert(mask) {
+  const colour = mask.colour.map((v, i) => (i % 4 === 3 ? 1 - v : 0));
+  return { ...mask, colour };
+}
+
+/** The grating itself and the night beyond it, with its iron bars. */
+function grating(stage) {
+  const [x0, x1, y0, y1] = [
+    LEFT + (RIGHT - LEFT) * (400 / 640),
+    LEFT + (RIGHT - LEFT) * (580 / 640),
+    CEILING * (1 - 140 / 360),
+    CEILING * (1 - 40 / 360),
+  ];
+  const sky = painted(
+    200,
+    120,
+    '<linearGradient id="s" x2="0" y2="1"><stop stop-color="#1a2a5a"/><stop offset="1" stop-color="#5a7aa8"/></linearGradient>' +
+      '<rect width="200" height="120" fill="url(#s)"/><path d="M0 120V80q40-20 80 0t120-10V120z" fill="#1a2a1c"/>',
+  );
+  stage.flat([x0, y1, BACK + 0.3], [x1 - x0, 0, 0], [0, y0 - y1, 0], sky, { glow: 0.7 });
+  stage.named('window', () => {
+    for (let x = x0 + 0.1; x < x1 - 0.05; x += 0.14)
+      box(stage, [x, y0, BACK - 0.02], [0.025, y1 - y0, 0.025], plain(), { tint: '#2a2a2e' });
+    box(stage, [(x0 + x1) / 2, y0 - 0.06, BACK - 0.2], [x1 - x0 + 0.1, 0.06, 0.2], stone(30, 8, 52));
+    stage.rest([x0 + 0.05, y0, BACK - 0.12], [x1 - 0.05, y0, BACK - 0.12], { room: y1 - y0 - 0.05 });
+  });
+  stage.light([(x0 + x1) / 2 + 1.5, y1 + 3, BACK + 6], '#9cb4ff', 2.2, {
+    aim: [0.3, 0.3, 3.6],
+    span: 6,
+    outside: 0,
+    shaft: 0.03,
+    shaftTo: BACK - 0.1,
+    soft: 2,
+  });
+}
+
+function stairway(stage) {
+  const random = stage.randomFor('stairs');
+  stage.named('stairs', () => {
+    stairs(stage, [-0.2, 0, BACK - 0.85], { steps: 11, run: 0.24, rise: 0.26, w: 0.8 });
+    bottle(stage, [-0.55, 0.52, BACK - 0.55], 0.26, random);
+    jar(stage, [-1.05, 1.04, BACK - 0.5], 0.14, random);
+  });
+  stage.named('crates', () => {
+    crate(stage, [-2.1, 0, 4.6], 0.6, 12);
+    crate(stage, [-2.05, 0.48, 4.7], 0.42, -8);
+  });
+  stage.shows('box');
+}
+
+function workshop(stage) {
+  const random = stage.randomFor('workshop');
+  stage.named('workbench', () => stage.at([0.55, 0, BACK - 0.75], [], () => workbench(stage, 1.6, 0.7, 0.86)));
+  stage.named('pegboard', () => {
+    box(stage, [0.55, 1.05, BACK - 0.05], [1.5, 0.75, 0.03], boards(34, 30, 52, 6));
+    pegRail(stage, [0.55, 1.7, BACK - 0.05], 1.4, 6, { drop: 0.6 });
+    pegRail(stage, [0.55, 1.3, BACK - 0.05], 1.4, 5, { drop: 0.3 });
+  });
+  stage.named('shelf', () =>
+    wallShelf(stage, [0.55, 2.1, BACK], 1.5, { kinds: ['jar', 'pot', 'bottle', 'gap'], random }),
+  );
+  stage.named('tools', () => {
+    pot(stage, [1.15, 0.86, BACK - 0.4], 0.2, random);
+    bookPile(stage, [-0.05, 0.86, BACK - 0.35], 3, random, 0.9);
+    candle(stage, [0.2, 0.86, BACK - 0.55], 0.14, 0.35);
+  });
+}
+
+function preserves(stage) {
+  const random = stage.randomFor('preserves');
+  stage.named('rack', () =>
+    stage.at([RIGHT - 0.45, 0, 4.3], [-90], () =>
+      rack(stage, 1.7, 2.1, 5, { kinds: ['jar', 'jar', 'bottle', 'pot', 'gap'], random }),
+    ),
+  );
+  stage.named('barrels', () => {
+    barrel(stage, [1.55, 0, 4.1], 0.85);
+    barrel(stage, [-1.55, 0, 4.0], 0.8);
+    barrel(stage, [2.0, 0, 3.4], 0.7);
+  });
+  stage.named('sacks', () => {
+    sack(stage, [-1.0, 0, 4.6], 0.6);
+    sack(stage, [-2.2, 0, 3.5], 0.55);
+  });
+  stage.shows('bottle', 'jar', 'book', 'sack', 'candle');
+}
+
+function leftWall(stage) {
+  const random = stage.randomFor('left wall');
+  stage.named('shelf', () =>
+    stage.at([LEFT, 0, 3.9], [90], () => {
+      wallShelf(stage, [0, 1.55, 0], 1.1, { kinds: ['bottle', 'bottle', 'pot'], random });
+      nails(
+        stage,
+        [
+          [-0.4, 1.15, 0],
+          [0, 1.2, 0],
+          [0.4, 1.15, 0],
+        ],
+        { drop: 0.5 },
+      );
+    }),
+  );
+  stage.named('beam', () =>
+    nails(
+      stage,
+      [
+        [-1.4, CEILING - 0.22, 4.78],
+        [-0.3, CEILING - 0.22, 4.78],
+        [0.9, CEILING - 0.22, 4.78],
+        [2.0, CEILING - 0.22, 4.78],
+      ],
+      { drop: 0.45 },
+    ),
+  );
+}
+
+export default {
+  number: 5,
+  name: 'Basement',
+  theme: 'basement',
+  camera: {
+    eye: 1.55,
+    focal: 1500,
+    horizon: 560,
+    sky: '#6a7090',
+    bounce: '#806850',
+    ambient: 0.42,
+    exposure: 1.1,
+  },
+  build(stage) {
+    room(stage);
+    grating(stage);
+    stairway(stage);
+    workshop(stage);
+    preserves(stage);
+    leftWall(stage);
+    pipe(stage, [LEFT, CEILING - 0.35, BACK - 0.12], RIGHT - LEFT, 0.05);
+    cobweb(stage, [LEFT + 0.01, CEILING, BACK - 0.01], [0.7, 0, 0], [0, -0.7, 0]);
+    cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
+    lantern(stage, [0.1, 2.15, 4.2], 2.6, { chain: 0.55, soft: 3 });
+    stage.light([0.3, 1.6, 1.2], '#a89888', 0.9, { fill: true });
+  },
+  sets: {
+    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },
+    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard' },
+    C: { hunt: { icon: 'old-key', count: 20, hues: 40 } },
+  },
+};
