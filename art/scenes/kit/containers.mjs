@@ -255,3 +255,42 @@ export function sack(stage, base, size) {
     { repeatU: 4, repeatV: 2 },
   );
 }
+
+/** A wooden chest with iron bands, its lid shut: a place to put things. */
+export function chest(stage, base, [w, h, d], yaw) {
+  stage.at(base, [yaw], () => {
+    const board = boards(24, 36, 36, 4);
+    box(stage, [0, 0, -d / 2], [w, h * 0.75, d], board);
+    stage.mesh(10, 1, (u, v) => [(u - 0.5) * w, h * 0.75 + Math.sin(u * Math.PI) * h * 0.25, (v - 0.5) * d], board);
+    for (const x of [-0.35, 0.35]) box(stage, [x * w, 0, -d / 2 - 0.01], [0.05, h * 0.76, d + 0.02], plain(), IRON);
+    stage.rest([-w * 0.25, h, -d * 0.1], [w * 0.25, h, -d * 0.1], { room: 0.4, tag: 'table' });
+  });
+}
+
+/** Logs stacked along x, `rows` high: firewood. */
+export function woodpile(stage, base, length, rows, random) {
+  for (let r = 0; r < rows; r++) {
+    const count = Math.max(1, 5 - r);
+    for (let i = 0; i < count; i++) {
+      const radius = random(0.05, 0.07);
+      const x = (i - (count - 1) / 2) * 0.14 + (r % 2) * 0.03;
+      stage.at(add(base, [x, radius + r * 0.12, 0]), [random(-4, 4), 0, 0], () => {
+        stage.at([0, 0, 0], [0, 90], () =>
+          lathe(
+            stage,
+            [0, -length / 2, 0],
+            1,
+            [
+              [radius * 0.7, -0.001],
+              [radius, 0],
+              [radius, length],
+              [radius * 0.7, length + 0.001],
+            ],
+            wood('#6a4a2e'),
+            { tint: '#b89070' },
+          ),
+        );
+      });
+    }
+  }
+}

@@ -1,7 +1,8 @@
 // Furniture that declares where things can go: shelves, racks, tables, benches, stairs, peg rails.
 import { stock } from './containers.mjs';
-import { IRON, plain, wood } from './materials.mjs';
+import { IRON, boards, plain, straw, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
+import { painted } from './textures.mjs';
 
 const OAK = () => wood('#8a6844');
 const DARK = () => wood('#5a4230');
@@ -124,7 +125,45 @@ export function stairs(stage, base, { steps, run, rise, w }) {
     const len = Math.hypot(steps * run, steps * rise);
     const angle = (Math.atan2(steps * rise, steps * run) * 180) / Math.PI;
     stage.at([0, 0, -0.04], [0, 0, angle], () => box(stage, [-len / 2, -0.12, 0], [len, 0.22, 0.05], DARK()));
+    const panel = painted(64, 64, '<path d="M0 0L64 64H0z" fill="#fff"/>');
+    stage.tiled(
+      [-steps * run, steps * rise, -0.035],
+      [steps * run, 0, 0],
+      [0, -steps * rise, 0],
+      boards(28, 30, 30, 8),
+      {
+        mask: panel,
+      },
+    );
     for (let i = 0; i <= steps; i += 3) box(stage, [-i * run, i * rise, -0.02], [0.05, 0.95, 0.05], OAK());
     stage.at([0, 0.95, -0.02], [0, 0, angle], () => box(stage, [-len / 2, 0, 0], [len, 0.06, 0.06], OAK()));
+  });
+}
+
+/** A broom leaning on a wall at `base`, tipped by `lean` degrees. */
+export function broom(stage, base, lean) {
+  stage.at(base, [0, 0, lean], () => {
+    lathe(
+      stage,
+      [0, 0.25, 0],
+      1,
+      [
+        [0.015, 0],
+        [0.015, 1.1],
+      ],
+      wood('#a07a4a'),
+    );
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.13, 0],
+        [0.09, 0.2],
+        [0.03, 0.3],
+      ],
+      straw(),
+      { repeatU: 2 },
+    );
   });
 }

@@ -7,7 +7,8 @@ import { entry, belongingTo } from './catalogue.mjs';
 import { RULES, boxFault, likeness, overlaps, silhouette } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
-import { iconPixels, painted, recoloured, textureOf } from './textures.mjs';
+import { iconLook } from './icons.mjs';
+import { painted } from './textures.mjs';
 
 /** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
 const DIFFICULTY = {
@@ -16,18 +17,6 @@ const DIFFICULTY = {
   hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
 };
 const TRIES = 80;
-
-const textures = new Map();
-/** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
-async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {}) {
-  const key = `${icon} ${turn} ${hue} ${brightness}`;
-  if (!textures.has(key)) {
-    const pixels = await iconPixels(icon, { turn, pixels: 220 });
-    const coloured = hue || brightness !== 1 ? recoloured(pixels, hue, brightness) : pixels;
-    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
-  }
-  return textures.get(key);
-}
 
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
 

@@ -1,8 +1,9 @@
 // Scene 5, the Basement: a stone cellar under the house, stairs coming down on the left, a workbench and a rack
 // of preserves, lit by one lantern and the moon through a grating high in the wall.
-import { barrel, bottle, bookPile, crate, jar, pot, sack } from '../kit/containers.mjs';
+import { barrel, bookPile, bottle, chest, crate, jar, pot, sack, woodpile } from '../kit/containers.mjs';
 import { candle, cobweb, lantern, pipe } from '../kit/fixtures.mjs';
-import { nails, pegRail, rack, stairs, wallShelf, workbench } from '../kit/furniture.mjs';
+import { broom, nails, pegRail, rack, stairs, wallShelf, workbench } from '../kit/furniture.mjs';
+import { dress } from '../kit/icons.mjs';
 import { boards, plain, stone, wood } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -64,11 +65,11 @@ function grating(stage) {
     box(stage, [(x0 + x1) / 2, y0 - 0.06, BACK - 0.2], [x1 - x0 + 0.1, 0.06, 0.2], stone(30, 8, 52));
     stage.rest([x0 + 0.05, y0, BACK - 0.12], [x1 - 0.05, y0, BACK - 0.12], { room: y1 - y0 - 0.05 });
   });
-  stage.light([(x0 + x1) / 2 + 1.5, y1 + 3, BACK + 6], '#9cb4ff', 2.2, {
+  stage.light([(x0 + x1) / 2 + 1.5, y1 + 3, BACK + 6], '#9cb4ff', 0.9, {
     aim: [0.3, 0.3, 3.6],
     span: 6,
     outside: 0,
-    shaft: 0.03,
+    shaft: 0.006,
     shaftTo: BACK - 0.1,
     soft: 2,
   });
@@ -102,7 +103,8 @@ function workshop(stage) {
   stage.named('tools', () => {
     pot(stage, [1.15, 0.86, BACK - 0.4], 0.2, random);
     bookPile(stage, [-0.05, 0.86, BACK - 0.35], 3, random, 0.9);
-    candle(stage, [0.2, 0.86, BACK - 0.55], 0.14, 0.35);
+    candle(stage, [0.2, 0.86, BACK - 0.55], 0.14, 0.6);
+    candle(stage, [-1.2, 0.8, 4.0 - 0.1], 0.12, 0.5);
   });
 }
 
@@ -123,6 +125,39 @@ function preserves(stage) {
     sack(stage, [-2.2, 0, 3.5], 0.55);
   });
   stage.shows('bottle', 'jar', 'book', 'sack', 'candle');
+}
+
+/** What gathers on a cellar floor and hangs from its beams. */
+async function clutter(stage) {
+  const random = stage.randomFor('clutter');
+  stage.named('chest', () => chest(stage, [1.0, 0, 3.75], [0.9, 0.5, 0.5], -8));
+  stage.named('woodpile', () => woodpile(stage, [-0.6, 0, 4.95], 0.55, 3, random));
+  stage.named('broom', () => broom(stage, [2.25, 0, 5.45], -12));
+  stage.named('floor', () => {
+    for (const [x, z] of [
+      [-0.25, 4.4],
+      [1.95, 4.75],
+      [-1.3, 3.6],
+    ])
+      pot(stage, [x, 0, z], random(0.3, 0.45), random);
+    for (const [x, z] of [
+      [0.2, 4.9],
+      [0.3, 4.8],
+      [-1.95, 4.0],
+    ])
+      bottle(stage, [x, 0, z], random(0.26, 0.32), random);
+    bookPile(stage, [-0.9, 0, 3.65], 4, random, 1.1);
+  });
+  for (const [x, icon] of [
+    [-2.0, 'garlic'],
+    [-1.75, 'onion'],
+    [1.3, 'garlic'],
+    [1.55, 'onion'],
+  ]) {
+    await dress(stage, icon, [x, CEILING - 0.3 - random(0, 0.1), 4.77], { size: 0.16, pose: 'h' });
+  }
+  await dress(stage, 'basket', [-2.2, 0.9, 4.7], { size: 0.36 });
+  stage.shows('basket');
 }
 
 function leftWall(stage) {
@@ -160,15 +195,15 @@ export default {
   name: 'Basement',
   theme: 'basement',
   camera: {
-    eye: 1.55,
+    eye: 1.7,
     focal: 1500,
-    horizon: 560,
-    sky: '#6a7090',
-    bounce: '#806850',
-    ambient: 0.42,
-    exposure: 1.1,
+    horizon: 470,
+    sky: '#706878',
+    bounce: '#806040',
+    ambient: 0.5,
+    exposure: 1.15,
   },
-  build(stage) {
+  async build(stage) {
     room(stage);
     grating(stage);
     stairway(stage);
@@ -178,8 +213,10 @@ export default {
     pipe(stage, [LEFT, CEILING - 0.35, BACK - 0.12], RIGHT - LEFT, 0.05);
     cobweb(stage, [LEFT + 0.01, CEILING, BACK - 0.01], [0.7, 0, 0], [0, -0.7, 0]);
     cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
-    lantern(stage, [0.1, 2.15, 4.2], 2.6, { chain: 0.55, soft: 3 });
-    stage.light([0.3, 1.6, 1.2], '#a89888', 0.9, { fill: true });
+    lantern(stage, [-0.2, 2.1, 4.1], 2.4, { chain: 0.6, soft: 3 });
+    lantern(stage, [RIGHT - 0.5, 1.95, 3.0], 1.2, { chain: 0.75, soft: 3 });
+    stage.light([0.3, 1.8, 1.0], '#c8a888', 1.1, { fill: true });
+    await clutter(stage);
   },
   sets: {
     A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },

@@ -1,0 +1,36 @@
+// Small-object pictures as the scene uses them: toned, turned and recoloured, each made once per bake; and the
+// same pictures set into the background as dressing, where they count as scenery of their group.
+import { card } from './cards.mjs';
+import { entry } from './catalogue.mjs';
+import { iconPixels, recoloured, textureOf } from './textures.mjs';
+import { direction } from './vector.mjs';
+
+const textures = new Map();
+/** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
+export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {}) {
+  const key = `${icon} ${turn} ${hue} ${brightness}`;
+  if (!textures.has(key)) {
+    const pixels = await iconPixels(icon, { turn, pixels: 220 });
+    const coloured = hue || brightness !== 1 ? recoloured(pixels, hue, brightness) : pixels;
+    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
+  }
+  return textures.get(key);
+}
+
+/**
+ * Puts the catalogue's `icon` into the background at `foot` (see `card`), `size` metres long: a string of garlic
+ * on a beam, a basket on the floor. No set then lists anything of its group.
+ */
+export async function dress(stage, icon, foot, { size, pose = 's', across, turn = 0, tint } = {}) {
+  const row = entry(icon);
+  const texture = await iconLook(icon, { turn: row.turn + turn });
+  const prim = card(stage, texture, {
+    foot: stage.point(foot),
+    size: size ?? row.size,
+    pose,
+    across: direction(stage.frame, across ?? [1, 0, 0]),
+  });
+  if (tint) prim.tint = tint;
+  stage.prims.push(prim);
+  stage.shows(row.group);
+}
