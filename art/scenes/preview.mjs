@@ -21,11 +21,13 @@ const COLOURS = {
   decoration: '#80ff80',
 };
 
-const [number, letter = 'A', out = `scene-${number}-${letter}.png`] = process.argv.slice(2);
+const args = process.argv.slice(2);
+const showSpots = args.includes('--spots');
+const [number, letter = 'A', out = `scene-${number}-${letter}.png`] = args.filter((arg) => !arg.startsWith('--'));
 const scene = SCENES[number];
 if (!scene) throw new Error(`there is no scene ${number}; there are ${Object.keys(SCENES).join(', ')}`);
 const started = performance.now();
-const { background, sets } = await composeScene(scene, [letter]);
+const { background, sets, stage, camera } = await composeScene(scene, [letter], { lenient: true });
 const entries = sets[letter];
 const layers = entries.map(({ picture, x, y }) => ({
   input: picture.data,
@@ -46,7 +48,22 @@ const marks = entries
     );
   })
   .join('');
-const overlay = new Resvg(`<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="600">${marks}</svg>`, {
+/** Where a world point lands on the stage. */
+const onStage = ([x, y, z]) => [
+  200 + (camera.width / 2 + (camera.focal * x) / z) / 2,
+  (camera.horizon - (camera.focal * (y - camera.eye)) / z) / 2,
+];
+const spots = showSpots
+  ? stage.spots
+      .map((spot) => {
+        const [ax, ay] = onStage(spot.a);
+        if (spot.kind === 'peg') return `<circle cx="${ax}" cy="${ay}" r="3" fill="#0ff"/>`;
+        const [bx, by] = onStage(spot.b);
+        return `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
+      })
+      .join('')
+  : '';
+const overlay = new Resvg(`<svg xmlns="http://www.w3.org/2000/svg" width="1024" height="600">${marks}${spots}</svg>`, {
   font: { fontFiles: [FONT], loadSystemFonts: false, defaultFontFamily: 'Judson' },
 }).render();
 await sharp({ create: { width: 1024, height: 600, channels: 4, background: '#2a1a10' } })

@@ -24,6 +24,26 @@ export function card(stage, texture, { foot, size, pose, across = [1, 0, 0] }) {
   return prim;
 }
 
+/** The stage box of the card's corners as the camera of `render` sees them: cheap, to rule a spot out early. */
+export function outline(render, prim) {
+  const cam = render.cam;
+  let [x0, x1, y0, y1] = [1e9, -1e9, 1e9, -1e9];
+  for (const [a, b] of [
+    [0, 0],
+    [1, 0],
+    [0, 1],
+    [1, 1],
+  ]) {
+    const p = prim.origin.map((x, k) => x + prim.u[k] * a + prim.v[k] * b - cam.origin[k]);
+    const z = p[0] * cam.forward[0] + p[1] * cam.forward[1] + p[2] * cam.forward[2];
+    if (z < 0.1) return null;
+    const x = cam.cx + (cam.focal * (p[0] * cam.right[0] + p[1] * cam.right[1] + p[2] * cam.right[2])) / z;
+    const y = cam.cy - (cam.focal * (p[0] * cam.up[0] + p[1] * cam.up[1] + p[2] * cam.up[2])) / z;
+    [x0, x1, y0, y1] = [Math.min(x0, x), Math.max(x1, x), Math.min(y0, y), Math.max(y1, y)];
+  }
+  return { x: 200 + x0 / 2, y: y0 / 2, width: (x1 - x0) / 2, height: (y1 - y0) / 2 };
+}
+
 /**
  * Everything about `prim` as the camera of `render` sees it: its pixels (at render size) with whether the scene
  * hides each, the box they make, and the share seen.

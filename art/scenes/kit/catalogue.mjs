@@ -8,7 +8,7 @@ candle                        | candle         | candles       | 0.2  | stand   
 mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house
 rat                           | rat            | rats          | 0.3  | stand        | rodent     | basement
 mouse                         | mouse          | mice          | 0.12 | stand        | rodent     | house
-spider                        | spider         | spiders       | 0.09 | hang stand   | spider     | basement gate
+spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate
 bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand lie    | bottle     | basement
 jar                           | jar            | jars          | 0.16 | stand        | jar        | basement house
 honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar        | house
@@ -16,15 +16,15 @@ canned-food                   | tin can        | tin cans      | 0.11 | stand   
 potato                        | potato         | potatoes      | 0.1  | lie          | potato     | basement house
 onion                         | onion          | onions        | 0.1  | lie hang     | onion      | basement house
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
-chestnut                      | chestnut       | chestnuts     | 0.05 | lie          | nut        | gate
+chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
 hammer/-40                    | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
 screwdriver/-45               | screwdriver    | screwdrivers  | 0.22 | hang lie     | screwdriver| basement
-carpentry-saw                 | saw            | saws          | 0.5  | hang         | saw        | basement gate
-axe/-30                       | axe            | axes          | 0.5  | hang         | axe        | gate basement
-pick                          | pickaxe        | pickaxes      | 0.55 | hang         | hammer     | gate
-shovel/20                     | shovel         | shovels       | 0.9  | hang         | shovel     | gate
+carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
+axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
+pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
+shovel/20                     | shovel         | shovels       | 0.6  | hang         | shovel     | gate
 clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
 magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
 nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement
@@ -35,10 +35,10 @@ flashlight/-30                | flashlight     | flashlights   | 0.22 | lie     
 battery                       | battery        | batteries     | 0.08 | lie stand    | battery    | basement
 light-bulb                    | light bulb     | light bulbs   | 0.12 | lie stand    | bulb       | basement
 electric-plug                 | plug           | plugs         | 0.12 | lie hang     | plug       | basement
-closed-umbrella/-60           | umbrella       | umbrellas     | 0.8  | hang lie     | umbrella   | basement gate
+closed-umbrella/-60           | umbrella       | umbrellas     | 0.6  | hang lie     | umbrella   | basement gate
 teddy-bear                    | teddy bear     | teddy bears   | 0.28 | stand        | bear       | basement house
 yo-yo                         | yo-yo          | yo-yos        | 0.08 | hang lie     | yoyo       | basement
-game-die                      | dice           | dice          | 0.05 | lie          | dice       | basement
+game-die                      | dice           | dice          | 0.06 | lie          | dice       | basement
 chess-pawn                    | chess piece    | chess pieces  | 0.08 | stand        | chess      | basement
 puzzle-piece                  | jigsaw piece   | jigsaw pieces | 0.08 | lie          | puzzle     | basement
 roller-skate                  | roller skate   | roller skates | 0.28 | stand        | skate      | basement
@@ -55,7 +55,7 @@ hourglass-done                | hourglass      | hourglasses   | 0.2  | stand   
 money-bag                     | money bag      | money bags    | 0.22 | stand        | sack       | basement
 bellhop-bell                  | bell           | bells         | 0.12 | stand        | bell       | house
 bell                          | bell           | bells         | 0.18 | hang         | bell       | gate
-violin/-30                    | violin         | violins       | 0.6  | hang         | strings    | basement
+violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement
 accordion                     | accordion      | accordions    | 0.4  | stand        | accordion  | basement
 trumpet/-20                   | trumpet        | trumpets      | 0.45 | hang lie     | horn       | basement
 postal-horn                   | horn           | horns         | 0.3  | hang         | horn       | gate
@@ -67,12 +67,13 @@ snail                         | snail          | snails        | 0.1  | stand   
 frog                          | frog           | frogs         | 0.14 | stand        | frog       | gate
 hedgehog                      | hedgehog       | hedgehogs     | 0.25 | stand        | hedgehog   | gate
 butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate
-lady-beetle                   | ladybird       | ladybirds     | 0.06 | hang stand   | bug        | gate
+lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate
 feather/-40                   | feather        | feathers      | 0.2  | lie          | feather    | gate house
+fallen-leaf                   | leaf           | leaves        | 0.12 | lie          | leaf       | gate
 maple-leaf                    | leaf           | leaves        | 0.14 | lie          | leaf       | gate
 four-leaf-clover              | clover         | clovers       | 0.1  | lie          | leaf       | gate
 rose                          | rose           | roses         | 0.22 | lie          | flower     | gate
-tulip                         | tulip          | tulips        | 0.22 | lie stand    | flower     | house
+tulip                         | tulip          | tulips        | 0.22 | lie stand    | flower     | house gate
 sunflower                     | sunflower      | sunflowers    | 0.3  | lie hang     | sunflower  | gate house
 mushroom                      | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | gate
 rock                          | stone          | stones        | 0.15 | lie          | rock       | gate
@@ -81,7 +82,7 @@ womans-hat                    | sun hat        | sun hats      | 0.35 | hang sta
 scarf                         | scarf          | scarves       | 0.35 | hang         | scarf      | gate house
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house
 hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house
-kite                          | kite           | kites         | 0.6  | hang         | kite       | gate
+kite                          | kite           | kites         | 0.5  | hang         | kite       | gate
 envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate
 compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement
@@ -107,7 +108,7 @@ ear-of-corn/-30               | corn           | corn cobs     | 0.22 | lie hang
 tomato                        | tomato         | tomatoes      | 0.07 | lie          | tomato     | house
 cucumber                      | cucumber       | cucumbers     | 0.2  | lie          | cucumber   | house
 cherries                      | cherries       | cherries      | 0.07 | lie hang     | cherry     | house
-strawberry                    | strawberry     | strawberries  | 0.05 | lie          | berry      | house
+strawberry                    | strawberry     | strawberries  | 0.07 | lie          | berry      | house
 grapes                        | grapes         | grapes        | 0.15 | lie hang     | grapes     | house
 sheaf-of-rice                 | wheat          | wheat         | 0.4  | hang stand   | wheat      | house
 salt                          | salt           | salt          | 0.12 | stand        | shaker     | house
@@ -118,13 +119,30 @@ scissors/-30                  | scissors       | scissors      | 0.16 | lie hang
 sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house
 soap                          | soap           | soap          | 0.1  | lie          | soap       | house
-broom/-38                     | broom          | brooms        | 1.2  | hang         | broom      | house gate
+broom/-38                     | broom          | brooms        | 0.7  | hang         | broom      | house gate
 bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house
 paintbrush/-40                | paintbrush     | paintbrushes  | 0.25 | lie hang     | brush      | gate basement
 pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house
 straight-ruler/-30            | ruler          | rulers        | 0.3  | lie hang     | ruler      | basement
-triangular-ruler              | set square     | set squares   | 0.2  | lie hang     | ruler      | basement
+triangular-ruler              | set square     | set squares   | 0.2  | lie hang     | square      | basement
 plunger                       | plunger        | plungers      | 0.45 | stand        | plunger    | basement
+chipmunk                      | squirrel       | squirrels     | 0.25 | stand        | squirrel   | gate
+rabbit                        | rabbit         | rabbits       | 0.3  | stand        | rabbit     | gate
+honeybee                      | bee            | bees          | 0.08 | hang stand   | bee        | gate
+worm                          | worm           | worms         | 0.12 | lie          | worm       | gate
+seedling                      | seedling       | seedlings     | 0.12 | stand        | plant      | gate
+bone                          | bone           | bones         | 0.2  | lie          | bone       | gate
+wood                          | log            | logs          | 0.3  | lie          | log        | gate
+rolled-up-newspaper           | newspaper      | newspapers    | 0.3  | lie          | paper      | gate
+glasses                       | glasses        | glasses       | 0.14 | lie hang     | glasses    | gate house
+watch                         | watch          | watches       | 0.08 | lie hang     | clock      | gate
+handbag                       | handbag        | handbags      | 0.3  | stand hang   | bag        | gate
+backpack                      | backpack       | backpacks     | 0.4  | stand hang   | bag        | gate
+fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate
+badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
+soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
+bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
+lantern                       | lantern        | lanterns      | 0.25 | hang stand   | lamp       | basement
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

@@ -23,7 +23,7 @@ function halved(rgb, width, height) {
 }
 
 /** `scene.build(stage)` lays out the props; `scene.camera` frames them; `scene.sets` plans A, B and C. */
-export async function composeScene(scene, letters = ['A', 'B', 'C']) {
+export async function composeScene(scene, letters = ['A', 'B', 'C'], { lenient = false } = {}) {
   const stage = new Stage(`scene ${scene.number}`);
   await scene.build(stage);
   const camera = { width: SCENE.width * 2, height: SCENE.height * 2, ...scene.camera };
@@ -32,9 +32,13 @@ export async function composeScene(scene, letters = ['A', 'B', 'C']) {
   const sets = {};
   for (const letter of letters) {
     const plan = scene.sets[letter];
-    sets[letter] = await (plan.hunt
+    const fill = plan.hunt
       ? huntSet(render, stage, scene, letter, plan.hunt)
-      : searchSet(render, stage, scene, letter, plan));
+      : searchSet(render, stage, scene, letter, plan);
+    // A preview still shows what could be placed, and says what could not.
+    sets[letter] = lenient
+      ? await fill.catch((error) => (console.error(error.message), error.partial ?? []))
+      : await fill;
   }
-  return { background, sets, primitives: stage.prims.length };
+  return { background, sets, stage, camera };
 }

@@ -1,7 +1,7 @@
 // Things that hold things, and the clutter of bottles, jars, pots and books that fills shelves.
 import { IRON, boards, paint, plain, sacking, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
-import { painted } from './textures.mjs';
+import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 
 const VESSELS = {
@@ -59,13 +59,15 @@ const CLAY = ['#b06a42', '#c4a47c', '#8a5238', '#6a7880', '#a88a5a'];
 const PRESERVES = ['#b8402e', '#d89a2a', '#7a2a4a', '#6a8a2a', '#c86a2a'];
 
 const label = () =>
-  painted(
-    128,
-    128,
-    '<rect width="128" height="128" fill="#999"/><rect y="40" width="128" height="30" fill="#e8dcc0"/>' +
-      '<path d="M30 50h68M36 60h56" stroke="#5a4030" stroke-width="3" stroke-dasharray="6 3"/>',
-    [],
-    { bump: 0.1, metres: 0.3 },
+  once('label', () =>
+    painted(
+      128,
+      128,
+      '<rect width="128" height="128" fill="#999"/><rect y="40" width="128" height="30" fill="#e8dcc0"/>' +
+        '<path d="M30 50h68M36 60h56" stroke="#5a4030" stroke-width="3" stroke-dasharray="6 3"/>',
+      [],
+      { bump: 0.1, metres: 0.3 },
+    ),
   );
 
 /** A glass bottle with a cork, `size` metres tall. */
@@ -159,16 +161,18 @@ export function stock(stage, { x0, x1, y, z, room, kinds, random }) {
 }
 
 const STAVES = () =>
-  painted(
-    400,
-    256,
-    '<rect width="400" height="256" fill="#201008"/>' +
-      Array.from(
-        { length: 12 },
-        (_, i) => `<rect x="${i * 33.3 + 1}" width="31" height="256" fill="hsl(28,40%,${34 + ((i * 7) % 10)}%)"/>`,
-      ).join(''),
-    [{ cells: [24, 1], octaves: 3, colour: '#24120a', strength: 1.6, offset: -0.6 }],
-    { metres: 1 },
+  once('staves', () =>
+    painted(
+      400,
+      256,
+      '<rect width="400" height="256" fill="#201008"/>' +
+        Array.from(
+          { length: 12 },
+          (_, i) => `<rect x="${i * 33.3 + 1}" width="31" height="256" fill="hsl(28,40%,${34 + ((i * 7) % 10)}%)"/>`,
+        ).join(''),
+      [{ cells: [24, 1], octaves: 3, colour: '#24120a', strength: 1.6, offset: -0.6 }],
+      { metres: 1 },
+    ),
   );
 
 /** A barrel `size` metres tall; its lid is a place to put things. */

@@ -1,15 +1,17 @@
 // Lamps, candles, windows, beams, pipes and cobwebs: what lights a room and what hangs in its corners.
 import { BRASS, IRON, paint, plain, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
-import { painted } from './textures.mjs';
+import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 
 const flame = () =>
-  painted(
-    32,
-    64,
-    '<path d="M16 2Q34 44 16 62Q-2 44 16 2" fill="#ffb040"/><path d="M16 24Q25 48 16 60Q7 48 16 24" fill="#fff4d0"/>',
-    [],
+  once('flame', () =>
+    painted(
+      32,
+      64,
+      '<path d="M16 2Q34 44 16 62Q-2 44 16 2" fill="#ffb040"/><path d="M16 24Q25 48 16 60Q7 48 16 24" fill="#fff4d0"/>',
+      [],
+    ),
   );
 
 /** A candle in a brass stick, lit; adds a small warm light of `power`. */
@@ -128,22 +130,24 @@ export function pipe(stage, [x, y, z], length, radius, tint = '#5a5450') {
 
 /** A cobweb in a corner: a fan of threads `size` across, spanning from the corner point down and out. */
 export function cobweb(stage, corner, u, v) {
-  const web = painted(
-    200,
-    200,
-    '<g fill="none" stroke="#d8d8d8" stroke-width="1.2">' +
-      Array.from(
-        { length: 6 },
-        (_, i) => `<path d="M0 0l${200 * Math.cos(i * 0.314)} ${200 * Math.sin(i * 0.314)}"/>`,
-      ).join('') +
-      Array.from({ length: 35 }, (_, i) => {
-        const [r, a] = [24 + ((i / 5) | 0) * 24, (i % 5) * 0.314];
-        const at = (r, a) => `${r * Math.cos(a)} ${r * Math.sin(a)}`;
-        return `<path d="M${at(r, a)}Q${at(r * 0.88, a + 0.157)} ${at(r, a + 0.314)}"/>`;
-      }).join('') +
-      '</g>',
-    [],
-    { bump: 0 },
+  const web = once('cobweb', () =>
+    painted(
+      200,
+      200,
+      '<g fill="none" stroke="#d8d8d8" stroke-width="1.2">' +
+        Array.from(
+          { length: 6 },
+          (_, i) => `<path d="M0 0l${200 * Math.cos(i * 0.314)} ${200 * Math.sin(i * 0.314)}"/>`,
+        ).join('') +
+        Array.from({ length: 35 }, (_, i) => {
+          const [r, a] = [24 + ((i / 5) | 0) * 24, (i % 5) * 0.314];
+          const at = (r, a) => `${r * Math.cos(a)} ${r * Math.sin(a)}`;
+          return `<path d="M${at(r, a)}Q${at(r * 0.88, a + 0.157)} ${at(r, a + 0.314)}"/>`;
+        }).join('') +
+        '</g>',
+      [],
+      { bump: 0 },
+    ),
   );
   stage.flat(corner, u, v, web, { ghost: true, tint: [0.45, 0.45, 0.45] });
 }

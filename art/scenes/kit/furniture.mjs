@@ -2,7 +2,7 @@
 import { stock } from './containers.mjs';
 import { IRON, boards, plain, straw, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
-import { painted } from './textures.mjs';
+import { once, painted } from './textures.mjs';
 
 const OAK = () => wood('#8a6844');
 const DARK = () => wood('#5a4230');
@@ -125,7 +125,7 @@ export function stairs(stage, base, { steps, run, rise, w }) {
     const len = Math.hypot(steps * run, steps * rise);
     const angle = (Math.atan2(steps * rise, steps * run) * 180) / Math.PI;
     stage.at([0, 0, -0.04], [0, 0, angle], () => box(stage, [-len / 2, -0.12, 0], [len, 0.22, 0.05], DARK()));
-    const panel = painted(64, 64, '<path d="M0 0L64 64H0z" fill="#fff"/>');
+    const panel = once('stair side', () => painted(64, 64, '<path d="M0 0L64 64H0z" fill="#fff"/>'));
     stage.tiled(
       [-steps * run, steps * rise, -0.035],
       [steps * run, 0, 0],

@@ -21,8 +21,9 @@ export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {})
  * Puts the catalogue's `icon` into the background at `foot` (see `card`), `size` metres long: a string of garlic
  * on a beam, a basket on the floor. No set then lists anything of its group.
  */
-export async function dress(stage, icon, foot, { size, pose = 's', across, turn = 0, tint } = {}) {
-  const row = entry(icon);
+export async function dress(stage, icon, foot, { size, pose = 's', across, turn = 0, tint, group } = {}) {
+  // Pictures the catalogue does not list (blossoms, grass) can dress a scene too, under a group given here.
+  const row = group ? { turn: 0, size, group } : entry(icon);
   const texture = await iconLook(icon, { turn: row.turn + turn });
   const prim = card(stage, texture, {
     foot: stage.point(foot),

@@ -59,7 +59,7 @@ export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42 } = {}) =>
     }
     const noise = [
       { cells: [24, 24], octaves: 3, colour: '#201812', strength: 1.1, offset: -0.38, name: 'pits' },
-      { cells: [4, 4], octaves: 3, colour: '#2a3018', strength: 1.4, offset: -0.6, name: 'damp' },
+      { cells: [4, 4], octaves: 3, colour: '#2a3018', strength: 1.1, offset: -0.62, name: 'damp' },
     ];
     return painted(size, size, markup, noise, { metres, bump: 1.1 });
   });
@@ -127,8 +127,10 @@ export const sacking = () =>
   );
 
 /** Leaves in clumps, for hedges and ivy. */
-export const leaves = (hue = 90) =>
-  once(`leaves ${hue}`, (random) =>
+export const leaves = (wanted = 90) => {
+  // Hues a few degrees apart share one texture: painting leaves is slow, and nobody sees the difference.
+  const hue = Math.round(wanted / 6) * 6;
+  return once(`leaves ${hue}`, (random) =>
     painted(
       256,
       256,
@@ -142,6 +144,7 @@ export const leaves = (hue = 90) =>
       { metres: 0.8, bump: 1.4 },
     ),
   );
+};
 
 /** Rough ground: earth, gravel, flagstones seen from above. */
 export const ground = (h, s, l) =>

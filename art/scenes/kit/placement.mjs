@@ -43,7 +43,7 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
   let size = row.size * sizeScale * random(0.92, 1.08);
   const target = Math.min(RULES.longest - 8, Math.max(RULES.shortestLong + 8, size * perMetre));
   const stretch = target / (size * perMetre);
-  if (stretch > 2.4 || stretch < 0.45) return null;
+  if (stretch > (camera.enlarge ?? 2.4) || stretch < 0.45) return null;
   size *= stretch;
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);

@@ -129,7 +129,8 @@ export class Render {
       facing += o[4 + c] * (eye[c] - o[7 + c]);
     }
     // Relief: the slope map tilts the normal along the texture's axes, whichever way the texture is turned.
-    const [sx, sy] = m[2] ? [t.slope[i * 2], t.slope[i * 2 + 1]] : [t.slope[i * 2 + 1], t.slope[i * 2]];
+    const sx = m[2] ? t.slope[i * 2] : t.slope[i * 2 + 1];
+    const sy = m[2] ? t.slope[i * 2 + 1] : t.slope[i * 2];
     const side = facing < 0 ? -1 : 1;
     let sum = 0;
     for (let c = 0; c < 3; c++) {
@@ -156,9 +157,9 @@ export class Render {
       const y = (i / W) | 0;
       const start = ((x % 4) + (y % 2) * 4) * 8;
       let sum = 0;
-      for (let k = 0; k < 12; k++) {
-        const r = ((k < 6 ? 0.07 : 0.3) * F) / Z[i];
-        const p = DISC[start + (k % 8)];
+      for (let k = 0; k < 8; k++) {
+        const r = ((k < 4 ? 0.07 : 0.3) * F) / Z[i];
+        const p = DISC[start + ((k * 2 + (k >> 2)) % 8)];
         const X = (x + p[0] * r) | 0;
         const Y = (y + p[1] * r) | 0;
         if (X < 0 || Y < 0 || X >= W || Y >= H) continue;
@@ -169,7 +170,7 @@ export class Render {
         const q = a * a + b * b + c * c + 1e-5;
         sum += Math.max(0, (a * o[4] + b * o[5] + c * o[6]) / Math.sqrt(q) - 0.2) / (1 + q * 5);
       }
-      ao[i] = Math.min(0.9, (sum / 12) * 3.4);
+      ao[i] = Math.min(0.9, (sum / 8) * 3.4);
     }
     return blurred(ao, W, H, 2, 1);
   }
@@ -188,10 +189,10 @@ export class Render {
     const start = ((pixel % 4) + ((pixel / W) & 1) * 4) * 8;
     for (let c = 0; c < 3; c++) C[c] = o[c] * (this.sky[c] * up + this.ground[c] * (1 - up)) * (1 - ao);
     for (const light of this.lights) {
-      let x = light.at[0] - o[7];
-      let y = light.at[1] - o[8];
-      let z = light.at[2] - o[9];
-      if (light.aim) [x, y, z] = [light.at[0] - light.aim[0], light.at[1] - light.aim[1], light.at[2] - light.aim[2]];
+      const from = light.aim ?? o.subarray(7, 10);
+      let x = light.at[0] - from[0];
+      let y = light.at[1] - from[1];
+      let z = light.at[2] - from[2];
       const q = x * x + y * y + z * z;
       const d = 1 / Math.sqrt(q);
       x *= d;
@@ -202,19 +203,26 @@ export class Render {
       let e = light.aim ? 1 : 1 / (0.5 + q);
       if (light.maps) {
         let s = 0;
-        const [px, py, pz] = [o[7] + o[4] * 0.025, o[8] + o[5] * 0.025, o[9] + o[6] * 0.025];
-        for (let t = 0; t < 6; t++) {
-          s += sees(light, px, py, pz, DISC[start + t][0] * light.soft, DISC[start + t][1] * light.soft);
+        const px = o[7] + o[4] * 0.025;
+        const py = o[8] + o[5] * 0.025;
+        const pz = o[9] + o[6] * 0.025;
+        // Four taps a pixel; neighbouring pixels tap elsewhere on the disc, and halving the picture averages them.
+        for (let t = 0; t < 4; t++) {
+          s += sees(light, px, py, pz, DISC[start + t * 2][0] * light.soft, DISC[start + t * 2][1] * light.soft);
         }
-        e *= (s / 6) * (1 - ao * 0.5);
+        e *= (s / 4) * (1 - ao * 0.5);
       } else {
         e *= 1 - ao;
       }
       let shine = 0;
       if (prim.spec) {
-        const [a, b, c] = [-o[7], this.camera.eye - o[8], -o[9]];
+        const a = -o[7];
+        const b = this.camera.eye - o[8];
+        const c = -o[9];
         const r = 1 / Math.sqrt(a * a + b * b + c * c);
-        const [hx, hy, hz] = [x + a * r, y + b * r, z + c * r];
+        const hx = x + a * r;
+        const hy = y + b * r;
+        const hz = z + c * r;
         shine =
           prim.spec * Math.max(0, (hx * o[4] + hy * o[5] + hz * o[6]) / Math.sqrt(hx * hx + hy * hy + hz * hz)) ** 50;
       }
@@ -256,10 +264,14 @@ export class Render {
 
   /** Linear light to an sRGB byte: exposure, bloom, vignette and a filmic curve. */
   tone(value, channel, pixel) {
-    const { width: W, height: H, exposure = 1, vignette = 1.05 } = this.camera;
-    const x = (pixel % W) / W - 0.5;
-    const y = pixel / W / H - 0.5;
-    const v = (value + this.bloom[channel][pixel]) * exposure * (1 - (x * x + y * y) * vignette);
+    if (!this.darkening) {
+      const { width: W, height: H, exposure = 1, vignette = 1.05 } = this.camera;
+      this.darkening = Float32Array.from({ length: W * H }, (_, i) => {
+        const [x, y] = [(i % W) / W - 0.5, Math.floor(i / W) / H - 0.5];
+        return exposure * (1 - (x * x + y * y) * vignette);
+      });
+    }
+    const v = (value + this.bloom[channel][pixel]) * this.darkening[pixel];
     const curve = (v * (2.51 * v + 0.12)) / (v * (2.43 * v + 0.59) + 0.14) + [0.003, 0.003, 0.008][channel];
     return 255 * Math.min(1, Math.max(0, curve)) ** (1 / 2.2);
   }

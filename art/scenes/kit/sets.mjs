@@ -2,7 +2,7 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, cutOut, litPixels, measure } from './cards.mjs';
+import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
 import { entry, belongingTo } from './catalogue.mjs';
 import { RULES, boxFault, likeness, overlaps, silhouette } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
@@ -17,6 +17,14 @@ const DIFFICULTY = {
   hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
 };
 const TRIES = 80;
+
+/** A card's outline less the empty margins its picture usually has. */
+const shrunk = ({ x, y, width, height }) => ({
+  x: x + width * 0.2,
+  y: y + height * 0.2,
+  width: width * 0.6,
+  height: height * 0.6,
+});
 
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
 
@@ -36,30 +44,67 @@ class SetBuilder {
     const places = placesFor(this.stage.spots, thing.row);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = random.chance(this.rules.coverChance);
+    // Why the tries failed, so that a scene that cannot take a thing says what stood in its way.
+    const why = {};
+    const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
+    this.lastFailure = () => Object.entries(why).sort((a, b) => b[1] - a[1])[0]?.[0] ?? 'no place suits it';
     for (let attempt = 0; attempt < TRIES; attempt++) {
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
         aspect,
       });
-      if (!proposal) continue;
+      if (!proposal) {
+        fail('no place of its size');
+        continue;
+      }
       const prim = card(this.stage, thing.texture, proposal);
+      // The card's corners rule out most bad spots before its pixels are looked at.
+      const rough = outline(this.render, prim);
+      if (!rough || (boxFault(rough) && boxFault(shrunk(rough)))) {
+        fail(rough ? boxFault(rough) : 'out of sight');
+        continue;
+      }
+      if ([...this.placed, ...this.decorations].some((other) => overlaps(other.box, shrunk(rough), RULES.gap))) {
+        fail('no room beside the others');
+        continue;
+      }
       const measured = measure(this.render, prim);
-      if (!measured.pixels.length) continue;
+      if (!measured.pixels.length) {
+        fail('out of sight');
+        continue;
+      }
       const { x0, x1, y0, y1 } = measured.box;
       const box = { x: 200 + (x0 >> 1), y: y0 >> 1, width: (x1 - x0 + 2) >> 1, height: (y1 - y0 + 2) >> 1 };
       const long = Math.max(box.width, box.height);
-      if (long < RULES.shortestLong || long > RULES.longest || boxFault(box)) continue;
+      if (long < RULES.shortestLong || long > RULES.longest) {
+        fail(long < RULES.shortestLong ? 'too small' : 'too large');
+        continue;
+      }
+      if (boxFault(box)) {
+        fail(boxFault(box));
+        continue;
+      }
       const taken = [...this.placed, ...this.decorations];
-      if (taken.some((other) => overlaps(other.box, box, RULES.gap))) continue;
+      if (taken.some((other) => overlaps(other.box, box, RULES.gap))) {
+        fail('no room beside the others');
+        continue;
+      }
       const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
-      if (measured.visible < leastVisible) continue;
+      if (measured.visible < leastVisible) {
+        fail('too hidden');
+        continue;
+      }
       if (wantsCover && attempt < TRIES / 3 && measured.visible > 0.93 && !decoration) continue;
       const { contrast, brightness } = litPixels(this.render, prim, measured);
-      if (!decoration && (contrast < this.rules.leastContrast || brightness < RULES.leastBrightness)) continue;
+      if (!decoration && (contrast < this.rules.leastContrast || brightness < RULES.leastBrightness)) {
+        fail(contrast < this.rules.leastContrast ? 'too like what is behind it' : 'too dark');
+        continue;
+      }
       const cut = cutOut(this.render, prim, measured);
       const shape = silhouette(cut.item);
       if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
+        fail('its outline is like another');
         continue;
       }
       const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
@@ -148,13 +193,15 @@ export async function searchSet(render, stage, scene, letter, plan) {
     if (count === plan.count) break;
     if (set.groups.has(row.group)) continue;
     if (await set.findable(row.icon)) count++;
-    else missed.push(row.word);
+    else missed.push(`${row.word} (${set.lastFailure()})`);
   }
   if (count < plan.count) {
-    throw new Error(
+    const error = new Error(
       `${set.label}: only ${count} of ${plan.count} findables could be placed fairly ` +
         `(no fair spot for: ${missed.join(', ') || 'nothing else left in the catalogue'})`,
     );
+    error.partial = set.entries();
+    throw error;
   }
   return set.entries();
 }

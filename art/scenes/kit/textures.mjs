@@ -10,6 +10,13 @@ import { noiseTile } from './noise.mjs';
 const LINEAR = Float32Array.from({ length: 256 }, (_, i) => (i / 255) ** 2.2);
 export const linear = (hex) => [1, 3, 5].map((at) => LINEAR[parseInt(hex.slice(at, at + 2), 16)]);
 
+const kept = new Map();
+/** Makes the texture `name` once per bake, however many props ask for it. */
+export function once(name, make) {
+  if (!kept.has(name)) kept.set(name, make());
+  return kept.get(name);
+}
+
 /** A box blur of `passes` passes, radius `r`, on a single-channel image. */
 export function blurred(source, width, height, r, passes = 2) {
   r = Math.max(1, r | 0);
