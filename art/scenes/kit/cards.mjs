@@ -55,6 +55,8 @@ export function measure(render, prim) {
   const pixels = [];
   let [all, seen, far, sum] = [0, 0, 0, 0];
   let [x0, x1, y0, y1] = [W, -1, 1e9, -1];
+  // The solid part alone, which is what a player measures a thing by.
+  let [s0, s1, t0, t1] = [W, -1, 1e9, -1];
   scan(
     render.cam,
     prim,
@@ -73,11 +75,13 @@ export function measure(render, prim) {
       x1 = Math.max(x1, x);
       y0 = Math.min(y0, y);
       y1 = Math.max(y1, y);
+      if (a > 0.7) [s0, s1, t0, t1] = [Math.min(s0, x), Math.max(s1, x), Math.min(t0, y), Math.max(t1, y)];
     },
     0.02,
   );
   const depth = sum / (pixels.length || 1);
-  return { pixels, visible: all ? seen / all : 0, box: { x0, x1, y0, y1 }, depth, far };
+  const solid = { x0: s0, x1: s1, y0: t0, y1: t1 };
+  return { pixels, visible: all ? seen / all : 0, box: { x0, x1, y0, y1 }, solid, depth, far };
 }
 
 /** Mean colour distance (0-255) between the lit card and the scene behind it, and the card's brightness. */

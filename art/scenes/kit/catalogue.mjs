@@ -13,8 +13,8 @@ bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand li
 jar                           | jar            | jars          | 0.16 | stand        | jar        | basement house
 honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar        | house
 canned-food                   | tin can        | tin cans      | 0.11 | stand        | can        | basement
-potato                        | potato         | potatoes      | 0.1  | lie          | potato     | basement house
-onion                         | onion          | onions        | 0.1  | lie hang     | onion      | basement house
+potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house
+onion                         | onion          | onions        | 0.1  | lie stand hang     | onion      | basement house
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
 chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
@@ -98,14 +98,14 @@ cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stan
 bread                         | loaf           | loaves        | 0.25 | lie stand    | bread      | house
 baguette-bread/-20            | baguette       | baguettes     | 0.45 | lie          | bread      | house
 pretzel                       | pretzel        | pretzels      | 0.14 | lie hang     | pretzel    | house
-egg                           | egg            | eggs          | 0.06 | lie          | egg        | house
+egg                           | egg            | eggs          | 0.07 | lie          | egg        | house
 glass-of-milk                 | milk           | milk          | 0.14 | stand        | glass      | house
-red-apple                     | apple          | apples        | 0.08 | lie          | apple      | house
-pear                          | pear           | pears         | 0.1  | lie          | pear       | house
-lemon                         | lemon          | lemons        | 0.08 | lie          | citrus     | house
+red-apple                     | apple          | apples        | 0.08 | lie stand    | apple      | house
+pear                          | pear           | pears         | 0.1  | lie stand    | pear       | house
+lemon                         | lemon          | lemons        | 0.08 | lie stand    | citrus     | house
 carrot/30                     | carrot         | carrots       | 0.2  | lie hang     | carrot     | house
 ear-of-corn/-30               | corn           | corn cobs     | 0.22 | lie hang     | corn       | house
-tomato                        | tomato         | tomatoes      | 0.07 | lie          | tomato     | house
+tomato                        | tomato         | tomatoes      | 0.07 | lie stand    | tomato     | house
 cucumber                      | cucumber       | cucumbers     | 0.2  | lie          | cucumber   | house
 cherries                      | cherries       | cherries      | 0.07 | lie hang     | cherry     | house
 strawberry                    | strawberry     | strawberries  | 0.07 | lie          | berry      | house
@@ -142,7 +142,6 @@ fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang    
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
 bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
-lantern                       | lantern        | lanterns      | 0.25 | hang stand   | lamp       | basement
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

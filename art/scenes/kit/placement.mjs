@@ -40,11 +40,13 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
     pose = stands ? 's' : 'l';
   }
   const perMetre = pixelsPerMetre(camera, foot[2]);
-  let size = row.size * sizeScale * random(0.92, 1.08);
-  const target = Math.min(RULES.longest - 8, Math.max(RULES.shortestLong + 8, size * perMetre));
-  const stretch = target / (size * perMetre);
-  if (stretch > (camera.enlarge ?? 2.4) || stretch < 0.45) return null;
-  size *= stretch;
+  // A set scales what it shows on screen; the scene says how far past life a small thing may be enlarged.
+  const natural = row.size * random(0.92, 1.08) * perMetre;
+  const grow = Math.max(1, sizeScale);
+  const target = Math.min(RULES.longest - 8, Math.max((RULES.shortestLong + 8) * grow, natural * sizeScale));
+  const stretch = target / natural;
+  if (stretch > (camera.enlarge ?? 2.4) * grow || stretch < 0.45) return null;
+  const size = target / perMetre;
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);
   if (spot.kind === 'peg' ? tall > spot.drop : tall > spot.room) return null;

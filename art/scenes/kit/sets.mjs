@@ -16,7 +16,7 @@ const DIFFICULTY = {
   hard: { sizeScale: 0.85, leastVisible: RULES.leastVisible, leastContrast: RULES.leastContrast, coverChance: 0.5 },
   hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
 };
-const TRIES = 80;
+const TRIES = 160;
 
 /** A card's outline less the empty margins its picture usually has. */
 const shrunk = ({ x, y, width, height }) => ({
@@ -76,7 +76,8 @@ class SetBuilder {
       }
       const { x0, x1, y0, y1 } = measured.box;
       const box = { x: 200 + (x0 >> 1), y: y0 >> 1, width: (x1 - x0 + 2) >> 1, height: (y1 - y0 + 2) >> 1 };
-      const long = Math.max(box.width, box.height);
+      const solid = measured.solid;
+      const long = Math.max(solid.x1 - solid.x0 - 1, solid.y1 - solid.y0 - 1) / 2;
       if (long < RULES.shortestLong || long > RULES.longest) {
         fail(long < RULES.shortestLong ? 'too small' : 'too large');
         continue;
@@ -183,8 +184,13 @@ class SetBuilder {
 export async function searchSet(render, stage, scene, letter, plan) {
   const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
   await set.decorate(plan.decorations ?? []);
-  await set.multiple(...plan.multiple);
-  set.logo();
+  try {
+    await set.multiple(...plan.multiple);
+    set.logo();
+  } catch (error) {
+    error.partial = set.entries();
+    throw error;
+  }
   const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)];
   const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
   const missed = [];
@@ -239,7 +245,13 @@ export async function huntSet(render, stage, scene, letter, plan) {
       });
     }
   }
-  const missed = things.filter((thing) => !set.place(thing)).map((thing) => thing.name.split(',')[0]);
-  if (missed.length) throw new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
+  const missed = things
+    .filter((thing) => !set.place(thing))
+    .map((thing) => `${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  if (missed.length) {
+    const error = new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
+    error.partial = set.entries();
+    throw error;
+  }
   return set.entries();
 }
