@@ -58,7 +58,7 @@ export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42 } = {}) =>
       }
     }
     const noise = [
-      { cells: [32, 32], octaves: 3, colour: '#201812', strength: 0.8, offset: -0.34, name: 'pits' },
+      { cells: [32, 32], octaves: 3, colour: '#201812', strength: 0.6, offset: -0.3, name: 'pits' },
       { cells: [4, 4], octaves: 3, colour: '#2a3018', strength: 1.1, offset: -0.62, name: 'damp' },
     ];
     return painted(size, size, markup, noise, { metres, bump: 1.1 });
@@ -72,7 +72,7 @@ export const plaster = (colour) =>
       256,
       fill(colour),
       [
-        { cells: [4, 6], octaves: 4, colour: '#6a5238', strength: 0.7, offset: -0.35, name: 'stain' },
+        { cells: [4, 6], octaves: 4, colour: '#7a6242', strength: 0.5, offset: -0.3, name: 'stain' },
         { cells: [48, 48], octaves: 2, colour: '#2a2018', strength: 0.45, offset: -0.2, name: 'pits' },
       ],
       { metres: 1.5, bump: 0.6 },

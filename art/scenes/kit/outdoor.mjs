@@ -84,12 +84,22 @@ export function tree(stage, base, height, random, hue = 92) {
   foliage(stage, add(base, [0, height * 0.85, 0]), [crown * 0.7, crown * 0.6, crown * 0.7], hue, random);
 }
 
+/** A low border of shrubs and flowers along z from z0 to z1, with gaps among them where small things lie. */
+export function border(stage, [x, z0, z1], random, hue = 100) {
+  for (let z = z0; z < z1; z += random(0.35, 0.5)) {
+    const r = random(0.18, 0.28);
+    foliage(stage, [x + random(-0.08, 0.08), r * 0.7, z], [r, r * 0.8, r], hue + random(-10, 10), random);
+  }
+  stage.rest([x, 0.01, z0], [x, 0.01, z1], { room: 0.5, tag: 'floor' });
+}
+
 /** A clipped hedge along x, `w` long. */
 export function hedge(stage, base, [w, h, d], random, hue = 96) {
   for (let x = -w / 2 + d / 2; x < w / 2; x += d * 0.7) {
     foliage(stage, add(base, [x, h * 0.55, d / 2]), [d * 0.6, h * 0.55, d * 0.55], hue + random(-6, 6), random);
-    // Twigs at the front that small things can cling to or hang from.
-    stage.peg(add(base, [x + random(-0.1, 0.1), h * random(0.55, 0.8), -0.06]), { drop: 0.35 });
+    // Twigs at the front where small creatures cling.
+    const groups = ['butterfly', 'bug', 'bee', 'spider', 'snail'];
+    stage.peg(add(base, [x + random(-0.1, 0.1), h * random(0.55, 0.8), -0.06]), { drop: 0.3, groups });
   }
   stage.rest(add(base, [-w / 2 + 0.3, h * 1.02, d * 0.3]), add(base, [w / 2 - 0.3, h * 1.02, d * 0.3]), {
     room: 0.4,

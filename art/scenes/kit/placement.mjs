@@ -7,6 +7,7 @@ import { RULES } from './fairness.mjs';
 const pixelsPerMetre = (camera, z) => camera.focal / z / 2;
 
 function fits(spot, row) {
+  if (spot.groups && !spot.groups.includes(row.group)) return false;
   if (spot.kind === 'peg') return row.poses.includes('h');
   if (spot.tag === 'floor') return row.poses.includes('s') || row.poses.includes('l');
   return row.poses.includes('s') ? spot.room >= row.size * 0.6 : row.poses.includes('l');

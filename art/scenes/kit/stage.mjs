@@ -148,10 +148,13 @@ export class Stage {
     this.spots.push({ kind: 'rest', a: this.point(a), b: this.point(b), room, tag, depth, owner: this.owner });
   }
 
-  /** A nail or peg things can hang from, with `drop` metres of wall below it and `width` beside it. */
-  peg(p, { drop = 0.6, width = 0.5 } = {}) {
+  /**
+   * A nail or peg things can hang from, with `drop` metres of wall below it and `width` beside it; `groups`, when
+   * given, are the only catalogue groups that may go there (the butterflies and spiders of a hedge).
+   */
+  peg(p, { drop = 0.6, width = 0.5, groups = null } = {}) {
     const across = unit(direction(this.frame, [1, 0, 0]));
-    this.spots.push({ kind: 'peg', a: this.point(p), across, drop, width, tag: 'peg', owner: this.owner });
+    this.spots.push({ kind: 'peg', a: this.point(p), across, drop, width, groups, tag: 'peg', owner: this.owner });
   }
 
   /** Marks that the scene shows something of a catalogue group, so that no set lists a look-alike of it. */

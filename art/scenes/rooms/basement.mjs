@@ -9,6 +9,7 @@ import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
+const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 
 function room(stage) {
   const wall = stone(30, 12, 46, { rows: 9 });
@@ -19,15 +20,30 @@ function room(stage) {
       [0, 0, -4],
       stone(28, 10, 36, { metres: 3, rows: 5, mortar: 0.5 }),
     );
-    for (const z of [3.9, 4.3, 4.75]) stage.rest([-1.2, 0, z], [1.6, 0, z], { room: 1, tag: 'floor' });
+    // Beside the barrels, the sacks, the chest and the foot of the stairs: never out on open flags.
+    for (const [x0, x1, z] of [
+      [-1.15, -0.8, 3.85],
+      [1.05, 1.3, 3.95],
+      [-0.75, -0.45, 4.55],
+      [0.0, 0.25, 5.05],
+      [1.5, 1.9, 3.55],
+      [-2.0, -1.7, 3.35],
+      [0.45, 0.8, 3.6],
+    ]) {
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+    }
   });
   stage.named('wall', () => {
-    const grating = painted(
-      640,
-      360,
-      '<rect width="640" height="360"/><rect x="400" y="40" width="180" height="100" fill="#fff"/>',
-    );
-    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, -CEILING, 0], wall, { mask: invert(grating) });
+    // The back wall in four pieces round the grating.
+    const { x0, x1, y0, y1 } = GRATING;
+    for (const [a, b, top, bottom] of [
+      [LEFT, x0, CEILING, 0],
+      [x1, RIGHT, CEILING, 0],
+      [x0, x1, CEILING, y1],
+      [x0, x1, y0, 0],
+    ]) {
+      stage.tiled([a, top, BACK], [b - a, 0, 0], [0, bottom - top, 0], wall);
+    }
     for (const x of [LEFT, RIGHT]) stage.tiled([x, CEILING, 1.5], [0, 0, BACK - 1.5], [0, -CEILING, 0], wall);
   });
   stage.named('ceiling', () => {
@@ -36,12 +52,6 @@ function room(stage) {
       box(stage, [x, CEILING - 0.2, 1.5], [0.2, 0.2, BACK - 1.5], wood('#4a3626'));
     box(stage, [0, CEILING - 0.26, 4.9], [RIGHT - LEFT, 0.26, 0.24], wood('#4a3626'));
   });
-}
-
-/** The wall with the grating cut out: what is white in `mask` is wall. */
-function invert(mask) {
-  const colour = mask.colour.map((v, i) => (i % 4 === 3 ? 1 - v : 0));
-  return { ...mask, colour };
 }
 
 /** The grating itself and the night beyond it, with its iron bars. */

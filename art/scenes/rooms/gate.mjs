@@ -7,6 +7,7 @@ import { dress } from '../kit/icons.mjs';
 import { ground } from '../kit/materials.mjs';
 import {
   bench,
+  border,
   distantHouse,
   gateLeaf,
   hedge,
@@ -133,6 +134,17 @@ async function garden(stage) {
     hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random);
   });
   stage.named('bench', () => bench(stage, [-2.5, 0, 4.5], 1.3, 8));
+  stage.named('border', () => {
+    border(stage, [-1.55, 3.6, 5.8], random);
+    border(stage, [1.45, 3.4, 5.8], random, 110);
+  });
+  for (let i = 0; i < 16; i++) {
+    const [x, z] = [random.pick([-1.55, 1.45]) + random(-0.1, 0.1), random(3.5, 5.8)];
+    await dress(stage, random.pick(['blossom', 'hibiscus']), [x, random(0.25, 0.4), z - 0.2], {
+      size: random(0.1, 0.14),
+      group: 'blossom',
+    });
+  }
   stage.named('flower bed', () => planter(stage, [-1.9, 0, 3.0], 1.3, 0.35));
   for (let i = 0; i < 12; i++) {
     const icon = random.pick(['blossom', 'hibiscus', 'tulip', 'herb']);
