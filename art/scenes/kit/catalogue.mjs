@@ -24,7 +24,7 @@ screwdriver/-45               | screwdriver    | screwdrivers  | 0.22 | hang lie
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
 pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
-shovel/20                     | shovel         | shovels       | 0.6  | hang         | shovel     | gate
+shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate
 clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
 magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
 nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement
@@ -119,7 +119,7 @@ scissors/-30                  | scissors       | scissors      | 0.16 | lie hang
 sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house
 soap                          | soap           | soap          | 0.1  | lie          | soap       | house
-broom/-38                     | broom          | brooms        | 0.7  | hang         | broom      | house gate
+broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate
 bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house
 paintbrush/-40                | paintbrush     | paintbrushes  | 0.25 | lie hang     | brush      | gate basement
 pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house

@@ -47,7 +47,8 @@ export function candle(stage, base, h = 0.16, power = 0.25) {
     { ...paint('#f4e0b0'), wrap: 1, ghost: true },
   );
   stage.flat(add(base, [-0.018, h + 0.19, 0]), [0.036, 0, 0], [0, -0.07, 0], flame(), { glow: 9 });
-  if (power) stage.light(add(base, [0, h + 0.2, -0.05]), '#ffb870', power, { soft: 4 });
+  // A candle's light is too small to cast shadows worth their cost.
+  if (power) stage.light(add(base, [0, h + 0.2, -0.05]), '#ffb870', power, { fill: true });
 }
 
 /** A hanging lantern on a chain `chain` long, lit with `power`. */

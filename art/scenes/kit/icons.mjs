@@ -10,7 +10,7 @@ const textures = new Map();
 export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {}) {
   const key = `${icon} ${turn} ${hue} ${brightness}`;
   if (!textures.has(key)) {
-    const pixels = await iconPixels(icon, { turn, pixels: 220 });
+    const pixels = iconPixels(icon, { turn, pixels: 220 });
     const coloured = hue || brightness !== 1 ? recoloured(pixels, hue, brightness) : pixels;
     textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
   }

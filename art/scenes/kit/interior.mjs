@@ -190,3 +190,36 @@ export function milkCan(stage, base, h) {
   );
   stage.rest(add(base, [-0.03, h, -0.06]), add(base, [0.03, h, -0.06]), { room: 0.3, tag: 'table' });
 }
+
+/** A rag rug of coloured stripes lying on the floor, `w` by `d`, turned by `yaw`. */
+export function rug(stage, base, w, d, yaw = 0) {
+  const stripes = ['#8a3a2e', '#c8a050', '#3a5a6a', '#d8c8a0', '#6a7a3a', '#a85a3a'];
+  const texture = once('rug', () =>
+    painted(
+      256,
+      160,
+      '<rect width="256" height="160" fill="#5a2a20"/>' +
+        Array.from(
+          { length: 20 },
+          (_, i) => `<rect x="${8 + i * 12}" y="8" width="11" height="144" fill="${stripes[i % 6]}"/>`,
+        ).join(''),
+      [{ cells: [64, 8], octaves: 2, colour: '#2a1a10', strength: 0.8, offset: -0.3 }],
+      { bump: 0.6, metres: w },
+    ),
+  );
+  stage.at(base, [yaw], () => stage.flat([-w / 2, 0.004, d / 2], [w, 0, 0], [0, 0, -d], texture));
+}
+
+/** A kitchen chair with a rail back; its seat is a place for things. */
+export function chair(stage, base, yaw) {
+  const oak = wood('#7a5a3a');
+  stage.at(base, [yaw], () => {
+    box(stage, [0, 0.44, 0], [0.42, 0.04, 0.4], oak);
+    for (const x of [-0.18, 0.18]) {
+      for (const z of [0.02, 0.36]) box(stage, [x, 0, z], [0.035, 0.44, 0.035], oak);
+      box(stage, [x, 0.44, 0.37], [0.035, 0.5, 0.035], oak);
+    }
+    for (const y of [0.7, 0.88]) box(stage, [0, y, 0.37], [0.4, 0.06, 0.025], oak);
+    stage.rest([-0.1, 0.48, 0.12], [0.1, 0.48, 0.12], { room: 0.4, tag: 'table' });
+  });
+}

@@ -90,7 +90,7 @@ export function border(stage, [x, z0, z1], random, hue = 100) {
     const r = random(0.18, 0.28);
     foliage(stage, [x + random(-0.08, 0.08), r * 0.7, z], [r, r * 0.8, r], hue + random(-10, 10), random);
   }
-  stage.rest([x, 0.01, z0], [x, 0.01, z1], { room: 0.5, tag: 'floor' });
+  for (const side of [-0.28, 0.28]) stage.rest([x + side, 0.01, z0], [x + side, 0.01, z1], { room: 0.5, tag: 'floor' });
 }
 
 /** A clipped hedge along x, `w` long. */
@@ -252,8 +252,10 @@ export function leanTo(stage, base, w, h, d, { pegs = 6 } = {}) {
         stage.peg([x, y - 0.01, d - 0.05], { drop: y > 1.5 ? 0.45 : 0.5 });
       }
     }
-    box(stage, [0, 2.05, d - 0.28], [w - 0.2, 0.04, 0.28], wood('#8a6a44'));
-    stage.rest([-w / 2 + 0.2, 2.09, d - 0.16], [w / 2 - 0.2, 2.09, d - 0.16], { room: 0.35 });
+    for (const y of [2.05, 0.55]) {
+      box(stage, [0, y, d - 0.28], [w - 0.2, 0.04, 0.28], wood('#8a6a44'));
+      stage.rest([-w / 2 + 0.2, y + 0.04, d - 0.16], [w / 2 - 0.2, y + 0.04, d - 0.16], { room: 0.35 });
+    }
   });
 }
 

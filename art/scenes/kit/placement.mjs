@@ -13,10 +13,25 @@ function fits(spot, row) {
   return row.poses.includes('s') ? spot.room >= row.size * 0.6 : row.poses.includes('l');
 }
 
-/** The places in `spots` that suit `row`, each with its weight: how long it looks on screen. */
-export function placesFor(spots, row) {
+/** Where a world point lands in the camera's picture, in its pixels. */
+const onScreen = (camera, [x, y, z]) => [
+  camera.width / 2 + (camera.focal * x) / z,
+  camera.horizon - (camera.focal * (y - camera.eye)) / z,
+];
+
+/** Whether any of a spot can be seen, clear of the interface at the scene's left. */
+function inView(camera, spot) {
+  return [spot.a, spot.b ?? spot.a].some((p) => {
+    if (p[2] < 0.3) return false;
+    const [x, y] = onScreen(camera, p);
+    return x > 80 && x < camera.width - 20 && y > 20 && y < camera.height - 10;
+  });
+}
+
+/** The places in `spots` that suit `row` and can be seen, each with its weight: how long it looks on screen. */
+export function placesFor(spots, row, camera) {
   return spots
-    .filter((spot) => fits(spot, row))
+    .filter((spot) => fits(spot, row) && inView(camera, spot))
     .map((spot) => ({ spot, weight: (length(sub(spot.b ?? spot.a, spot.a)) + 0.3) / Math.max(0.5, spot.a[2]) }));
 }
 
@@ -44,7 +59,7 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
   // A set scales what it shows on screen; the scene says how far past life a small thing may be enlarged.
   const natural = row.size * random(0.92, 1.08) * perMetre;
   const grow = Math.max(1, sizeScale);
-  const target = Math.min(RULES.longest - 8, Math.max((RULES.shortestLong + 8) * grow, natural * sizeScale));
+  const target = Math.min(RULES.longest - 18, Math.max((RULES.shortestLong + 8) * grow, natural * sizeScale));
   const stretch = target / natural;
   if (stretch > (camera.enlarge ?? 2.4) * grow || stretch < 0.45) return null;
   const size = target / perMetre;

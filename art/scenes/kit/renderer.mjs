@@ -254,11 +254,25 @@ export class Render {
       }
       shaft = blurred(shaft, W, H, 3);
     }
+    // Bloom is soft, so it is blurred at half size and read back by the nearest pixel.
+    const [w, h] = [W >> 1, H >> 1];
     return image.map((channel, c) => {
-      const bright = channel.map((v) => Math.min(3, Math.max(0, v - 0.6)));
-      const wide = blurred(bright, W, H, 40);
-      const near = blurred(bright, W, H, 7);
-      return wide.map((v, i) => v * 0.45 + near[i] * 0.25 + (shaft ? shaft[i] * shaftLight.colour[c] : 0));
+      const bright = new Float32Array(w * h);
+      for (let y = 0; y < h; y++) {
+        for (let x = 0; x < w; x++) {
+          const i = y * 2 * W + x * 2;
+          const v = (channel[i] + channel[i + 1] + channel[i + W] + channel[i + W + 1]) / 4;
+          bright[y * w + x] = Math.min(3, Math.max(0, v - 0.6));
+        }
+      }
+      const wide = blurred(bright, w, h, 20);
+      const near = blurred(bright, w, h, 4);
+      const out = new Float32Array(W * H);
+      for (let i = 0; i < W * H; i++) {
+        const k = Math.min(h - 1, ((i / W) | 0) >> 1) * w + Math.min(w - 1, i % W >> 1);
+        out[i] = wide[k] * 0.45 + near[k] * 0.25 + (shaft ? shaft[i] * shaftLight.colour[c] : 0);
+      }
+      return out;
     });
   }
 

@@ -12,7 +12,7 @@ import { painted } from './textures.mjs';
 
 /** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
 const DIFFICULTY = {
-  easy: { sizeScale: 1.15, leastVisible: 0.9, leastContrast: 46, coverChance: 0.15 },
+  easy: { sizeScale: 1.1, leastVisible: 0.86, leastContrast: 44, coverChance: 0.15 },
   hard: { sizeScale: 0.85, leastVisible: RULES.leastVisible, leastContrast: RULES.leastContrast, coverChance: 0.5 },
   hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
 };
@@ -41,7 +41,7 @@ class SetBuilder {
   /** Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. */
   place(thing, { decoration = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
-    const places = placesFor(this.stage.spots, thing.row);
+    const places = placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = random.chance(this.rules.coverChance);
     // Why the tries failed, so that a scene that cannot take a thing says what stood in its way.

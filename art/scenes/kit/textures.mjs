@@ -3,7 +3,6 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import sharp from 'sharp';
 import { renderSvg } from '../../lib/svg.mjs';
 import { noiseTile } from './noise.mjs';
 
@@ -152,28 +151,36 @@ const ICONS = path.join(
 );
 let icons = null;
 
-/** The icon `name`, turned by `turn` degrees, trimmed and scaled to fit `pixels`, as straight RGBA. */
-export async function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
+/** The icon `name`, turned by `turn` degrees, trimmed and drawn to fit `pixels`, as straight RGBA. */
+export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   icons ??= JSON.parse(fs.readFileSync(ICONS, 'utf8')).icons;
   const icon = icons[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
-  const source = Buffer.from(
-    `<svg xmlns="http://www.w3.org/2000/svg" xmlns:xlink="http://www.w3.org/1999/xlink" width="${pixels * 1.25}" ` +
-      `height="${pixels * 1.25}" viewBox="0 0 128 128">${icon.body}</svg>`,
+  const turned = `<g transform="rotate(${turn} 64 64)">${icon.body}</g>`;
+  // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size.
+  const probe = renderSvg(128, 128, `<g transform="translate(32 32)">${turned}</g>`, 0.5);
+  let [x0, x1, y0, y1] = [1e9, -1, 1e9, -1];
+  for (let y = 0; y < probe.height; y++) {
+    for (let x = 0; x < probe.width; x++) {
+      if (probe.data[(y * probe.width + x) * 4 + 3] < 8) continue;
+      [x0, x1, y0, y1] = [Math.min(x0, x), Math.max(x1, x), Math.min(y0, y), Math.max(y1, y)];
+    }
+  }
+  const [left, top] = [x0 * 2 - 32 - 1, y0 * 2 - 32 - 1];
+  const [w, h] = [(x1 - x0 + 1) * 2 + 2, (y1 - y0 + 1) * 2 + 2];
+  const zoom = (pixels - 4) / Math.max(w, h);
+  const margin = 2 / zoom;
+  return renderSvg(
+    w + 2 * margin,
+    h + 2 * margin,
+    `<g transform="translate(${margin - left} ${margin - top})">${turned}</g>`,
+    zoom,
   );
-  const turned = await sharp(source).ensureAlpha().rotate(turn, { background: '#0000' }).png().toBuffer();
-  const { data, info } = await sharp(turned)
-    .trim({ background: '#0000' })
-    .resize(pixels, pixels, { fit: 'inside' })
-    .extend({ top: 2, left: 2, right: 2, bottom: 2, background: '#0000' })
-    .raw()
-    .toBuffer({ resolveWithObject: true });
-  return { width: info.width, height: info.height, data };
 }
 
 /** An icon toned for the scene: less saturated, grained, rounded from its outline, darker at its edges. */
-export async function iconTexture(name, options = {}) {
-  return textureOf(await iconPixels(name, options), { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 });
+export function iconTexture(name, options = {}) {
+  return textureOf(iconPixels(name, options), { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 });
 }
 
 /** Any RGBA picture shifted in hue (degrees) and scaled in brightness, for colour variants. */

@@ -172,19 +172,13 @@ async function clutter(stage) {
 
 function leftWall(stage) {
   const random = stage.randomFor('left wall');
+  // Crates of bottles by the barrels, colour among the brown.
+  stage.named('crates', () => {
+    crate(stage, [-1.55, 0, 3.3], 0.45, -14);
+    for (let i = 0; i < 4; i++) bottle(stage, [-1.7 + i * 0.09, 0.36, 3.25 + (i % 2) * 0.08], 0.28, random);
+  });
   stage.named('shelf', () =>
-    stage.at([LEFT, 0, 3.9], [90], () => {
-      wallShelf(stage, [0, 1.55, 0], 1.1, { kinds: ['bottle', 'bottle', 'pot'], random });
-      nails(
-        stage,
-        [
-          [-0.4, 1.15, 0],
-          [0, 1.2, 0],
-          [0.4, 1.15, 0],
-        ],
-        { drop: 0.5 },
-      );
-    }),
+    wallShelf(stage, [-0.55, 1.45, BACK], 0.6, { kinds: ['bottle', 'jar', 'bottle'], random }),
   );
   stage.named('beam', () =>
     nails(

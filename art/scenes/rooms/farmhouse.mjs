@@ -4,7 +4,7 @@ import { bottle, crate, jar, pot, sack } from '../kit/containers.mjs';
 import { candle } from '../kit/fixtures.mjs';
 import { broom, nails, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
-import { churn, dresser, hearth, milkCan, window } from '../kit/interior.mjs';
+import { chair, churn, dresser, hearth, milkCan, rug, window } from '../kit/interior.mjs';
 import { boards, paint, plain, plaster, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -128,6 +128,13 @@ async function things(stage) {
     sack(stage, [1.8, 0, 5.05], 0.5);
   });
   stage.named('crate', () => crate(stage, [-1.8, 0, 3.2], 0.5, 15));
+  stage.named('shelf', () => {
+    wallShelf(stage, [-2.0, 1.75, BACK], 0.55, { kinds: ['pot', 'jar'], random });
+    wallShelf(stage, [2.05, 1.55, BACK], 0.5, { kinds: ['jar', 'gap'], random });
+  });
+  stage.named('floor', () => rug(stage, [-0.6, 0, 4.15], 1.6, 0.9, 4));
+  stage.named('chair', () => chair(stage, [1.45, 0, 2.45], -35));
+  stage.named('chair', () => chair(stage, [-1.05, 0, 2.55], 30));
   stage.named('stool', () =>
     stage.at([1.55, 0, 3.3], [20], () => {
       lathe(
@@ -192,6 +199,10 @@ async function things(stage) {
   await dress(stage, 'basket', [1.0, 0, 4.7], { size: 0.4 });
   stage.named('basket', () => stage.rest([0.9, 0.28, 4.66], [1.1, 0.28, 4.66], { room: 0.4, tag: 'table' }));
   await dress(stage, 'basket', [-1.8, 0.4, 3.0], { size: 0.32 });
+  await dress(stage, 'basket', [0.45, 0, 2.3], { size: 0.4 });
+  for (let i = 0; i < 5; i++)
+    await dress(stage, 'potato', [0.33 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
+  stage.shows('potato');
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
 }

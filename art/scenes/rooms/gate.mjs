@@ -4,7 +4,8 @@ import { barrel, crate, pot, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { nails, table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
-import { ground } from '../kit/materials.mjs';
+import { boards, ground, paint, plain, stone, wood } from '../kit/materials.mjs';
+import { box } from '../kit/shapes.mjs';
 import {
   bench,
   border,
@@ -58,6 +59,8 @@ function gateway(stage) {
         [-3.1, 1.5, WALL_Z],
         [-2.5, 1.45, WALL_Z],
         [-2.05, 1.2, WALL_Z],
+        [1.95, 1.45, WALL_Z],
+        [2.3, 1.2, WALL_Z],
       ],
       { drop: 0.6 },
     );
@@ -68,13 +71,42 @@ function gateway(stage) {
       stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });
   });
   stage.named('gate', () => {
-    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 3 });
-    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 2 });
+    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 4 });
+    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 3 });
     // Beyond the gate, seen between its bars.
     stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
     stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
   });
   lantern(stage, [-1.5, 2.32, WALL_Z + 0.2], 1.4, { chain: 0.3, soft: 3 });
+  stage.named('step', () => {
+    box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 58, { rows: 2 }));
+    stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+  });
+  stage.named('pots', () => {
+    // A stack of flower pots by the right pillar, and a birdhouse on a pole by the bench.
+    const random = stage.randomFor('stacked pots');
+    for (const [x, y, z, size] of [
+      [1.95, 0, 6.55, 0.3],
+      [2.25, 0, 6.6, 0.28],
+      [2.1, 0.27, 6.6, 0.26],
+    ])
+      pot(stage, [x, y, z], size, random);
+    stage.rest([1.9, 0.54, 6.5], [2.3, 0.54, 6.5], { room: 0.4, tag: 'table' });
+  });
+  stage.named('birdhouse', () => {
+    box(stage, [-1.95, 0, 3.85], [0.07, 1.5, 0.07], wood('#6a4a30'));
+    box(stage, [-1.95, 1.5, 3.75], [0.36, 0.3, 0.3], boards(20, 40, 40, 3));
+    box(stage, [-1.95, 1.8, 3.7], [0.46, 0.04, 0.4], wood('#5a3a2a'));
+    stage.rest([-2.1, 1.84, 3.75], [-1.8, 1.84, 3.75], { room: 0.4, tag: 'table' });
+    stage.rest([-2.1, 1.5, 3.72], [-1.8, 1.5, 3.72], { room: 0.3, tag: 'table' });
+    stage.peg([-1.95, 1.2, 3.8], { drop: 0.6 });
+  });
+  stage.named('post', () => {
+    box(stage, [2.05, 0, 5.55], [0.1, 1.1, 0.1], wood('#5a4230'));
+    box(stage, [2.05, 1.1, 5.45], [0.3, 0.22, 0.35], plain(), paint('#3a5a3a', 0.3));
+    stage.rest([1.95, 1.32, 5.45], [2.15, 1.32, 5.45], { room: 0.4, tag: 'table' });
+    stage.peg([2.05, 0.85, 5.53], { drop: 0.5 });
+  });
   stage.shows('box');
 }
 
