@@ -13,7 +13,13 @@ import { painted } from './textures.mjs';
 /** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
 const DIFFICULTY = {
   easy: { sizeScale: 1.1, leastVisible: 0.86, leastContrast: 44, coverChance: 0.15 },
-  hard: { sizeScale: 0.85, leastVisible: RULES.leastVisible, leastContrast: RULES.leastContrast, coverChance: 0.5 },
+  // The covering picture is grown by a pixel round its edge, so a player sees a little less than the card's share.
+  hard: {
+    sizeScale: 0.85,
+    leastVisible: RULES.leastVisible + 0.07,
+    leastContrast: RULES.leastContrast,
+    coverChance: 0.5,
+  },
   hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
 };
 const TRIES = 160;
@@ -78,8 +84,9 @@ class SetBuilder {
       const box = { x: 200 + (x0 >> 1), y: y0 >> 1, width: (x1 - x0 + 2) >> 1, height: (y1 - y0 + 2) >> 1 };
       const solid = measured.solid;
       const long = Math.max(solid.x1 - solid.x0 - 1, solid.y1 - solid.y0 - 1) / 2;
-      if (long < RULES.shortestLong || long > RULES.longest) {
-        fail(long < RULES.shortestLong ? 'too small' : 'too large');
+      // A little margin: halving the picture softens its edge, and the game measures what is left.
+      if (long < RULES.shortestLong + 2 || long > RULES.longest - 2) {
+        fail(long < RULES.shortestLong + 2 ? 'too small' : 'too large');
         continue;
       }
       if (boxFault(box)) {
