@@ -1,5 +1,6 @@
 // Draws one scene and set as the player sees it, with every findable outlined and labelled, for whoever is working
-// on the scene:   node art/scenes/preview.mjs 5 B [out.png]
+// on the scene:   node art/scenes/preview.mjs 5 B [out.png] [--spots] [--plain]
+// --spots also marks the places the props declared; --plain leaves out the marks.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -23,6 +24,8 @@ const COLOURS = {
 
 const args = process.argv.slice(2);
 const showSpots = args.includes('--spots');
+// As the player sees it, for judging the picture itself.
+const plainView = args.includes('--plain');
 const [number, letter = 'A', out = `scene-${number}-${letter}.png`] = args.filter((arg) => !arg.startsWith('--'));
 const scene = SCENES[number];
 if (!scene) throw new Error(`there is no scene ${number}; there are ${Object.keys(SCENES).join(', ')}`);
@@ -35,7 +38,7 @@ const layers = entries.map(({ picture, x, y }) => ({
   left: x,
   top: y,
 }));
-const marks = entries
+const marks = (plainView ? [] : entries)
   .map(({ name, x, y, picture }) => {
     const kind = kindOf(name);
     if (kind === 'occluder' || kind === 'decoration') {

@@ -72,7 +72,7 @@ export const plaster = (colour) =>
       256,
       fill(colour),
       [
-        { cells: [4, 6], octaves: 4, colour: '#7a6242', strength: 0.5, offset: -0.3, name: 'stain' },
+        { cells: [3, 5], octaves: 3, colour: '#8a7250', strength: 0.3, offset: -0.12, name: 'stain' },
         { cells: [48, 48], octaves: 2, colour: '#2a2018', strength: 0.45, offset: -0.2, name: 'pits' },
       ],
       { metres: 1.5, bump: 0.6 },

@@ -225,6 +225,6 @@ export default {
   sets: {
     A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard' },
-    C: { hunt: { icon: 'old-key', count: 20, hues: 40 } },
+    C: { hunt: { icon: 'old-key', count: 20, hues: [-40, 15] } },
   },
 };

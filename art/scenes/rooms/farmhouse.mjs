@@ -5,7 +5,7 @@ import { candle } from '../kit/fixtures.mjs';
 import { broom, nails, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { chair, churn, dresser, hearth, milkCan, rug, window } from '../kit/interior.mjs';
-import { boards, paint, plain, plaster, wood } from '../kit/materials.mjs';
+import { IRON, boards, paint, plain, plaster, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -58,7 +58,7 @@ function view(stage) {
     aim: [-0.6, 0.2, 3.4],
     span: 5,
     outside: 0,
-    shaft: 0.012,
+    shaft: 0.03,
     shaftTo: BACK - 0.05,
     soft: 2,
   });
@@ -67,6 +67,28 @@ function view(stage) {
 function kitchen(stage) {
   const random = stage.randomFor('kitchen');
   stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random }));
+  stage.named('pans', () => {
+    // Copper pans on a rail above the table, catching the firelight.
+    box(stage, [0.25, 2.2, 3.25], [1.6, 0.03, 0.03], plain(), IRON);
+    for (let i = 0; i < 5; i++) {
+      const [x, r] = [-0.4 + i * 0.32, 0.09 + (i % 3) * 0.025];
+      lathe(
+        stage,
+        [x, 2.2 - 0.18 - r * 2, 3.3],
+        1,
+        [
+          [0.001, 0],
+          [r, 0.01],
+          [r * 1.05, r * 0.9],
+          [r * 1.1, r],
+        ],
+        plain(),
+        { tint: '#c87a4a', spec: 1 },
+      );
+      box(stage, [x, 2.2 - 0.18 - r, 3.28], [0.02, 0.18 + r, 0.02], plain(), { tint: '#a86a3a', spec: 0.6 });
+    }
+  });
+  stage.shows('pot', 'pan');
   stage.named('dresser', () => stage.at([RIGHT - 0.3, 0, 4.1], [-90], () => dresser(stage, 1.5, 2.3, { random })));
   stage.named('shelf', () =>
     stage.at([LEFT, 0, 4.75], [90], () => {
@@ -230,6 +252,6 @@ export default {
   sets: {
     A: { count: 30, multiple: ['egg', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['pear', 2], difficulty: 'hard' },
-    C: { hunt: { icon: 'red-apple', count: 20, hues: 45 } },
+    C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
   },
 };
