@@ -147,8 +147,8 @@ export const leaves = (wanted = 90) => {
 };
 
 /** Rough ground: earth, gravel, flagstones seen from above. */
-export const ground = (h, s, l) =>
-  once(`ground ${h} ${s} ${l}`, (random) =>
+export const ground = (h, s, l, { mud = 1.4 } = {}) =>
+  once(`ground ${h} ${s} ${l} ${mud}`, (random) =>
     painted(
       512,
       512,
@@ -158,7 +158,7 @@ export const ground = (h, s, l) =>
           return `<ellipse cx="${x}" cy="${y}" rx="${r}" ry="${r * 0.7}" fill="${hsl(h + random(-10, 10), s, l + random(-12, 14))}"/>`;
         }),
       [
-        { cells: [6, 6], octaves: 4, colour: '#2a2014', strength: 1.4, offset: -0.55, name: 'mud' },
+        { cells: [6, 6], octaves: 4, colour: '#2a2014', strength: mud, offset: -0.55, name: 'mud' },
         { cells: [3, 3], octaves: 3, colour: '#4a5a24', strength: 1.2, offset: -0.75, name: 'moss' },
       ],
       { metres: 3, bump: 0.9 },

@@ -4,6 +4,9 @@ import { box, lathe } from './shapes.mjs';
 import { boards, ground, leaves, plain, stone, wood } from './materials.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
+import { seededRandom } from '../../lib/random.mjs';
+
+const paintingRandom = (name) => seededRandom(`outdoor ${name}`);
 
 /** An evening sky on a far card, lit by itself: gradient, streaks of cloud, a low sun and distant hills. */
 export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55 } = {}) {
@@ -292,4 +295,21 @@ export function wheelbarrow(stage, base, yaw) {
     for (const x of [-0.22, 0.22]) box(stage, [x, 0, 0.55], [0.04, 0.36, 0.04], wood('#5a4230'));
     stage.rest([-0.15, 0.65, 0.25], [0.15, 0.65, 0.25], { room: 0.4, tag: 'table' });
   });
+}
+
+const tuft = () =>
+  once('tuft', () => {
+    const random = paintingRandom('tuft');
+    const blades = Array.from({ length: 34 }, () => {
+      const x = random(30, 98);
+      const lean = (x - 64) * random(0.3, 1.1);
+      return `<path d="M${x - 2} 96q0 -40 ${lean} -${random(40, 94)}Q${x + 3} 60 ${x + 2} 96" fill="hsl(${random(60, 95) | 0},42%,${random(22, 44) | 0}%)"/>`;
+    });
+    return painted(128, 96, blades.join(''), [], { bump: 0.2 });
+  });
+
+/** Tufts of grass standing on the ground at each of `points` ([x, z]), facing the viewer, `size` metres wide. */
+export function grass(stage, points, size = 0.3) {
+  for (const [x, z] of points)
+    stage.flat([x - size / 2, size * 0.75, z], [size, 0, 0], [0, -size * 0.75, 0], tuft(), { wrap: 0.6 });
 }

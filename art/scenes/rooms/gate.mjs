@@ -9,6 +9,8 @@ import { box } from '../kit/shapes.mjs';
 import {
   bench,
   border,
+  foliage,
+  grass,
   distantHouse,
   gateLeaf,
   hedge,
@@ -32,7 +34,7 @@ function grounds(stage) {
       800,
       '<path d="M20 0H80Q70 300 62 560Q60 700 100 800H0Q30 700 32 560Q30 300 20 0z" fill="#fff"/>',
     );
-    stage.tiled([-1.4, 0.004, 40], [2.8, 0, 0], [0, 0, -38], ground(30, 14, 46), { mask: path });
+    stage.tiled([-1.4, 0.004, 40], [2.8, 0, 0], [0, 0, -38], ground(30, 14, 48, { mud: 0.9 }), { mask: path });
     // Things lie where the grass meets the path, along the foot of the wall and in the shed, not in the open.
     for (const [x0, x1, z] of [
       [-1.7, -1.2, 4.0],
@@ -166,6 +168,19 @@ async function garden(stage) {
     hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random);
   });
   stage.named('bench', () => bench(stage, [-2.5, 0, 4.5], 1.3, 8));
+  stage.named('grass', () => {
+    const points = [];
+    for (let i = 0; i < 70; i++) {
+      const z = random(3.0, 6.0);
+      const side = random.pick([-1, 1]);
+      points.push([side * random(1.25, 4.2) + random(-0.1, 0.1), z]);
+    }
+    grass(stage, points, 0.28);
+  });
+  stage.named('shrubs', () => {
+    foliage(stage, [-2.2, 0.25, 3.0], [0.5, 0.4, 0.4], 96, random);
+    foliage(stage, [2.3, 0.25, 2.9], [0.55, 0.45, 0.4], 104, random);
+  });
   stage.named('border', () => {
     border(stage, [-1.55, 3.6, 5.8], random);
     border(stage, [1.45, 3.4, 5.8], random, 110);
