@@ -64,7 +64,6 @@ black-cat                     | cat            | cats          | 0.45 | stand   
 owl                           | owl            | owls          | 0.35 | stand        | owl        | gate basement
 bird                          | bird           | birds         | 0.2  | stand        | bird       | gate
 snail                         | snail          | snails        | 0.1  | stand        | snail      | gate
-frog                          | frog           | frogs         | 0.14 | stand        | frog       | gate
 hedgehog                      | hedgehog       | hedgehogs     | 0.25 | stand        | hedgehog   | gate
 butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate
 lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate
