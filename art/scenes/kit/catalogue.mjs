@@ -20,7 +20,6 @@ chestnut                      | chestnut       | chestnuts     | 0.08 | lie     
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
 hammer/-40                    | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
-screwdriver/-45               | screwdriver    | screwdrivers  | 0.22 | hang lie     | screwdriver| basement
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
 pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
