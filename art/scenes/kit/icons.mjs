@@ -10,7 +10,8 @@ const textures = new Map();
 export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null } = {}) {
   const key = `${icon} ${turn} ${hue} ${brightness} ${tint}`;
   if (!textures.has(key)) {
-    const pixels = iconPixels(icon, { turn, pixels: 220 });
+    // Drawn a little larger than the largest a findable is shown at the render's double size.
+    const pixels = iconPixels(icon, { turn, pixels: 168 });
     const shaded = tint ? tinted(pixels, tint) : pixels;
     const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
     textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
