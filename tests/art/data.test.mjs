@@ -90,8 +90,9 @@ function readLevels(file) {
   });
 }
 
-const story = readLevels('story.xml');
-const arcade = readLevels('arcade.xml');
+// Read in each test, so that a malformed table fails the tests with its file and line.
+const story = () => readLevels('story.xml');
+const arcade = () => readLevels('arcade.xml');
 
 const tally = (values) => values.reduce((counts, value) => ({ ...counts, [value]: (counts[value] ?? 0) + 1 }), {});
 const sorted = (counts) => Object.fromEntries(Object.entries(counts).sort(([a], [b]) => a.localeCompare(b)));
@@ -120,8 +121,8 @@ test('a malformed data file is refused with its name and line', () => {
 
 test('every level is a scene, a set and a known mode, and every fifth is a match-3 board', () => {
   for (const [levels, count] of [
-    [story, 75],
-    [arcade, 300],
+    [story(), 75],
+    [arcade(), 300],
   ]) {
     assert.equal(levels.length, count);
     for (const { number, scene, set, mode, where } of levels) {
@@ -136,19 +137,20 @@ test('every level is a scene, a set and a known mode, and every fifth is a match
 });
 
 test('the story opens as it is told, and mixes its modes as it should', () => {
+  const levels = story();
   const rows = ['1 CP 5 A', '2 CN 1 A', '3 L 9 A', '4 B 6 A', '5 M3 5 B', '9 H 16 C'];
   // Level 11 runs the journal tutorial, mirrored in the windmill.
   rows.push('11 Mr 18 B', '14 E 18 A', '17 F 3 A', '73 MW 29 A', '75 M3 28 A');
-  for (const row of rows) assert.equal(rowOf(story[Number(row.split(' ')[0]) - 1]), row);
+  for (const row of rows) assert.equal(rowOf(levels[Number(row.split(' ')[0]) - 1]), row);
 
   const modes = { CP: 7, Mr: 7, H: 7, CN: 6, A: 6, L: 5, CW: 5, B: 4, CS: 4, F: 3, MP: 3, E: 2, MW: 1, M3: 15 };
-  assert.deepEqual(sorted(tally(story.map(({ mode }) => mode))), sorted(modes));
-  assert.deepEqual(tally(story.map(({ set }) => set)), { A: 43, B: 25, C: 7 });
-  const scenes = new Set(story.map(({ scene }) => scene));
+  assert.deepEqual(sorted(tally(levels.map(({ mode }) => mode))), sorted(modes));
+  assert.deepEqual(tally(levels.map(({ set }) => set)), { A: 43, B: 25, C: 7 });
+  const scenes = new Set(levels.map(({ scene }) => scene));
   assert.deepEqual(
     SCENES.filter((scene) => !scenes.has(scene)),
     [7],
-    'the story goes everywhere but the bathroom',
+    "the story goes everywhere but the child's bedroom",
   );
 });
 
@@ -161,28 +163,30 @@ test("each story conversation takes place in front of its level's scene", () => 
   };
   // Coming out of a painting, the heroes still stand in the world of the level before.
   const portals = [16, 31, 46, 61];
+  const levels = story();
   for (const [level, scene] of Object.entries(backgrounds).map(([level, scene]) => [Number(level), scene])) {
-    const row = story[portals.includes(level) ? level - 2 : level - 1];
+    const row = levels[portals.includes(level) ? level - 2 : level - 1];
     assert.equal(row.scene, scene, `before level ${level}: ${row.where}`);
   }
 });
 
 test('the arcade opens as it is told, varies its modes, and hides a logo to find in every scene', () => {
+  const levels = arcade();
   const rows = ['1 CS 16 A', '2 CW 17 A', '3 CP 18 A', '4 B 16 B', '5 M3 17 B', '9 H 18 C', '11 Mr 13 A'];
   rows.push('12 L 14 A', '13 CN 15 A', '14 E 12 A', '22 F 10 A', '26 A 27 A', '34 MP 7 A');
-  for (const row of rows) assert.equal(rowOf(arcade[Number(row.split(' ')[0]) - 1]), row);
+  for (const row of rows) assert.equal(rowOf(levels[Number(row.split(' ')[0]) - 1]), row);
 
-  const searches = arcade.filter(({ mode }) => mode !== 'M3');
+  const searches = levels.filter(({ mode }) => mode !== 'M3');
   searches.slice(1).forEach((level, index) => {
     assert.notEqual(level.mode, searches[index].mode, `${level.where} plays ${level.mode} twice in a row`);
   });
   for (let first = 0; first < 300; first += 100) {
-    const modes = new Set(arcade.slice(first, first + 100).map(({ mode }) => mode));
+    const modes = new Set(levels.slice(first, first + 100).map(({ mode }) => mode));
     const missing = HIDDEN_OBJECT_MODES.filter((mode) => !modes.has(mode));
     assert.deepEqual(missing, [], `levels ${first + 1} to ${first + 100} never play these`);
   }
 
-  const logoScenes = new Set(arcade.filter(({ mode }) => LOGO_MODES.includes(mode)).map(({ scene }) => scene));
+  const logoScenes = new Set(levels.filter(({ mode }) => LOGO_MODES.includes(mode)).map(({ scene }) => scene));
   assert.deepEqual(
     SCENES.filter((scene) => !logoScenes.has(scene)),
     [],
