@@ -157,6 +157,24 @@ TEST_F(Profiles, EachFreeModeKeepsItsFindModeThroughASwitch) {
   EXPECT_EQ(data().currentPlayer.night.HOMode, FindMode::NIGHT_MODE);
 }
 
+TEST_F(Profiles, ClearAllForgetsWhoPlayedButNotWhatTheyScored) {
+  for (int slot = 0; slot < kSlotCount; ++slot) {
+    TPlayer& saved = profileIn(slot, "P");
+    saved.story.started = saved.negativeUnlock = saved.memoryUnlock = true;
+    saved.story.score = 10;
+  }
+  data().loadPlayer(2);
+  data().clearAll();
+  EXPECT_EQ(data().lastPlayer, 0);
+  for (SaveSlot& slot : data().slots) {
+    EXPECT_FALSE(slot.usedSlot || slot.player.story.started || slot.player.negativeUnlock);
+    EXPECT_EQ(slot.player.name, "");
+    EXPECT_TRUE(slot.player.memoryUnlock);
+    EXPECT_EQ(slot.player.story.score, 10);
+  }
+  EXPECT_EQ(platform::store(kMainStore).get("playerName")[2].asText(), "P") << "nothing is written";
+}
+
 TEST_F(Profiles, ASlotOutsideTheFiveIsRefused) {
   for (const int slot : {-1, 5}) {
     EXPECT_THROW(data().loadPlayer(slot), std::out_of_range);

@@ -213,13 +213,20 @@ TEST_F(SaveData, PendingKeysReachTheDeviceWhenTheAppCloses) {
   context.relaxModeOn = true;
   data().setRelaxMode(true);
   data().currentPlayer.arcade.started = true;
+  data().currentPlayer.night.started = true;
+  data().currentPlayer.nightUnlock = true;
+  data().currentPlayer.arcade.score = 80;
   data().saveStarted();
   EXPECT_TRUE(mainStore().get("relaxMode")[0].asBool()) << "in the store's data at once";
   EXPECT_TRUE(mainStore().get("startedArcade")[0].asBool());
+  EXPECT_TRUE(secondStore().get("startedNight")[0].asBool());
+  EXPECT_TRUE(secondStore().get("nightUnlocked")[0].asBool());
 
   restart();
-  EXPECT_TRUE(data().slots[0].player.relaxMode);
-  EXPECT_TRUE(data().slots[0].player.arcade.started);
+  const TPlayer& saved = data().slots[0].player;
+  EXPECT_TRUE(saved.relaxMode);
+  EXPECT_TRUE(saved.arcade.started && saved.night.started && saved.nightUnlock);
+  EXPECT_EQ(saved.arcade.score, 0) << "only the started flags and the bought modes";
 }
 
 }  // namespace
