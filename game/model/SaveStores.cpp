@@ -132,9 +132,22 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
       field);
 }
 
-void reportDamage(std::string_view store, std::string_view key, std::string_view what) {
-  platform::logError(fmt::format("{}: the saved {} {}; the game goes on from its default", store, key, what));
-}
+/// What could not be read, for one line in the log.
+class Damage {
+ public:
+  void add(std::string_view store, std::string_view key, std::optional<int> slot = std::nullopt) {
+    parts_ += parts_.empty() ? "" : ", ";
+    parts_ += fmt::format("{} in {}", key, store);
+    if (slot) parts_ += fmt::format(" for profile {}", *slot + 1);
+  }
+  void report() const {
+    if (!parts_.empty())
+      platform::logError("the saved " + parts_ + " could not be read; each starts again from its default");
+  }
+
+ private:
+  std::string parts_;
+};
 
 }  // namespace
 
@@ -142,11 +155,12 @@ SaveStores::SaveStores() : main_(platform::store(kMainStore)), second_(platform:
 
 bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
   if (!main_.has(kLastPlayerKey)) return false;
+  Damage damage;
   const std::optional<int> stored = wholeNumber(main_.get(kLastPlayerKey));
   if (stored && *stored >= 0 && *stored <= kSlotCount) {
     lastPlayer = *stored;
   } else {
-    reportDamage(kMainStore, kLastPlayerKey, "is no profile");
+    damage.add(kMainStore, kLastPlayerKey);
     lastPlayer = 0;
   }
 
@@ -155,17 +169,13 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
     if (key.reading == Reading::Never || !store.has(key.name)) continue;
     const std::string_view storeName = &store == &main_ ? kMainStore : kSecondStore;
     const Value& table = store.get(key.name);
-    if (!table.isList()) {
-      reportDamage(storeName, key.name, "is not a list of profiles");
-      continue;
-    }
-    if (table.size() > kSlotCount) reportDamage(storeName, key.name, "has more profiles than there are slots");
+    if (!table.isList() || table.size() > kSlotCount) damage.add(storeName, key.name);
+    if (!table.isList()) continue;
     for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (!decode(table[slot], key.field(slots[slot]), key.reading)) {
-        reportDamage(storeName, fmt::format("{} of profile {}", key.name, slot + 1), "is not of its kind");
-      }
+      if (!decode(table[slot], key.field(slots[slot]), key.reading)) damage.add(storeName, key.name, slot);
     }
   }
+  damage.report();
   return true;
 }
 
