@@ -1,4 +1,5 @@
-// The full save of five full profiles, beside a bare write and fsync of the same bytes to the same folder.
+// The full save of five full profiles, beside a bare write and fsync of the same bytes to the same folder, and the
+// two steps of the save that come before the disk: the tables put into the stores, and the stores written as JSON.
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -110,6 +111,27 @@ void BareWriteAndFsyncOfTheSameBytes(benchmark::State& state) {
   }
 }
 BENCHMARK(BareWriteAndFsyncOfTheSameBytes)->Unit(benchmark::kMillisecond);
+
+void TablesPutIntoTheStores(benchmark::State& state) {
+  FiveProfiles game;
+  int level = 0;
+  for (auto _ : state) {
+    game.play(++level);
+    game.saves.currentSlot() = game.saves.currentPlayer;
+    for (const SaveKey& key : saveKeys()) game.saves.put({key.name});
+  }
+}
+BENCHMARK(TablesPutIntoTheStores)->Unit(benchmark::kMillisecond);
+
+void StoresWrittenAsJson(benchmark::State& state) {
+  FiveProfiles game;
+  game.saves.save();
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(platform::toJson(platform::store(kMainStore).entries()));
+    benchmark::DoNotOptimize(platform::toJson(platform::store(kSecondStore).entries()));
+  }
+}
+BENCHMARK(StoresWrittenAsJson)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game
