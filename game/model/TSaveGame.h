@@ -47,8 +47,9 @@ class TSaveGame {
   void loadPlayer(int profileID);
   /// Saves the current profile in its own slot. With no profile there is nothing to save.
   void save();
+  /// Copies the current profile into that slot, which becomes the current one, and writes everything.
   void save(int profileID);
-  /// Stores only the started flags and the modes bought, to go out with the next flush.
+  /// Stores only the started flags and the modes bought, to go out with the next flush. Nothing without a profile.
   void saveStarted();
   /// Empties the slot, and ends the current profile if it is that one.
   void clear(int profileID);
