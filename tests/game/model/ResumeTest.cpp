@@ -49,61 +49,55 @@ TEST_F(Resume, EachGetterAnswersFromTheGameUnderWay) {
       c.HOMode = FindMode::PICTURE_MODE;
     };
   };
-  constexpr int none = -1;
+  using M = SaveMode;
+  constexpr std::nullopt_t none = std::nullopt;
+  // What each mode keeps: its difficulty and its find mode, as the fixture gave them.
+  const auto d = [](M mode) { return 10 + mark(mode); };
+  const auto f = [](M mode) { return 60 + mark(mode); };
+  constexpr int kNormal = int(Difficulty::NORMAL_DIFFICULTY);
+  constexpr int kPictures = int(FindMode::PICTURE_MODE);
   struct Case {
     const char* game;
     Enter enter;
-    int scoreAndScene;  ///< The game whose fields answer, or none.
-    int clocks;
-    int lists;
-    int bonus;
-    int difficulty;  ///< As answered.
+    // Whose fields answer, or none.
+    std::optional<M> scoreAndScene, clocks, lists, bonus;
+    int difficulty;
     int findMode;
   };
-  using M = SaveMode;
+  // clang-format off
   const Case cases[] = {
-      {"classic", free(GameMode::CLASSIC_MODE), mark(M::Classic), mark(M::Classic), mark(M::Classic), mark(M::Classic),
-       10 + mark(M::Classic), 60 + mark(M::Classic)},
-      {"mirrored", free(GameMode::CLASSIC_MODE, true), mark(M::Mirror), mark(M::Mirror), mark(M::Mirror),
-       mark(M::Mirror), 10 + mark(M::Mirror), 60 + mark(M::Mirror)},
-      {"magic lens", free(GameMode::CLASSIC_MODE, false, true), mark(M::MagicLens), mark(M::MagicLens),
-       mark(M::MagicLens), mark(M::MagicLens), 10 + mark(M::MagicLens), 60 + mark(M::MagicLens)},
-      {"negative", free(GameMode::NEGATIVE_MODE), mark(M::Negative), mark(M::Negative), mark(M::Negative),
-       mark(M::Negative), 10 + mark(M::Negative), 60 + mark(M::Negative)},
-      {"half baked", free(GameMode::HALFBAKED_MODE), mark(M::HalfBaked), mark(M::HalfBaked), mark(M::HalfBaked),
-       mark(M::HalfBaked), 10 + mark(M::HalfBaked), 60 + mark(M::HalfBaked)},
-      {"night", free(GameMode::NIGHT_MODE), mark(M::Night), mark(M::Night), mark(M::Night), mark(M::Night),
-       10 + mark(M::Night), 60 + mark(M::Night)},
-      {"mystery", free(GameMode::MYSTERY_MODE), mark(M::Mystery), mark(M::Mystery), mark(M::Mystery), mark(M::Mystery),
-       10 + mark(M::Mystery), 60 + mark(M::Mystery)},
-      {"memory", free(GameMode::MEMORY_MODE), mark(M::Memory), none, none, none, 10 + mark(M::Memory),
-       60 + mark(M::Memory)},
-      {"memory flash", free(GameMode::MEMORYFLASH_MODE), mark(M::MemoryFlash), none, none, none,
-       10 + mark(M::MemoryFlash), int(FindMode::PICTURE_MODE)},
-      {"survival", free(GameMode::SURVIVAL_MODE), mark(M::Survival), mark(M::Survival), mark(M::Survival), none,
-       int(Difficulty::NORMAL_DIFFICULTY), 60 + mark(M::Survival)},
-      {"training", free(GameMode::DEBUG_MODE), none, none, none, none, 0, 0},
-      {"arcade classic", campaign(true, GameMode::CLASSIC_MODE), mark(M::Arcade), mark(M::Arcade), mark(M::Arcade),
-       mark(M::Arcade), 10 + mark(M::Classic), 60 + mark(M::Classic)},
-      {"arcade memory", campaign(true, GameMode::MEMORY_MODE), mark(M::Arcade), none, mark(M::Arcade), mark(M::Arcade),
-       10 + mark(M::Memory), 60 + mark(M::Memory)},
-      {"story express", campaign(false, GameMode::EXPRESS_MODE), mark(M::Story), mark(M::Story), mark(M::Story),
-       mark(M::Story), 0, 0},
-      {"story memory flash", campaign(false, GameMode::MEMORYFLASH_MODE), mark(M::Story), none, mark(M::Story),
-       mark(M::Story), 10 + mark(M::MemoryFlash), int(FindMode::PICTURE_MODE)},
+      // game                context                                     score, scene     clocks        lists         bonus         difficulty        find mode
+      {"classic",            free(GameMode::CLASSIC_MODE),               M::Classic,      M::Classic,   M::Classic,   M::Classic,   d(M::Classic),    f(M::Classic)},
+      {"mirrored",           free(GameMode::CLASSIC_MODE, true),         M::Mirror,       M::Mirror,    M::Mirror,    M::Mirror,    d(M::Mirror),     f(M::Mirror)},
+      {"magic lens",         free(GameMode::CLASSIC_MODE, false, true),  M::MagicLens,    M::MagicLens, M::MagicLens, M::MagicLens, d(M::MagicLens),  f(M::MagicLens)},
+      {"negative",           free(GameMode::NEGATIVE_MODE),              M::Negative,     M::Negative,  M::Negative,  M::Negative,  d(M::Negative),   f(M::Negative)},
+      {"half baked",         free(GameMode::HALFBAKED_MODE),             M::HalfBaked,    M::HalfBaked, M::HalfBaked, M::HalfBaked, d(M::HalfBaked),  f(M::HalfBaked)},
+      {"night",              free(GameMode::NIGHT_MODE),                 M::Night,        M::Night,     M::Night,     M::Night,     d(M::Night),      f(M::Night)},
+      {"mystery",            free(GameMode::MYSTERY_MODE),               M::Mystery,      M::Mystery,   M::Mystery,   M::Mystery,   d(M::Mystery),    f(M::Mystery)},
+      {"memory",             free(GameMode::MEMORY_MODE),                M::Memory,       none,         none,         none,         d(M::Memory),     f(M::Memory)},
+      {"memory flash",       free(GameMode::MEMORYFLASH_MODE),           M::MemoryFlash,  none,         none,         none,         d(M::MemoryFlash), kPictures},
+      {"survival",           free(GameMode::SURVIVAL_MODE),              M::Survival,     M::Survival,  M::Survival,  none,         kNormal,          f(M::Survival)},
+      {"training",           free(GameMode::DEBUG_MODE),                 none,            none,         none,         none,         0,                0},
+      {"arcade classic",     campaign(true, GameMode::CLASSIC_MODE),     M::Arcade,       M::Arcade,    M::Arcade,    M::Arcade,    d(M::Classic),    f(M::Classic)},
+      {"arcade memory",      campaign(true, GameMode::MEMORY_MODE),      M::Arcade,       none,         M::Arcade,    M::Arcade,    d(M::Memory),     f(M::Memory)},
+      {"story express",      campaign(false, GameMode::EXPRESS_MODE),    M::Story,        M::Story,     M::Story,     M::Story,     0,                0},
+      {"story memory flash", campaign(false, GameMode::MEMORYFLASH_MODE), M::Story,       none,         M::Story,     M::Story,     d(M::MemoryFlash), kPictures},
   };
+  // clang-format on
   for (const Case& c : cases) {
     context = TGlobalClass();
     c.enter(context);
     SCOPED_TRACE(c.game);
-    const auto from = [](int game, int base) { return game == none ? 0 : base + game; };
-    EXPECT_EQ(data().loadScore(), from(c.scoreAndScene, 100));
-    EXPECT_EQ(data().loadSelectedPack(), from(c.scoreAndScene, 0));
-    EXPECT_EQ(data().loadGameDuration(), c.clocks == none ? context.getGameDuration() : 200 + c.clocks);
-    EXPECT_EQ(data().loadHintTimer(), c.clocks == none ? context.getHintRecoverTime() : 300 + c.clocks);
-    EXPECT_EQ(*data().loadListedItems(), c.lists == none ? std::vector<int>() : std::vector<int>{c.lists});
-    EXPECT_EQ(data().loadFoundItems()->size(), c.lists == none ? 0u : 2u);
-    EXPECT_EQ(data().loadBonusLevel(), c.bonus != none);
+    const auto from = [](std::optional<M> game, double base, double otherwise) {
+      return game ? base + mark(*game) : otherwise;
+    };
+    EXPECT_EQ(data().loadScore(), from(c.scoreAndScene, 100, 0));
+    EXPECT_EQ(data().loadSelectedPack(), from(c.scoreAndScene, 0, 0));
+    EXPECT_EQ(data().loadGameDuration(), from(c.clocks, 200, context.getGameDuration()));
+    EXPECT_EQ(data().loadHintTimer(), from(c.clocks, 300, context.getHintRecoverTime()));
+    EXPECT_EQ(*data().loadListedItems(), c.lists ? std::vector<int>{mark(*c.lists)} : std::vector<int>());
+    EXPECT_EQ(data().loadFoundItems()->size(), c.lists ? 2u : 0u);
+    EXPECT_EQ(data().loadBonusLevel(), c.bonus.has_value());
     EXPECT_EQ(int(data().loadGameDifficulty()), c.difficulty);
     EXPECT_EQ(int(data().loadHOMode()), c.findMode);
   }
