@@ -4,8 +4,9 @@
 #include <memory>
 
 namespace platform {
+class Sprite;
 class TextField;
-}
+}  // namespace platform
 
 namespace game {
 
@@ -13,6 +14,7 @@ class ScoreManager {
  public:
   /// Puts the figure on top of the screen layer.
   void initScore(int x, int y);
+  void initScore(platform::Sprite& layer, int x, int y);
   /// Sets the total and the figure at once, as when a game starts or is resumed.
   void setScore(int points);
   /// Adds to the total and starts the climb.
