@@ -91,8 +91,8 @@ void Global::init(bool hd, bool embed, bool encrypt) {
   LanguageXMLList = make<TextTable>();
   _saveGame = make<TSaveGame>(*_context);
   _scoreManager = make<ScoreManager>();
-  _achievement = make<Achievement>();
-  _starReward = make<StarReward>();
+  _achievement = make<Achievement>(*_saveGame, *_context);
+  _starReward = make<StarReward>(*_saveGame, *_context, shellAdverts());
   _promoPanel = make<AdsClass>(settings.PING_WEBSITE_URL);
   _analytics = make<GALib>(settings);
 
