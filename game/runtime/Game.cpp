@@ -116,12 +116,21 @@ void Game::setLoadingText(const std::string& text) {
 void Game::reportLoadFailure(const platform::Error& error) {
   platform::logError(error.what());
   setLoadingText(error.what());
-  Screen* home = global().homeScreen;
-  if (!home || home == global()._gameEngine._currentScreen) return;
+  Global& registry = global();
+  // The screen that could not be built stays covered, with the reason on top.
+  const bool covered = !registry._onFade;
+  loading_->visible = true;
+  if (covered) loading_->alpha = loadingText_->alpha = 1;
+  Screen* home = registry.homeScreen;
+  if (!home || home == registry._gameEngine._currentScreen) return;
   retreat_.clear();
-  platform::clock().after(retreat_, kRetreatDelay, [this, home] {
+  platform::clock().after(retreat_, kRetreatDelay, [this, home, covered] {
     Global& registry = global();
-    if (!registry._onFade) return fadeToScreen(*home);
+    if (!registry._onFade) {
+      fadeToScreen(*home);
+      if (covered) fadeStep_ = 0;
+      return;
+    }
     registry._gameEngine._nextScreen = home;
     fadingOut_ = true;
   });
