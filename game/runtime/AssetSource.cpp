@@ -16,8 +16,9 @@ namespace {
 /// The folders whose files take packed names.
 constexpr std::array<std::string_view, 2> kPackedFolders = {"data/graphic/", "data/sounds/"};
 
-/// How the files that the picture decoder reads begin.
+/// How the files that the picture decoder reads begin, and the extensions that promise one.
 constexpr std::array<std::string_view, 3> kPictureSignatures = {"\x89PNG", "\xFF\xD8", "GIF8"};
+constexpr std::array<std::string_view, 4> kPictureExtensions = {"png", "jpg", "jpeg", "gif"};
 
 }  // namespace
 
@@ -41,7 +42,8 @@ platform::Bytes AssetSource::read(const std::string& file) const {
 
 std::shared_ptr<platform::Bitmap> AssetSource::decode(platform::BytesView bytes, const std::string& file) const {
   const bool plain =
-      std::ranges::any_of(kPictureSignatures, [bytes](std::string_view start) { return bytes.starts_with(start); });
+      std::ranges::any_of(kPictureSignatures, [bytes](std::string_view start) { return bytes.starts_with(start); }) ||
+      std::ranges::find(kPictureExtensions, ExtractExt(file)) != kPictureExtensions.end();
   return plain ? platform::Bitmap::decode(bytes, file) : readByteArrayToBitmap(bytes, key_, file);
 }
 
