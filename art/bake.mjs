@@ -1,0 +1,210 @@
+// Turns the art sources into the game's pictures, sounds and fonts.
+//
+//   node art/bake.mjs --out build/release/data [--asset-key KEY] [--only WORDS] [--jobs N] [--cache DIR]
+//
+// Every `*.job.mjs` under art/ is a job: its default export `bake(job, part)` makes files with `job.write`. A job
+// that exports `parts` (a list of names) is baked part by part, each on its own core. A part is baked again only when
+// its code, the packages, the asset key or a file it read has changed; the results wait in a cache keyed by content,
+// which several checkouts can share.
+import { fork } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { fileURLToPath, pathToFileURL } from 'node:url';
+import { parseArgs } from 'node:util';
+import { contentKey, hashOf, sourcesOf } from './lib/bake/sources.mjs';
+import { bakePart } from './lib/bake/part.mjs';
+
+const ART = path.dirname(fileURLToPath(import.meta.url));
+const ROOT = path.dirname(ART);
+const MEMORY_PER_WORKER = 1.5 * 2 ** 30;
+/** Raise it whenever the bake's own way of writing results changes. */
+const FORMAT = 1;
+
+function options() {
+  const { values } = parseArgs({
+    options: {
+      out: { type: 'string' },
+      'asset-key': { type: 'string', default: '' },
+      only: { type: 'string' },
+      jobs: { type: 'string' },
+      cache: { type: 'string' },
+    },
+  });
+  const cacheHome = process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache');
+  return {
+    ...values,
+    cache: values.cache || process.env.HOLLOWMERE_BAKE_CACHE || path.join(cacheHome, 'hollowmere2', 'bake'),
+    jobs:
+      Number(values.jobs) ||
+      Math.max(1, Math.min(os.availableParallelism(), Math.floor(os.freemem() / MEMORY_PER_WORKER))),
+  };
+}
+
+function jobFiles(folder = ART) {
+  return fs
+    .readdirSync(folder, { withFileTypes: true })
+    .filter((entry) => entry.name !== 'node_modules' && !entry.name.startsWith('.'))
+    .flatMap((entry) => {
+      const file = path.join(folder, entry.name);
+      if (entry.isDirectory()) return jobFiles(file);
+      return entry.name.endsWith('.job.mjs') ? [file] : [];
+    })
+    .sort();
+}
+
+/** Every part of every job, with the key of its code. */
+async function partsToBake(settings) {
+  const packages = hashOf(fs.readFileSync(path.join(ART, 'package-lock.json')));
+  const units = [];
+  for (const file of jobFiles()) {
+    const job = await import(pathToFileURL(file));
+    if (typeof job.default !== 'function') throw new Error(`${path.relative(ROOT, file)} exports no bake function`);
+    const code = contentKey([FORMAT, packages, settings['asset-key'], ...sourcesOf(file)]);
+    const name = path.relative(ART, file).replace(/\.job\.mjs$/, '');
+    for (const part of job.parts ?? [null]) {
+      units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });
+    }
+  }
+  const wanted = settings.only?.toLowerCase().split(/\s+/);
+  return wanted ? units.filter(({ label }) => wanted.every((word) => label.toLowerCase().includes(word))) : units;
+}
+
+/** The cached result of a unit, when every file it read is still as it was. */
+function cached(settings, unit) {
+  const folder = path.join(settings.cache, unit.codeKey);
+  let record;
+  try {
+    record = JSON.parse(fs.readFileSync(path.join(folder, 'record.json'), 'utf8'));
+  } catch {
+    return null;
+  }
+  const unchanged = Object.entries(record.reads).every(([file, hash]) => {
+    try {
+      return hashOf(fs.readFileSync(path.join(ROOT, file))) === hash;
+    } catch {
+      return false;
+    }
+  });
+  return unchanged ? { folder, ...record } : null;
+}
+
+class Progress {
+  constructor(total) {
+    Object.assign(this, { total, done: 0, live: process.stderr.isTTY });
+  }
+
+  show(label) {
+    this.done += 1;
+    const line = `Baking ${this.done}/${this.total}: ${label}`;
+    if (this.live) process.stderr.write(`\r\x1b[K${line}`);
+    else process.stderr.write(`${line}\n`);
+  }
+
+  end() {
+    if (this.live && this.done) process.stderr.write('\n');
+  }
+}
+
+/** Bakes the units on up to `settings.jobs` processes at once. The first failure stops the rest. */
+function bakeAll(settings, units) {
+  const progress = new Progress(units.length);
+  const waiting = [...units];
+  const running = new Set();
+  return new Promise((resolve, reject) => {
+    let failure = null;
+    const next = () => {
+      if (failure) {
+        if (!running.size) reject(failure);
+        return;
+      }
+      if (!waiting.length && !running.size) {
+        progress.end();
+        resolve();
+        return;
+      }
+      while (waiting.length && running.size < settings.jobs) {
+        const unit = waiting.shift();
+        const worker = fork(fileURLToPath(import.meta.url), [], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
+        running.add(worker);
+        worker.send({ unit, settings });
+        let answered = false;
+        worker.on('message', (answer) => {
+          answered = true;
+          if (answer.error) failure ??= new Error(`${unit.label}: ${answer.error}`);
+          else progress.show(unit.label);
+        });
+        worker.on('exit', (code) => {
+          running.delete(worker);
+          if (!answered) failure ??= new Error(`${unit.label}: the baking process ended with code ${code}`);
+          if (failure) for (const other of running) other.kill();
+          next();
+        });
+      }
+    };
+    next();
+  });
+}
+
+/** Copies the results into `out`, writing only what differs, and removes what an earlier bake left that is gone. */
+function deliver(out, results) {
+  const ledgerFile = path.join(out, '.baked.json');
+  let ledger = {};
+  try {
+    ledger = JSON.parse(fs.readFileSync(ledgerFile, 'utf8'));
+  } catch {
+    // A first bake, or a ledger lost: every file is checked by its contents.
+  }
+  const delivered = {};
+  for (const { folder, files } of results) {
+    for (const [file, hash] of Object.entries(files)) {
+      if (delivered[file] && delivered[file] !== hash) throw new Error(`two jobs write ${file}`);
+      delivered[file] = hash;
+      const target = path.join(out, file);
+      if (ledger[file] === hash && fs.existsSync(target)) continue;
+      fs.mkdirSync(path.dirname(target), { recursive: true });
+      fs.copyFileSync(path.join(folder, 'files', file), `${target}.part`);
+      fs.renameSync(`${target}.part`, target);
+    }
+  }
+  for (const file of Object.keys(ledger)) {
+    if (!delivered[file]) fs.rmSync(path.join(out, file), { force: true });
+  }
+  fs.writeFileSync(`${ledgerFile}.part`, JSON.stringify(delivered, null, 1));
+  fs.renameSync(`${ledgerFile}.part`, ledgerFile);
+}
+
+async function main() {
+  const settings = options();
+  if (!settings.out) throw new Error('say where the baked files go, with --out');
+  const units = await partsToBake(settings);
+  const toBake = units.filter((unit) => !cached(settings, unit));
+  if (toBake.length) await bakeAll(settings, toBake);
+  const results = units.map((unit) => cached(settings, unit) ?? { files: {} });
+  if (settings.only) {
+    // A partial bake goes beside the full one, so that it never leaves the game with half its files.
+    const folder = path.join(settings.out, '..', 'baked-only');
+    fs.mkdirSync(folder, { recursive: true });
+    deliver(folder, results);
+    console.log(`Baked ${units.map(({ label }) => label).join(', ')} into ${folder}`);
+  } else {
+    deliver(settings.out, results);
+  }
+}
+
+if (process.send) {
+  // A worker: one part, then exit.
+  process.once('message', async ({ unit, settings }) => {
+    try {
+      await bakePart(unit, settings, ROOT);
+      process.send({ done: true }, () => process.exit(0));
+    } catch (error) {
+      process.send({ error: error.message }, () => process.exit(1));
+    }
+  });
+} else {
+  main().catch((error) => {
+    console.error(`The bake failed: ${error.message}`);
+    process.exit(1);
+  });
+}

@@ -1,0 +1,63 @@
+// Bakes one part of a job into the cache. What it writes is staged, and becomes the cached result only when the
+// whole part has succeeded, so that an interrupted bake leaves nothing to be taken for done.
+import { spawnSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import { pathToFileURL } from 'node:url';
+import { hashOf } from './sources.mjs';
+
+/** What a job's bake function is handed. */
+class Job {
+  constructor(unit, settings, root, staging) {
+    this.part = unit.part;
+    this.assetKey = settings['asset-key'];
+    this.scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hollowmere2-bake-'));
+    Object.assign(this, { root, staging, files: {}, reads: {} });
+  }
+
+  /** Puts a finished file at `file` under the data folder, as in "graphic/hd/game.png". */
+  write(file, bytes) {
+    if (path.isAbsolute(file) || path.normalize(file).startsWith('..')) throw new Error(`${file} is outside the data`);
+    if (this.files[file]) throw new Error(`${file} is written twice`);
+    const target = path.join(this.staging, 'files', file);
+    fs.mkdirSync(path.dirname(target), { recursive: true });
+    fs.writeFileSync(target, bytes);
+    this.files[file] = hashOf(bytes);
+  }
+
+  /** Reads a file of the project, relative to its root; a change to it bakes the part again. */
+  read(file) {
+    const bytes = fs.readFileSync(path.join(this.root, file));
+    this.reads[file] = hashOf(bytes);
+    return bytes;
+  }
+
+  /** Runs a tool in the scratch folder and gives what it printed. */
+  run(command, args, input) {
+    const result = spawnSync(command, args, { cwd: this.scratch, input, maxBuffer: 2 ** 30 });
+    if (result.error?.code === 'ENOENT') throw new Error(`${command} is not installed`);
+    if (result.status !== 0) {
+      throw new Error(`${command} failed: ${(result.stderr ?? '').toString().trim() || `status ${result.status}`}`);
+    }
+    return result.stdout;
+  }
+}
+
+export async function bakePart(unit, settings, root) {
+  const folder = path.join(settings.cache, unit.codeKey);
+  const staging = `${folder}.${process.pid}.part`;
+  fs.rmSync(staging, { recursive: true, force: true });
+  fs.mkdirSync(staging, { recursive: true });
+  const job = new Job(unit, settings, root, staging);
+  try {
+    const { default: bake } = await import(pathToFileURL(unit.file));
+    await bake(job, unit.part);
+    fs.writeFileSync(path.join(staging, 'record.json'), JSON.stringify({ files: job.files, reads: job.reads }));
+    fs.rmSync(folder, { recursive: true, force: true });
+    fs.renameSync(staging, folder);
+  } finally {
+    fs.rmSync(job.scratch, { recursive: true, force: true });
+    fs.rmSync(staging, { recursive: true, force: true });
+  }
+}

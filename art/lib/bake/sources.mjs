@@ -1,0 +1,29 @@
+// What a job's result depends on: its own code and all the code it imports from the project.
+import { createHash } from 'node:crypto';
+import fs from 'node:fs';
+import path from 'node:path';
+
+export const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex');
+
+/** One key for a list of texts, numbers and buffers. */
+export function contentKey(parts) {
+  const hash = createHash('sha256');
+  for (const part of parts) {
+    const bytes = Buffer.isBuffer(part) ? part : Buffer.from(String(part ?? ''));
+    hash.update(`${bytes.length}:`).update(bytes);
+  }
+  return hash.digest('hex').slice(0, 32);
+}
+
+const IMPORT = /(?:^|[\s;])(?:import|export)\s[^'"`;]*?from\s*['"](\.[^'"]+)['"]|import\(\s*['"](\.[^'"]+)['"]\s*\)/g;
+
+/** The contents of `file` and of every project module it reaches, in a fixed order. */
+export function sourcesOf(file, seen = new Map()) {
+  if (seen.has(file)) return [...seen.values()];
+  const text = fs.readFileSync(file, 'utf8');
+  seen.set(file, `${path.basename(file)}\n${text}`);
+  for (const [, from, dynamic] of text.matchAll(IMPORT)) {
+    sourcesOf(path.resolve(path.dirname(file), from ?? dynamic), seen);
+  }
+  return [...seen.values()];
+}
