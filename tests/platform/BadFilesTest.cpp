@@ -76,7 +76,7 @@ TEST_F(BadFiles, AreRefusedWithAnErrorThatNamesThem) {
   }
 }
 
-TEST_F(BadFiles, AFontThatCannotBeReadLeavesTextsBlank) {
+TEST_F(BadFiles, ADamagedFontIsRefusedAndAMissingOneGivesNone) {
   const std::string font = readFile("data/fonts/Judson-Regular.ttf");
   const std::string badFonts[] = {"", "not a font", font.substr(0, 12), font.substr(0, font.size() / 3)};
   for (int i = 0; const std::string& bytes : badFonts) {
