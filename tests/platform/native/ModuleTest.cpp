@@ -38,8 +38,9 @@ TEST_F(Modules, StartWithFreshStaticsAfterAnUnload) {
   // A copy is a library of its own, so the statics it keeps can't reach the other tests.
   const std::filesystem::path shared = folder.path() / "shared.so";
   std::filesystem::copy_file(appPath(kCounting), shared);
-  Module(shared, CodeDomain::Shared);
-  EXPECT_EQ(starts(*std::make_unique<Module>(shared, CodeDomain::Shared)), 2) << "the app's own code stays";
+  { Module first(shared, CodeDomain::Shared); }
+  Module second(shared, CodeDomain::Shared);
+  EXPECT_EQ(starts(second), 2) << "the app's own code stays";
 }
 
 TEST_F(Modules, OneThatAsksFromInsideItsOwnCallGoesWithEverythingItLeftPending) {
