@@ -1,10 +1,10 @@
 // The app: reads its command line, opens its window and runs the game module that lies beside it.
 #include <cstdio>
+#include <exception>
 #include <string>
 
 #include <CLI/CLI.hpp>
 
-#include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Runtime.h"
@@ -47,7 +47,7 @@ int main(int argc, char** argv) {
     platform::Runtime app(std::move(options));
     shell::ModuleHost game(kGameModule);
     platform::runFrameLoop();
-  } catch (const platform::Error& error) {
+  } catch (const std::exception& error) {
     return failure(error.what());
   }
   return 0;
