@@ -73,8 +73,16 @@ TEST(Speaker, PlaysASoundOnTheSideItIsPannedTo) {
     Clock clock(Clock::Date{});
     Audio audio(clock, true);
     audio.channel(3).setPan(-1);
-    audio.channel(3).play(Sound::load("data/sounds/02_SFX_gameplay_click_01.mp3"));
-    std::this_thread::sleep_for(400ms);
+    const Sound click = Sound::load("data/sounds/02_SFX_gameplay_click_01.mp3");
+    audio.channel(3).play(click);
+    // The driver writes as a device would play, in real time, and a busy machine may be slower still.
+    constexpr double kBytesPerSecond = 44100 * 2 * 2;
+    const auto whole = static_cast<std::uintmax_t>(click.length().count() * kBytesPerSecond);
+    const auto end = std::chrono::steady_clock::now() + 10s;
+    std::error_code ignored;
+    while (std::filesystem::file_size(heard, ignored) <= whole && std::chrono::steady_clock::now() < end) {
+      std::this_thread::sleep_for(20ms);
+    }
   }
   unsetenv("SDL_AUDIODRIVER");
   unsetenv("SDL_DISKAUDIOFILE");
