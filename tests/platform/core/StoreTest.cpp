@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "platform/core/Error.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
 #include "platform/core/UserData.h"
@@ -93,6 +94,23 @@ TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
     failing.powerBack();
     EXPECT_TRUE(store.flush()) << "the changes are still pending";
     EXPECT_EQ(reopened(), fresh);
+  }
+}
+
+TEST_F(Stores, AFileWrittenInTheAppsFolderIsWholeWhateverCutsItShort) {
+  Folder(folder.path(), disk).write("downloads/pack.zip", "old");
+  for (int cut = 1;; ++cut) {
+    FailingDisk failing(cut);
+    Folder files(folder.path(), failing);
+    try {
+      files.write("downloads/pack.zip", "new contents");
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("downloads")) << "cut at operation " << cut;
+      EXPECT_THAT(std::string(files.read("downloads/pack.zip")), testing::AnyOf("old", "new contents"));
+      continue;
+    }
+    EXPECT_EQ(files.read("downloads/pack.zip"), "new contents");
+    break;
   }
 }
 
