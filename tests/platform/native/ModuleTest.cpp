@@ -76,6 +76,7 @@ TEST_F(Modules, EachWayALoadFailsHasItsOwnReason) {
   const std::string module = readFile(appPath(kCounting));
   const std::pair<std::filesystem::path, Reason> cases[] = {
       {folder.path() / "missing.so", Reason::Unreadable},
+      {folder.path(), Reason::Unreadable},
       {write("notes.so", "just some notes, and long enough to fill the header of a library of code"),
        Reason::NotAModule},
       {write("short.so",
