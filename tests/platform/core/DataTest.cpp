@@ -67,5 +67,21 @@ TEST(Xml, AnswersEveryQueryEvenForWhatIsMissing) {
               testing::ThrowsMessage<Error>(HasSubstr("story.xml: malformed XML in line 3")));
 }
 
+TEST(Xml, KeepsTextsAsWritten) {
+  const Xml texts = Xml::parse(
+      "<texts>\n"
+      "  <welcome>Welcome, </welcome>\n"
+      "  <gap> </gap>\n"
+      "  <poem>\n    two lines\n    as laid out\n  </poem>\n"
+      "  <group>\n    <inner/>\n  </group>\n"
+      "</texts>",
+      "English.xml");
+  EXPECT_EQ(texts.child("welcome").text(), "Welcome, ");
+  EXPECT_EQ(texts.child("gap").text(), " ");
+  EXPECT_EQ(texts.child("poem").text(), "\n    two lines\n    as laid out\n  ");
+  EXPECT_EQ(texts.child("group").text(), "") << "the layout between elements is not text";
+  EXPECT_EQ(texts.children().size(), 4U);
+}
+
 }  // namespace
 }  // namespace platform
