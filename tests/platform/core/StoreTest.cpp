@@ -97,6 +97,48 @@ TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
   }
 }
 
+// A save flushes both of its stores with one sync of their folder. Cut short, each of them holds its old contents or
+// its new, and a failure in one is no reason to lose the other.
+TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  const Value::Map old = {{"level", 3}};
+  const Value::Map fresh = {{"level", 4}};
+  const Value::Map oldStars = {{"stars", 7}};
+  const Value::Map freshStars = {{"stars", 9}};
+  for (int cut = 1;; ++cut) {
+    std::filesystem::remove_all(folder.path());
+    for (int level : {2, 3}) {
+      Store progress(file, disk);
+      Store trophies(stars, disk);
+      progress.set("level", level);
+      trophies.set("stars", level + 4);
+    }
+
+    FailingDisk failing(cut);
+    Store progress(file, failing);
+    Store trophies(stars, failing);
+    progress.set("level", 4);
+    trophies.set("stars", 9);
+    errors.clear();
+    if (Store::flushTogether({progress, trophies})) {
+      EXPECT_EQ(reopened(), fresh);
+      EXPECT_EQ(Store(stars, disk).entries(), freshStars);
+      EXPECT_EQ(cut, 8) << "two writes, four renames and one sync of the folder";
+      break;
+    }
+
+    const Value::Map found = reopened();
+    const Value::Map foundStars = Store(stars, disk).entries();
+    EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
+    EXPECT_TRUE(foundStars == oldStars || foundStars == freshStars) << "cut at operation " << cut;
+    EXPECT_THAT(errors, HasSubstr("stars.json")) << "cut at operation " << cut;
+    failing.powerBack();
+    EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "the changes are still pending";
+    EXPECT_EQ(reopened(), fresh);
+    EXPECT_EQ(Store(stars, disk).entries(), freshStars);
+  }
+}
+
 TEST_F(Stores, AFileWrittenInTheAppsFolderIsWholeWhateverCutsItShort) {
   Folder(folder.path(), disk).write("downloads/pack.zip", "old");
   for (int cut = 1;; ++cut) {
