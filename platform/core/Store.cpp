@@ -91,6 +91,10 @@ bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stor
 bool Store::writeDraft() {
   try {
     setDamagedFilesAside();
+    // The copy before the last good one is of no more use, and its file makes the draft's: replacing it in the rename
+    // below would have the device free its blocks, which costs more than all the rest of the flush.
+    // That is only so while the store's own file is there to be the last good copy.
+    if (present(file_) && present(beside(kLastGood))) disk_.rename(beside(kLastGood), beside(kDraft));
     disk_.write(beside(kDraft), toJson(entries_));
     return true;
   } catch (const Error& error) {

@@ -64,36 +64,43 @@ struct Stores : testing::Test {
   [[nodiscard]] Value::Map reopened() { return Store(file, disk).entries(); }
 };
 
+// Whether the store opened from its own file or, that being damaged, from its last good copy.
 TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
-  const Value::Map older = {{"level", 2}};
+  // The oldest is the longest, and its file is written over.
+  const Value::Map older = {{"level", 2}, {"name", "Nell of the long road to the mere"}};
   const Value::Map old = {{"level", 3}, {"name", "Nell"}};
   const Value::Map fresh = {{"level", 4}, {"name", "Nell"}, {"coins", 40}};
-  for (int cut = 1;; ++cut) {
-    std::filesystem::remove_all(folder.path());
-    for (const Value::Map* contents : {&older, &old}) {
-      Store store(file, disk);
-      store.clear();
-      for (const auto& [key, value] : *contents) store.set(key, value);
-    }
+  for (const bool damaged : {false, true}) {
+    for (int cut = 1;; ++cut) {
+      std::filesystem::remove_all(folder.path());
+      for (const Value::Map* contents : {&older, &old}) {
+        Store store(file, disk);
+        store.clear();
+        for (const auto& [key, value] : *contents) store.set(key, value);
+      }
+      if (damaged) std::filesystem::resize_file(file, 5);
+      const Value::Map& before = damaged ? older : old;
 
-    FailingDisk failing(cut);
-    Store store(file, failing);
-    store.set("level", 4);
-    store.set("coins", 40);
-    errors.clear();
-    const bool saved = store.flush();
-    if (saved) {
+      FailingDisk failing(cut);
+      Store store(file, failing);
+      store.set("level", 4);
+      store.set("name", "Nell");
+      store.set("coins", 40);
+      errors.clear();
+      const bool saved = store.flush();
+      if (saved) {
+        EXPECT_EQ(reopened(), fresh);
+        EXPECT_GT(cut, 3) << "a flush has a write, two renames and a sync";
+        break;
+      }
+
+      const Value::Map found = reopened();
+      EXPECT_TRUE(found == before || found == fresh) << "cut at operation " << cut << (damaged ? ", damaged" : "");
+      EXPECT_THAT(errors, HasSubstr("progress.json")) << "cut at operation " << cut;
+      failing.powerBack();
+      EXPECT_TRUE(store.flush()) << "the changes are still pending";
       EXPECT_EQ(reopened(), fresh);
-      EXPECT_GT(cut, 3) << "a flush has a write, two renames and a sync";
-      break;
     }
-
-    const Value::Map found = reopened();
-    EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
-    EXPECT_THAT(errors, HasSubstr("progress.json")) << "cut at operation " << cut;
-    failing.powerBack();
-    EXPECT_TRUE(store.flush()) << "the changes are still pending";
-    EXPECT_EQ(reopened(), fresh);
   }
 }
 
@@ -123,7 +130,7 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
     if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
       EXPECT_EQ(Store(stars, disk).entries(), freshStars);
-      EXPECT_EQ(cut, 8) << "two writes, four renames and one sync of the folder";
+      EXPECT_EQ(cut, 10) << "two recycled files, two writes, four renames and one sync of the folder";
       break;
     }
 
