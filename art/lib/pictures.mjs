@@ -1,0 +1,96 @@
+// Finished pictures and atlases, written in both of the game's sizes: hd for the 1024 x 600 stage and sd at 0.8 of it.
+import sharp from 'sharp';
+
+export const SIZES = [
+  { folder: 'graphic/hd', scale: 1 },
+  { folder: 'graphic/sd', scale: 0.8 },
+];
+/** Transparent pixels between the pictures of an atlas, so that filtering never bleeds one into the next. */
+const GAP = 2;
+const LARGEST_ATLAS = 4096;
+
+const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
+const scaled = (length, scale) => Math.max(1, Math.round(length * scale));
+
+/** `image` is straight RGBA, `{ width, height, data }`, at hd size. */
+async function resized(image, scale) {
+  if (scale === 1) return image;
+  const [width, height] = [scaled(image.width, scale), scaled(image.height, scale)];
+  const data = await sharp(image.data, raw(image)).resize(width, height, { kernel: 'lanczos3' }).raw().toBuffer();
+  return { width, height, data };
+}
+
+async function encoded(image, format) {
+  const picture = sharp(image.data, raw(image));
+  if (format === 'jpg') return picture.flatten().jpeg({ quality: 88, chromaSubsampling: '4:4:4' }).toBuffer();
+  return picture.png({ compressionLevel: 9, adaptiveFiltering: true }).toBuffer();
+}
+
+/** A single picture, such as a background: graphic/hd/`name`.png (or .jpg) and its sd twin. */
+export async function writePicture(job, name, image, { format = 'png' } = {}) {
+  for (const { folder, scale } of SIZES) {
+    job.write(`${folder}/${name}.${format}`, await encoded(await resized(image, scale), format));
+  }
+}
+
+/**
+ * Shelf packing, tallest first: simple, and close enough to optimal for the few hundred pictures an atlas holds.
+ * Gives each picture's place and the atlas's size.
+ */
+export function pack(sizes) {
+  const order = sizes
+    .map((size, index) => ({ ...size, index }))
+    .sort((a, b) => b.height - a.height || a.index - b.index);
+  const area = order.reduce((sum, { width, height }) => sum + (width + GAP) * (height + GAP), 0);
+  const widest = Math.max(...order.map(({ width }) => width + GAP));
+  let width = 64;
+  while (width < widest || width * width < area) width *= 2;
+  const places = [];
+  let [x, y, shelf] = [0, 0, 0];
+  for (const { width: w, height: h, index } of order) {
+    if (x + w > width) [x, y, shelf] = [0, y + shelf + GAP, 0];
+    places[index] = { x, y };
+    x += w + GAP;
+    shelf = Math.max(shelf, h);
+  }
+  const height = y + shelf;
+  if (width > LARGEST_ATLAS || height > LARGEST_ATLAS) throw new Error(`the atlas would be ${width} x ${height}`);
+  return { width, height, places };
+}
+
+/** The XML that names each picture's rectangle. */
+export function atlasXml(file, names, places, sizes) {
+  const escaped = (text) => text.replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
+  const rows = names.map((name, i) => {
+    const { x, y } = places[i];
+    const { width, height } = sizes[i];
+    return `  <SubTexture name="${escaped(name)}" x="${x}" y="${y}" width="${width}" height="${height}"/>`;
+  });
+  return `<?xml version="1.0" encoding="utf-8"?>\n<TextureAtlas imagePath="${file}">\n${rows.join('\n')}\n</TextureAtlas>\n`;
+}
+
+/** Packs `images`, a map of names to pictures at hd size, into the atlas `name` in both sizes. */
+export async function writeAtlas(job, name, images) {
+  const names = Object.keys(images).sort();
+  if (!names.length) throw new Error(`the atlas ${name} has no pictures`);
+  for (const { folder, scale } of SIZES) {
+    const pictures = await Promise.all(names.map((key) => resized(images[key], scale)));
+    const { width, height, places } = pack(pictures);
+    const sheet = sharp({ create: { width, height, channels: 4, background: { r: 0, g: 0, b: 0, alpha: 0 } } });
+    const layers = pictures.map((picture, i) => ({
+      input: picture.data,
+      ...raw(picture),
+      left: places[i].x,
+      top: places[i].y,
+    }));
+    const bytes = await sheet.composite(layers).png({ compressionLevel: 9, adaptiveFiltering: true }).toBuffer();
+    job.write(`${folder}/${name}.png`, bytes);
+    job.write(`${folder}/${name}.xml`, atlasXml(`${name}.png`, names, places, pictures));
+  }
+}
+
+/** Reads a picture file into straight RGBA. */
+export async function readPicture(bytes) {
+  const { data, info } = await sharp(bytes).ensureAlpha().raw().toBuffer({ resolveWithObject: true });
+  return { width: info.width, height: info.height, data };
+}
