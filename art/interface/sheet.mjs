@@ -1,0 +1,64 @@
+// Contact sheets of the baked interface, to look at: every picture of each atlas with its name and size, and the
+// pictures put together as the screens will show them.
+//
+//   node art/interface/sheet.mjs DATA_FOLDER SHEET_FOLDER
+import fs from 'node:fs';
+import path from 'node:path';
+import sharp from 'sharp';
+import { readPicture } from '../lib/pictures.mjs';
+import { draw } from './pixels.mjs';
+import { mockups } from './mockups.mjs';
+
+const [data, out] = process.argv.slice(2);
+if (!data || !out) throw new Error('say where the baked data is and where the sheets go');
+fs.mkdirSync(out, { recursive: true });
+
+const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
+const label = (text, width) =>
+  draw(width, 18, `<text x="${width / 2}" y="14" font-size="13" text-anchor="middle" fill="#e8dcc0">${text}</text>`);
+
+/** The sub-textures of an atlas file pair, as pictures by name. */
+async function atlas(folder, name) {
+  const xml = fs.readFileSync(path.join(folder, `${name}.xml`), 'utf8');
+  const sheet = sharp(fs.readFileSync(path.join(folder, `${name}.png`)));
+  const pictures = {};
+  for (const [, sub, x, y, width, height] of xml.matchAll(
+    /name="([^"]+)" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)"/g,
+  )) {
+    const region = { left: +x, top: +y, width: +width, height: +height };
+    pictures[sub] = await readPicture(await sheet.clone().extract(region).png().toBuffer());
+  }
+  return pictures;
+}
+
+/** Lays `pictures` out in rows on a backdrop that is half dark and half light, each over its label. */
+async function contactSheet(file, pictures, width = 1400) {
+  const layers = [];
+  let [x, y, row] = [16, 16, 0];
+  for (const [name, picture] of Object.entries(pictures)) {
+    const cell = Math.max(picture.width, 110);
+    if (x + cell > width - 16) [x, y, row] = [16, y + row + 34, 0];
+    layers.push({ input: picture.data, ...raw(picture), left: x + Math.round((cell - picture.width) / 2), top: y });
+    const tag = label(`${name} ${picture.width}x${picture.height}`, cell);
+    layers.push({ input: tag.data, ...raw(tag), left: x, top: y + picture.height + 4 });
+    x += cell + 20;
+    row = Math.max(row, picture.height);
+  }
+  const height = y + row + 40;
+  const backdrop = `<linearGradient id="half" x2="1"><stop offset=".5" stop-color="#22262c"/>
+    <stop offset=".5" stop-color="#8a96a0"/></linearGradient><rect width="${width}" height="${height}" fill="url(#half)"/>`;
+  const base = draw(width, height, backdrop);
+  await sharp(base.data, raw(base)).composite(layers).png().toFile(path.join(out, file));
+}
+
+const hd = path.join(data, 'graphic', 'hd');
+const sets = {};
+for (const name of ['window', 'game', 'title']) {
+  sets[name] = await atlas(hd, name);
+  await contactSheet(`${name}.png`, sets[name]);
+  await contactSheet(`${name}-sd.png`, await atlas(path.join(data, 'graphic', 'sd'), name));
+}
+for (const [file, image] of Object.entries(await mockups(sets, hd))) {
+  await sharp(image.data, raw(image)).png().toFile(path.join(out, file));
+}
+console.log(`Contact sheets in ${out}`);
