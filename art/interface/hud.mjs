@@ -30,7 +30,7 @@ export function hudStrip() {
   const slots = HUD.slots
     .map((y) => {
       const d = roundedRect(slot.x, y - slot.height / 2, slot.width, slot.height, 14);
-      return `${recess(d, COLORS.parchment)}<path d="${d}" fill="${COLORS.parchment}" filter="url(#paper)"
+      return `${recess(d, COLORS.parchment)}<path d="${d}" fill="${COLORS.parchment}" filter="url(#paper-light)"
         opacity=".85"/><path d="${d}" fill="#000" filter="url(#recess-l)" opacity=".7"/>`;
     })
     .join('');
@@ -44,7 +44,7 @@ export function hudStrip() {
     20,
   );
   const scorePlate = roundedRect(score.x, score.y, score.width, score.height, 10);
-  return `<rect width="${width - 6}" height="${height}" fill="${COLORS.wood}" filter="url(#wood-flat)"/>
+  return `<rect width="${width - 6}" height="${height}" fill="${COLORS.wood}" filter="url(#wood-flat-y)"/>
     <rect width="${width - 6}" height="${height}" fill="url(#vignette)" opacity=".6"/>
     <rect x="${width - 8}" width="8" height="${height}" fill="url(#brass-side)" stroke="${COLORS.brassDark}"
       stroke-width="1" filter="url(#bevel-1)"/>
@@ -122,13 +122,13 @@ export function lensFrame(size, opening) {
   ]
     .map(([x, y]) => rivet(x, y, 4))
     .join('');
-  return `<path d="${outer}" fill="#000" filter="url(#shadow-m)" opacity=".6"/>
+  return `<path d="${outer} ${hole}" fill-rule="evenodd" fill="#000" filter="url(#shadow-m)" opacity=".6"/>
     <path d="${outer} ${hole}" fill-rule="evenodd" fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width="1.5"
       filter="url(#bevel-4)"/>
     <path d="${roundedRect(inset - 7, inset - 7, opening + 14, opening + 14, 10)}" fill="none" stroke="#5a3a14"
       stroke-width="1.5" opacity=".7"/>
     <path d="${hole}" fill="none" stroke="#1a0d04" stroke-width="2"/>
     <path d="M${inset + 10} ${inset + opening * 0.4}Q${inset + 12} ${inset + 12} ${inset + opening * 0.4} ${inset + 10}"
-      fill="none" stroke="#fff" stroke-width="5" stroke-linecap="round" opacity=".28"/>
+      fill="none" stroke="#fff" stroke-width="4" stroke-linecap="round" opacity=".14"/>
     ${rivets}`;
 }

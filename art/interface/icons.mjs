@@ -10,7 +10,7 @@ export function inlay(shapes, { strokes = '' } = {}) {
   return `<linearGradient id="inlay" x2="0" y2="1"><stop stop-color="#fff6da"/><stop offset="1" stop-color="${INLAY_SHADE}"/>
     </linearGradient>
     <g transform="translate(2 3)" opacity=".75">${body('#140a03', '#140a03')}</g>
-    ${body('url(#inlay)', 'none')}`;
+    ${body('url(#inlay)', 'url(#inlay)')}`;
 }
 
 const bar = (x, y, w, h, r = 4) => `<rect x="${x}" y="${y}" width="${w}" height="${h}" rx="${r}"/>`;

@@ -46,11 +46,11 @@ function woodGrain(id, along, depth) {
   </filter>`;
 }
 
-/** Mottling and fibres of old paper, over the shape's own colour. */
-function paperTexture(id) {
+/** Mottling and fibres of old paper, over the shape's own colour; `stain` sets how dark the mottling gets. */
+function paperTexture(id, stain = 1) {
   return `<filter id="${id}" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
     <feTurbulence type="fractalNoise" baseFrequency=".009" numOctaves="4" seed="5"/>
-    <feColorMatrix type="matrix" values="0 0 0 0 .42 0 0 0 0 .26 0 0 0 0 .1 1.1 0 0 0 -0.42" result="stains"/>
+    <feColorMatrix type="matrix" values="0 0 0 0 .42 0 0 0 0 .26 0 0 0 0 .1 ${1.1 * stain} 0 0 0 ${-0.42 * stain}" result="stains"/>
     <feTurbulence type="fractalNoise" baseFrequency=".7" numOctaves="2" seed="9"/>
     <feColorMatrix type="matrix" values="0 0 0 0 .35 0 0 0 0 .22 0 0 0 0 .1 .9 0 0 0 -0.38" result="fibres"/>
     <feTurbulence type="fractalNoise" baseFrequency=".006" numOctaves="2" seed="2"/>
@@ -104,8 +104,8 @@ export const COLORS = {
 export function materials() {
   return `<defs>
     ${bevel('bevel-1', 1, 0.8)}${bevel('bevel-2', 2, 0.9)}${bevel('bevel-4', 4, 0.7)}${bevel('bevel-8', 8, 0.5)}
-    ${woodGrain('wood-x', 'x', 5)}${woodGrain('wood-y', 'y', 5)}${woodGrain('wood-flat', 'x', 1.5)}
-    ${paperTexture('paper')}
+    ${woodGrain('wood-x', 'x', 5)}${woodGrain('wood-y', 'y', 5)}${woodGrain('wood-flat', 'x', 1.5)}${woodGrain('wood-flat-y', 'y', 1.5)}
+    ${paperTexture('paper')}${paperTexture('paper-light', 0.45)}
     ${castShadow('shadow-s', 1.5, 2, 0.55)}${castShadow('shadow-m', 4, 5, 0.6)}${castShadow('shadow-l', 9, 10, 0.55)}
     ${innerShadow('recess-s', 3)}${innerShadow('recess-l', 9)}
     <linearGradient id="brass" x2="0" y2="1">${stops([

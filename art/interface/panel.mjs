@@ -84,7 +84,7 @@ export function parchmentSheet(width, height, random, { edge = 10 } = {}) {
       <stop offset=".62" stop-color="#6b3c14" stop-opacity="0"/><stop offset="1" stop-color="#6b3c14" stop-opacity=".75"/>
     </radialGradient>
     <path d="${d}" fill="#000" filter="url(#shadow-m)"/>
-    <path d="${d}" fill="${COLORS.parchment}" filter="url(#paper)"/>
+    <path d="${d}" fill="${COLORS.parchment}" filter="url(#paper-light)"/>
     <path d="${d}" fill="url(#sheet-burn)"/>
     <path d="${d}" fill="none" stroke="#7a4a1e" stroke-width="1.4" opacity=".6"/>`;
 }

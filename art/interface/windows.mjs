@@ -43,7 +43,7 @@ export function speechBox(width, height) {
   ];
   return `<path d="${outer}" fill="#000" filter="url(#shadow-m)"/>
     <path d="${outer}" fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width="1.2" filter="url(#bevel-2)"/>
-    <path d="${inner}" fill="${COLORS.parchment}" filter="url(#paper)"/>
+    <path d="${inner}" fill="${COLORS.parchment}" filter="url(#paper-light)"/>
     <path d="${inner}" fill="url(#vignette)" opacity=".35"/>
     <path d="${inner}" fill="#000" filter="url(#recess-s)"/>
     ${corners.map(([x, y]) => rivet(x, y, 2.6)).join('')}`;
