@@ -2,6 +2,7 @@
 // 1024 x 600 stage), what it is, who asks for it, and how it is drawn. The jobs bake from this list and the contact
 // sheets show it, so a picture is added here once and appears in both.
 import { seededRandom } from '../lib/random.mjs';
+import { BADGE, BADGES, backButton, badge, LOCKED_BADGE, lockedBadge, trophyWall } from './achievements.mjs';
 import { heroBusts } from '../story/heroes.mjs';
 import { brassButton, roundButton } from './button.mjs';
 import {
@@ -173,6 +174,23 @@ export const ATLASES = {
   },
 };
 
+ATLASES.achievement = {
+  loadedBy: 'the achievement screen, packed, into the store purged when the screen ends',
+  packed: true,
+  pictures: [
+    ...BADGES.flatMap((entry) => [
+      { name: entry.name, ...BADGE, what: `the ${entry.name} badge, won`, draw: () => badge(entry) },
+      {
+        name: `not_${entry.name}`,
+        ...LOCKED_BADGE,
+        what: `the ${entry.name} badge, not yet won`,
+        draw: () => lockedBadge(entry),
+      },
+    ]),
+    { name: 'back_button', width: 200, height: 60, what: 'the BACK button', draw: () => backButton(200, 60) },
+  ],
+};
+
 /** Pictures of their own, outside the atlases. */
 export const PICTURES = [
   {
@@ -182,6 +200,14 @@ export const PICTURES = [
     packed: true,
     what: 'the card of the cross-promotion window, loaded packed with the window atlas',
     draw: () => crossPromoCard(480, 270),
+  },
+  {
+    name: 'achievement_BG',
+    width: 1024,
+    height: 600,
+    packed: true,
+    what: 'the trophy wall behind the badges: a board from (56, 84) to (968, 444), dark below it for the two lines',
+    draw: () => trophyWall(1024, 600),
   },
 ];
 

@@ -87,11 +87,12 @@ async function smallWindows(at) {
     ${at('close_button', 300 + 280 - 26, 300 - 190 + 26, { centred: true })}
     ${at('small_widget_bg', 800, 90, { centred: true, scaleX: 0.6, scaleY: 0.4 })}
     ${words('ITEM HUNTER', 800, 40, 30, '#d8b71e')}${words('You\u2019ve found 2000 Hidden Objects!', 800, 100, 20, INK)}
-    ${at('star_', 800, 250, { centred: true, scaleX: 0.6 })}${words('240', 800, 254, 30, '#000')}
+    ${at('star_', 800, 250, { centred: true, scaleX: 0.6 })}${words('240', 800, 253, 30 * 0.6 + 2.4, '#000')}
     ${at('dialog_box', 560, 360, { scaleX: 1.2, scaleY: 1 })}${at('emma', 560, 360)}
     ${words('Tap the journal to read the pages you found.', 690, 420, 22, INK, { anchor: 'start' })}
     ${at('button', 1000, 490, { centred: true, scaleX: 0.7 })}${words('OK', 1000, 488, 25, WHITE)}
-    ${at('apple', 620, 180, { centred: true })}${at('silhouette', 720, 180, { centred: true })}`;
+    ${at('apple', 620, 180, { centred: true })}${at('silhouette', 720, 180, { centred: true })}
+    ${at('cross_promo', 20, 490, { scaleX: 0.38 })}`;
 }
 
 async function mainMenu(at) {
@@ -119,9 +120,24 @@ async function mainMenu(at) {
     ${words('Please tap here to create New Profile!', 40, 590, 20, '#d8b71e', { anchor: 'start' })}`;
 }
 
+async function achievementScreen(at) {
+  const names = ['item_hunter', 'addicted', 'puzzler', 'pro', 'game_complete', 'corrander', 'grand_cup'];
+  const badges = names
+    .map((name, i) => {
+      const [row, column] = i < 4 ? [0, i] : [1, i - 4];
+      const x = row === 0 ? 212 + column * 200 : 312 + column * 200;
+      const y = row === 0 ? 170 : 350;
+      return at(i % 3 === 2 ? `not_${name}` : name, x, y, { centred: true });
+    })
+    .join('');
+  return `${at('achievement_BG', 0, 0)}${badges}
+    ${at('back_button', 120, 550, { centred: true })}${words('BACK', 120, 548, 30, WHITE, { weight: 700 })}
+    ${words('ITEM HUNTER', 600, 500, 34, '#d8b71e')}${words('You’ve found 2000 Hidden Objects!', 600, 545, 28, WHITE)}`;
+}
+
 /** The mock screens, as pictures by file name. */
-export async function mockups(sets, folder) {
-  const pictures = { ...sets.window, ...sets.game, ...sets.title };
+export async function mockups(sets, folder, backdrops) {
+  const pictures = { ...sets.window, ...sets.game, ...sets.title, ...sets.achievement, ...backdrops };
   const background = path.join(folder, 'title_BG.jpg');
   if (fs.existsSync(background)) {
     const { data, info } = await sharp(fs.readFileSync(background))
@@ -137,5 +153,6 @@ export async function mockups(sets, folder) {
     'mock-small-windows.png': await smallWindows(at),
   };
   if (pictures.title_BG) screens['mock-menu.png'] = await mainMenu(at);
+  screens['mock-achievements.png'] = await achievementScreen(at);
   return Object.fromEntries(Object.entries(screens).map(([file, markup]) => [file, draw(1024, 600, markup)]));
 }

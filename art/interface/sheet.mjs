@@ -1,16 +1,17 @@
 // Contact sheets of the baked interface, to look at: every picture of each atlas with its name and size, and the
 // pictures put together as the screens will show them.
 //
-//   node art/interface/sheet.mjs DATA_FOLDER SHEET_FOLDER
+//   node art/interface/sheet.mjs DATA_FOLDER SHEET_FOLDER ASSET_KEY
 import fs from 'node:fs';
 import path from 'node:path';
 import sharp from 'sharp';
+import { unpackPicture } from '../lib/packed.mjs';
 import { readPicture } from '../lib/pictures.mjs';
 import { draw } from './pixels.mjs';
 import { mockups } from './mockups.mjs';
 
-const [data, out] = process.argv.slice(2);
-if (!data || !out) throw new Error('say where the baked data is and where the sheets go');
+const [data, out, key] = process.argv.slice(2);
+if (!data || !out || !key) throw new Error('say where the baked data is, where the sheets go, and the asset key');
 fs.mkdirSync(out, { recursive: true });
 
 const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
@@ -20,7 +21,10 @@ const label = (text, width) =>
 /** The sub-textures of an atlas file pair, as pictures by name. */
 async function atlas(folder, name) {
   const xml = fs.readFileSync(path.join(folder, `${name}.xml`), 'utf8');
-  const sheet = sharp(fs.readFileSync(path.join(folder, `${name}.png`)));
+  const packed = path.join(folder, `${name}.ean`);
+  const sheet = fs.existsSync(packed)
+    ? sharp(unpackPicture(fs.readFileSync(packed), key).data, raw(unpackPicture(fs.readFileSync(packed), key)))
+    : sharp(fs.readFileSync(path.join(folder, `${name}.png`)));
   const pictures = {};
   for (const [, sub, x, y, width, height] of xml.matchAll(
     /name="([^"]+)" x="(\d+)" y="(\d+)" width="(\d+)" height="(\d+)"/g,
@@ -53,12 +57,18 @@ async function contactSheet(file, pictures, width = 1400) {
 
 const hd = path.join(data, 'graphic', 'hd');
 const sets = {};
-for (const name of ['window', 'game', 'title']) {
+for (const name of ['window', 'game', 'title', 'achievement']) {
   sets[name] = await atlas(hd, name);
   await contactSheet(`${name}.png`, sets[name]);
   await contactSheet(`${name}-sd.png`, await atlas(path.join(data, 'graphic', 'sd'), name));
 }
-for (const [file, image] of Object.entries(await mockups(sets, hd))) {
+const backdrops = Object.fromEntries(
+  ['cross_promo', 'achievement_BG'].map((name) => [
+    name,
+    unpackPicture(fs.readFileSync(path.join(hd, `${name}.eag`)), key),
+  ]),
+);
+for (const [file, image] of Object.entries(await mockups(sets, hd, backdrops))) {
   await sharp(image.data, raw(image)).png().toFile(path.join(out, file));
 }
 console.log(`Contact sheets in ${out}`);

@@ -64,13 +64,15 @@ export const applePicture = (size) => notoPicture('red-apple', size - 6, { x: 3,
 export const appleSilhouette = (size) =>
   `${silhouetteFilter('#1b120c')}${notoPicture('red-apple', size - 6, { x: 3, y: 3, dark: true })}`;
 
-/** The card that invites the player to the studio's other games. */
+/** The card that invites the player to the studio's other games: the logo, and the invitation beside it. */
 export function crossPromoCard(width, height) {
-  const words = 'More games from Corrandel';
-  const size = fittedSize(words, width - 240, { size: 30 });
+  const [left, right] = [212, width - 30];
+  const middle = (left + right) / 2;
+  const line = (words, y, size) =>
+    brassText(words, { x: middle, y, size: fittedSize(words, right - left - 16, { size }) });
   return `${woodPanel(width, height, { frame: 20, radius: 14, body: 'parchment' })}
-    <g transform="translate(26 ${height / 2 - 85 * 0.78}) scale(.78)">${studioLogo()}</g>
-    ${brassText(words, { x: 246 + (width - 266) / 2, y: height / 2 - 8, size })}
-    <text x="${246 + (width - 266) / 2}" y="${height / 2 + 34}" font-family="Judson" font-size="22"
-      text-anchor="middle" fill="${COLORS.ink}">Tap to see them</text>`;
+    <g transform="translate(34 ${height / 2 - 54}) scale(.64)">${studioLogo()}</g>
+    ${line('More games', height / 2 - 22, 38)}${line('from Corrandel', height / 2 + 22, 34)}
+    <text x="${middle}" y="${height / 2 + 62}" font-family="Judson" font-size="22" text-anchor="middle"
+      fill="${COLORS.ink}">Tap to see them</text>`;
 }

@@ -1,7 +1,7 @@
 // The game's packed pictures: ".eag" for a single picture and ".ean" for the picture of an atlas, whose ".xml" stays
 // plain beside it. Their bytes are the picture's width as a 32-bit big-endian number, then every pixel as alpha, red,
 // green and blue (not premultiplied), row by row; deflated with zlib, then enciphered with RC4 under the asset key.
-import { deflateSync } from 'node:zlib';
+import { deflateSync, inflateSync } from 'node:zlib';
 import sharp from 'sharp';
 import { SIZES, atlasXml, pack } from './pictures.mjs';
 
@@ -37,6 +37,23 @@ export function packPicture(image, key) {
     plain[to + 3] = data[from + 2];
   }
   return rc4(key, deflateSync(plain, { level: 9 }));
+}
+
+/** The straight-RGBA picture in packed `bytes`, for tools that look at what was baked. */
+export function unpackPicture(bytes, key) {
+  const plain = inflateSync(rc4(key, bytes));
+  const width = plain.readUInt32BE(0);
+  const height = Math.floor((plain.length - 4) / 4 / width);
+  const data = Buffer.alloc(width * height * 4);
+  for (let to = 0, from = 4; to < data.length; to += 4, from += 4) {
+    [data[to], data[to + 1], data[to + 2], data[to + 3]] = [
+      plain[from + 1],
+      plain[from + 2],
+      plain[from + 3],
+      plain[from],
+    ];
+  }
+  return { width, height, data };
 }
 
 const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
