@@ -31,10 +31,13 @@ export function textWidth(text, { size, weight = 700, italic = false, spacing = 
   return known.get(key);
 }
 
-/** The largest size up to `size` at which `text` fits in `room` units. */
+/** The largest whole size up to `size` at which `text` fits in `room` units (letter spacing does not shrink). */
 export function fittedSize(text, room, style) {
-  const width = textWidth(text, style);
-  return width <= room ? style.size : Math.floor((style.size * room) / width);
+  let size = style.size;
+  while (size > 1 && textWidth(text, { ...style, size }) > room) {
+    size = Math.min(size - 1, Math.floor((size * room) / textWidth(text, { ...style, size })));
+  }
+  return size;
 }
 
 export { FONTS };
