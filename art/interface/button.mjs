@@ -1,6 +1,6 @@
 // Brass buttons of any size, in the states a button goes through: at rest, lit under the finger, pressed, and off.
 import { COLORS } from './materials.mjs';
-import { roundedRect } from './panel.mjs';
+import { rivet, roundedRect } from './panel.mjs';
 
 export const STATES = ['up', 'lit', 'down', 'off'];
 
@@ -38,7 +38,8 @@ export function brassButton(width, height, { state = 'up', radius } = {}) {
     ${look.face > 1 ? `<path d="${face}" fill="${COLORS.glow}" opacity=".16"/>` : ''}
     <path d="${face}" fill="#000" filter="url(#recess-s)" opacity="${state === 'down' ? 1 : 0.7}"/>
     <path d="${glossBand}" fill="url(#gloss)" opacity="${look.gloss}"/>
-    <path d="${face}" fill="none" stroke="#1e1005" stroke-width="1" opacity=".6"/>`;
+    <path d="${face}" fill="none" stroke="#1e1005" stroke-width="1" opacity=".6"/>
+    ${w > h * 2.5 ? [x + rim / 2, x + w - rim / 2].map((cx) => rivet(cx, y + h / 2, rim * 0.36)).join('') : ''}`;
   return look.grey ? `${greyFilter}<g filter="url(#button-off)">${body}</g>` : body;
 }
 

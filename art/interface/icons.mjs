@@ -26,7 +26,7 @@ export const ICONS = {
       strokes: '<path d="M62 38L84 62M84 38L62 62" fill="none" stroke-width="8" stroke-linecap="round"/>',
     }),
   help: () =>
-    inlay(`<text x="50" y="80" font-family="Judson" font-weight="700" font-size="84" text-anchor="middle">?</text>`),
+    inlay(`<text x="50" y="86" font-family="Judson" font-weight="700" font-size="104" text-anchor="middle">?</text>`),
   achievement: () =>
     inlay(`<path d="M28 16H72V30Q72 60 54 66V76H66V86H34V76H46V66Q28 60 28 30Z"/>
       <path d="M28 22H14Q12 44 32 50L33 44Q21 40 21 29H28Z"/><path d="M72 22H86Q88 44 68 50L67 44Q79 40 79 29H72Z"/>`),

@@ -39,7 +39,7 @@ export function titleLettering() {
       text-anchor="middle" fill="#000" opacity=".7" transform="translate(2 3)">2</text>
     <text x="${medallion.x}" y="${medallion.y + 23}" font-family="Judson" font-weight="700" font-size="66"
       text-anchor="middle" fill="#f6e5b8">2</text>
-    ${flourish(70, 470, 196)}`;
+    ${flourish(90, 510, 196)}`;
 }
 
 export const LOGO_SIZE = { width: 280, height: 170 };

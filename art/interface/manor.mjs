@@ -23,7 +23,7 @@ function sky(random) {
   return `<linearGradient id="sky" x2="0" y2="1">
       <stop stop-color="#111a33"/><stop offset=".3" stop-color="#28305a"/><stop offset=".52" stop-color="#6a4a68"/>
       <stop offset=".64" stop-color="#c8705a"/><stop offset=".7" stop-color="#f0a860"/></linearGradient>
-    <radialGradient id="sunset" cx=".42" cy=".62" r=".5"><stop stop-color="#ffd890" stop-opacity=".9"/>
+    <radialGradient id="sunset" cx=".4" cy=".64" r=".55"><stop stop-color="#ffe0a0" stop-opacity="1"/>
       <stop offset=".4" stop-color="#f09050" stop-opacity=".45"/><stop offset="1" stop-color="#f09050" stop-opacity="0"/>
     </radialGradient>
     <linearGradient id="cloud-lit" x2="0" y2="1"><stop stop-color="#5a4064"/><stop offset="1" stop-color="#f0a070"/>
@@ -73,7 +73,8 @@ function manor(random) {
   const gable = (x, y, w, h) =>
     `${poly([`${x - 6} ${y}`, `${x + w / 2} ${y - h}`, `${x + w + 6} ${y}`], roof)}
      ${poly([`${x - 6} ${y}`, `${x + w / 2} ${y - h}`, `${x + w + 6} ${y}`], 'url(#tiles)')}
-     <path d="M${x - 6} ${y}L${x + w / 2} ${y - h}" stroke="${rim}" stroke-width="2" opacity=".7"/>`;
+     <path d="M${x - 6} ${y}L${x + w / 2} ${y - h}" stroke="${rim}" stroke-width="2" opacity=".7"/>
+     <path d="M${x + w / 2} ${y - h}L${x + w + 6} ${y}" stroke="#9ab0e0" stroke-width="1.2" opacity=".35"/>`;
   const chimney = (x, y) =>
     `<rect x="${x}" y="${y}" width="12" height="34" fill="${roof}"/><rect x="${x - 2}" y="${y}" width="16" height="5"
       fill="#2a2430"/><path d="M${x + 6} ${y - 4}q-12 -20 4 -36q14 -16 -2 -34" fill="none" stroke="#8a8098"
@@ -124,7 +125,17 @@ function manor(random) {
     )}
     <radialGradient id="spill"><stop stop-color="#ffb860" stop-opacity=".35"/>
       <stop offset="1" stop-color="#ffb860" stop-opacity="0"/></radialGradient>
-    ${[262, 340, 420, 505, 560].map((x) => `<ellipse cx="${x}" cy="376" rx="34" ry="8" fill="url(#spill)"/>`).join('')}`;
+    ${[262, 340, 420, 505, 560].map((x) => `<ellipse cx="${x}" cy="376" rx="34" ry="8" fill="url(#spill)"/>`).join('')}
+    <path d="M380 362Q350 376 330 386H320Q344 374 392 362Z" fill="#6a5440" opacity=".8"/>
+    ${[
+      [352, 370],
+      [436, 368],
+    ]
+      .map(
+        ([x, y]) => `<path d="M${x} ${y}V${y - 18}" stroke="#141018" stroke-width="2"/>
+        <circle cx="${x}" cy="${y - 20}" r="3" fill="#ffd070"/><ellipse cx="${x}" cy="${y + 2}" rx="16" ry="4" fill="url(#spill)"/>`,
+      )
+      .join('')}`;
 }
 
 /** The bloom of everything lit, added over the picture. */
@@ -196,6 +207,9 @@ function foreground(random) {
     <g>${poly(['286 430', '326 430', '420 600', '220 600'], 'url(#boards)')}${planks}
       <path d="M286 430L220 600M326 430L420 600" stroke="#140a04" stroke-width="3"/></g>
     <path d="M292 430V470M320 430V466M250 560V600M400 560V600" stroke="#1a0e06" stroke-width="6"/>
+    <linearGradient id="lantern-streak" x2="0" y2="1"><stop stop-color="#ffc060" stop-opacity=".55"/>
+      <stop offset="1" stop-color="#ffc060" stop-opacity="0"/></linearGradient>
+    <path d="M316 400Q326 500 318 600H342Q330 500 334 400Z" fill="url(#lantern-streak)"/>
     <path d="M324 428V380" stroke="#1a0e06" stroke-width="3"/>
     <path d="M318 382h14l-2 18h-10z" fill="url(#window-light)" stroke="#1a0e06" stroke-width="2"/>
     ${reeds}`;
@@ -216,7 +230,8 @@ export function titleBackground(random) {
     .match(/<rect[^>]*url\(#window-light\)[^>]*\/>/g)
     .join('')
     .replaceAll('url(#window-light)', '#ff9a40')}
-    <path d="M318 382h14l-2 18h-10z" fill="#ffd070"/>${fireflies(random)}</g>`;
+    <path d="M318 382h14l-2 18h-10z" fill="#ffd070"/>${fireflies(random)}
+    <circle cx="352" cy="350" r="3" fill="#ffd070"/><circle cx="436" cy="348" r="3" fill="#ffd070"/></g>`;
   const lanternPool = `<radialGradient id="pool"><stop stop-color="#ffb860" stop-opacity=".55"/>
       <stop offset="1" stop-color="#ffb860" stop-opacity="0"/></radialGradient>
     <ellipse cx="326" cy="420" rx="90" ry="50" fill="url(#pool)"/>

@@ -135,6 +135,21 @@ async function achievementScreen(at) {
     ${words('ITEM HUNTER', 600, 500, 34, '#d8b71e')}${words('You’ve found 2000 Hidden Objects!', 600, 545, 28, WHITE)}`;
 }
 
+async function journal(at) {
+  const text = [
+    'October. The lamps went out in every room at once,',
+    'and Grandfather only laughed and lit his pipe.',
+    '"They will come back," he said, "when the house',
+    'has finished counting what it keeps."',
+    '',
+    'I counted too: eleven keys, four clocks, a bird',
+    'that was never alive, and one door with no handle.',
+  ];
+  const lines = text.map((line, i) => words(line, 325, 70 + i * 28, 22, INK, { anchor: 'start' })).join('');
+  return `${at('title_BG', 0, 0)}<rect width="1024" height="600" opacity=".6"/>
+    ${at('diary_content', 600, 300, { centred: true })}${lines}`;
+}
+
 /** The mock screens, as pictures by file name. */
 export async function mockups(sets, folder, backdrops) {
   const pictures = { ...sets.window, ...sets.game, ...sets.title, ...sets.achievement, ...backdrops };
@@ -154,5 +169,6 @@ export async function mockups(sets, folder, backdrops) {
   };
   if (pictures.title_BG) screens['mock-menu.png'] = await mainMenu(at);
   screens['mock-achievements.png'] = await achievementScreen(at);
+  if (pictures.title_BG) screens['mock-journal.png'] = await journal(at);
   return Object.fromEntries(Object.entries(screens).map(([file, markup]) => [file, draw(1024, 600, markup)]));
 }

@@ -55,7 +55,7 @@ export function journalPage(width, height, random) {
       stroke-width="2"><circle r="44"/><circle r="36"/>
       <path d="M0 -52L7 0L0 52L-7 0ZM-52 0L0 -7L52 0L0 7Z" fill="#4a2a10"/></g>`;
   return `${parchmentSheet(width, height, random, { edge: 14 })}${compass}
-    <path d="M${width * 0.8} 6V${height * 0.2}L${width * 0.8 + 13} ${height * 0.2 - 12}L${width * 0.8 + 26}
+    <path d="M${width - 40} 6V${height * 0.2}L${width - 29} ${height * 0.2 - 11}L${width - 18}
       ${height * 0.2}V6Z" fill="#7c2a28" stroke="#3e1210" stroke-width="1.2" filter="url(#bevel-1)"/>`;
 }
 
