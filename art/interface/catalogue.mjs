@@ -24,7 +24,8 @@ import { draw } from './pixels.mjs';
 import { applePicture, appleSilhouette, arrow, crossPromoCard, journalPage, speechBox, star } from './windows.mjs';
 
 const PORTRAIT_HEIGHT = 150;
-const portraits = () => heroBusts(PORTRAIT_HEIGHT);
+let drawnPortraits;
+const portraits = () => (drawnPortraits ??= heroBusts(PORTRAIT_HEIGHT));
 const bust = (name) => {
   const { width, height } = portraits()[name];
   return { width, height, image: () => portraits()[name] };
@@ -36,19 +37,25 @@ export const ATLASES = {
   window: {
     loadedBy: 'the window layer, once at start, into the store that is never purged; every screen with windows',
     pictures: [
-      { name: 'widget_BG', width: 680, height: 540, what: 'the large panel', draw: () => woodPanel(680, 540) },
+      {
+        name: 'widget_BG',
+        width: 680,
+        height: 540,
+        what: 'the large panel: boards 30 wide round a 620 x 480 body of lamp-lit parchment',
+        draw: () => woodPanel(680, 540),
+      },
       {
         name: 'small_widget_bg',
         width: 560,
         height: 380,
-        what: 'the small panel; also the achievement toast, shown at 0.6 x 0.4',
+        what: 'the small panel, boards 26 wide round a 508 x 328 body; also the achievement toast, shown at 0.6 x 0.4',
         draw: () => woodPanel(560, 380, { frame: 26, radius: 16 }),
       },
       {
         name: 'button',
         width: 220,
         height: 64,
-        what: 'the window button, white caption; also the story screens\u2019 Next and CLOSE',
+        what: 'the window button (its shadow takes 4 at the sides, 3 above, 7 below); also the story screens\u2019 Next and CLOSE',
         draw: () => brassButton(220, 64),
       },
       {
