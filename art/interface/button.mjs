@@ -18,6 +18,13 @@ function stateLook(state) {
   };
 }
 
+/** Lamp glow over a lit face, shadow over a pressed one; `shape` is the face's element, open for its paint. */
+function shade(shape, brightness) {
+  if (brightness > 1) return `${shape} fill="${COLORS.glow}" opacity="${(brightness - 1).toFixed(2)}"/>`;
+  if (brightness < 1) return `${shape} fill="#000" opacity="${(1 - brightness).toFixed(2)}"/>`;
+  return '';
+}
+
 const greyFilter = `<filter id="button-off" color-interpolation-filters="sRGB">
   <feColorMatrix type="saturate" values=".15"/><feComponentTransfer><feFuncR type="linear" slope=".8"/>
   <feFuncG type="linear" slope=".8"/><feFuncB type="linear" slope=".8"/></feComponentTransfer></filter>`;
@@ -34,8 +41,7 @@ export function brassButton(width, height, { state = 'up', radius } = {}) {
   const glossBand = roundedRect(x + rim + 3, y + rim + 1.5, w - 2 * rim - 6, (h - 2 * rim) * 0.46, r - rim);
   const body = `<path d="${outer}" fill="#000" filter="url(#${look.shadow})"/>
     <path d="${outer}" fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width="1.2" filter="url(#bevel-2)"/>
-    <path d="${face}" fill="url(#bronze-face)" opacity="${Math.min(1, look.face)}"/>
-    ${look.face > 1 ? `<path d="${face}" fill="${COLORS.glow}" opacity=".16"/>` : ''}
+    <path d="${face}" fill="url(#bronze-face)"/>${shade(`<path d="${face}"`, look.face)}
     <path d="${face}" fill="#000" filter="url(#recess-s)" opacity="${state === 'down' ? 1 : 0.7}"/>
     <path d="${glossBand}" fill="url(#gloss)" opacity="${look.gloss}"/>
     <path d="${face}" fill="none" stroke="#1e1005" stroke-width="1" opacity=".6"/>
@@ -54,8 +60,8 @@ export function roundButton(size, icon, { state = 'up' } = {}) {
   const body = `<circle cx="${c}" cy="${cy}" r="${r}" fill="#000" filter="url(#${look.shadow})"/>
     <circle cx="${c}" cy="${cy}" r="${r}" fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width="1.2"
       filter="url(#bevel-2)"/>
-    <circle cx="${c}" cy="${cy}" r="${r - rim}" fill="url(#bronze)" opacity="${Math.min(1, look.face)}"/>
-    ${look.face > 1 ? `<circle cx="${c}" cy="${cy}" r="${r - rim}" fill="${COLORS.glow}" opacity=".16"/>` : ''}
+    <circle cx="${c}" cy="${cy}" r="${r - rim}" fill="url(#bronze)"/>
+    ${shade(`<circle cx="${c}" cy="${cy}" r="${r - rim}"`, look.face)}
     <circle cx="${c}" cy="${cy}" r="${r - rim}" fill="#000" filter="url(#recess-s)" opacity=".8"/>
     <ellipse cx="${c}" cy="${cy - r * 0.42}" rx="${r * 0.6}" ry="${r * 0.3}" fill="url(#gloss)"
       opacity="${look.gloss}"/>

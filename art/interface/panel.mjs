@@ -31,8 +31,8 @@ function cornerPlate(size) {
 }
 
 /**
- * A panel `width` by `height`: a frame of boards `frame` wide round a body of `body` ("leather", "parchment" or
- * "wood"), with `corners` brass plates when asked.
+ * A panel `width` by `height`: a frame of boards `frame` wide round a body of `body` ("leather", "parchment", "wood",
+ * or "none" for an open frame), with `corners` brass plates when asked.
  */
 export function woodPanel(width, height, { frame = 30, radius = 18, body = 'leather', corners = true } = {}) {
   const [w, h, f] = [width, height, frame];
@@ -52,16 +52,23 @@ export function woodPanel(width, height, { frame = 30, radius = 18, body = 'leat
         .map(([x, y, turn]) => `<g transform="translate(${x} ${y}) rotate(${turn})">${cornerPlate(f * 1.9)}</g>`)
         .join('')
     : '';
-  return `<clipPath id="panel-outline"><path d="${outline}"/></clipPath>
-    <g clip-path="url(#panel-outline)">
+  // With no body the middle stays open, and the boards frame whatever lies under the picture.
+  const clip = body === 'none' ? `${outline} ${inner}` : outline;
+  const id = `panel-${w}-${h}-${body}`;
+  return `<clipPath id="${id}"><path d="${clip}" clip-rule="evenodd"/></clipPath>
+    <g clip-path="url(#${id})">
       ${board([`0 0`, `${w} 0`, `${w - f} ${f}`, `${f} ${f}`], 'x')}
       ${board([`0 ${h}`, `${w} ${h}`, `${w - f} ${h - f}`, `${f} ${h - f}`], 'x')}
       ${board([`0 0`, `${f} ${f}`, `${f} ${h - f}`, `0 ${h}`], 'y')}
       ${board([`${w} 0`, `${w - f} ${f}`, `${w - f} ${h - f}`, `${w} ${h}`], 'y')}
       ${seams}
-      <path d="${inner}" fill="${BODIES[body]}" filter="url(#paper)"/>
+      ${
+        body === 'none'
+          ? ''
+          : `<path d="${inner}" fill="${BODIES[body]}" filter="url(#paper)"/>
       <path d="${inner}" fill="url(#vignette)" opacity=".7"/>
-      <path d="${inner}" fill="#000" filter="url(#recess-l)"/>
+      <path d="${inner}" fill="#000" filter="url(#recess-l)"/>`
+      }
       <path d="${roundedRect(f - 4, f - 4, w - 2 * f + 8, h - 2 * f + 8, radius * 0.5)}" fill="none"
         stroke="url(#brass)" stroke-width="4" filter="url(#bevel-1)"/>
     </g>

@@ -7,6 +7,7 @@ import path from 'node:path';
 import sharp from 'sharp';
 import { unpackPicture } from '../lib/packed.mjs';
 import { readPicture } from '../lib/pictures.mjs';
+import { brassButton, ICONS, materials, notoPicture, roundButton, STATES, woodPanel } from './kit.mjs';
 import { draw } from './pixels.mjs';
 import { mockups } from './mockups.mjs';
 
@@ -54,6 +55,39 @@ async function contactSheet(file, pictures, width = 1400) {
   const base = draw(width, height, backdrop);
   await sharp(base.data, raw(base)).composite(layers).png().toFile(path.join(out, file));
 }
+
+/** The kit itself: panels of each body, buttons and icons in every state, and toned emoji. */
+function kitSheet() {
+  const bodies = ['leather', 'parchment', 'wood', 'none']
+    .map((body, i) => `<g transform="translate(${20 + i * 250} 20)">${woodPanel(230, 160, { frame: 22, body })}</g>`)
+    .join('');
+  const states = STATES.map(
+    (state, i) => `<g transform="translate(${20 + i * 250} 200)">${brassButton(230, 64, { state })}
+      <text x="115" y="${40 + (state === 'down' ? 2.5 : 0)}" font-size="24" text-anchor="middle" fill="#fff">${state.toUpperCase()}</text></g>`,
+  ).join('');
+  const icons = Object.keys(ICONS)
+    .flatMap((name, row) =>
+      STATES.map(
+        (
+          state,
+          column,
+        ) => `<g transform="translate(${20 + column * 70 + (row % 2) * 300} ${290 + Math.floor(row / 2) * 70})">
+        ${roundButton(64, ICONS[name](), { state })}</g>`,
+      ),
+    )
+    .join('');
+  const emoji = ['old-key', 'candle', 'teapot', 'scroll', 'crown', 'hourglass-done']
+    .map((name, i) => notoPicture(name, 64, { x: 640 + (i % 3) * 80, y: 300 + Math.floor(i / 3) * 80 }))
+    .join('');
+  return draw(
+    1020,
+    590,
+    `${materials()}<rect width="1020" height="590" fill="#6a7480"/>${bodies}${states}${icons}${emoji}`,
+  );
+}
+
+const kit = kitSheet();
+await sharp(kit.data, raw(kit)).png().toFile(path.join(out, 'kit.png'));
 
 const hd = path.join(data, 'graphic', 'hd');
 const sets = {};
