@@ -10,12 +10,25 @@ import { rivet, roundedRect } from './panel.mjs';
 export const HUD = {
   strip: { width: 200, height: 600 },
   slots: [150, 270, 390],
-  slot: { x: 38, width: 116, height: 104 },
+  slot: { x: 33, width: 114, height: 104 },
   timerGlass: { x: 157, y: 99, width: 30, height: 400 },
   timerFill: { x: 165, y: 110, width: 14, height: 378 },
   hintGlass: { x: 102, y: 529, width: 184, height: 40 },
   hintFill: { x: 18, y: 517, width: 168, height: 24 },
   score: { x: 16, y: 4, width: 162, height: 38 },
+};
+
+/** A brass rule ending in two studs. */
+const flourish = (x1, x2, y) =>
+  `<rect x="${x1}" y="${y - 1.5}" width="${x2 - x1}" height="3" fill="url(#brass)" filter="url(#bevel-1)"/>
+   ${rivet(x1, y, 3.2)}${rivet(x2, y, 3.2)}${rivet((x1 + x2) / 2, y, 4)}`;
+
+/** A magnifying glass carved into the wood: not a button, only the mark of what the strip is for. */
+const carved = (x, y) => {
+  const glass = `<circle cx="${x - 5}" cy="${y - 5}" r="12" fill="none" stroke-width="4.5"/>
+    <path d="M${x + 4} ${y + 4}L${x + 15} ${y + 15}" stroke-width="6" stroke-linecap="round"/>`;
+  return `<g stroke="#d9a866" opacity=".22" transform="translate(.8 1)">${glass}</g>
+    <g stroke="#0e0603" opacity=".7">${glass}</g>`;
 };
 
 /** A recess cut into the wood, with a brass bead round it. */
@@ -52,6 +65,8 @@ export function hudStrip() {
     ${recess(scorePlate, '#1c1008')}
     ${slots}${studs}
     ${recess(clockGroove, '#1a0e06')}
+    ${flourish(slot.x + 6, slot.x + slot.width - 6, 70)}
+    ${carved(slot.x + slot.width / 2, 470)}
     ${recess(hintGroove, '#1a0e06')}`;
 }
 
