@@ -1,7 +1,6 @@
 // The achievement screen: seven badges, each as won (an enamelled medal on ribbons) and as not yet won (a dull iron
 // disc with the emblem only as a shadow, and a padlock), the BACK button and the trophy wall behind them.
 import { brassButton } from './button.mjs';
-import { brassText } from './lettering.mjs';
 import { COLORS } from './materials.mjs';
 import { notoPicture } from './noto.mjs';
 import { rivet, roundedRect } from './panel.mjs';
@@ -134,4 +133,3 @@ export function trophyWall(width, height) {
     <rect width="${width}" height="${height}" fill="url(#room-lamp)"/>`;
 }
 
-export { brassText };
