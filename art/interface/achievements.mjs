@@ -17,9 +17,9 @@ const crescent = (size, x, y) => `<g transform="translate(${x} ${y}) scale(${siz
 export const BADGES = [
   { name: 'item_hunter', emblem: 'magnifying-glass-tilted-left', enamel: '#7a2a24', ribbon: '#a8322a' },
   { name: 'addicted', emblem: 'gem-stone', enamel: '#24456a', ribbon: '#2e5a8a' },
-  { name: 'puzzler', emblem: 'puzzle-piece', enamel: '#2a5a34', ribbon: '#3a7a44' },
+  { name: 'puzzler', emblem: 'puzzle-piece', enamel: '#7a5218', ribbon: '#3a7a44' },
   { name: 'pro', emblem: 'crown', enamel: '#4a2a5a', ribbon: '#6a3a7a' },
-  { name: 'game_complete', emblem: 'trophy', enamel: '#2a5656', ribbon: '#3a7474' },
+  { name: 'game_complete', emblem: 'chequered-flag', enamel: '#2a5656', ribbon: '#3a7474' },
   { name: 'corrander', emblem: null, enamel: '#1a3440', ribbon: '#28485a' },
   { name: 'grand_cup', emblem: 'trophy', enamel: '#5a1a2a', ribbon: '#b8862a', laurel: true },
 ];
@@ -110,7 +110,12 @@ export function trophyWall(width, height) {
     <path d="${boardPath}" fill="#000" filter="url(#shadow-l)"/>
     <path d="${roundedRect(board.x - 14, board.y - 14, board.width + 28, board.height + 28, 24)}" fill="${COLORS.wood}"
       filter="url(#wood-x)"/>
-    <path d="${boardPath}" fill="#22402f" filter="url(#paper-light)"/>
+    <filter id="felt" x="0" y="0" width="100%" height="100%" color-interpolation-filters="sRGB">
+      <feTurbulence type="fractalNoise" baseFrequency=".9" numOctaves="2" seed="3"/>
+      <feColorMatrix type="matrix" values="0 0 0 0 .1 0 0 0 0 .2 0 0 0 0 .14 .6 0 0 0 -0.2"/>
+      <feComposite in2="SourceGraphic" operator="atop"/></filter>
+    <path d="${boardPath}" fill="#24432f"/><path d="${boardPath}" fill="#24432f" filter="url(#felt)"/>
+    <path d="${boardPath}" fill="url(#vignette)" opacity=".8"/>
     <path d="${boardPath}" fill="#000" filter="url(#recess-l)"/>
     <path d="${boardPath}" fill="none" stroke="url(#brass)" stroke-width="4" filter="url(#bevel-1)"/>
     ${[
@@ -132,4 +137,3 @@ export function trophyWall(width, height) {
     </radialGradient>
     <rect width="${width}" height="${height}" fill="url(#room-lamp)"/>`;
 }
-

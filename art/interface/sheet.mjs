@@ -41,7 +41,7 @@ async function contactSheet(file, pictures, width = 1400) {
   const layers = [];
   let [x, y, row] = [16, 16, 0];
   for (const [name, picture] of Object.entries(pictures)) {
-    const cell = Math.max(picture.width, 110);
+    const cell = Math.max(picture.width, 170);
     if (x + cell > width - 16) [x, y, row] = [16, y + row + 34, 0];
     layers.push({ input: picture.data, ...raw(picture), left: x + Math.round((cell - picture.width) / 2), top: y });
     const tag = label(`${name} ${picture.width}x${picture.height}`, cell);
