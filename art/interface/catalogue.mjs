@@ -18,7 +18,10 @@ import {
 } from './hud.mjs';
 import { ICONS } from './icons.mjs';
 import { LOGO_SIZE, studioLogo, TITLE_SIZE, titleLettering } from './lettering.mjs';
+import { brushwork } from './brushwork.mjs';
+import { STAGE, titleBackground } from './manor.mjs';
 import { materials } from './materials.mjs';
+import { glint, PARTICLE } from './particles.mjs';
 import { woodPanel } from './panel.mjs';
 import { draw } from './pixels.mjs';
 import { applePicture, appleSilhouette, arrow, crossPromoCard, journalPage, speechBox, star } from './windows.mjs';
@@ -198,8 +201,22 @@ ATLASES.achievement = {
   ],
 };
 
-/** Pictures of their own, outside the atlases. */
+/** Pictures of their own, outside the atlases. The particle picture's settings are FireConfig.pex beside it. */
 export const PICTURES = [
+  {
+    name: 'title_BG',
+    ...STAGE,
+    format: 'jpg',
+    what: 'the main menu\u2019s background: the manor above the lake; the right kept dark for the buttons',
+    draw: (random) => brushwork(titleBackground(random), seededRandom('title_BG brushwork'), STAGE),
+  },
+  {
+    name: PARTICLE.name,
+    width: PARTICLE.width,
+    height: PARTICLE.height,
+    what: 'the sparkle of the hint\u2019s flight and of a find, white so that its settings colour it',
+    draw: glint,
+  },
   {
     name: 'cross_promo',
     width: 480,
@@ -217,6 +234,9 @@ export const PICTURES = [
     draw: () => trophyWall(1024, 600),
   },
 ];
+
+/** The entry of the picture `name` outside the atlases. */
+export const picture = (name) => PICTURES.find((entry) => entry.name === name);
 
 /** The pixels of a catalogue entry at hd size. Lettered pictures are refused when their ink reaches an edge. */
 export function pictureOf(entry) {
