@@ -13,9 +13,20 @@ const oval = (color, x, y, rx, ry = rx, opacity = 1) =>
   `<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="${rx.toFixed(1)}" ry="${ry.toFixed(1)}" fill="${color}"
     opacity="${opacity}"/>`;
 
+/** Rounds a flat mass into a lit volume: its outline, blurred, is lit by the low sun from the left. */
+const volume = (id, brightness) => `<filter id="${id}" x="-10%" y="-10%" width="120%" height="120%"
+    color-interpolation-filters="sRGB">
+    <feGaussianBlur in="SourceAlpha" stdDeviation="7" result="height"/>
+    <feDiffuseLighting in="height" surfaceScale="9" diffuseConstant="${brightness}" lighting-color="#fff2d8"
+      result="light"><feDistantLight azimuth="200" elevation="32"/></feDiffuseLighting>
+    <feComposite in="SourceGraphic" in2="light" operator="arithmetic" k1="1" result="lit"/>
+    <feComposite in="lit" in2="SourceAlpha" operator="in"/>
+  </filter>`;
+const VOLUME = volume('volume', 1.6) + volume('cloud-volume', 2);
+
 /** A mass of leaves whose `colors` run from the shade at its lower right to the sun at its upper left. */
 function foliage(random, x, y, size, colors, squash = 0.8) {
-  return colors
+  return `<g filter="url(#volume)">${colors
     .map((color, depth) =>
       times(26, () => {
         const [turn, reach] = [random(0, Math.PI * 2), size * random(0.05, 0.9 - depth * 0.18)];
@@ -24,7 +35,7 @@ function foliage(random, x, y, size, colors, squash = 0.8) {
         return oval(color, x - shift + Math.cos(turn) * reach, y - shift + Math.sin(turn) * reach * squash, r);
       }),
     )
-    .join('');
+    .join('')}</g>`;
 }
 
 function cloud(random, x, y, size) {
@@ -39,7 +50,8 @@ function cloud(random, x, y, size) {
         opacity,
       ),
     );
-  return puff('#b88a98', 0, 0.75) + puff('#f6c8a8', size * 0.1, 0.8) + puff('#fff0d8', size * 0.18, 0.7);
+  return `<g filter="url(#cloud-volume)" opacity=".95">${puff('#c89aa4', 0, 1)}${puff('#f6c8a8', size * 0.1, 1)}
+    ${puff('#fff0d8', size * 0.18, 0.8)}</g>`;
 }
 
 function sky(random) {
@@ -304,6 +316,6 @@ export function titleBackground(random) {
     <radialGradient id="dark-corners" cx=".42" cy=".48" r=".78"><stop offset=".6" stop-opacity="0"/>
       <stop offset="1" stop-color="#0a0806" stop-opacity=".65"/></radialGradient>
     <rect width="1024" height="600" fill="url(#right-shade)"/><rect width="1024" height="600" fill="url(#dark-corners)"/>`;
-  return `${skyAbove}${lake(random, `${skyAbove}${land}`)}${land}${trees(random)}${foreground(random)}
+  return `${VOLUME}${skyAbove}${lake(random, `${skyAbove}${land}`)}${land}${trees(random)}${foreground(random)}
     ${bloom(lights)}${warmth}${shade}`;
 }
