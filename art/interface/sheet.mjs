@@ -23,8 +23,9 @@ const label = (text, width) =>
 async function atlas(folder, name) {
   const xml = fs.readFileSync(path.join(folder, `${name}.xml`), 'utf8');
   const packed = path.join(folder, `${name}.ean`);
-  const sheet = fs.existsSync(packed)
-    ? sharp(unpackPicture(fs.readFileSync(packed), key).data, raw(unpackPicture(fs.readFileSync(packed), key)))
+  const unpacked = fs.existsSync(packed) ? unpackPicture(fs.readFileSync(packed), key) : null;
+  const sheet = unpacked
+    ? sharp(unpacked.data, raw(unpacked))
     : sharp(fs.readFileSync(path.join(folder, `${name}.png`)));
   const pictures = {};
   for (const [, sub, x, y, width, height] of xml.matchAll(
