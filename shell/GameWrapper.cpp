@@ -216,7 +216,11 @@ void GameWrapper::wire() {
 
   textDebug("Passed Init");
   const LocalLoader* loading = gameLoader.get();
-  apiProxy->tellGameAPIReady();
+  try {
+    apiProxy->tellGameAPIReady();
+  } catch (const std::exception& error) {
+    log(std::string("The game failed on getting ready: ") + error.what(), 2);
+  }
   // The game may have asked to quit from inside its ready handler.
   if (gameLoader.get() != loading || !apiProxy) return;
   sendPlatformToGame(context_);
@@ -238,7 +242,11 @@ void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> newContext) {
   context_ = std::move(newContext);
   textDebug("Platform:" + context_->getPlatformName());
   if (!apiProxy) throw platform::Error("apiProxy is null", "no game is wired");
-  apiProxy->apiClass.set("platform", context_->getPlatformName());
+  try {
+    apiProxy->apiClass.set("platform", context_->getPlatformName());
+  } catch (const std::exception& error) {
+    log(std::string("The game's API takes no platform: ") + error.what(), 2);
+  }
   notifyGame("qvSetPlatform");
 }
 
@@ -284,7 +292,12 @@ void GameWrapper::onDSOFailed() {
 
 void GameWrapper::notifyGame(const std::string& name) {
   if (!apiProxy) return;
-  apiProxy->notifyGame(name);
+  // A game that fails on a notice must not stop the shell's own work, such as its shutdown.
+  try {
+    apiProxy->notifyGame(name);
+  } catch (const std::exception& error) {
+    log("The game failed on " + name + ": " + error.what(), 2);
+  }
 }
 
 void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
@@ -446,6 +459,12 @@ bool GameWrapper::isPackageInstalled(const std::string& id) {
       if (hooks().installedPackages) installedPackages_ = hooks().installedPackages();
     } catch (const std::exception&) {
       installedPackages_.clear();
+    }
+    // One of the studio's apps went out under a misspelt id; a query for either spelling finds it.
+    for (const auto& [misspelt, correct] : platform::config()["packageAliases"].asMap()) {
+      if (std::ranges::find(installedPackages_, misspelt) != installedPackages_.end()) {
+        installedPackages_.push_back(correct.asText());
+      }
     }
     if (installedPackages_.empty()) textDebug("error getting package");
   }

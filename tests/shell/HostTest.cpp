@@ -232,6 +232,18 @@ TEST(Shutdown, TellsTheGameAndUnloadsItAfterTheFrame) {
   app.host().shutdownGame();
 }
 
+TEST(Shutdown, UnloadsAGameThatFailsOnItsNotices) {
+  ShellApp app(withGame(Value::Map{{"failOnNotices", true}}));
+  app.startAndLoad();
+  ASSERT_TRUE(app.host().wired());
+  EXPECT_TRUE(app.logged("The game failed on qvSetPlatform: the test game fails on qvSetPlatform"));
+  app.controller().pauseGame();
+  app.host().shutdownGame();
+  app.stage().step();
+  EXPECT_FALSE(app.gameLoaded());
+  EXPECT_EQ(platform::stage().find("play"), nullptr);
+}
+
 TEST(Commands, ReachTheHostAndThenTheController) {
   ShellApp app(withGame(Value::Map{}, {{"ctx", "ark"}}));
   app.startAndLoad();
@@ -313,18 +325,21 @@ TEST(CallsByName, InTheDesktopContextShowTestMessages) {
 }
 
 TEST(CallsByName, FindInstalledPackagesInTheFallbackList) {
-  ShellApp app(withGame(Value::Map{}, {{"ctx", "ark"}}));
+  ShellOptions options = withGame(Value::Map{}, {{"ctx", "ark"}});
+  options.config = Value::Map{{"packageAliases", Value::Map{{"com.quorvel.mispelt", "com.quorvel.misspelt"}}}};
+  ShellApp app(options);
   app.startAndLoad();
   app.host().addFakePackageId("air.com.quorvel.other");
   for (int query = 0; query < 2; ++query) {
     EXPECT_EQ(app.probe().call("call", {"isPackageInstalled", Value::List{"com.quorvel.other"}}), true);
     EXPECT_EQ(app.probe().call("call", {"isPackageInstalled", Value::List{"com.quorvel.absent"}}), false);
   }
-  std::vector<std::string> device{"com.quorvel.listed"};
+  std::vector<std::string> device{"com.quorvel.listed", "com.quorvel.mispelt"};
   shell::hooks().installedPackages = [&] { return device; };
   app.controller().pauseGame();
   EXPECT_EQ(app.probe().call("call", {"isPackageInstalled", Value::List{"com.quorvel.listed"}}), true);
   EXPECT_EQ(app.probe().call("call", {"isPackageInstalled", Value::List{"com.quorvel.other"}}), false);
+  EXPECT_EQ(app.probe().call("call", {"isPackageInstalled", Value::List{"com.quorvel.misspelt"}}), true);
 }
 
 TEST(StorePages, OpenByDirectLinkOrByTheDefaultLink) {

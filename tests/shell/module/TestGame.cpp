@@ -7,6 +7,7 @@
 //   "handlesBack": true  the game takes the back key itself
 //   "quitOnReady": true  asks to quit from inside its ready handler
 //   "failStart": true    the module fails to start
+//   "failOnNotices": true  every container notice throws once the game is ready
 // A second class, "hollowmere2.tests.Probe", lets a test see and steer the game.
 #include <memory>
 #include <stdexcept>
@@ -33,6 +34,7 @@ class TestGame : public platform::ModuleInstance {
     withApi_ = options["api"].asBool(true);
     handlesBack_ = options["handlesBack"].asBool();
     quitOnReady_ = options["quitOnReady"].asBool();
+    failOnNotices_ = options["failOnNotices"].asBool();
     buildDisplay();
     defineApi(options["wrapperAPI"].asBool(true));
     defineProbe();
@@ -91,6 +93,7 @@ class TestGame : public platform::ModuleInstance {
     api_.addFunction("__onContainerMessage", [this](const Value::List& args) {
       const std::string type = args.empty() ? "" : args[0].asText();
       if (!gameReady_) return Value();
+      if (failOnNotices_) throw std::runtime_error("the test game fails on " + type);
       heard_.append(type == "qvSetPlatform" ? "qvwSetPlatform" : type);
       if (type == "qvwGamePausing") paused_ = true;
       if (type == "qvwGameResumed") paused_ = false;
@@ -162,6 +165,7 @@ class TestGame : public platform::ModuleInstance {
   bool withApi_ = true;
   bool handlesBack_ = false;
   bool quitOnReady_ = false;
+  bool failOnNotices_ = false;
   bool created_ = false;
   bool gameReady_ = false;
   bool containerReady_ = false;
