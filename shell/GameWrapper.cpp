@@ -182,9 +182,9 @@ void GameWrapper::wire() {
   if (!apiClass) return failToLoad(fmt::format("{}: the module has no class {}", gameURL, API_CLASS));
 
   if (root()) {
-    const platform::Viewport* display = findViewport(*gameLoader);
+    platform::Viewport* display = findViewport(*gameLoader);
     root()->usesGpuDisplay = display != nullptr;
-    root()->gpuDisplayReference = display ? const_cast<platform::Viewport*>(display)->handle() : platform::Handle();
+    root()->gpuDisplayReference = display ? display->handle() : platform::Handle();
   }
   try {
     apiClass->set("platform", context_->getPlatformName());

@@ -213,7 +213,11 @@ void QVGameWrapper::delayedStartup() {
   textDebug("Creating QuickLaunchManager");
   if (hooks().createQuickLaunch) hooks().createQuickLaunch();
 
-  textDebug("Single.");
+  if (ALSettings::is("mod", "multi")) {
+    textDebug("This app has no game picker; it hosts the one game.");
+  } else {
+    textDebug("Single.");
+  }
   appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
   if (heldRecordAnswer_) tellHost(*std::exchange(heldRecordAnswer_, std::nullopt));
 

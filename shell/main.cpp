@@ -23,6 +23,13 @@ constexpr int kBadInput = 2;
 constexpr int kCannotRun = 1;
 constexpr const char* kDefaultDescriptor = "data/descriptors/default.xml";
 
+/// A file named on the command line: from the working folder, or else from the app's, where the shipped ones are.
+std::filesystem::path given(const std::string& file) {
+  const std::filesystem::path path = std::filesystem::absolute(file);
+  if (std::filesystem::exists(path) || !platform::fileExists(file)) return path;
+  return platform::appPath(file);
+}
+
 int fail(const std::string& line, int code) {
   std::fprintf(stderr, "hollowmere2: %s\n", line.c_str());
   return code;
@@ -49,9 +56,8 @@ int main(int argc, char** argv) {
 
   platform::RuntimeOptions options;
   try {
-    shell::ALSettings::loadFile(descriptor.empty() ? platform::appPath(kDefaultDescriptor)
-                                                   : std::filesystem::path(descriptor));
-    if (!configFile.empty()) options.config = platform::parseJson(platform::readFile(configFile), configFile);
+    shell::ALSettings::loadFile(descriptor.empty() ? platform::appPath(kDefaultDescriptor) : given(descriptor));
+    if (!configFile.empty()) options.config = platform::parseJson(platform::readFile(given(configFile)), configFile);
   } catch (const platform::Error& error) {
     return fail(error.what(), kBadInput);
   }

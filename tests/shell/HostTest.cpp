@@ -42,6 +42,10 @@ TEST(Handshake, RunsInTheFixedOrderWhenTheGameIsReadyFirst) {
   EXPECT_EQ(flags["showMoreGamesButtons"], true);
   EXPECT_EQ(flags["showLeaderboardButtons"], true);
   EXPECT_TRUE(app.host().gameLoader->visible);
+  EXPECT_TRUE(app.root().usesGpuDisplay);
+  EXPECT_NE(platform::DisplayObject::from(app.root().gpuDisplayReference), nullptr) << "the game's own display";
+  EXPECT_EQ(app.root().displayWidth, 1024);
+  EXPECT_EQ(app.root().displayHeight, 600);
 }
 
 TEST(Handshake, CompletesWhenTheGameDeclaresItselfReadyLater) {
