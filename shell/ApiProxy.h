@@ -28,18 +28,4 @@ class ApiProxy {
   platform::Value apiCallback_;
 };
 
-/// Calls every bound callback with each command name the game sends, in the order of binding.
-class Signaller {
- public:
-  using Callback = std::function<void(const std::string& name)>;
-
-  void bind(Callback callback) { callbacks_.push_back(std::move(callback)); }
-  void dispatch(const std::string& name) const {
-    for (const Callback& callback : std::vector<Callback>(callbacks_)) callback(name);
-  }
-
- private:
-  std::vector<Callback> callbacks_;
-};
-
 }  // namespace shell

@@ -21,9 +21,6 @@ void textDebug(std::string_view line) {
 
 void setDebugLogWriter(std::function<void(std::string_view)> writer) { shell::writer() = std::move(writer); }
 
-void traceLog(std::string_view text, int level) {
-  if (level == 0) return platform::trace(text);
-  platform::logError(text);
-}
+void traceLog(std::string_view text, int /*level*/) { platform::trace(text); }
 
 }  // namespace shell

@@ -15,7 +15,7 @@ void setDebugLogWriter(std::function<void(std::string_view)> writer);
 /// A log with a level: 0 is information, 2 an error. Hosts and controllers have one each, which the test console
 /// replaces.
 using LevelLog = std::function<void(std::string_view text, int level)>;
-/// Writes the line to the trace output, and errors to stderr as well.
+/// Writes the line to the trace output. What players must see goes to stderr by its own way.
 void traceLog(std::string_view text, int level);
 
 }  // namespace shell

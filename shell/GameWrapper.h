@@ -17,6 +17,7 @@
 #include "shell/AppContext.h"
 #include "shell/DebugLog.h"
 #include "shell/LocalLoader.h"
+#include "shell/Signaller.h"
 #include "shell/services/gameservices/IGameServicesAPI.h"
 
 namespace platform {
