@@ -181,11 +181,6 @@ void GameWrapper::wire() {
   platform::ModuleClass* apiClass = module.findClass(API_CLASS);
   if (!apiClass) return failToLoad(fmt::format("{}: the module has no class {}", gameURL, API_CLASS));
 
-  if (root()) {
-    platform::Viewport* display = findViewport(*gameLoader);
-    root()->usesGpuDisplay = display != nullptr;
-    root()->gpuDisplayReference = display ? display->handle() : platform::Handle();
-  }
   try {
     apiClass->set("platform", context_->getPlatformName());
     apiClass->set("playerName", "Guest");
@@ -237,6 +232,8 @@ void GameWrapper::wire() {
   textDebug("Width at game loaded:" + std::to_string(stage.stageWidth()));
   textDebug("Height at game loaded:" + std::to_string(stage.stageHeight()));
 }
+
+platform::Viewport* GameWrapper::gameDisplay() { return gameLoader ? findViewport(*gameLoader) : nullptr; }
 
 void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> newContext) {
   context_ = std::move(newContext);

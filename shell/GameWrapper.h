@@ -24,6 +24,7 @@ namespace platform {
 class Movie;
 class Quad;
 class TextField;
+class Viewport;
 }  // namespace platform
 
 namespace shell {
@@ -68,6 +69,8 @@ class GameWrapper {
   [[nodiscard]] bool isPackageInstalled(const std::string& id);
 
   [[nodiscard]] const std::shared_ptr<AppContext>& context() const { return context_; }
+  /// The display of the game's own inside the hosted module, which a game may make only once it is wired.
+  [[nodiscard]] platform::Viewport* gameDisplay();
   [[nodiscard]] bool wired() const { return apiProxy.has_value(); }
   /// What the window shows when the game could not be started; null otherwise.
   [[nodiscard]] platform::TextField* failureMessage() { return failure_.get(); }

@@ -68,6 +68,10 @@ QVGameWrapper::~QVGameWrapper() {
   if (instance == this) instance = nullptr;
 }
 
+platform::Viewport* QVGameWrapper::gpuDisplayReference() {
+  return appController ? appController->gameWrapper->gameDisplay() : nullptr;
+}
+
 void QVGameWrapper::platformLog(std::string_view line) { platform::trace("QVGameWrapper: " + std::string(line)); }
 
 void QVGameWrapper::initialize(platform::Stage& stage) {

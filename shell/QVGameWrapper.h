@@ -17,7 +17,8 @@
 
 namespace platform {
 class TextField;
-}
+class Viewport;
+}  // namespace platform
 
 namespace shell {
 
@@ -56,9 +57,10 @@ class QVGameWrapper : public platform::Sprite {
   bool loadedFromLauncher = false;
   double displayWidth = 0;
   double displayHeight = 0;
-  bool usesGpuDisplay = false;
-  /// The game's display, when it draws on one of its own.
-  platform::Handle gpuDisplayReference;
+  /// The display the game draws on, when it has one of its own, as it is now; null otherwise. Shell views that cover
+  /// the game make it untouchable meanwhile.
+  [[nodiscard]] platform::Viewport* gpuDisplayReference();
+  [[nodiscard]] bool usesGpuDisplay() { return gpuDisplayReference() != nullptr; }
 
   /// Null until the first line shown on it.
   [[nodiscard]] platform::TextField* tField() { return tField_.get(); }

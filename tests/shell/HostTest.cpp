@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/display/Viewport.h"
 #include "platform/display/Window.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
@@ -42,8 +43,9 @@ TEST(Handshake, RunsInTheFixedOrderWhenTheGameIsReadyFirst) {
   EXPECT_EQ(flags["showMoreGamesButtons"], true);
   EXPECT_EQ(flags["showLeaderboardButtons"], true);
   EXPECT_TRUE(app.host().gameLoader->visible);
-  EXPECT_TRUE(app.root().usesGpuDisplay);
-  EXPECT_NE(platform::DisplayObject::from(app.root().gpuDisplayReference), nullptr) << "the game's own display";
+  EXPECT_TRUE(app.root().usesGpuDisplay());
+  EXPECT_EQ(static_cast<platform::Sprite*>(app.root().gpuDisplayReference()), platform::stage().find("play")->parent())
+      << "the game's own display";
   EXPECT_EQ(app.root().displayWidth, 1024);
   EXPECT_EQ(app.root().displayHeight, 600);
 }
