@@ -44,7 +44,7 @@ ShellApp::ShellApp(ShellOptions options) {
     fs::create_symlink(entry.path(), appFolder_.path() / "data" / name);
   }
   if (options.directLinks) std::ofstream(appFolder_.path() / "data" / "directLinks.xml") << *options.directLinks;
-  if (options.withGame) fs::create_symlink(SHELL_TEST_GAME, appFolder_.path() / shell::GameWrapper::GAME_URL);
+  if (options.withGame) fs::create_symlink(options.gameModule, appFolder_.path() / shell::GameWrapper::GAME_URL);
 
   options.settings.try_emplace("spl", "false");
   options.settings.try_emplace("dbg", "logcat");

@@ -33,6 +33,8 @@ struct ShellOptions {
   std::optional<std::string> directLinks;
   bool withSplash = true;
   bool withGame = true;
+  /// The module that lies beside the app as its game.
+  std::filesystem::path gameModule = SHELL_TEST_GAME;
 };
 
 class ShellApp {
