@@ -71,6 +71,7 @@ TEST(Focus, RegainedWithTapToResumeWaitsForTheTap) {
   EXPECT_EQ(overlay->bounds(), platform::Rect(0, 0, 1024, 600));
   ASSERT_NE(app.stage().findText("Tap to resume"), nullptr);
   EXPECT_EQ(app.stage().findText("Tap to resume")->position(), platform::Point(437, 290));
+  support::HeadlessStage::screenshot("shell-tap-to-resume");
   app.stage().tap({100, 100});
   EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing", "qvwGameResumed"));
   EXPECT_EQ(app.controller().resumeOverlay(), nullptr);

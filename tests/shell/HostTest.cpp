@@ -104,6 +104,7 @@ TEST(GameLoad, ThatFailsSaysWhyInTheWindowAndOnStderr) {
     EXPECT_TRUE(message->showing());
     EXPECT_THAT(message->text(), testing::HasSubstr("The game could not be started."));
     EXPECT_THAT(message->text(), testing::HasSubstr(c.reason));
+    if (!c.withGame) support::HeadlessStage::screenshot("shell-game-missing");
     const auto lines = app.lines();
     EXPECT_TRUE(std::ranges::any_of(lines, [&](const std::string& line) {
       return line.starts_with("The game could not be started: ") && line.find(c.reason) != std::string::npos;
@@ -187,7 +188,9 @@ TEST(Splash, ShowsForThreeSecondsOnItsBackgroundBeforeTheGameLoads) {
   const auto background = app.stage().objectAt({5, 5});
   ASSERT_NE(dynamic_cast<platform::Quad*>(background), nullptr);
   EXPECT_EQ(dynamic_cast<platform::Quad*>(background)->color, 0x0000FFu);
-  app.stage().wait(2.9s);
+  app.stage().wait(2s);
+  support::HeadlessStage::screenshot("shell-splash");
+  app.stage().wait(0.9s);
   EXPECT_FALSE(app.gameLoaded());
   app.stage().wait(0.2s);
   EXPECT_TRUE(app.host().wired());

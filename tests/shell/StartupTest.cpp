@@ -65,6 +65,7 @@ TEST(Startup, DebugPanelDropsItsOldestLinesOnEachTap) {
   app.startAndLoad();
   platform::TextField& panel = *app.root().tField();
   while (panel.text().size() <= 1000) app.root().textDebug("a line to make the panel longer");
+  support::HeadlessStage::screenshot("shell-debug-panel");
   const std::string before = panel.text();
   app.stage().tap({300, 300});
   EXPECT_EQ(panel.text(), before.substr(500));
