@@ -16,6 +16,7 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/Version.h"
 
 namespace {
 
@@ -41,9 +42,10 @@ int main(int argc, char** argv) {
   CLI::App cli("Hollowmere 2, a hidden-object game.", "hollowmere2");
   std::string descriptor;
   std::string configFile;
-  cli.add_option("--descriptor", descriptor, "The app descriptor (default: the one for players)");
-  cli.add_option("--config", configFile, "A JSON file of server addresses, keys and simulated extensions");
-  cli.set_version_flag("--version", std::string("hollowmere2 ") + HOLLOWMERE2_VERSION);
+  cli.add_option("--descriptor", descriptor, "The app descriptor (default: the one for players)")->type_name("FILE");
+  cli.add_option("--config", configFile, "A JSON file of server addresses, keys and simulated extensions")
+      ->type_name("FILE");
+  cli.set_version_flag("--version", std::string("hollowmere2 ").append(shell::kVersion));
   try {
     cli.parse(argc, argv);
   } catch (const CLI::CallForHelp& help) {
@@ -51,7 +53,7 @@ int main(int argc, char** argv) {
   } catch (const CLI::CallForVersion& version) {
     return cli.exit(version);
   } catch (const CLI::ParseError& error) {
-    return fail(error.what(), kBadInput);
+    return fail(std::string(error.what()) + " (see --help)", kBadInput);
   }
 
   platform::RuntimeOptions options;
