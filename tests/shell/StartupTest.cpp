@@ -127,6 +127,30 @@ TEST(Startup, HoldsADeviceRecordAnswerUntilTheHostExists) {
   }
 }
 
+TEST(Startup, FillsTheDeviceRecordsDefaultsAndChecksItsStartMessage) {
+  for (const bool clear : {false, true}) {
+    SCOPED_TRACE(clear ? "clr" : "no clr");
+    ShellApp app(with({{"dso", "coins,10;name,Guest"}, {"clr", clear ? "true" : "-"}}));
+    std::map<std::string, platform::Value> record{{"name", "Ada"}, {"air.com.quorvel.testapp_message", "promo.xml"}};
+    std::vector<std::string> locations;
+    int flushes = 0;
+    shell::hooks().startDeviceRecord = [](const std::string&, std::function<void()> ready, std::function<void()>) {
+      ready();
+    };
+    shell::hooks().readDeviceRecord = [&](const std::string& name) { return record[name]; };
+    shell::hooks().writeDeviceRecord = [&](const std::string& name, platform::Value value) { record[name] = value; };
+    shell::hooks().flushDeviceRecord = [&] { ++flushes; };
+    shell::hooks().checkOverlays = [&](const std::string& location) { locations.push_back(location); };
+    app.start();
+    EXPECT_EQ(record["coins"], "10");
+    EXPECT_EQ(record["name"], "Ada") << "a value the record has is kept";
+    EXPECT_THAT(locations, ElementsAre("promo.xml"));
+    EXPECT_EQ(record["air.com.quorvel.testapp_message"], clear ? "appgratis.xml" : "complete");
+    EXPECT_EQ(flushes, 1);
+    EXPECT_TRUE(app.logged("Variable:name already exists. With a value of:Ada"));
+  }
+}
+
 TEST(Startup, KeepsOnMakingAdaptersWhenOneFails) {
   ShellApp app(with({{"adm", "unit"}, {"cbi", "app"}, {"zap", "-"}}));
   std::vector<std::string> made;
