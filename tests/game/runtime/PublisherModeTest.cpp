@@ -43,6 +43,11 @@ TEST(BuiltInSettings, AreReadByPlaceAndNotByName) {
   EXPECT_EQ(shipped.publisherMode(), Publisher::PUBLISHER_QUORGAMES_FULL_ADS);
   EXPECT_EQ(shipped.assetKey, "lumpy_wren");
 
+  const Settings alone = Settings::alone();
+  EXPECT_EQ(alone.publisherMode(), Publisher::PUBLISHER_NONE) << "no shell to wait for";
+  EXPECT_TRUE(Settings::isOn(alone.handleDeactivate)) << "none to pause it and have it save";
+  EXPECT_EQ(alone.packageName, shipped.packageName);
+
   Settings moved;
   moved.initSetting(R"(<Settings><Product><!-- swapped --><Version>9</Version><Name>N</Name></Product>
       <Publishing><a/><b>FLASH</b></Publishing><Debug><ShowStats>True</ShowStats></Debug></Settings>)");
