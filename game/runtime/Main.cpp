@@ -16,12 +16,11 @@ Main::Main(Settings settings, std::span<const EmbeddedAsset> embedded)
   hd_ = global_.settings.wantsHD(stage.windowWidth());
 
   DODizaDez& bridge = *global_._bridge;
+  bridge.InitLib(global_.settings.packageName);
   if (!bridge.hosted()) {
-    bridge.InitLib(global_.settings.packageName);
     StartGame();
     return;
   }
-  bridge.InitLib(global_.settings.packageName);
   // Nothing of the game is made until the shell is ready, however long that takes.
   platform::runtime().enterFrame.connect(scope_, [this, &bridge] {
     if (!bridge.GameIsReady() || game_) return;
