@@ -64,7 +64,8 @@ TEST_F(GameModule, QuitsAndUnloadsLeavingNothingBehind) {
   connect();
   app.step(2);
   auto& root = dynamic_cast<platform::Sprite&>(*frame->children()[0]);
-  const auto display = std::dynamic_pointer_cast<platform::Viewport>(root.children()[0]);
+  // Nothing that the module made may be held past its unloading, which takes its code away.
+  const auto* display = dynamic_cast<const platform::Viewport*>(root.children()[0].get());
   send("qvwGamePausing");
   EXPECT_FALSE(display->started());
   send("qvwGameResumed");
