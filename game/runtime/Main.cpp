@@ -21,14 +21,17 @@ Main::Main(Settings settings, std::span<const EmbeddedAsset> embedded)
     StartGame();
     return;
   }
-  // Nothing of the game is made until the shell is ready, however long that takes.
-  platform::runtime().enterFrame.connect(scope_, [this, &bridge] {
-    if (!bridge.GameIsReady() || game_) return;
+  // Nothing of the game is made until the shell is ready, however long that takes. The start is tried only once: one
+  // that fails has said why, and would only say it again on every frame.
+  platform::runtime().enterFrame.connect(waiting_, [this, &bridge] {
+    if (!bridge.GameIsReady()) return;
+    waiting_.clear();
     StartGame();
   });
 }
 
 Main::~Main() {
+  waiting_.clear();
   scope_.clear();
   game_.reset();
 }
