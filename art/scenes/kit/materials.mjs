@@ -64,16 +64,26 @@ export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42 } = {}) =>
     return painted(size, size, markup, noise, { metres, bump: 1.1 });
   });
 
-/** Flat plaster or limewash, stained. */
-export const plaster = (colour) =>
-  once(`plaster ${colour}`, () =>
+/**
+ * Flat plaster or limewash, stained: `stain` says how much by broad patches, `pits` how much by small dark flecks
+ * (a fresh limewash takes about a third of each).
+ */
+export const plaster = (colour, { stain = 0.35, pits = 0.3 } = {}) =>
+  once(`plaster ${colour}${stain === 0.35 && pits === 0.3 ? '' : ` ${stain} ${pits}`}`, () =>
     painted(
       256,
       256,
       fill(colour),
       [
-        { cells: [2, 3], octaves: 3, colour: '#8a7250', strength: 0.35, offset: -0.15, name: 'stain' },
-        { cells: [64, 64], octaves: 2, colour: '#2a2018', strength: 0.3, offset: -0.12, name: 'pits' },
+        {
+          cells: [2, 3],
+          octaves: 3,
+          colour: '#8a7250',
+          strength: stain,
+          offset: -0.15 * (stain / 0.35),
+          name: 'stain',
+        },
+        { cells: [64, 64], octaves: 2, colour: '#2a2018', strength: pits, offset: -0.12 * (pits / 0.3), name: 'pits' },
       ],
       { metres: 2.5, bump: 0.35 },
     ),

@@ -88,10 +88,19 @@ function grating(stage) {
 function stairway(stage) {
   const random = stage.randomFor('stairs');
   stage.named('stairs', () => {
-    stairs(stage, [-0.2, 0, BACK - 0.85], { steps: 11, run: 0.24, rise: 0.26, w: 0.8 });
+    stairs(stage, [-0.2, 0, BACK - 0.85], { steps: 11, run: 0.24, rise: 0.26, w: 0.8, open: true, tread: '#a07e50' });
     bottle(stage, [-0.55, 0.52, BACK - 0.55], 0.26, random);
     jar(stage, [-1.05, 1.04, BACK - 0.5], 0.14, random);
   });
+  // Under the open stairs, a low rack of what is kept for years: old books, bottles laid down, crocks.
+  stage.named('under the stairs', () =>
+    stage.at([-1.35, 0, 5.05], [], () =>
+      rack(stage, 0.95, 1.05, 3, {
+        kinds: ['books', 'bottle', 'books', 'pot', 'jar'],
+        random: stage.randomFor('under the stairs'),
+      }),
+    ),
+  );
   stage.named('crates', () => {
     crate(stage, [-2.1, 0, 4.6], 0.6, 12);
     crate(stage, [-2.05, 0.48, 4.7], 0.42, -8);
@@ -189,7 +198,7 @@ function leftWall(stage) {
         [0.9, CEILING - 0.22, 4.78],
         [2.0, CEILING - 0.22, 4.78],
       ],
-      { drop: 0.45 },
+      { drop: 0.45, hook: true },
     ),
   );
 }
@@ -204,8 +213,9 @@ export default {
     horizon: 470,
     sky: '#706878',
     bounce: '#806040',
-    ambient: 0.5,
-    exposure: 1.15,
+    ambient: 0.58,
+    exposure: 1.35,
+    saturation: 1.18,
   },
   async build(stage) {
     room(stage);
@@ -217,9 +227,9 @@ export default {
     pipe(stage, [LEFT, CEILING - 0.35, BACK - 0.12], RIGHT - LEFT, 0.05);
     cobweb(stage, [LEFT + 0.01, CEILING, BACK - 0.01], [0.7, 0, 0], [0, -0.7, 0]);
     cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
-    lantern(stage, [-0.2, 2.1, 4.1], 2.4, { chain: 0.6, soft: 3 });
+    lantern(stage, [-0.2, 2.1, 4.1], 2.9, { chain: 0.6, soft: 3 });
     lantern(stage, [RIGHT - 0.5, 1.95, 3.0], 1.2, { chain: 0.75, soft: 3 });
-    stage.light([0.3, 1.8, 1.0], '#c8a888', 1.1, { fill: true });
+    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.25, { fill: true });
     await clutter(stage);
   },
   sets: {
