@@ -1,7 +1,7 @@
 // Scene 16, the Farm House: the kitchen of the farm in the late afternoon, sun through the window, the fire lit,
 // herbs drying from the beams, the dresser full of plates and the table laid.
 import { bottle, crate, jar, pot, sack, stock } from '../kit/containers.mjs';
-import { candle } from '../kit/fixtures.mjs';
+import { candle, lantern } from '../kit/fixtures.mjs';
 import { broom, nails, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { chair, churn, dresser, hearth, milkCan, rug, window } from '../kit/interior.mjs';
@@ -249,6 +249,8 @@ async function things(stage) {
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
   stage.light([-1.6, 1.2, 2.2], '#d8b088', 0.5, { fill: true });
+  // A lantern over the table: the warm heart of the room, and a glint on every pan.
+  lantern(stage, [-0.35, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
   // The firelight reaching the corner by the churn and the crate, so that the left of the room reads.
   stage.light([-1.7, 0.7, 2.9], '#ffb070', 0.55, { fill: true });
 }
@@ -271,6 +273,14 @@ function stores(stage) {
       kinds: ['books', 'jar', 'bottle', 'books', 'pot'],
       random: stage.randomFor('cookery shelf'),
     }),
+  );
+  stage.named('shelf', () =>
+    stage.at([LEFT, 0, 4.45], [90], () =>
+      wallShelf(stage, [0, 2.25, 0], 1.3, {
+        kinds: ['jar', 'books', 'pot', 'bottle', 'jar'],
+        random: stage.randomFor('high shelf'),
+      }),
+    ),
   );
   stage.shows('book');
 }
