@@ -12,7 +12,8 @@ const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 
 function room(stage) {
-  const wall = stone(30, 12, 46, { rows: 9 });
+  // Old dry stone, warm in the lamplight, a little damp low down and in the corners.
+  const wall = stone(30, 16, 50, { rows: 9, pits: 0.32, damp: 0.8 });
   stage.named('floor', () => {
     stage.tiled(
       [LEFT, 0, BACK],
@@ -175,6 +176,14 @@ async function clutter(stage) {
   ]) {
     await dress(stage, icon, [x, CEILING - 0.3 - random(0, 0.1), 4.77], { size: 0.16, pose: 'h' });
   }
+  // A crate of empties and a jug left out by the chest, so that the flags in front are not bare.
+  const more = stage.randomFor('floor in front');
+  stage.named('floor', () => {
+    crate(stage, [0.35, 0, 3.25], 0.4, 18);
+    for (let i = 0; i < 3; i++) bottle(stage, [0.25 + i * 0.1, 0.32, 3.15 + (i % 2) * 0.06], 0.26, more);
+    pot(stage, [-0.35, 0, 3.35], 0.34, more);
+    stage.rest([-0.1, 0, 3.1], [0.1, 0, 3.1], { room: 1, tag: 'floor' });
+  });
   await dress(stage, 'basket', [-2.2, 0.9, 4.7], { size: 0.36 });
   stage.shows('basket');
 }
