@@ -79,7 +79,13 @@ function gateway(stage) {
     stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
     stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
   });
-  lantern(stage, [-1.5, 2.32, WALL_Z + 0.2], 1.4, { chain: 0.3, soft: 3 });
+  // A lantern on an iron bracket at the front of each pillar, lit for the evening.
+  stage.named('pillar', () => {
+    for (const x of [-1.5, 1.5]) {
+      box(stage, [x, 2.3, WALL_Z - 0.32], [0.035, 0.035, 0.3], plain(), { tint: '#2a2826', spec: 0.4 });
+      lantern(stage, [x, 1.98, WALL_Z - 0.28], 0.9, { chain: 0.34, soft: 3 });
+    }
+  });
   stage.named('step', () => {
     box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
     stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
