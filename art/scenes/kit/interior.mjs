@@ -16,8 +16,11 @@ const fire = () =>
     ),
   );
 
-/** A stone hearth `w` wide with a mantel shelf, a fire and a pot over it; against a wall at z. */
-export function hearth(stage, [x, z], w, h, { random }) {
+/**
+ * A stone hearth `w` wide with a mantel shelf, a fire and a pot over it; against a wall at z. Things may hang under
+ * the mantel at each end; with `hooks`, from brass hooks that show.
+ */
+export function hearth(stage, [x, z], w, h, { random, hooks = false }) {
   stage.at([x, 0, z], [], () => {
     const masonry = stone(18, 24, 44, { rows: 10, metres: 1.6 });
     for (const side of [-1, 1]) box(stage, [(side * (w - 0.35)) / 2, 0, -0.5], [0.35, 1.1, 0.5], masonry);
@@ -67,7 +70,10 @@ export function hearth(stage, [x, z], w, h, { random }) {
     stage.light([0, 0.5, -0.6], '#ff9a50', 2.4, { soft: 6 });
     stage.rest([-w / 2 + 0.1, 1.53, -0.45], [w / 2 - 0.1, 1.53, -0.45], { room: 0.45 });
     stage.rest([-w / 2 + 0.05, 0, -0.75], [-w / 2 + 0.35, 0, -0.75], { room: 1, tag: 'floor' });
-    for (const dx of [-w / 2 + 0.25, w / 2 - 0.25]) stage.peg([dx, 1.4, -0.63], { drop: 0.4 });
+    for (const dx of [-w / 2 + 0.25, w / 2 - 0.25]) {
+      if (hooks) box(stage, [dx, 1.38, -0.6], [0.012, 0.07, 0.012], plain(), { ...BRASS });
+      stage.peg([dx, hooks ? 1.38 : 1.4, hooks ? -0.64 : -0.63], { drop: 0.4 });
+    }
   });
 }
 

@@ -74,7 +74,7 @@ function view(stage) {
 
 function kitchen(stage) {
   const random = stage.randomFor('kitchen');
-  stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random }));
+  stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random, hooks: true }));
   stage.named('pans', () => {
     // Copper pans on a rail above the table, catching the firelight.
     box(stage, [0.25, 2.2, 3.25], [1.6, 0.03, 0.03], plain(), IRON);
