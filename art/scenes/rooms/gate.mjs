@@ -83,7 +83,7 @@ function gateway(stage) {
   stage.named('pillar', () => {
     for (const x of [-1.5, 1.5]) {
       box(stage, [x, 2.3, WALL_Z - 0.32], [0.035, 0.035, 0.3], plain(), { tint: '#2a2826', spec: 0.4 });
-      lantern(stage, [x, 1.98, WALL_Z - 0.28], 0.9, { chain: 0.34, soft: 3 });
+      lantern(stage, [x, 1.98, WALL_Z - 0.28], 0.9, { chain: 0.34, fill: true });
     }
   });
   stage.named('step', () => {
