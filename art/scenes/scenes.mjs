@@ -2,5 +2,8 @@
 import basement from './rooms/basement.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
+import pumpkinField from './rooms/pumpkin-field.mjs';
 
-export const SCENES = Object.fromEntries([gate, basement, farmhouse].map((scene) => [scene.number, scene]));
+export const SCENES = Object.fromEntries(
+  [gate, basement, farmhouse, pumpkinField].map((scene) => [scene.number, scene]),
+);
