@@ -3,7 +3,8 @@ import basement from './rooms/basement.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
+import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, basement, farmhouse, pumpkinField].map((scene) => [scene.number, scene]),
+  [gate, basement, farmhouse, pumpkinField, windmill].map((scene) => [scene.number, scene]),
 );
