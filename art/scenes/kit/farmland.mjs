@@ -1,7 +1,7 @@
 // Farmland out of doors: a sky for any hour, rolling hills, ploughed and stubbled fields, split-rail fences,
 // pumpkins on their vines, hay bales, a scarecrow and a farm cart.
 import { seededRandom } from '../../lib/random.mjs';
-import { boards, hsl, leaves, plain, sacking, straw, wood } from './materials.mjs';
+import { boards, hsl, plain, sacking, straw, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -163,6 +163,21 @@ export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 }
   return top;
 }
 
+/** Broad pumpkin leaves, lighter and larger than a hedge's, veined. */
+const vineLeaves = (hue) =>
+  once(`vine leaves ${hue}`, () => {
+    const random = seededRandom(`vine leaves ${hue}`);
+    let markup = `<rect width="256" height="256" fill="${hsl(hue + 6, 36, 16)}"/>`;
+    for (let i = 0; i < 90; i++) {
+      const [x, y, a, r] = [random(0, 256), random(0, 256), random(0, 360), random(14, 24)];
+      const colour = hsl(hue + random(-14, 10), random(34, 50), random(28, 48));
+      markup +=
+        `<g transform="translate(${x} ${y}) rotate(${a})"><path d="M0 ${r}C${-r * 1.3} ${r * 0.2} ${-r} ${-r} 0 ${-r * 0.7}C${r} ${-r} ${r * 1.3} ${r * 0.2} 0 ${r}z" fill="${colour}" stroke="#1a2a0a" stroke-width="1"/>` +
+        `<path d="M0 ${r}V${-r * 0.6}M0 0L${-r * 0.5} ${-r * 0.4}M0 0L${r * 0.5} ${-r * 0.4}" stroke="${hsl(hue, 30, 62)}" stroke-width="1.2" opacity=".6"/></g>`;
+    }
+    return painted(256, 256, markup, [], { metres: 0.8, bump: 1.2 });
+  });
+
 /** Leaves of a vine along the ground at each of `points` ([x, z]): low mounds of broad leaves, lit from above. */
 export function vines(stage, points, random, hue = 96) {
   for (const [x, z] of points) {
@@ -180,8 +195,8 @@ export function vines(stage, points, random, hue = 96) {
           z + r * 0.8 * k * Math.sin(b) * Math.sin(a),
         ];
       },
-      leaves(hue + random(-10, 10)),
-      { repeatU: 3, wrap: 0.4, tint: '#d8f0b0' },
+      vineLeaves(hue),
+      { repeatU: 3, wrap: 0.5 },
     );
   }
 }

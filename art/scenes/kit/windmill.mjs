@@ -70,7 +70,21 @@ export function windmill(
     lit = true,
   } = {},
 ) {
-  const tower = boards(38, 30, 82, 12);
+  const tower = once('weatherboard', () =>
+    painted(
+      256,
+      256,
+      '<rect width="256" height="256" fill="#5a4a3a"/>' +
+        Array.from(
+          { length: 8 },
+          (_, i) =>
+            `<rect y="${i * 32 + 2}" width="256" height="29" fill="hsl(${38 + (i % 3)},${22 + (i % 2) * 4}%,${80 - (i % 4) * 2}%)"/>` +
+            `<rect y="${i * 32 + 24}" width="256" height="6" fill="#a89880" opacity=".7"/>`,
+        ).join(''),
+      [{ cells: [3, 6], octaves: 4, colour: '#6a5a48', strength: 0.6, offset: -0.3, name: 'weatherboard stain' }],
+      { metres: 2, bump: 0.8 },
+    ),
+  );
   const plinth = height * 0.3;
   const top = radius * 0.55;
   const rAt = (y) => radius + ((top - radius) * (y - plinth)) / (height - plinth);
@@ -149,7 +163,7 @@ export function windmill(
       box(stage, [0, 0, doorZ - 0.5], [1.6, 0.18, 0.5], stone(30, 10, 50, { rows: 2 }));
       stage.rest([-0.6, 0.18, doorZ - 0.3], [0.6, 0.18, doorZ - 0.3], { room: 0.6, tag: 'floor' });
       for (const x of [-0.85, 0.85]) stage.peg([x, 1.7, doorZ - 0.01], { drop: 0.6, width: 0.35 });
-      opening(stage, [0, plinth * 0.55, doorZ - 0.005], 0.6, 0.5, false);
+      opening(stage, [0, plinth * 0.62, doorZ - 0.005], 0.5, 0.45, lit);
       for (const [x, y] of [
         [0.2, plinth + 1.6],
         [-0.25, plinth + 4.2],

@@ -214,7 +214,7 @@ async function dressing(stage) {
       turn: random(-60, 60),
     });
   }
-  stage.shows('box', 'basket');
+  stage.shows('box');
   stage.light([-14, 8, 1], '#ffd4a0', 1.75, { aim: [0, 0.6, 7], span: 24, soft: 2 });
   stage.light([-8, 10, 2], '#8898c8', 0.5, { fill: true });
 }
@@ -286,6 +286,10 @@ const ORCHARD = [
   'glasses',
   'cherries',
   'frog',
+  'basket',
+  'teddy-bear',
+  'closed-book',
+  'nest-with-eggs',
   'black-cat',
   'honey-pot',
   'bread',

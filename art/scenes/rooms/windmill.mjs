@@ -101,8 +101,9 @@ function foreground(stage) {
   stage.named('wheelbarrow', () => wheelbarrow(stage, [-3.0, 0, 8.6], 20));
   stage.named('pond', () => {
     pond(stage, [2.6, 5.0], 1.8, 1.2);
-    stage.rest([1.6, 0.01, 4.6], [3.4, 0.01, 4.8], { room: 0.6, tag: 'floor' });
-    stage.rest([2.0, 0.01, 5.6], [3.2, 0.01, 5.8], { room: 0.6, tag: 'floor' });
+    // On the banks, never out on the water.
+    stage.rest([1.3, 0.01, 3.75], [2.2, 0.01, 3.72], { room: 0.6, tag: 'floor' });
+    stage.rest([1.6, 0.01, 6.35], [3.4, 0.01, 6.4], { room: 0.6, tag: 'floor' });
   });
   stage.named('fence', () =>
     fence(stage, [
@@ -174,7 +175,16 @@ async function dressing(stage) {
       size: random(0.1, 0.14),
       group: 'blossom',
     });
-  stage.shows('box', 'sack', 'barrel');
+  // Stones and wild flowers along the track.
+  for (let i = 0; i < 14; i++) {
+    const side = random.pick([-1, 1]);
+    const z = random(4, 10);
+    await dress(stage, random.pick(['rock', 'blossom', 'blossom']), [0.4 + side * (0.55 + z * 0.03), 0.004, z], {
+      size: random(0.1, 0.16),
+      group: 'wayside',
+    });
+  }
+  stage.shows('box', 'sack', 'barrel', 'rock');
   stage.light([-12, 14, 2], '#fff0d8', 1.8, { aim: [0, 1, 9], span: 26, soft: 2 });
   stage.light([8, 8, 0], '#8aa8e0', 0.55, { fill: true });
 }
