@@ -1,4 +1,5 @@
 // The scenes this kit bakes, by their number in the game.
+import attic from './rooms/attic.mjs';
 import basement from './rooms/basement.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
@@ -6,5 +7,5 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, basement, farmhouse, pumpkinField, windmill].map((scene) => [scene.number, scene]),
+  [gate, basement, attic, farmhouse, pumpkinField, windmill].map((scene) => [scene.number, scene]),
 );

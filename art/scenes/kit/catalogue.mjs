@@ -189,6 +189,34 @@ pancakes                      | pancakes       | pancakes      | 0.2  | stand   
 waffle                        | waffle         | waffles       | 0.12 | lie          | waffle     | mill
 flatbread                     | flatbread      | flatbreads    | 0.2  | lie          | bread      | mill
 sandwich                      | sandwich       | sandwiches    | 0.12 | lie          | sandwich   | field
+nesting-dolls                 | nesting dolls  | nesting dolls | 0.15 | stand        | doll       | attic
+crown                         | crown          | crowns        | 0.15 | stand lie    | crown      | attic
+trophy                        | trophy         | trophies      | 0.2  | stand        | trophy     | attic
+sports-medal                  | medal          | medals        | 0.12 | hang lie     | medal      | attic
+mirror                        | mirror         | mirrors       | 0.35 | hang stand   | mirror     | attic
+magic-wand/-30                | wand           | wands         | 0.3  | lie          | wand       | attic
+crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic
+boomerang                     | boomerang      | boomerangs    | 0.3  | lie hang     | boomerang  | attic
+performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic
+banjo/-30                     | banjo          | banjos        | 0.7  | hang         | strings    | attic
+saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic
+maracas                       | maracas        | maracas       | 0.2  | lie          | maracas    | attic
+flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic
+telephone                     | telephone      | telephones    | 0.2  | stand        | phone      | attic
+radio                         | radio          | radios        | 0.3  | stand        | radio      | attic
+globe-showing-europe-africa   | globe          | globes        | 0.3  | stand        | globe      | attic
+fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic
+folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic
+ribbon                        | ribbon         | ribbons       | 0.15 | lie hang     | ribbon     | attic
+necktie                       | tie            | ties          | 0.35 | hang lie     | tie        | attic
+purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic
+dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade      | attic
+ballet-shoes                  | ballet shoes   | ballet shoes  | 0.22 | hang lie     | shoe       | attic
+high-heeled-shoe              | shoe           | shoes         | 0.22 | stand        | shoe       | attic
+camera                        | camera         | cameras       | 0.14 | stand        | camera     | attic
+film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic
+coat                          | coat           | coats         | 0.9  | hang         | coat       | attic
+lipstick                      | lipstick       | lipsticks     | 0.07 | lie stand    | lipstick   | attic
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
