@@ -38,11 +38,11 @@ export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55 } = {}
 }
 
 /** A rounded clump of leaves: a squashed sphere, rippled so its outline is not smooth. */
-export function foliage(stage, centre, [rx, ry, rz], hue = 92, random) {
+export function foliage(stage, centre, [rx, ry, rz], hue = 92, random, { detail = 1 } = {}) {
   const phase = random(0, 6);
   stage.mesh(
-    14,
-    8,
+    Math.round(14 * detail),
+    Math.round(8 * detail),
     (u, v) => {
       const [a, b] = [u * 2 * Math.PI, v * Math.PI];
       const k = 1 + 0.08 * Math.sin(a * 5 + phase) * Math.sin(b * 4) + 0.05 * Math.sin(a * 11 + b * 7);
@@ -82,9 +82,13 @@ export function tree(stage, base, height, random, hue = 92) {
       [r, r * 0.85, r],
       hue + random(-8, 8),
       random,
+      { detail: 0.7 },
     );
   }
-  foliage(stage, add(base, [0, height * 0.85, 0]), [crown * 0.7, crown * 0.6, crown * 0.7], hue, random);
+  // Trees stand far off: coarser clumps do.
+  foliage(stage, add(base, [0, height * 0.85, 0]), [crown * 0.7, crown * 0.6, crown * 0.7], hue, random, {
+    detail: 0.7,
+  });
 }
 
 /** A low border of shrubs and flowers along z from z0 to z1, with gaps among them where small things lie. */

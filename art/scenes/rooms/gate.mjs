@@ -251,14 +251,14 @@ export default {
     await garden(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['mushroom', 3], difficulty: 'easy' },
+    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
     C: {
       hunt: {
         icons: [
           'hammer',
           'wrench',
-          'screwdriver',
+          'kitchen-knife',
           'carpentry-saw',
           'axe',
           'pick',
