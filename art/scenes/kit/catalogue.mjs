@@ -150,14 +150,14 @@ eggplant/-30                  | aubergine      | aubergines    | 0.2  | lie     
 hot-pepper/-30                | chilli         | chillies      | 0.1  | lie hang     | pepper     | field
 bell-pepper                   | pepper         | peppers       | 0.1  | lie stand    | pepper     | field
 broccoli                      | broccoli       | broccoli      | 0.15 | lie stand    | broccoli   | field
-watermelon                    | watermelon     | watermelons   | 0.2  | lie          | melon      | field
+watermelon                    | melon          | melons        | 0.2  | lie          | melon      | field
 peach                         | peach          | peaches       | 0.08 | lie stand    | peach      | field
 peanuts                       | peanut         | peanuts       | 0.05 | lie          | nut        | field
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
 pie                           | pie            | pies          | 0.25 | stand        | pie        | field
 billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
-cricket                       | grasshopper    | grasshoppers  | 0.08 | stand hang   | cricket    | field
+cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
 beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field
 bat                           | bat            | bats          | 0.25 | hang         | bat        | mill
 badger                        | badger         | badgers       | 0.6  | stand        | badger     | field
@@ -194,7 +194,6 @@ sports-medal                  | medal          | medals        | 0.12 | hang lie
 mirror                        | mirror         | mirrors       | 0.35 | hang stand   | mirror     | attic
 magic-wand/-30                | wand           | wands         | 0.3  | lie          | wand       | attic
 crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic
-boomerang                     | boomerang      | boomerangs    | 0.3  | lie hang     | boomerang  | attic
 performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic
 banjo/-30                     | banjo          | banjos        | 0.7  | hang         | strings    | attic
 saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic

@@ -191,7 +191,6 @@ const TOYS = [
   'trophy',
   'mirror',
   'magic-wand',
-  'boomerang',
   'performing-arts',
   'saxophone',
   'maracas',
@@ -222,9 +221,13 @@ const TOYS = [
   'teapot',
   'backpack',
   'bucket',
+  'handbag',
+  'hiking-boot',
+  'bell',
+  'chains',
 ];
 const TRUNK = [
-  'sports-medal',
+  'hourglass-done',
   'crystal-ball',
   'banjo',
   'flute',
@@ -284,7 +287,7 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['teddy-bear', 3], difficulty: 'easy', extra: TOYS },
-    B: { count: 30, multiple: ['hourglass-done', 2], difficulty: 'hard', extra: TRUNK },
+    B: { count: 30, multiple: ['sports-medal', 2], difficulty: 'hard', extra: TRUNK },
     C: { hunt: { icon: 'envelope', count: 20, hues: [-60, 60] } },
   },
 };

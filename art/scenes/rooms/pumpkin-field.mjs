@@ -285,7 +285,6 @@ const ORCHARD = [
   'envelope',
   'glasses',
   'cherries',
-  'frog',
   'basket',
   'teddy-bear',
   'closed-book',
