@@ -3,7 +3,6 @@
 import { bookPile, chest, crate } from '../kit/containers.mjs';
 import { candle, cobweb, lantern } from '../kit/fixtures.mjs';
 import { nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
-import { dress } from '../kit/icons.mjs';
 import { chair, rug } from '../kit/interior.mjs';
 import { birdcage, dressForm, dustSheet, hatbox, leaningPicture, roofSpace, suitcase } from '../kit/attic.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -173,18 +172,6 @@ function keepsakes(stage) {
   stage.shows('box', 'picture', 'book');
 }
 
-async function dressing(stage) {
-  const random = stage.randomFor('dressing');
-  for (let i = 0; i < 6; i++) {
-    await dress(stage, 'scroll', [random(-1.5, 1.5), 0.004, random(2.6, 5.5)], {
-      size: random(0.16, 0.22),
-      pose: 'l',
-      turn: random(-60, 60),
-      group: 'paper',
-    });
-  }
-}
-
 const TOYS = [
   'nesting-dolls',
   'crown',
@@ -280,14 +267,15 @@ export default {
     ambient: 0.8,
     exposure: 1.55,
   },
-  async build(stage) {
+  build(stage) {
     shell(stage);
     keepsakes(stage);
-    await dressing(stage);
   },
   sets: {
     A: { count: 30, multiple: ['teddy-bear', 3], difficulty: 'easy', extra: TOYS },
     B: { count: 30, multiple: ['sports-medal', 2], difficulty: 'hard', extra: TRUNK },
-    C: { hunt: { icon: 'envelope', count: 20, hues: [-60, 60] } },
+    C: {
+      hunt: { icon: 'envelope', count: 20, tints: ['#f4ecdc', '#e8d0a0', '#c8d8ec', '#ecc8c8', '#d8e8c8', '#d8b888'] },
+    },
   },
 };
