@@ -1,6 +1,11 @@
 // The scenes this kit bakes, by their number in the game.
+import attic from './rooms/attic.mjs';
 import basement from './rooms/basement.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
+import pumpkinField from './rooms/pumpkin-field.mjs';
+import windmill from './rooms/windmill.mjs';
 
-export const SCENES = Object.fromEntries([gate, basement, farmhouse].map((scene) => [scene.number, scene]));
+export const SCENES = Object.fromEntries(
+  [gate, basement, attic, farmhouse, pumpkinField, windmill].map((scene) => [scene.number, scene]),
+);

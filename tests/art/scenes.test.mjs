@@ -11,16 +11,20 @@ import { RULES, boxFault, likeness, overlaps, silhouette } from '../../art/scene
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
+import { unpackPicture } from '../../art/lib/packed.mjs';
+import { ENDING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+/** Any key will do: the bake packs with it and the checks unpack with it. */
+const KEY = 'scene_check';
 const out = fs.mkdtempSync(path.join(os.tmpdir(), 'scenes-test-'));
 execFileSync(
   process.execPath,
-  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene'],
+  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene', '--asset-key', KEY],
   {
     stdio: ['ignore', 'ignore', 'inherit'],
   },
@@ -217,4 +221,18 @@ test('every word a list can show fits the find list, two lines at most', () => {
     }
   }
   assert.ok(!fitsTheList('Grandfather Clockworks Mechanism'), 'a long name is told apart');
+});
+
+test('the ending finds a packed copy of each of its scenes, the same picture as the background', async () => {
+  for (const number of Object.keys(SCENES).map(Number)) {
+    const packed = path.join(HD, `HO${number}_BG.eag`);
+    assert.equal(fs.existsSync(packed), number <= ENDING_SCENES, `HO${number}_BG.eag`);
+    if (number > ENDING_SCENES) continue;
+    const copy = unpackPicture(fs.readFileSync(packed), KEY);
+    const background = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
+    assert.deepEqual([copy.width, copy.height], [background.width, background.height], `HO${number}_BG.eag`);
+    let difference = 0;
+    for (let i = 0; i < copy.data.length; i += 4) difference += Math.abs(copy.data[i + 1] - background.data[i + 1]);
+    assert.ok(difference / (copy.data.length / 4) < 4, `HO${number}_BG.eag is the background`);
+  }
 });

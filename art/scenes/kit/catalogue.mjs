@@ -140,6 +140,80 @@ fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang    
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
 bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
+black-bird                    | crow           | crows         | 0.3  | stand        | crow       | field
+rooster                       | rooster        | roosters      | 0.4  | stand        | fowl       | field mill
+turkey                        | turkey         | turkeys       | 0.5  | stand        | fowl       | field
+goose                         | goose          | geese         | 0.5  | stand        | fowl       | mill
+chicken                       | hen            | hens          | 0.35 | stand        | fowl       | mill
+duck                          | duck           | ducks         | 0.35 | stand        | duck       | mill
+eggplant/-30                  | aubergine      | aubergines    | 0.2  | lie          | aubergine  | field
+hot-pepper/-30                | chilli         | chillies      | 0.1  | lie hang     | pepper     | field
+bell-pepper                   | pepper         | peppers       | 0.1  | lie stand    | pepper     | field
+broccoli                      | broccoli       | broccoli      | 0.15 | lie stand    | broccoli   | field
+watermelon                    | melon          | melons        | 0.2  | lie          | melon      | field
+peach                         | peach          | peaches       | 0.08 | lie stand    | peach      | field
+peanuts                       | peanut         | peanuts       | 0.05 | lie          | nut        | field
+pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
+pie                           | pie            | pies          | 0.25 | stand        | pie        | field
+billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill
+ant                           | ant            | ants          | 0.05 | stand        | ant        | field
+cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
+beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field
+bat                           | bat            | bats          | 0.25 | hang         | bat        | mill
+badger                        | badger         | badgers       | 0.6  | stand        | badger     | field
+dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill
+goat                          | goat           | goats         | 0.8  | stand        | goat       | field
+pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
+ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
+turtle                        | turtle         | turtles       | 0.25 | stand        | turtle     | mill
+sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill
+potted-plant                  | pot plant      | pot plants    | 0.3  | stand        | plant      | field
+knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill
+baseball                      | ball           | balls         | 0.08 | lie          | ball       | field
+balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field
+wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime      | mill
+triangular-flag               | flag           | flags         | 0.25 | hang         | flag       | mill
+balance-scale                 | scales         | scales        | 0.3  | stand        | scales     | mill
+abacus                        | abacus         | abacuses      | 0.3  | stand lie    | abacus     | mill
+ledger                        | ledger         | ledgers       | 0.25 | lie          | book       | mill
+thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill
+safety-pin/-30                | safety pin     | safety pins   | 0.06 | lie          | pin        | mill
+croissant                     | croissant      | croissants    | 0.14 | lie          | pastry     | mill
+bagel                         | bagel          | bagels        | 0.1  | lie          | ring       | mill
+doughnut                      | doughnut       | doughnuts     | 0.1  | lie          | ring       | mill
+cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | mill
+cupcake                       | cupcake        | cupcakes      | 0.08 | stand        | cake       | mill
+pancakes                      | pancakes       | pancakes      | 0.2  | stand        | pancake    | mill
+waffle                        | waffle         | waffles       | 0.12 | lie          | waffle     | mill
+flatbread                     | flatbread      | flatbreads    | 0.2  | lie          | bread      | mill
+sandwich                      | sandwich       | sandwiches    | 0.12 | lie          | sandwich   | field
+nesting-dolls                 | nesting dolls  | nesting dolls | 0.15 | stand        | doll       | attic
+crown                         | crown          | crowns        | 0.15 | stand lie    | crown      | attic
+trophy                        | trophy         | trophies      | 0.2  | stand        | trophy     | attic
+sports-medal                  | medal          | medals        | 0.12 | hang lie     | medal      | attic
+mirror                        | mirror         | mirrors       | 0.35 | hang stand   | mirror     | attic
+magic-wand/-30                | wand           | wands         | 0.3  | lie          | wand       | attic
+crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic
+performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic
+banjo/-30                     | banjo          | banjos        | 0.7  | hang         | strings    | attic
+saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic
+maracas                       | maracas        | maracas       | 0.2  | lie          | maracas    | attic
+flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic
+telephone                     | telephone      | telephones    | 0.2  | stand        | phone      | attic
+radio                         | radio          | radios        | 0.3  | stand        | radio      | attic
+globe-showing-europe-africa   | globe          | globes        | 0.3  | stand        | globe      | attic
+fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic
+folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic
+ribbon                        | ribbon         | ribbons       | 0.15 | lie hang     | ribbon     | attic
+necktie                       | tie            | ties          | 0.35 | hang lie     | tie        | attic
+purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic
+dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade      | attic
+ballet-shoes                  | ballet shoes   | ballet shoes  | 0.22 | hang lie     | shoe       | attic
+high-heeled-shoe              | shoe           | shoes         | 0.22 | stand        | shoe       | attic
+camera                        | camera         | cameras       | 0.14 | stand        | camera     | attic
+film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic
+coat                          | coat           | coats         | 0.9  | hang         | coat       | attic
+lipstick                      | lipstick       | lipsticks     | 0.07 | lie stand    | lipstick   | attic
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

@@ -1,0 +1,244 @@
+// An attic under the roof: the pitched roof on its rafters, a gable wall with a round window, and what an attic
+// keeps: a dressmaker's form, hatboxes, suitcases, a birdcage, pictures leaning face out, furniture under sheets.
+import { IRON, boards, paint, plain, wood } from './materials.mjs';
+import { box, lathe } from './shapes.mjs';
+import { once, painted } from './textures.mjs';
+import { add } from './vector.mjs';
+
+/**
+ * The roof space from `left` to `right`, its eaves `eaves` high and its ridge `ridge` high over x = 0, from z = 1 to
+ * the gable wall at `back`; a round window `window` ([x, y, r]) in the gable, looking out on `view`.
+ */
+export function roofSpace(stage, { left, right, eaves, ridge, back, window: [wx, wy, wr], view }) {
+  const roof = boards(28, 30, 42, 10);
+  const rafter = wood('#5a4030');
+  stage.named('floor', () =>
+    stage.tiled([left, 0, back], [right - left, 0, 0], [0, 0, -(back - 0.5)], boards(30, 34, 34, 9), { turn: true }),
+  );
+  stage.named('roof', () => {
+    for (const [x, side] of [
+      [left, -1],
+      [right, 1],
+    ]) {
+      stage.tiled([0, ridge, back], [x, eaves - ridge, 0], [0, 0, -(back - 0.5)], roof, { turn: true });
+      // Rafters every 0.6 m, standing proud of the boards.
+      for (let z = back - 0.3; z > 0.6; z -= 0.6) {
+        const run = Math.hypot(x, ridge - eaves);
+        const pitch = Math.atan2(ridge - eaves, Math.abs(x));
+        stage.at([x * 0.02, ridge - 0.06, z], [0, 0, side * (90 - (pitch * 180) / Math.PI)], () =>
+          box(stage, [0, -run, -0.06], [0.1, run, 0.12], rafter),
+        );
+      }
+      box(stage, [x - side * 0.05, 0, 0.5], [0.12, eaves, back - 0.5], boards(28, 28, 30, 4));
+    }
+    box(stage, [0, ridge - 0.14, 0.5], [0.14, 0.14, back - 0.5], rafter);
+    // A collar beam across, for hanging things.
+    const collar = ridge - 0.45;
+    const reach = (Math.abs(left) * (ridge - collar)) / (ridge - eaves);
+    box(stage, [0, collar, 3.0], [2 * reach, 0.12, 0.12], rafter);
+  });
+  stage.named('wall', () => {
+    const hole = once(`attic window hole ${wx} ${wy} ${wr}`, () => {
+      const [cx, cy, r] = [((wx - left) / (right - left)) * 400, (1 - wy / ridge) * 200, (wr / (right - left)) * 400];
+      const [rx, ry] = [r, (r * (right - left)) / (2 * ridge)];
+      return painted(
+        400,
+        200,
+        `<path fill-rule="evenodd" fill="#fff" d="M0 ${200 - (eaves / ridge) * 200}L200 0L400 ${200 - (eaves / ridge) * 200}V200H0z` +
+          `M${cx - rx} ${cy}a${rx} ${ry} 0 1 0 ${2 * rx} 0a${rx} ${ry} 0 1 0 ${-2 * rx} 0z"/>`,
+      );
+    });
+    stage.tiled([left, ridge, back], [right - left, 0, 0], [0, -ridge, 0], boards(28, 26, 36, 8), { mask: hole });
+    // The window: the evening beyond, a turned frame and a cross of glazing bars.
+    stage.flat([wx - wr * 1.5, wy + wr * 1.5, back + 0.4], [wr * 3, 0, 0], [0, -wr * 3, 0], view, { glow: 1.1 });
+    stage.at([wx, wy, back - 0.02], [0, 90, 0], () =>
+      lathe(
+        stage,
+        [0, 0, 0],
+        1,
+        [
+          [wr + 0.1, 0],
+          [wr + 0.1, 0.06],
+          [wr - 0.02, 0.06],
+          [wr - 0.02, 0],
+        ],
+        plain(),
+        paint('#d8ccb0'),
+      ),
+    );
+    box(stage, [wx, wy - 0.02, back - 0.03], [wr * 2, 0.04, 0.03], plain(), paint('#d8ccb0'));
+    box(stage, [wx, wy - wr, back - 0.03], [0.04, wr * 2, 0.03], plain(), paint('#d8ccb0'));
+    box(stage, [wx, wy - wr - 0.06, back - 0.22], [wr * 2 + 0.2, 0.05, 0.22], wood('#6a5038'));
+    stage.rest([wx - wr * 0.7, wy - wr - 0.04, back - 0.1], [wx + wr * 0.7, wy - wr - 0.04, back - 0.1], {
+      room: 0.3,
+      tag: 'table',
+    });
+  });
+}
+
+/** A dressmaker's form on its stand at `base`, in a faded cloth. */
+export function dressForm(stage, base, colour = '#8a6a7a') {
+  stage.at(base, [], () => {
+    for (const a of [0, 120, 240])
+      stage.at([0, 0, 0], [a], () =>
+        stage.at([0, 0, 0], [0, 0, 60], () => box(stage, [0, 0, -0.015], [0.03, 0.3, 0.03], wood('#3a2a1e'))),
+      );
+    lathe(
+      stage,
+      [0, 0.12, 0],
+      1,
+      [
+        [0.02, 0],
+        [0.02, 0.72],
+      ],
+      wood('#3a2a1e'),
+    );
+    lathe(
+      stage,
+      [0, 0.8, 0],
+      1,
+      [
+        [0.14, 0],
+        [0.17, 0.1],
+        [0.13, 0.3],
+        [0.15, 0.45],
+        [0.18, 0.55],
+        [0.16, 0.62],
+        [0.06, 0.66],
+        [0.04, 0.72],
+        [0.001, 0.74],
+      ],
+      plain(),
+      paint(colour),
+    );
+  });
+}
+
+/** A hatbox `r` in radius and `h` high, striped, with its lid; its top is a place. */
+export function hatbox(stage, base, r, h, colour = '#b07a6a') {
+  const stripes = once(`hatbox ${colour}`, () =>
+    painted(
+      256,
+      64,
+      `<rect width="256" height="64" fill="${colour}"/>` +
+        Array.from(
+          { length: 8 },
+          (_, i) => `<rect x="${i * 32}" width="12" height="64" fill="#f0e4d0" opacity=".7"/>`,
+        ).join(''),
+      [{ cells: [4, 2], octaves: 3, colour: '#4a3a2a', strength: 0.6, offset: -0.3, name: 'hatbox wear' }],
+      { bump: 0.4 },
+    ),
+  );
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r, 0],
+      [r, h],
+    ],
+    stripes,
+    { repeatU: 2 },
+  );
+  lathe(
+    stage,
+    add(base, [0, h - 0.04, 0]),
+    1,
+    [
+      [r + 0.012, 0],
+      [r + 0.012, 0.06],
+      [0.001, 0.06],
+    ],
+    plain(),
+    paint('#e8dcc4'),
+  );
+  stage.rest(add(base, [-r * 0.4, h + 0.02, -r * 0.3]), add(base, [r * 0.4, h + 0.02, -r * 0.3]), {
+    room: 0.4,
+    tag: 'table',
+  });
+}
+
+/** A leather suitcase `[w, h, d]` lying flat at `base`, turned by `yaw`, with straps; its top is a place. */
+export function suitcase(stage, base, [w, h, d], yaw = 0, colour = '#6a4028') {
+  stage.at(base, [yaw], () => {
+    box(stage, [0, 0, -d / 2], [w, h, d], plain(), paint(colour, 0.2));
+    for (const x of [-w * 0.3, w * 0.3])
+      box(stage, [x, -0.004, -d / 2 - 0.006], [0.04, h + 0.01, d + 0.012], plain(), paint('#3a2418', 0.2));
+    box(stage, [0, h * 0.4, -d / 2 - 0.02], [0.14, 0.03, 0.02], plain(), { tint: '#c8923a', spec: 0.9 });
+    stage.rest([-w * 0.35, h, -d * 0.2], [w * 0.35, h, -d * 0.2], { room: 0.4, tag: 'table' });
+  });
+}
+
+/** A birdcage of brass wire `h` high hanging from `top`, empty, its door open. */
+export function birdcage(stage, top, h) {
+  const brass = { tint: '#c8923a', spec: 0.8 };
+  stage.at(top, [], () => {
+    box(stage, [0, -0.5, -0.005], [0.01, 0.5, 0.01], plain(), IRON);
+    lathe(
+      stage,
+      [0, -0.5 - h, 0],
+      1,
+      [
+        [0.17, 0],
+        [0.17, 0.03],
+        [0.001, 0.03],
+      ],
+      plain(),
+      brass,
+    );
+    for (let i = 0; i < 14; i++) {
+      const a = (i / 14) * 2 * Math.PI;
+      stage.mesh(
+        1,
+        10,
+        (u, v) => {
+          const r =
+            0.16 *
+            Math.sin(Math.min(1, v * 1.4) * (Math.PI / 2)) ** 0.3 *
+            (v > 0.7 ? Math.cos(((v - 0.7) / 0.3) * (Math.PI / 2)) : 1);
+          return [r * Math.cos(a + u * 0.04), -0.5 - h * v, r * Math.sin(a + u * 0.04)];
+        },
+        plain(),
+        brass,
+      );
+    }
+  });
+}
+
+/** A picture in a gilt frame `[w, h]` leaning back against what is behind it at `base`. */
+export function leaningPicture(stage, base, [w, h], canvas, lean = 12) {
+  stage.at(base, [0, -lean, 0], () => {
+    box(stage, [0, 0, -0.03], [w, h, 0.04], plain(), { tint: '#a87a3a', spec: 0.6 });
+    stage.flat([-w / 2 + 0.06, h - 0.06, -0.035], [w - 0.12, 0, 0], [0, -(h - 0.12), 0], canvas);
+  });
+}
+
+/** A piece of furniture `[w, h, d]` under a dust sheet: a lumpy draped box; its top is a place. */
+export function dustSheet(stage, base, [w, h, d], yaw = 0) {
+  const sheet = once('dust sheet', () =>
+    painted(128, 128, '<rect width="128" height="128" fill="#d8d0c0"/>', [
+      { cells: [4, 4], octaves: 4, colour: '#8a8070', strength: 0.8, offset: -0.3, name: 'sheet folds' },
+    ]),
+  );
+  stage.at(base, [yaw], () => {
+    stage.mesh(
+      16,
+      10,
+      (u, v) => {
+        const a = u * 2 * Math.PI;
+        const [cx, cz] = [Math.cos(a), Math.sin(a)];
+        const k = Math.max(Math.abs(cx), Math.abs(cz));
+        const top = v < 0.8 ? 1 : 1 - (v - 0.8) * 4;
+        const fold = 1 + 0.05 * Math.sin(a * 9) * (1 - v);
+        return [
+          (cx / k) * (w / 2) * fold * Math.max(0.05, top),
+          v < 0.8 ? (v / 0.8) * h : h + 0.02,
+          (cz / k) * (d / 2) * fold * Math.max(0.05, top),
+        ];
+      },
+      sheet,
+      { repeatU: 2, wrap: 0.4 },
+    );
+    stage.rest([-w * 0.35, h + 0.02, -d * 0.2], [w * 0.35, h + 0.02, -d * 0.2], { room: 0.5, tag: 'table' });
+  });
+}

@@ -1,0 +1,311 @@
+// Scene 18, the Windmill: the farm's smock mill on its rise above the wheat at midday, the sails turning in a
+// fresh wind under a big sky; the miller's table of loaves by the path, flour sacks on the cart, the duck pond.
+import { barrel, crate, sack } from '../kit/containers.mjs';
+import { table } from '../kit/furniture.mjs';
+import { dress } from '../kit/icons.mjs';
+import { ground, leaves, wood } from '../kit/materials.mjs';
+import { bench, distantHouse, grass, tree, wheelbarrow } from '../kit/outdoor.mjs';
+import { cart, daySky, fence, grain, hayBale, hills, pond, stubble, treeLine } from '../kit/farmland.mjs';
+import { millstone, windmill } from '../kit/windmill.mjs';
+import { painted } from '../kit/textures.mjs';
+
+const MILL = [1.6, 0, 12.5];
+
+function land(stage) {
+  const random = stage.randomFor('land');
+  stage.named('ground', () => {
+    stage.tiled([-40, 0, 70], [80, 0, 0], [0, 0, -68], ground(78, 30, 36, { mud: 0.9 }));
+    const track = painted(
+      100,
+      800,
+      '<path d="M40 0H60Q64 200 58 420Q50 620 96 800H10Q30 620 34 420Q30 200 40 0z" fill="#fff"/>',
+    );
+    stage.tiled([-0.6, 0.004, 10.6], [2.6, 0, 0], [0, 0, -8], ground(34, 24, 44, { mud: 1.1 }), { mask: track });
+    stage.tiled([-30, 0.003, 40], [28.6, 0, 0], [0, 0, -33], stubble(44, 58));
+  });
+  daySky(stage, {
+    colours: ['#2a5aa8', '#4a80c8', '#80aee0', '#c0d8f0', '#e8eef0'],
+    sun: [0.12, 0.18],
+    halo: '#fff8e0',
+    cloudLight: '#ffffff',
+    cloudShade: '#a0b0d0',
+    clouds: 2.4,
+    height: 130,
+  });
+  hills(stage, 70, 9, leaves(90), { seed: 'mill far', tint: '#9ab0c8' });
+  hills(stage, 44, 4, stubble(48, 56), { seed: 'mill near', tint: '#d8c898' });
+  stage.named('trees', () => {
+    treeLine(stage, [-40, 40], 36, 3, random, 96);
+    for (const [x, z, h] of [
+      [-6.5, 16, 7],
+      [9.5, 20, 8],
+    ]) {
+      tree(stage, [x, 0, z], h, random, 92 + random(-6, 6));
+      // Nails in the trunk where a passer-by hangs things out of the wet.
+      for (const y of [1.9, 2.9]) stage.peg([x, y, z - h * 0.05 - 0.02], { drop: 0.8, width: 0.3 });
+    }
+  });
+  distantHouse(stage, [-15, 0, 46], [7, 3.5, 5], random);
+  stage.named('wheat', () => {
+    const points = [];
+    for (let i = 0; i < 260; i++) points.push([random(-14, -1.4), random(7, 20)]);
+    for (let i = 0; i < 120; i++) points.push([random(4.5, 14), random(9, 22)]);
+    points.sort((a, b) => b[1] - a[1]);
+    grain(stage, points, 0.55);
+  });
+}
+
+function mill(stage) {
+  windmill(stage, MILL, { height: 6.5, radius: 2.0, turn: 45, sails: 0.62 });
+  stage.named('sacks', () => {
+    sack(stage, [0.0, 0, 10.6], 0.65);
+    sack(stage, [-0.45, 0, 10.9], 0.6);
+    sack(stage, [-0.2, 0.5, 10.9], 0.55);
+    stage.rest([-0.5, 0.95, 10.75], [0.1, 0.95, 10.75], { room: 0.4, tag: 'table' });
+  });
+  stage.named('barrel', () => barrel(stage, [3.4, 0, 10.2], 0.9));
+  stage.named('bench', () => bench(stage, [2.75, 0, 10.0], 1.3, -12));
+  stage.named('hay', () => {
+    hayBale(stage, [4.3, 0, 7.2], [0.95, 0.45, 0.5], -20);
+    hayBale(stage, [4.2, 0.45, 7.3], [0.95, 0.45, 0.5], -8);
+  });
+  stage.named('cart', () => {
+    cart(stage, [-1.8, 0, 8.2], 1.2, 1.8, 28);
+    sack(stage, [-1.95, 0.76, 8.75], 0.55);
+    sack(stage, [-1.55, 0.76, 9.0], 0.5);
+    stage.at([-1.8, 0, 8.2], [28], () => {
+      for (const x of [-0.35, 0.35]) stage.peg([x, 0.95, -0.02], { drop: 0.45, width: 0.3 });
+    });
+  });
+}
+
+function foreground(stage) {
+  const random = stage.randomFor('foreground');
+  stage.named('table', () =>
+    stage.at([-2.25, 0, 5.0], [12], () => {
+      table(stage, 1.5, 0.7, 0.78, wood('#8a6a48'));
+      stage.rest([-0.6, 0.78, 0.12], [0.6, 0.78, 0.12], { room: 0.5, tag: 'table', depth: 0.05 });
+      stage.rest([-0.6, 0.01, 0.3], [0.6, 0.01, 0.3], { room: 0.6, tag: 'floor' });
+    }),
+  );
+  stage.named('millstone', () => millstone(stage, [-3.3, 0, 6.3], 0.6));
+  stage.named('sacks', () => {
+    sack(stage, [-0.75, 0, 4.6], 0.6);
+    sack(stage, [-2.9, 0, 4.3], 0.55);
+  });
+  stage.named('crate', () => {
+    // Eggs and butter from the farm wait in crates by the pond for the miller's customers.
+    crate(stage, [2.75, 0, 4.1], 0.5, -14);
+    crate(stage, [2.65, 0.4, 4.2], 0.42, 4);
+  });
+  stage.named('wheelbarrow', () => wheelbarrow(stage, [-3.0, 0, 8.6], 20));
+  stage.named('pond', () => {
+    pond(stage, [2.6, 5.0], 1.8, 1.2);
+    // On the banks, never out on the water.
+    stage.rest([1.3, 0.01, 3.75], [2.2, 0.01, 3.72], { room: 0.6, tag: 'floor' });
+    stage.rest([1.6, 0.01, 6.35], [3.4, 0.01, 6.4], { room: 0.6, tag: 'floor' });
+  });
+  stage.named('fence', () =>
+    fence(stage, [
+      [0.85, 3.8],
+      [1.0, 5.2],
+      [1.0, 7.0],
+      [1.3, 8.8],
+    ]),
+  );
+  stage.named('rack', () => {
+    // A drying rack for sacks and tools at the edge of the path, hooks along its rail.
+    for (const x of [-3.2, -1.9]) fence(stage, [[x, 6.4]], { h: 1.3, pegs: false });
+    stage.at([-2.55, 1.3, 6.3], [], () => {
+      stage.tiled([-0.7, 0.07, 0], [1.4, 0, 0], [0, -0.07, 0], wood('#6a5038'));
+      for (let i = 0; i < 4; i++) stage.peg([-0.48 + i * 0.32, -0.07, -0.01], { drop: 0.6, width: 0.3 });
+    });
+  });
+  stage.named('wheat', () => {
+    for (const [x0, x1, z] of [
+      [-1.7, -0.7, 7.4],
+      [-2.9, -2.2, 7.8],
+      [0.3, 1.0, 9.4],
+      [-4.4, -3.4, 8.2],
+      [4.8, 6.2, 9.0],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
+  });
+  stage.named('ground', () => {
+    for (const [x0, x1, z] of [
+      [-1.5, -0.6, 3.8],
+      [-2.4, -1.8, 3.95],
+      [0.6, 1.3, 3.9],
+      [-3.6, -2.8, 4.8],
+      [3.9, 4.6, 6.2],
+      [1.9, 3.2, 7.2],
+      [-0.3, 0.5, 3.6],
+      [-1.2, -0.5, 5.4],
+      [0.0, 0.6, 6.6],
+      [-3.2, -2.4, 6.6],
+      [-0.7, 0.2, 8.4],
+      [0.9, 1.9, 10.0],
+      [3.6, 4.4, 3.9],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
+  });
+  stage.named('grass', () => {
+    const points = [];
+    for (let i = 0; i < 40; i++) {
+      const a = random(0, 2 * Math.PI);
+      points.push([2.6 + Math.cos(a) * 1.9 * random(0.95, 1.15), 5.0 + Math.sin(a) * 1.3 * random(0.95, 1.15)]);
+    }
+    for (let i = 0; i < 40; i++) points.push([random(-4, 4.5), random(3.6, 4.2)]);
+    for (let i = 0; i < 30; i++) points.push([random(-4.5, -0.8), random(5, 9)]);
+    points.sort((a, b) => b[1] - a[1]);
+    grass(stage, points, 0.36);
+  });
+}
+
+async function dressing(stage) {
+  const random = stage.randomFor('dressing');
+  // Loaves for sale on the miller's table.
+  for (const [x, z, icon, size] of [
+    [-2.7, 5.15, 'bread', 0.26],
+    [-1.85, 5.3, 'baguette-bread', 0.42],
+  ])
+    await dress(stage, icon, [x, 0.78, z], { size, pose: 'l', turn: random(-10, 10) });
+  for (let i = 0; i < 8; i++)
+    await dress(stage, random.pick(['blossom', 'tulip']), [random(1.2, 4), 0.2, random(3.8, 4.2)], {
+      size: random(0.1, 0.14),
+      group: 'blossom',
+    });
+  // Stones and wild flowers along the track.
+  for (let i = 0; i < 14; i++) {
+    const side = random.pick([-1, 1]);
+    const z = random(4, 10);
+    await dress(stage, random.pick(['rock', 'blossom', 'blossom']), [0.4 + side * (0.55 + z * 0.03), 0.004, z], {
+      size: random(0.1, 0.16),
+      group: 'wayside',
+    });
+  }
+  stage.shows('box', 'sack', 'barrel', 'rock');
+  stage.light([-12, 14, 2], '#fff0d8', 1.8, { aim: [0, 1, 9], span: 26, soft: 2 });
+  stage.light([8, 8, 0], '#8aa8e0', 0.55, { fill: true });
+}
+
+export default {
+  number: 18,
+  name: 'Windmill',
+  theme: 'windmill',
+  camera: {
+    eye: 1.9,
+    focal: 1000,
+    horizon: 680,
+    enlarge: 4.2,
+    sky: '#a8c0e8',
+    bounce: '#8a8050',
+    ambient: 0.75,
+    fog: '#c8d8f0',
+    fogFrom: 14,
+    fogRate: 0.008,
+    exposure: 1.0,
+  },
+  async build(stage) {
+    land(stage);
+    mill(stage);
+    foreground(stage);
+    await dressing(stage);
+  },
+  sets: {
+    A: {
+      count: 30,
+      multiple: ['duck', 3],
+      difficulty: 'easy',
+      extra: [
+        'goose',
+        'wind-chime',
+        'triangular-flag',
+        'balance-scale',
+        'ledger',
+        'croissant',
+        'cupcake',
+        'turtle',
+        'sailboat',
+        'knot',
+        'bat',
+        'gear',
+        'hammer',
+        'mouse',
+        'black-cat',
+        'broom',
+        'bucket',
+        'old-key',
+        'pretzel',
+        'egg',
+        'basket',
+        'strawberry',
+        'hiking-boot',
+        'rabbit',
+        'hedgehog',
+        'womans-hat',
+        'sunflower',
+        'bone',
+        'scissors',
+        'glasses',
+        'bell',
+        'envelope',
+        'pancakes',
+        'wrench',
+        'butterfly',
+        'snail',
+        'teapot',
+        'hourglass-done',
+        'rooster',
+        'bagel',
+        'teddy-bear',
+        'backpack',
+        'carpentry-saw',
+      ],
+    },
+    B: {
+      count: 30,
+      multiple: ['cookie', 2],
+      difficulty: 'hard',
+      extra: [
+        'chicken',
+        'abacus',
+        'thread',
+        'doughnut',
+        'waffle',
+        'billed-cap',
+        'dog',
+        'nut-and-bolt',
+        'rat',
+        'owl',
+        'spider',
+        'candle',
+        'honey-pot',
+        'closed-umbrella',
+        'sewing-needle',
+        'watch',
+        'mouse-trap',
+        'straight-ruler',
+        'pencil',
+        'cheese-wedge',
+        'glass-of-milk',
+        'lady-beetle',
+        'magnifying-glass-tilted-left',
+        'hook',
+        'beer-mug',
+        'locked',
+        'yarn',
+        'seedling',
+        'feather',
+        'baseball',
+        'turtle',
+        'sandwich',
+        'gloves',
+        'teacup-without-handle',
+        'carrot',
+        'onion',
+      ],
+    },
+    C: { hunt: { icon: 'bird', count: 20, hues: [-50, 40] } },
+  },
+};
