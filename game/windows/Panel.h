@@ -11,6 +11,7 @@
 #include <string>
 
 #include "game/runtime/Role.h"
+#include "game/windows/WindowLayout.h"
 
 namespace game {
 
@@ -20,9 +21,11 @@ struct PanelWidgets;
 
 class Panel {
  public:
-  Panel(TWindowDisplay& windows, PanelWidgets& widgets) : windows_(windows), widgets_(widgets) {}
+  Panel(TWindowDisplay& windows, PanelWidgets& widgets, const layout::PanelGeometry& geometry)
+      : windows_(windows), widgets_(widgets), geometry_(geometry) {}
 
-  /// Shows the panel and its title over the dimmer. Nothing else of it shows until it is asked for.
+  /// Shows the panel and its title over the dimmer, each text in its usual place. Nothing else of it shows until it is
+  /// asked for.
   void open(const std::string& title);
   void info(const std::string& text);
   /// The info text at the panel's top, for long pages.
@@ -50,6 +53,7 @@ class Panel {
 
   TWindowDisplay& windows_;
   PanelWidgets& widgets_;
+  const layout::PanelGeometry& geometry_;
 };
 
 }  // namespace game
