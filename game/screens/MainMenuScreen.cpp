@@ -35,7 +35,7 @@ constexpr platform::Color kGold = 0xD8B71E;
 constexpr platform::Point kTitle{330, 120};
 constexpr double kColumnX = 840;
 constexpr double kColumnTop = 150;
-constexpr platform::Point kToolsTopLeft{80, 420};
+constexpr platform::Point kToolsTopLeft{80, 350};
 constexpr double kToolStep = 86;
 constexpr double kGreetingX = 40;
 constexpr double kGreetingWidth = 460;
@@ -126,7 +126,9 @@ void MainMenuScreen::initialize() {
   titleAtlas = assets().getTextureAtlas("title");
 
   add<cSprite>(assets().getTexture("title_BG"))->touchable = true;
-  add<cSprite>(titleAtlas.getTexture("title"))->centerPivot();
+  auto title = add<cSprite>(titleAtlas.getTexture("title"));
+  title->centerPivot();
+  title->setPosition(kTitle);
   addButtons();
   addGreeting();
 
@@ -191,9 +193,9 @@ void MainMenuScreen::addGreeting() {
     field->touchable = false;
     return field;
   };
-  currentPlayerText = line(512, 30, platform::kWhite);
-  playerNameTxt = line(540, 36, platform::kWhite);
-  changePlayerText = line(574, 24, kGold);
+  currentPlayerText = line(478, 32, platform::kWhite);
+  playerNameTxt = line(510, 40, platform::kWhite);
+  changePlayerText = line(556, 26, kGold);
   greet(saveData().lastPlayer > 0 ? currentPlayer().name : "");
   changePlayerText->setText(text(currentPlayer().name.empty() ? "T_change_player2_text" : "T_change_player1_text"));
   const double height = playerNameTxt->boxHeight + kGreetingAreaGrowth;

@@ -21,7 +21,6 @@ namespace {
 
 constexpr int kStarPrice = 100;
 constexpr double kListRowsTop = 170;
-constexpr double kRowStep = 75;
 constexpr double kSampleX = 330;
 constexpr double kSampleScale = 0.75;
 constexpr double kCaptionX = 560;
@@ -125,9 +124,7 @@ void openList(TWindowDisplay& windows, const std::string& title, const std::stri
 /// Shows row `index` of the list with the value that a tap on it picks.
 ListRow& showRow(TWindowDisplay& windows, int index, int value) {
   ListRow& row = windows.widgets().rows.at(index);
-  const double top = kListRowsTop + index * kRowStep;
-  row.area->y = top;
-  row.underline->y = top + row.area->height() - 6;
+  placeRow(row, kListRowsTop + index * layout::kRowStep);
   row.name->visible = false;
   row.area->visible = row.underline->visible = true;
   row.value = value;

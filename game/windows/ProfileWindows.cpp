@@ -78,6 +78,8 @@ void showList(TWindowDisplay& windows) {
   const TSaveGame& saves = saveData();
   for (int slot = 0; slot < kListRows; ++slot) {
     ListRow& row = widgets.rows.at(slot);
+    placeRow(row, layout::kFirstRowTop + slot * layout::kRowStep);
+    row.value = slot;
     row.name->setText(used(slot) ? saves.slots.at(slot).player.name : text("W_empty_text"));
     row.area->visible = row.name->visible = row.underline->visible = true;
   }
@@ -114,6 +116,8 @@ void showDelete(TWindowDisplay& windows) {
     const int slot = windows.choosenPlayerSlot;
     const bool wasCurrent = slot == saves.lastPlayer - 1;
     const int current = saves.lastPlayer - 1;
+    // Clearing a slot drops the record in memory, so the current profile keeps only what is saved.
+    if (!wasCurrent && current >= 0) saves.save();
     saves.clear(slot);
     if (wasCurrent) {
       menu().greet("");

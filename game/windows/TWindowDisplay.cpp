@@ -130,9 +130,10 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
       if (event.getTouch(platform::TouchPhase::Began)) onTap(*button);
     });
   }
-  for (const ListRow& row : widgets_.rows) {
-    row.area->touched.connect(taps_, [this, value = row.value](platform::TouchEvent& event) {
-      if (event.getTouch(platform::TouchPhase::Began)) chooseGameSetting(value);
+  for (std::size_t index = 0; index < widgets_.rows.size(); ++index) {
+    widgets_.rows[index].area->touched.connect(taps_, [this, index](platform::TouchEvent& event) {
+      // The value is the one that the open list gave the row.
+      if (event.getTouch(platform::TouchPhase::Began)) chooseGameSetting(widgets_.rows.at(index).value);
     });
   }
   created_ = true;

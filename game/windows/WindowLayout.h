@@ -41,8 +41,8 @@ constexpr PanelGeometry kLarge{
     .infoY = 300,
     .infoHeight = 300,
     .infoSize = 28,
-    .buttonsY = 500,
-    .buttonSpread = 190,
+    .buttonsY = 506,
+    .buttonSpread = 200,
     .close = {832, 52},
 };
 
@@ -60,7 +60,10 @@ constexpr PanelGeometry kSmall{
 };
 
 // Lists on the large panel.
-constexpr double kFirstRowTop = 118;
+constexpr double kFirstRowTop = 116;
+constexpr double kRowStep = 70;
+/// Three buttons side by side fit the large panel only a little smaller.
+constexpr double kLargeButtonScale = 0.85;
 constexpr double kListInfoY = 128;
 constexpr double kListInfoHeight = 40;
 constexpr double kSampleSide = 90;

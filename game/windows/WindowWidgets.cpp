@@ -18,8 +18,7 @@ namespace {
 using namespace layout;
 
 constexpr double kRowWidth = 450;
-constexpr double kRowHeight = 80;
-constexpr double kRowStep = 75;
+constexpr double kRowHeight = 70;
 constexpr double kUnderlineHeight = 3;
 constexpr std::size_t kNameLength = 12;
 constexpr double kToolButtonScale = 0.8;
@@ -68,14 +67,15 @@ std::shared_ptr<cSprite> makePicture(WindowWidgets& widgets, const std::string& 
   return hiddenOnTop(image, touchable);
 }
 
-void buildPanel(WindowWidgets& widgets, PanelWidgets& panel, const PanelGeometry& at, const std::string& picture) {
+void buildPanel(WindowWidgets& widgets, PanelWidgets& panel, const PanelGeometry& at, const std::string& picture,
+                double buttonScale) {
   panel.background = makePicture(widgets, picture, true);
   panel.background->setPosition(at.centre);
-  panel.left = makeButton(widgets, "button", text("W_yes_button"));
+  panel.left = makeButton(widgets, "button", text("W_yes_button"), buttonScale);
   panel.left->setPosition(at.centre.x - at.buttonSpread, at.buttonsY);
-  panel.right = makeButton(widgets, "button", text("W_no_button"));
+  panel.right = makeButton(widgets, "button", text("W_no_button"), buttonScale);
   panel.right->setPosition(at.centre.x + at.buttonSpread, at.buttonsY);
-  panel.centre = makeButton(widgets, "button", text("W_moregames_button"));
+  panel.centre = makeButton(widgets, "button", text("W_moregames_button"), buttonScale);
   panel.centre->setPosition(at.centre.x, at.buttonsY);
   panel.title = makeText(at.textWidth, at.titleHeight, text("W_exit_title"), kTitleSize);
   panel.title->setPosition(at.centre.x, at.titleY);
@@ -148,7 +148,7 @@ void buildLargePanel(WindowWidgets& widgets, bool first) {
     raise(widgets.nextArrow);
     return;
   }
-  buildPanel(widgets, widgets.large, kLarge, "widget_BG");
+  buildPanel(widgets, widgets.large, kLarge, "widget_BG", kLargeButtonScale);
   widgets.notifMenu = makeText(kLarge.textWidth, kLarge.titleHeight, text("W_exit_title"), kTitleSize);
   widgets.notifMenu->setPosition(kLarge.centre.x, kLarge.titleY);
   widgets.notifInfo = makeText(kLarge.textWidth, kListInfoHeight, "", kListInfoSize, kInk);
@@ -167,13 +167,14 @@ void buildMenuLists(WindowWidgets& widgets) {
     ListRow made;
     made.area = hiddenOnTop(std::make_shared<platform::Quad>(kRowWidth, kRowHeight, platform::kWhite));
     made.area->alpha = 0;
-    made.area->setPosition(kLarge.centre.x - kRowWidth / 2, top);
+    made.area->x = kLarge.centre.x - kRowWidth / 2;
     made.area->name = std::to_string(row);
     made.area->useHandCursor = true;
     made.name = makeText(kRowWidth, kRowHeight - 10, "", kRowTextSize, kRowInk);
-    made.name->setPosition(kLarge.centre.x, top + kRowHeight / 2 - 4);
+    made.name->x = kLarge.centre.x;
     made.underline = hiddenOnTop(std::make_shared<platform::Quad>(kRowWidth, kUnderlineHeight, kRowInk), false);
-    made.underline->setPosition(kLarge.centre.x - kRowWidth / 2, top + kRowHeight - 6);
+    made.underline->x = kLarge.centre.x - kRowWidth / 2;
+    placeRow(made, top);
     made.value = row;
     widgets.rows.push_back(std::move(made));
   }
@@ -192,6 +193,12 @@ void buildMenuLists(WindowWidgets& widgets) {
     info->style.hAlign = platform::HAlign::Left;
     widgets.difficultyInfoAr.push_back(info);
   }
+}
+
+void placeRow(ListRow& row, double top) {
+  row.area->y = top;
+  row.name->y = top + kRowHeight / 2;
+  row.underline->y = top + kRowHeight - 4;
 }
 
 void buildPauseSwitches(WindowWidgets& widgets) {
@@ -231,7 +238,7 @@ void buildSmallPanel(WindowWidgets& widgets, bool first) {
                       &widgets.storyBonusScoreText, &widgets.storyBonusScoreTextSmall}) {
     *field = makeScoreText();
   }
-  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg");
+  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.starEarnedInfo = makeText(kSmall.textWidth, kScoreTextHeight, "", kScoreLineSize, kRowInk);
   widgets.small.close = makeButton(widgets, "close_button", "");
   widgets.small.close->setPosition(kSmall.close);

@@ -99,6 +99,9 @@ void buildScoreBoardButtons(WindowWidgets& widgets);
 void buildModeButtons(WindowWidgets& widgets);
 void buildNameInput(WindowWidgets& widgets);
 
+/// Puts a list row with its name and line at `top`.
+void placeRow(ListRow& row, double top);
+
 /// Hides both panels, with all their texts and buttons.
 void hidePanels(WindowWidgets& widgets, SceneId scene);
 void destroyMenuWidgets(WindowWidgets& widgets);
