@@ -22,7 +22,7 @@ constexpr double kExtrasInfoY = 214;
 constexpr double kExtrasInfoSize = 24;
 constexpr platform::Point kPrevArrow{178, 300};
 constexpr platform::Point kNextArrow{846, 300};
-constexpr platform::Point kStarCounter{262, 128};
+constexpr platform::Point kStarCounter{330, 160};
 
 struct PageButton {
   std::shared_ptr<TNonStateButton> WindowWidgets::*button;

@@ -20,7 +20,7 @@ constexpr double kRowTextSize = 30;
 constexpr double kSwitchTextSize = 28;
 constexpr double kStarTextSize = 40;
 constexpr double kListInfoSize = 24;
-constexpr double kDifficultyInfoSize = 20;
+constexpr double kDifficultyInfoSize = 23;
 constexpr double kScoreLineSize = 28;
 constexpr double kLargeScoreSize = 40;
 

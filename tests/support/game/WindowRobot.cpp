@@ -48,6 +48,16 @@ void WindowRobot::press(std::string_view caption) {
   stage_.step();
 }
 
+void WindowRobot::press(game::Role role) {
+  for (game::TNonStateButton* button : HeadlessStage::showing<game::TNonStateButton>()) {
+    if (button->idx != role) continue;
+    stage_.tap(*button);
+    stage_.step();
+    return;
+  }
+  throw std::runtime_error("no button of role " + std::to_string(int(role)) + " shows");
+}
+
 void WindowRobot::pickRow(int index) {
   const game::ListRow& row = game::windows().widgets().rows.at(index);
   stage_.tap(*row.area);

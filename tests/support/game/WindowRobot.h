@@ -8,6 +8,8 @@
 
 #include "tests/support/HeadlessStage.h"
 
+#include "game/runtime/Role.h"
+
 namespace game {
 class TNonStateButton;
 }
@@ -20,6 +22,8 @@ class WindowRobot {
 
   /// Taps the showing caption, on a window's button or a menu's, and lets a frame pass. Throws when none shows.
   void press(std::string_view caption);
+  /// Taps the showing window button that has this role: the page arrows carry no caption.
+  void press(game::Role role);
   /// Whether a caption or text shows and would take the tap: nothing lies over it.
   [[nodiscard]] bool canPress(std::string_view caption) const;
   /// Taps row `index` of the open list, from 0 at the top.
