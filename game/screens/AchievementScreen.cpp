@@ -14,8 +14,9 @@ namespace game {
 namespace {
 
 constexpr platform::Color kGold = 0xD8B71E;
-constexpr platform::Color kUnlockedInk = 0x743410;
-constexpr platform::Color kLockedInk = platform::kBlack;
+// The lines lie on dark wood: won ones in gold, the rest in the pale of unlit parchment.
+constexpr platform::Color kUnlockedInk = 0xF2CF5B;
+constexpr platform::Color kLockedInk = 0xE8D9B5;
 constexpr platform::Point kBack{120, 550};
 constexpr double kLinesX = 600;
 constexpr double kTitleY = 500;
