@@ -16,13 +16,28 @@ constexpr int kPages = 12;
 constexpr double kSecondsPerItem = 3;
 constexpr double kHeadingY = 80;
 constexpr double kPageTitleY = 134;
-constexpr double kPageTextY = 320;
-constexpr double kPageTextHeight = 280;
+constexpr double kPageTextY = 388;
+constexpr double kPageTextHeight = 110;
+constexpr double kPagePictureY = 240;
+constexpr double kHelpPictureY = 196;
+constexpr double kHelpTextY = 356;
+constexpr double kHelpTextHeight = 150;
 
 int helpNumber(TWindowState state) { return int(state) - 40; }
 
 std::string helpTitle(int number) { return text("Help_Title_" + std::to_string(number)); }
 std::string helpText(int number) { return text("Help_Text_" + std::to_string(number)); }
+
+/// The page's text under its illustration.
+void showPage(TWindowDisplay& windows, int number, double pictureY, double textY, double textHeight) {
+  WindowWidgets& widgets = windows.widgets();
+  Panel& panel = windows.large();
+  panel.info(helpText(number));
+  widgets.large.info->boxHeight = textHeight;
+  widgets.large.info->centerPivot();
+  widgets.large.info->y = textY;
+  panel.picture(widgets.helpAtlas.getTexture("help_" + std::to_string(number)), pictureY);
+}
 
 void startMemorize(TWindowDisplay& windows) {
   if (PlayScreenLink* play = playScreenLink()) {
@@ -37,7 +52,7 @@ void showHelp(TWindowDisplay& windows) {
   const TWindowState state = windows.activeState;
   Panel& panel = windows.large();
   panel.open(helpTitle(helpNumber(state)));
-  panel.info(helpText(helpNumber(state)));
+  showPage(windows, helpNumber(state), kHelpPictureY, kHelpTextY, kHelpTextHeight);
   // The small panel's centre button, brought over the large panel.
   TNonStateButton& ok = *widgets.small.centre;
   ok._text->setText(text(state == TWindowState::EXPRESS_HELP ? "W_ready_button" : "W_gotit_button"));
@@ -59,10 +74,7 @@ void showHowToPlay(TWindowDisplay& windows) {
   const int page = windows.helpPage % kPages;
   panel.open(helpTitle(page + 1));
   widgets.large.title->y = kPageTitleY;
-  panel.info(helpText(page + 1));
-  widgets.large.info->boxHeight = kPageTextHeight;
-  widgets.large.info->centerPivot();
-  widgets.large.info->y = kPageTextY;
+  showPage(windows, page + 1, kPagePictureY, kPageTextY, kPageTextHeight);
   widgets.notifMenu->setText(text("W_howtoplay_title"));
   widgets.notifMenu->y = kHeadingY;
   widgets.notifMenu->visible = true;

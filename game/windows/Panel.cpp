@@ -72,6 +72,7 @@ void Panel::hide() {
   widgets_.background->visible = false;
   widgets_.title->visible = false;
   widgets_.info->visible = false;
+  if (widgets_.picture) widgets_.picture->visible = false;
   hideButtons();
 }
 
@@ -80,6 +81,14 @@ void Panel::hideButtons() {
        {widgets_.left.get(), widgets_.right.get(), widgets_.centre.get(), widgets_.close.get()}) {
     if (button) button->visible = false;
   }
+}
+
+void Panel::picture(const platform::Texture& texture, double y) {
+  cSprite& shown = *widgets_.picture;
+  shown.texture = texture;
+  shown.centerPivot();
+  shown.setPosition(geometry_.centre.x, y);
+  shown.visible = true;
 }
 
 bool Panel::shown() const { return widgets_.background && widgets_.background->visible; }

@@ -13,6 +13,10 @@
 #include "game/runtime/Role.h"
 #include "game/windows/WindowLayout.h"
 
+namespace platform {
+class Texture;
+}
+
 namespace game {
 
 class TNonStateButton;
@@ -30,6 +34,8 @@ class Panel {
   void info(const std::string& text);
   /// The info text at the panel's top, for long pages.
   void infoFromTop(const std::string& text);
+  /// An illustration across the panel, centred at height `y`.
+  void picture(const platform::Texture& texture, double y);
 
   TNonStateButton& leftButton(const std::string& caption, Role role, std::function<void()> action);
   TNonStateButton& rightButton(const std::string& caption, Role role, std::function<void()> action);

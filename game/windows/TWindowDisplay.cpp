@@ -103,6 +103,7 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   platform::Sprite& layer = screenLayer();
   if (first && global().unPurgedAsset->has("window")) {
     widgets_.windowsAtlas = global().unPurgedAsset->getTextureAtlas("window");
+    widgets_.helpAtlas = global().unPurgedAsset->getTextureAtlas("help");
   }
   tutorial_.build(layer, widgets_.windowsAtlas, first);
   if (first) {

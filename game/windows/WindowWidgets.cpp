@@ -142,6 +142,7 @@ void raiseDimmer(WindowWidgets& widgets) {
 void buildLargePanel(WindowWidgets& widgets, bool first) {
   if (!first) {
     raisePanel(widgets.large);
+    raise(widgets.large.picture);
     raise(widgets.notifMenu);
     raise(widgets.notifInfo);
     raise(widgets.prevArrow);
@@ -149,6 +150,7 @@ void buildLargePanel(WindowWidgets& widgets, bool first) {
     return;
   }
   buildPanel(widgets, widgets.large, kLarge, "widget_BG", kLargeButtonScale);
+  widgets.large.picture = hiddenOnTop(std::make_shared<cSprite>(), false);
   widgets.notifMenu = makeText(kLarge.textWidth, kLarge.titleHeight, text("W_exit_title"), kTitleSize);
   widgets.notifMenu->setPosition(kLarge.centre.x, kLarge.titleY);
   widgets.notifInfo = makeText(kLarge.textWidth, kListInfoHeight, "", kListInfoSize, kInk);

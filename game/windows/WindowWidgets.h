@@ -36,6 +36,7 @@ struct PanelWidgets {
   std::shared_ptr<ExtendTextField> info;
   std::shared_ptr<TNonStateButton> left, right, centre;
   std::shared_ptr<TNonStateButton> close;
+  std::shared_ptr<cSprite> picture;  ///< The large panel's illustration of a help page.
 };
 
 /// A row of the lists of profiles, find modes and difficulties: a touch area that carries the value it picks.
@@ -48,6 +49,7 @@ struct ListRow {
 
 struct WindowWidgets {
   platform::TextureAtlas windowsAtlas;
+  platform::TextureAtlas helpAtlas;  ///< The help pages' illustrations, "help_1" to "help_16".
   std::shared_ptr<platform::Quad> _blackScreen;
 
   PanelWidgets large;  ///< widgetBG, its texts and the three buttons.

@@ -7,7 +7,9 @@
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/dumLoading.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/display/Movie.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/WindowRobot.h"
@@ -15,10 +17,13 @@
 namespace game {
 namespace {
 
+using namespace std::chrono_literals;
+
+Screen* current() { return global()._gameEngine._currentScreen; }
+
 struct Menu : testing::Test {
   support::RunningGame game;
   support::WindowRobot robot{game};
-  static Screen* current() { return global()._gameEngine._currentScreen; }
 };
 
 TEST_F(Menu, TheGameStartsOnTheMenuWithItsParticlesAndAGreeting) {
@@ -34,13 +39,15 @@ TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
   Credits& credits = *global()._creditsScreen;
   ASSERT_TRUE(credits.creditsContainer->visible);
   support::HeadlessStage::screenshot("screen-credits");
-  for (const char* heading : {"PRODUCERS", "GAME CONCEPT", "LEAD ARTIST", "PROGRAMMERS", "GRAPHIC ARTISTS", "BGM and SFX"}) {
+  for (const char* heading :
+       {"PRODUCERS", "GAME CONCEPT", "LEAD ARTIST", "PROGRAMMERS", "GRAPHIC ARTISTS", "BGM and SFX"}) {
     EXPECT_TRUE(robot.shows(heading)) << heading;
   }
   const std::vector<std::string> words = robot.texts();
   std::string all;
   for (const std::string& line : words) all += line + "\n";
-  for (const char* credit : {"Apache-2.0", "Johan Melin, CC BY 4.0", "Judson, OFL-1.1", "soundfont, MIT", "resvg and sharp"}) {
+  for (const char* credit :
+       {"Apache-2.0", "Johan Melin, CC BY 4.0", "Judson, OFL-1.1", "soundfont, MIT", "resvg and sharp"}) {
     EXPECT_THAT(all, testing::HasSubstr(credit));
   }
   game.tap({900, 100});
@@ -84,6 +91,34 @@ TEST_F(Menu, ABadgeTellsItsProgressOrWhatWasDone) {
   EXPECT_TRUE(robot.shows("You've accumulated 500,000 score!"));
   game.tap({900, 420});
   EXPECT_FALSE(robot.shows("ADDICTED"));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(StartScreen, TheSplashHoldsTheLogoThenPlaysItsClipToTheEndAndLeavesForTheMenu) {
+  support::RunningGame game;
+  support::WindowRobot robot{game};
+  Screen& start = *global()._dumLoadingScreen;
+  global()._mainMenuScreen->Kill();
+  playContext().EnableSplashScreen = true;
+  start.PreStart();
+  start.Start();
+  game.wait(1s);
+  support::HeadlessStage::screenshot("screen-splash-logo");
+  EXPECT_EQ(current(), &start);
+  game.wait(2500ms);
+  support::HeadlessStage::screenshot("screen-splash-clip");
+  const auto clips = support::HeadlessStage::showing<platform::Movie>();
+  ASSERT_EQ(clips.size(), 1u);
+  EXPECT_LT(clips.front()->currentFrame(), clips.front()->totalFrames());
+  robot.settle();
+  EXPECT_EQ(current(), global()._mainMenuScreen);
+  EXPECT_TRUE(support::HeadlessStage::showing<platform::Movie>().empty());
+  playContext().EnableSplashScreen = false;
 }
 
 }  // namespace

@@ -35,8 +35,9 @@ TEST_F(Extras, StarsBuyAnExtraAtAHundred) {
   EXPECT_EQ(layer().activeState, TWindowState::EXTRAS_WINDOW);
   EXPECT_EQ(robot.button("MYSTERY")->_text->style.color, layout::kCaption);
   robot.press("NIGHT");
-  EXPECT_TRUE(robot.shows("Keep playing STORY or ARCADE mode to earn Stars! You need 100 Stars to unlock this "
-                          "minigame!\nCurrent Stars: 0"));
+  EXPECT_TRUE(
+      robot.shows("Keep playing STORY or ARCADE mode to earn Stars! You need 100 Stars to unlock this "
+                  "minigame!\nCurrent Stars: 0"));
   shoot("window-not-enough-stars");
   robot.press("OK");
   robot.press("MYSTERY");

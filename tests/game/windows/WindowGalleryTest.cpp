@@ -26,13 +26,31 @@ struct Shown {
 };
 
 const Shown kMenuWindows[] = {
-    {S::EXIT_WINDOW},        {S::CHANGE_PLAYER},       {S::SHOWARCADE_NO_SAVE, true}, {S::SHOWARCADE_SAVED, true},
-    {S::CLASSIC_NEWGAME},    {S::JUSTUNLOCK_CLASSIC},  {S::JUSTUNLOCK_MEMORY},        {S::JUSTUNLOCK_SURVIVAL},
-    {S::DEFAULT_GAME_MODE},  {S::MEMORY_GAME_MODE},    {S::CHOOSE_DIFFICULTY},        {S::CREATE_NEW_PLAYER},
-    {S::DELETE_PLAYER},      {S::FLASH_DIFFICULTY},    {S::JUSTUNLOCKED_FLASH},       {S::USED_NAME_WARNING},
-    {S::CONFIRMARCADE_NEWGAME, true}, {S::HOWTOPLAY}, {S::EXTRAS_WINDOW},             {S::SHOWSTORY_NO_SAVE, false, true},
-    {S::SHOWSTORY_SAVED, false, true}, {S::CONFIRMSTORY_NEWGAME, false, true},       {S::MAGICLENS_MODE},
-    {S::STAR_INFO},          {S::BUY_EXTRAS},
+    {S::EXIT_WINDOW},
+    {S::CHANGE_PLAYER},
+    {S::SHOWARCADE_NO_SAVE, true},
+    {S::SHOWARCADE_SAVED, true},
+    {S::CLASSIC_NEWGAME},
+    {S::JUSTUNLOCK_CLASSIC},
+    {S::JUSTUNLOCK_MEMORY},
+    {S::JUSTUNLOCK_SURVIVAL},
+    {S::DEFAULT_GAME_MODE},
+    {S::MEMORY_GAME_MODE},
+    {S::CHOOSE_DIFFICULTY},
+    {S::CREATE_NEW_PLAYER},
+    {S::DELETE_PLAYER},
+    {S::FLASH_DIFFICULTY},
+    {S::JUSTUNLOCKED_FLASH},
+    {S::USED_NAME_WARNING},
+    {S::CONFIRMARCADE_NEWGAME, true},
+    {S::HOWTOPLAY},
+    {S::EXTRAS_WINDOW},
+    {S::SHOWSTORY_NO_SAVE, false, true},
+    {S::SHOWSTORY_SAVED, false, true},
+    {S::CONFIRMSTORY_NEWGAME, false, true},
+    {S::MAGICLENS_MODE},
+    {S::STAR_INFO},
+    {S::BUY_EXTRAS},
 };
 
 const Shown kPlayWindows[] = {
