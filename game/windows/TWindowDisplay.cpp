@@ -82,7 +82,8 @@ void TWindowDisplay::startLoad() {
                play->arcadeTempXML = store.getXml("arcade");
                play->storyXML = store.getXml("story");
              }
-             loadInto(*registry.unPurgedAsset, loading_, {pictures + "window.png", pictures + "window.xml"},
+             loadInto(*registry.unPurgedAsset, loading_,
+                      {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml"},
                       [this] { init(); });
            });
 }
