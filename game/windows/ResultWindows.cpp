@@ -175,6 +175,7 @@ void showCampaignSummary(TWindowDisplay& windows) {
   widgets.starEarnedInfo->visible = false;
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
   saveData().save();
+  playContext().bonusLevel = false;
   if (PlayScreenLink* link = playScreenLink()) link->bonusLevel = false;
 }
 
