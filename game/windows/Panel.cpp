@@ -17,6 +17,9 @@ void Panel::open(const std::string& title) {
   text.style.fontSize = geometry_.infoSize - 4;
   text.centerPivot();
   text.setPosition(geometry_.centre.x, geometry_.infoY);
+  widgets_.left->setPosition(geometry_.centre.x - geometry_.buttonSpread, geometry_.buttonsY);
+  widgets_.right->setPosition(geometry_.centre.x + geometry_.buttonSpread, geometry_.buttonsY);
+  widgets_.centre->setPosition(geometry_.centre.x, geometry_.buttonsY);
   widgets_.background->visible = true;
   widgets_.title->setText(title);
   widgets_.title->visible = true;
