@@ -32,11 +32,6 @@ void Panel::info(const std::string& text) {
   widgets_.info->visible = true;
 }
 
-void Panel::infoFromTop(const std::string& text) {
-  info(text);
-  widgets_.info->style.vAlign = platform::VAlign::Top;
-}
-
 TNonStateButton& Panel::leftButton(const std::string& caption, Role role, std::function<void()> action) {
   return button(*widgets_.left, caption, role, std::move(action));
 }
