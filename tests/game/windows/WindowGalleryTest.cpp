@@ -142,7 +142,11 @@ struct Gallery : OnTheMenu {
 TEST_F(Gallery, EveryMenuWindowFitsItsTextsAndHasAWayOut) {
   for (const Shown& shown : kMenuWindows) {
     game.goTo(*global()._mainMenuScreen);
-    if (layer().windowOpen()) layer().closeAny();
+    // The extras' arrows and star outlast a screen change; only their own close puts them away.
+    WindowWidgets& widgets = layer().widgets();
+    for (platform::DisplayObject* shared : parts(widgets.nextArrow, widgets.prevArrow, widgets.star)) {
+      shared->visible = false;
+    }
     setContext(shown);
     if (shown.state == S::DELETE_PLAYER || shown.state == S::CREATE_NEW_PLAYER || shown.state == S::USED_NAME_WARNING) {
       layer().showWindow(S::CHANGE_PLAYER);
