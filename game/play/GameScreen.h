@@ -1,0 +1,140 @@
+// The hidden-object play screen: it resolves the level to play, loads its scene, builds the scene, the rules engine of
+// the mode and the HUD, runs the clock and the hint meter, and leads on when the level is over. One object serves every
+// level of the run; its counters and tables live from level to level.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "game/runtime/Screen.h"
+#include "platform/core/Xml.h"
+#include "platform/tween/Tween.h"
+
+namespace platform {
+class DisplayObject;
+class Image;
+class Quad;
+class Sprite;
+struct TouchEvent;
+}  // namespace platform
+
+namespace game {
+
+class ExtendTextField;
+class HOClass;
+class HOClassMemory;
+class SceneCamera;
+enum class TWindowState : unsigned;
+
+/// The scenes by index, as the loading text names them.
+extern const std::array<std::string_view, 30> kSceneNames;
+
+class GameScreen : public Screen {
+ public:
+  GameScreen();
+  ~GameScreen() override;
+
+  void Start() override;
+  void Kill() override;
+  void Suspend() override;
+  void Resume() override;
+
+  // What the windows call.
+  void pauseGame();
+  void resumeGame();
+  /// Stores the running level in the current profile, so that it can be continued. Nothing unless a level is built.
+  void saveOnExit();
+  /// The level is over and the player goes on: books what it earned and fades to whatever comes next.
+  void onLevelComplete();
+  /// The time bonus of a finished campaign level, added to the score.
+  void setBonusScore();
+  /// The engine of a Memory level, or null.
+  [[nodiscard]] HOClassMemory* memoryEngine() const;
+
+  // What the rules engines call.
+  /// A wrong tap: the combo ends, and too many in a row bring the penalty. The caller counts the tap after it.
+  void onMissClick();
+  void showPenalty(int duration);
+  /// Empties the hint meter.
+  void useHint();
+  /// Memory Flash: shows the next listed item in the scene behind a white flash.
+  void bonusFlash();
+
+  // The level in play. The campaign counters are the play context's.
+  int currentLevelSurvival = 0;
+  int selectedPack = 0;  ///< The scene, from 0.
+  int gameSet = 1;       ///< 1 for set A, 2 for B, 3 for C.
+  bool bonusLevel = false;
+  double gameDuration = 0;  ///< Seconds left on the clock.
+  double totalTime = 0;
+  double recoverTime = 0;
+  double hintTimer = 0;
+  bool hasHint = false;
+  bool usingHint = false;
+  int MAX_ITEMS = 0;
+  std::unique_ptr<HOClass> _HOClass;
+
+  // The level tables, which the window layer loads.
+  platform::Xml arcadeXML, arcadeTempXML, storyXML;
+
+  bool onMemorize = false;
+  double memorizeDuration = 0;
+  int lastHelpShown = 0;  ///< The help page closed last.
+  bool tutoring = false;
+  int bonusScore = 0;
+  bool gameOver = false;
+  bool paused = false;
+  bool touchDragged = false;
+  int escPressed = 0;
+
+  // The scene and the HUD, while a level is built.
+  std::shared_ptr<platform::Sprite> zoomContainer;
+  std::shared_ptr<platform::Image> _background;
+  double _backgroundWidth = 0;
+  std::shared_ptr<platform::Image> lens, flashLightBG;
+  std::shared_ptr<platform::Quad> penaltyQuad, whiteQuad;
+  std::shared_ptr<ExtendTextField> penaltyText, startText, hintText;
+  std::shared_ptr<platform::Image> BG_UI, hintButton, pauseButton, diaryButton;
+  std::shared_ptr<platform::Sprite> hintPixelMask, timerPixelMask;
+  double TIMER_HEIGH = 0, HINT_WIDTH = 0;
+  platform::Tween memory2Tween;
+  int memory2ItemCount = 0;
+
+ private:
+  struct Level;
+  /// Works out the level and loads its files; false when the save says the level was finished and Start runs again.
+  bool prepare();
+  void resolveCampaignLevel(const platform::Xml& table, int level);
+  [[nodiscard]] bool skipFinishedLevel();
+  void loadScene();
+  void initialize();
+  void buildScene();
+  void buildHud();
+  void openFirstWindow();
+  [[nodiscard]] TWindowState helpPage() const;
+  void placeButtons();
+  void onUpdate(double dt);
+  void stepClock(double dt);
+  void timeUp();
+  void stepMemorize(double dt);
+  void drawMeters();
+  void touchButton(int role);
+  void touchBackground(platform::TouchEvent& event);
+  void onKey(int key);
+  void bonusTouch();
+  void showWindow(TWindowState state) const;
+  void failWith(const std::string& problem);
+
+  std::unique_ptr<Level> level_;
+  std::unique_ptr<SceneCamera> camera_;
+  std::string sceneKey_, itemListKey_, backgroundKey_;
+  platform::Scope level_scope_;
+};
+
+/// The running game's play screen.
+[[nodiscard]] GameScreen& gameScreen();
+
+}  // namespace game
