@@ -53,6 +53,12 @@ class GameScreen : public Screen {
   void setBonusScore();
   /// The engine of a Memory level, or null.
   [[nodiscard]] HOClassMemory* memoryEngine() const;
+  void OnKeyDown(platform::Key key) override;
+
+  /// Opens a window of the window layer.
+  void openWindow(TWindowState state) const;
+  /// Fades to a screen of the story, or home when the game has none.
+  void fadeTo(Screen* next) const;
 
   // What the rules engines call.
   /// A wrong tap: the combo ends, and too many in a row bring the penalty. The caller counts the tap after it.
@@ -63,11 +69,10 @@ class GameScreen : public Screen {
   /// Memory Flash: shows the next listed item in the scene behind a white flash.
   void bonusFlash();
 
-  // The level in play. The campaign counters are the play context's.
+  // The level in play. The campaign counters and the bonus flag are the play context's.
   int currentLevelSurvival = 0;
-  int selectedPack = 0;  ///< The scene, from 0.
+  int selectedPack = 0;  ///< The scene, from 0; in training, the training list's entry.
   int gameSet = 1;       ///< 1 for set A, 2 for B, 3 for C.
-  bool bonusLevel = false;
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
   double recoverTime = 0;
@@ -104,34 +109,32 @@ class GameScreen : public Screen {
   int memory2ItemCount = 0;
 
  private:
-  struct Level;
-  /// Works out the level and loads its files; false when the save says the level was finished and Start runs again.
+  /// Works out the level to play. False when the save held a finished level and the next one is to be worked out.
   bool prepare();
-  void resolveCampaignLevel(const platform::Xml& table, int level);
+  void resolveCampaignLevel();
   [[nodiscard]] bool skipFinishedLevel();
-  void loadScene();
+  void checkSceneFiles(int scene) const;
+  void setLoadingText() const;
   void initialize();
   void buildScene();
   void buildHud();
   void openFirstWindow();
   [[nodiscard]] TWindowState helpPage() const;
-  void placeButtons();
-  void onUpdate(double dt);
+  void playMusic() const;
+  void Update() override;
   void stepClock(double dt);
   void timeUp();
   void stepMemorize(double dt);
   void drawMeters();
   void touchButton(int role);
   void touchBackground(platform::TouchEvent& event);
-  void onKey(int key);
   void bonusTouch();
-  void showWindow(TWindowState state) const;
-  void failWith(const std::string& problem);
 
-  std::unique_ptr<Level> level_;
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;
-  platform::Scope level_scope_;
+  bool saveNewGame_ = false;  ///< A new campaign's reset is saved once its first level is in.
+  bool freshLevel_ = false;   ///< The saved level was finished: the next one is built afresh.
+  platform::Scope level_;
 };
 
 /// The running game's play screen.

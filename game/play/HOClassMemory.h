@@ -5,6 +5,9 @@
 
 namespace game {
 
+/// The counter of the modes that list no entries: "Items Found", a line break, then "3  OF  6".
+[[nodiscard]] std::string foundCounterText(int found, int of);
+
 class HOClassMemory : public HOClass {
  public:
   void Kill() override;

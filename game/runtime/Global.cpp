@@ -14,6 +14,7 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
+#include "game/play/GameScreen.h"
 #include "game/screens/EndingScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "platform/audio/Audio.h"
@@ -48,6 +49,7 @@ Screen* makeScreen(Global& registry) {
 constexpr ScreenRow kScreens[] = {
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
+    {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
 };
 
 Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
