@@ -1,11 +1,40 @@
-// The windows the game can show. A window is a state laid out on the window layer's shared widgets; the numbers are
-// kept and compared (the help page closed last, say), so each keeps its number.
+// The windows of the game, by the number that names each. The numbers are stored (the play screen remembers the help
+// window closed last), so each keeps its own.
 #pragma once
+
+#include <cstdint>
 
 namespace game {
 
-enum class TWindowState : unsigned {
+enum class TWindowState : std::uint32_t {
   NONE = 0,
+  EXIT_WINDOW = 1,
+  CHANGE_PLAYER = 2,
+  SHOWARCADE_NO_SAVE = 3,
+  SHOWARCADE_SAVED = 4,
+  CLASSIC_PLAY = 5,
+  CLASSIC_LOCKED = 6,
+  CLASSIC_NEWGAME = 7,
+  MEMORY_PLAY = 8,
+  MEMORY_LOCKED = 9,
+  MEMORY_NEWGAME = 10,
+  SURVIVAL_PLAY = 11,
+  SURVIVAL_LOCKED = 12,
+  SURVIVAL_NEWGAME = 13,
+  SHOW_MINIGAME = 14,
+  JUSTUNLOCK_CLASSIC = 15,
+  JUSTUNLOCK_MEMORY = 16,
+  JUSTUNLOCK_SURVIVAL = 17,
+  DEFAULT_GAME_MODE = 18,
+  MEMORY_GAME_MODE = 19,
+  CHOOSE_DIFFICULTY = 20,
+  CREATE_NEW_PLAYER = 21,
+  DELETE_PLAYER = 22,
+  FLASH_PLAY = 23,
+  FLASH_LOCKED = 24,
+  FLASH_NEWGAME = 25,
+  FLASH_DIFFICULTY = 26,
+  JUSTUNLOCKED_FLASH = 27,
   PAUSE_GAME = 28,
   LEVEL_COMPLETE = 29,
   BONUS_LEVEL = 30,
@@ -17,6 +46,8 @@ enum class TWindowState : unsigned {
   ARCADE_LEVEL_COMPLETE = 36,
   ARCADE_LEVEL_COMPLETE_ADS = 37,
   ARCADE_LEVEL_FAILED = 38,
+  USED_NAME_WARNING = 39,
+  CONFIRMARCADE_NEWGAME = 40,
   ARCADE_COMPLETE_ALL = 41,
   CLASSIC_HELP = 42,
   MEMORY_HELP = 43,
@@ -33,10 +64,41 @@ enum class TWindowState : unsigned {
   HINT_HELP = 54,
   SILHOUETTE_HELP = 55,
   WORD_HELP = 56,
+  MATCH3_START = 59,
+  MATCH3_COMPLETE = 60,
+  MATCH3_FAILED = 61,
+  CONFIRM_SKIP = 62,
+  HOWTOPLAY = 70,
+  EXTRAS_WINDOW = 71,
+  STAMP_EVENT = 87,
+  SHOWSTORY_NO_SAVE = 88,
+  SHOWSTORY_SAVED = 89,
+  CONFIRMSTORY_NEWGAME = 90,
   STORY_LEVEL_COMPLETE = 91,
   STORY_LEVEL_COMPLETE_ADS = 92,
   STORY_LEVEL_FAILED = 93,
+  STORY_COMPLETE_ALL = 94,
   DIARY_WINDOW = 95,
+  CROSS_PROMO_ADS = 96,
+  MIRRORED_NEWGAME = 97,
+  MAGICLENS_NEWGAME = 98,
+  MIRROR_PLAY = 99,
+  MAGICLENS_PLAY = 100,
+  MAGICLENS_MODE = 101,
+  MIRROR_MODE = 102,
+  HALFBAKED_NEWGAME = 103,
+  MYSTERY_NEWGAME = 104,
+  NEGATIVE_NEWGAME = 105,
+  NIGHT_NEWGAME = 106,
+  STAR_INFO = 107,
+  UNLOCK_EXTRAS_INFO = 108,
+  BUY_EXTRAS = 109,
 };
+
+/// The first and last of the one-page help windows that open as a level starts.
+constexpr TWindowState kFirstHelp = TWindowState::CLASSIC_HELP;
+constexpr TWindowState kLastHelp = TWindowState::WORD_HELP;
+
+[[nodiscard]] constexpr bool isHelp(TWindowState state) { return state >= kFirstHelp && state <= kLastHelp; }
 
 }  // namespace game
