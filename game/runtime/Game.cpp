@@ -113,6 +113,8 @@ void Game::setLoadingText(const std::string& text) {
   loadingText_->setText(text.empty() ? game::text("now_loading") : text);
 }
 
+void Game::setDebugText(const std::string& text) { platform::trace(text); }
+
 void Game::reportLoadFailure(const platform::Error& error) {
   platform::logError(error.what());
   setLoadingText(error.what());

@@ -33,6 +33,8 @@ class Game {
   void fadeToScreen(Screen& nextScreen, double musicVolume = 1, double sfxVolume = 1);
   /// What shows while the picture is black. Empty means the usual text, which also returns after each fade.
   void setLoadingText(const std::string& text = {});
+  /// For developers: a line in the trace, and nothing on screen.
+  static void setDebugText(const std::string& text);
   /// Says what could not be loaded, and after a moment leaves for the main menu.
   void reportLoadFailure(const platform::Error& error);
 

@@ -69,7 +69,8 @@ bool Store::flush() {
     disk_.rename(beside(kDraft), file_);
     disk_.syncFolder(file_.parent_path());
   } catch (const Error& error) {
-    logError(fmt::format("could not save {}", error.what()));
+    // The error may name only the folder, as when its sync fails.
+    logError(fmt::format("could not save {} ({})", file_.string(), error.what()));
     return false;
   }
   pending_ = false;

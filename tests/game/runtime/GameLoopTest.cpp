@@ -118,6 +118,7 @@ TEST_F(GameLoop, WaitsInTheDarkForAScreenThatIsNotBuilt) {
   EXPECT_TRUE(fading());
   EXPECT_EQ(root().timeRatio(), 0);
   EXPECT_NE(support::HeadlessStage::findText("Now Loading..."), nullptr);
+  support::HeadlessStage::screenshot("game-loading");
   never.ready = true;
   game.settle();
   EXPECT_EQ(support::HeadlessStage::findText("Now Loading..."), nullptr);
@@ -180,6 +181,7 @@ TEST_F(GameLoop, SaysWhatCouldNotBeLoadedAndGoesHome) {
   std::vector<std::string> shown;
   for (const auto* field : support::HeadlessStage::showing<platform::TextField>()) shown.push_back(field->text());
   EXPECT_THAT(shown, testing::Contains(HasSubstr(global().graphicsPath + "not_there.png")));
+  support::HeadlessStage::screenshot("game-load-failure");
   EXPECT_EQ(support::RunningGame::currentScreen(), &broken);
   game.wait(3s);
   game.settle();

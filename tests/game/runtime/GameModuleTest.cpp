@@ -64,11 +64,14 @@ TEST_F(GameModule, QuitsAndUnloadsLeavingNothingBehind) {
   connect();
   app.step(2);
   auto& root = dynamic_cast<platform::Sprite&>(*frame->children()[0]);
-  const auto display = std::dynamic_pointer_cast<platform::Viewport>(root.children()[0]);
-  send("qvwGamePausing");
-  EXPECT_FALSE(display->started());
-  send("qvwGameResumed");
-  EXPECT_TRUE(display->started());
+  {
+    // Held only for these lines: its control block was made by the module's code, which goes away below.
+    const auto display = std::dynamic_pointer_cast<platform::Viewport>(root.children()[0]);
+    send("qvwGamePausing");
+    EXPECT_FALSE(display->started());
+    send("qvwGameResumed");
+    EXPECT_TRUE(display->started());
+  }
   send("qvwGameQuitting");
   EXPECT_EQ(root.numChildren(), 0) << "the display is gone";
   api->call("__dispose");

@@ -78,6 +78,10 @@ TEST_F(ShellProtocol, CompletesTheHandshakeWhenTheShellComesSecond) {
   EXPECT_EQ(host.received[1].args, Value(Value::List{}));
   EXPECT_EQ(api.platform, "desktop");
   EXPECT_TRUE(api.config.showQuitButtons && !api.config.showLeaderboardButtons);
+
+  host.connect();
+  EXPECT_THAT(host.commandNames(), ElementsAre("qvLog", "qvGameReady", "qvLog", "qvGameReady"))
+      << "the shell being ready again completes it again";
 }
 
 TEST_F(ShellProtocol, CompletesTheHandshakeWhenTheShellComesFirst) {

@@ -126,3 +126,31 @@ TEST_F(SoundMixer, LeavesTheMusicAsItIsForANameNeverRegistered) {
 
 }  // namespace
 }  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameSounds, LoadUnderPackedNamesAndSkipWhatIsMissing) {
+  support::TemporaryFolder app;
+  std::filesystem::create_directories(app.path() / "data/sounds");
+  for (const char* file : {"HO1", "Paper_turn", "02_SFX_gameplay_click_01"}) {
+    std::filesystem::copy_file(std::string(TEST_TONES) + "/effect.mp3",
+                               app.path() / "data/sounds" / (std::string(file) + ".CorrandelS"));
+  }
+  support::HeadlessStage stage({.appFolder = app.path()});
+  platform::Audio audio(platform::clock(), false);
+  const AssetSource source({.packedNames = true}, "");
+  SoundAsset sounds(audio, source, "data/sounds/");
+  sounds.loadGameSounds();
+
+  sounds.playMusic("HOG1");
+  ASSERT_TRUE(audio.music().sound());
+  EXPECT_EQ(audio.music().sound()->source(), "data/sounds/HO1.CorrandelS");
+  sounds.playSFX("Click1");
+  EXPECT_EQ(audio.channel(1).state(), platform::Channel::State::Playing);
+  sounds.playSFX("level_complete");
+  EXPECT_EQ(audio.channel(2).state(), platform::Channel::State::Idle) << "its file is missing";
+}
+
+}  // namespace
+}  // namespace game
