@@ -27,6 +27,7 @@
 #include "game/screens/DialogScreen.h"
 #include "game/screens/StoryRoute.h"
 #include "game/windows/TWindowDisplay.h"
+#include "game/windows/TutorialOverlay.h"
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/AssetStore.h"
@@ -261,6 +262,7 @@ bool GameScreen::prepare() {
     hintTimer = 0;
     hasHint = false;
   }
+  bonusLevel = context.bonusLevel;
   return true;
 }
 
@@ -329,6 +331,7 @@ void GameScreen::initialize() {
   buildScene();
   playMusic();
   if (!context.inCampaign() && (context.newGame || !inClassicFamily(context.gameMode))) context.bonusLevel = false;
+  bonusLevel = context.bonusLevel;
   context.setMaxItems();
   context.difficultyMultiplier = context.getDifficultyMultiplier();
   MAX_ITEMS = context.maxItems;
@@ -479,7 +482,7 @@ void GameScreen::buildHud() {
     system->stop();
     screenLayer().addChild(system);
   }
-  global()._windowDisplay->initializeWindow(SceneId::GAMESCREEN_ID);
+  windows().initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
 TWindowState GameScreen::helpPage() const {
@@ -536,7 +539,7 @@ void GameScreen::openFirstWindow() {
     } else if (level == 3) {
       openWindow(TWindowState::HINT_HELP);
     } else if (const TWindowState page = helpPage(); page != TWindowState::NONE) {
-      const bool closedLast = static_cast<int>(page) == lastHelpShown;
+      const bool closedLast = page == lastHelpShown;
       if (page == TWindowState::MEMORY_HELP && closedLast) {
         startMemorizing();
       } else if (page == TWindowState::MEMORY_HELP) {
@@ -549,13 +552,13 @@ void GameScreen::openFirstWindow() {
   }
   if (context.storyMode && context.currentLevelStory == 11) {
     tutoring = true;
-    global()._windowDisplay->startDialog();
+    windows().startDialog();
   }
 }
 
 // ---- Play
 
-void GameScreen::openWindow(TWindowState state) const { global()._windowDisplay->showWindow(state); }
+void GameScreen::openWindow(TWindowState state) const { windows().showWindow(state); }
 
 void GameScreen::fadeTo(Screen* next) const {
   Screen* target = next ? next : global().homeScreen;
@@ -563,6 +566,15 @@ void GameScreen::fadeTo(Screen* next) const {
 }
 
 HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
+
+void GameScreen::setMemoryList(bool show) {
+  if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(show);
+}
+
+bool tutorialOnEarlyLine() {
+  const TutorialOverlay& tutorial = windows().tutorial();
+  return tutorial.countText < static_cast<int>(tutorial.script.journal.size()) - 1;
+}
 
 void GameScreen::Update() {
   if (!ready) return;
@@ -574,7 +586,7 @@ void GameScreen::Update() {
   if (gameOver) return;
   // In relax mode the clock and the hint meter stand, but for bonus and Express levels.
   const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
-  if (global()._windowDisplay->windowShowing() || startText->visible) return stepMemorize(dt);
+  if (windows().windowOpen() || startText->visible) return stepMemorize(dt);
   if (relaxed) return;
   promoPanel().checkTimeOut();
   stepClock(dt);
@@ -592,16 +604,14 @@ void GameScreen::Update() {
 
 void GameScreen::stepMemorize(double dt) {
   if (!onMemorize) return;
-  TWindowDisplay& windows = *global()._windowDisplay;
-  if (memorizeDuration >= 0) {
+    if (memorizeDuration >= 0) {
     memorizeDuration -= dt;
-    windows.showMemorizeCountdown(text("W_memorize_it_info") + " " +
-                                  std::to_string(static_cast<int>(std::max(memorizeDuration, 0.0)) + 1) + " 's");
+    windows().showMemorizeSeconds(std::max(memorizeDuration, 0.0));
     return;
   }
   onMemorize = false;
-  windows.endMemorizeCountdown();
-  if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(false);
+  windows().closeMemorizeWindow();
+  setMemoryList(false);
 }
 
 void GameScreen::stepClock(double dt) {
@@ -670,7 +680,7 @@ void GameScreen::touchButton(int role) {
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (tutoring && global()._windowDisplay->tutorialOnEarlyLine()) return;
+  if (tutoring && tutorialOnEarlyLine()) return;
   if (_HOClass->itemFoundCount >= _HOClass->maxItems || touchDragged || startText->visible) return;
   sounds().playSFX("wrong_click");
   onMissClick();
@@ -734,12 +744,12 @@ void GameScreen::resumeGame() {
 
 void GameScreen::Suspend() {
   pauseGame();
-  if (!global()._windowDisplay->windowShowing()) openWindow(TWindowState::PAUSE_GAME);
+  if (!windows().windowOpen()) openWindow(TWindowState::PAUSE_GAME);
   saveOnExit();
 }
 
 void GameScreen::Resume() {
-  if (!global()._windowDisplay->windowShowing() || onMemorize) resumeGame();
+  if (!windows().pauseWindowOpen() || onMemorize) resumeGame();
 }
 
 void GameScreen::OnKeyDown(platform::Key key) {
@@ -800,6 +810,7 @@ void GameScreen::onLevelComplete() {
   } else if (context.storyMode) {
     player.story.score = scoreManager().totalScore;
   }
+  bonusLevel = context.bonusLevel;
   const int played = selectedPack;
   if (!context.bonusLevel) ++selectedPack;
   // Training starts over after the last scene of its list.
@@ -884,12 +895,11 @@ void GameScreen::Kill() {
   }
   camera_.reset();
   tutoring = false;
-  TWindowDisplay& windows = *global()._windowDisplay;
-  windows.countText = 0;
+    windows().tutorial().countText = 0;
   scoreManager().Kill();
   promoPanel().kill();
-  windows.hideAllWindow(SceneId::GAMESCREEN_ID);
-  windows.Kill(SceneId::GAMESCREEN_ID);
+  windows().hideAllWindow(SceneId::GAMESCREEN_ID);
+  windows().Kill(SceneId::GAMESCREEN_ID);
   zoomContainer.reset();
   _background.reset();
   lens.reset();

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "game/runtime/Screen.h"
+#include "game/windows/PlayScreenLink.h"
 #include "platform/core/Xml.h"
 #include "platform/tween/Tween.h"
 
@@ -32,7 +33,7 @@ enum class TWindowState : unsigned;
 /// The scenes by index, as the loading text names them.
 extern const std::array<std::string_view, 30> kSceneNames;
 
-class GameScreen : public Screen {
+class GameScreen : public Screen, public PlayScreenLink {
  public:
   GameScreen();
   ~GameScreen() override;
@@ -42,15 +43,17 @@ class GameScreen : public Screen {
   void Suspend() override;
   void Resume() override;
 
-  // What the windows call.
-  void pauseGame();
-  void resumeGame();
+  // What the windows call. The bonus flag they see mirrors the play context's, which the rules read.
+  [[nodiscard]] Screen& screen() override { return *this; }
+  void pauseGame() override;
+  void resumeGame() override;
   /// Stores the running level in the current profile, so that it can be continued. Nothing unless a level is built.
-  void saveOnExit();
+  void saveOnExit() override;
   /// The level is over and the player goes on: books what it earned and fades to whatever comes next.
-  void onLevelComplete();
+  void onLevelComplete() override;
   /// The time bonus of a finished campaign level, added to the score.
-  void setBonusScore();
+  void setBonusScore() override;
+  void setMemoryList(bool show) override;
   /// The engine of a Memory level, or null.
   [[nodiscard]] HOClassMemory* memoryEngine() const;
   void OnKeyDown(platform::Key key) override;
@@ -71,7 +74,6 @@ class GameScreen : public Screen {
 
   // The level in play. The campaign counters and the bonus flag are the play context's.
   int currentLevelSurvival = 0;
-  int selectedPack = 0;  ///< The scene, from 0; in training, the training list's entry.
   int gameSet = 1;       ///< 1 for set A, 2 for B, 3 for C.
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
@@ -85,11 +87,6 @@ class GameScreen : public Screen {
   // The level tables, which the window layer loads.
   platform::Xml arcadeXML, arcadeTempXML, storyXML;
 
-  bool onMemorize = false;
-  double memorizeDuration = 0;
-  int lastHelpShown = 0;  ///< The help page closed last.
-  bool tutoring = false;
-  int bonusScore = 0;
   bool gameOver = false;
   bool paused = false;
   bool touchDragged = false;
@@ -136,6 +133,9 @@ class GameScreen : public Screen {
   bool freshLevel_ = false;   ///< The saved level was finished: the next one is built afresh.
   platform::Scope level_;
 };
+
+/// Whether the journal tutorial is on one of its early lines, when play takes no taps.
+[[nodiscard]] bool tutorialOnEarlyLine();
 
 /// The running game's play screen.
 [[nodiscard]] GameScreen& gameScreen();

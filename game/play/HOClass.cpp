@@ -420,7 +420,7 @@ void HOClass::setListedItems() {
 
 void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   GameScreen& play = screen();
-  if (play.tutoring && global()._windowDisplay->tutorialOnEarlyLine()) return;
+  if (play.tutoring && tutorialOnEarlyLine()) return;
   if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (play.touchDragged || targetIDBegan != tapped.itemIdx) return;
@@ -487,7 +487,7 @@ void HOClass::liftToScreen(HOObjects& lifted) {
   const double zoom = screen().zoomContainer->scaleX;
   shown.scaleX *= zoom;
   shown.scaleY *= zoom;
-  screenLayer().addChildAt(lifted.display, global()._windowDisplay->coverIndex());
+  screenLayer().addChildAt(lifted.display, windows().indexBelowWindows());
   shown.setPosition(at);
 }
 
@@ -609,7 +609,7 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
     const auto& sparkle = global().psFound;
     if (playContext().EnableFoundItemParticle && sparkle) {
       sparkle->start();
-      screenLayer().addChildAt(sparkle, global()._windowDisplay->coverIndex());
+      screenLayer().addChildAt(sparkle, windows().indexBelowWindows());
       const Point at = shown.parent()->localToGlobal(shown.position());
       sparkle->emitterX = at.x;
       sparkle->emitterY = at.y;
