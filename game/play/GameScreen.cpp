@@ -111,11 +111,36 @@ platform::Texture hudPicture(std::string_view name) {
 }  // namespace
 
 const std::array<std::string_view, 30> kSceneNames = {
-    "Gate",       "Mansion Front",    "Living Room",       "Bedroom",     "Basement", "Attic",
-    "Child Bedroom", "Bathroom",      "Cabin Front",       "Cabin",       "Graveyard", "Jungle",
-    "Treehouse Front", "Treehouse Inside", "Treehouse Outside", "Farm House", "Pumpkin_Farm", "Windmill",
-    "Ghost_House", "Inside_Ghost_House", "Town_Gate",      "Ruins",       "Tree",     "Waterfall",
-    "Gate",       "Townsquare",       "Treasure_Room",     "Beach",       "Ship",     "Undersea",
+    "Gate",
+    "Mansion Front",
+    "Living Room",
+    "Bedroom",
+    "Basement",
+    "Attic",
+    "Child Bedroom",
+    "Bathroom",
+    "Cabin Front",
+    "Cabin",
+    "Graveyard",
+    "Jungle",
+    "Treehouse Front",
+    "Treehouse Inside",
+    "Treehouse Outside",
+    "Farm House",
+    "Pumpkin_Farm",
+    "Windmill",
+    "Ghost_House",
+    "Inside_Ghost_House",
+    "Town_Gate",
+    "Ruins",
+    "Tree",
+    "Waterfall",
+    "Gate",
+    "Townsquare",
+    "Treasure_Room",
+    "Beach",
+    "Ship",
+    "Undersea",
 };
 
 GameScreen::GameScreen() = default;
@@ -152,12 +177,14 @@ void GameScreen::Start() {
 void GameScreen::checkSceneFiles(int scene) const {
   const bool training = playContext().gameMode == GameMode::DEBUG_MODE;
   const int count = training ? kTrainingLists : kSceneCount;
-  if (scene < 0 || scene >= count) throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
+  if (scene < 0 || scene >= count)
+    throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
   const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[gameSet - 1]);
   const std::string folder = global().graphicsPath;
   for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
                                   files.background + ".jpg"}) {
-    if (!global().assetSource->has(folder + file)) throw platform::Error(folder + file, "this scene is not in the game");
+    if (!global().assetSource->has(folder + file))
+      throw platform::Error(folder + file, "this scene is not in the game");
   }
 }
 
@@ -249,7 +276,8 @@ bool GameScreen::prepare() {
   hintTimer = recoverTime;
   if (context.loadGame) {
     scoreManager().setScore(saves.loadScore());
-    const bool levelDone = (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
+    const bool levelDone =
+        (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
     if (!levelDone && !freshLevel_) {
       gameDuration = saves.loadGameDuration();
       hintTimer = saves.loadHintTimer();
@@ -313,8 +341,9 @@ void GameScreen::setLoadingText() const {
     return;
   }
   replaceFirst(first, "XX", std::to_string(level));
-  const int scene = context.gameMode == GameMode::DEBUG_MODE ? (selectedPack < 30 ? selectedPack / 2 : selectedPack - 30)
-                                                             : selectedPack;
+  const int scene = context.gameMode == GameMode::DEBUG_MODE
+                        ? (selectedPack < 30 ? selectedPack / 2 : selectedPack - 30)
+                        : selectedPack;
   global()._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
 }
 
@@ -489,7 +518,8 @@ TWindowState GameScreen::helpPage() const {
   const TGlobalClass& context = playContext();
   const bool level11 = context.storyMode && context.currentLevelStory == 11;
   const GameMode mode = context.gameMode;
-  if (mode == GameMode::CLASSIC_MODE && context.bonusLevel) return level11 ? TWindowState::NONE : TWindowState::BONUS_HELP;
+  if (mode == GameMode::CLASSIC_MODE && context.bonusLevel)
+    return level11 ? TWindowState::NONE : TWindowState::BONUS_HELP;
   if (context.HOMode == FindMode::WORDANAGRAM_MODE) return TWindowState::WORDANAGRAM_HELP;
   if (mode == GameMode::MEMORY_MODE) return TWindowState::MEMORY_HELP;
   if (mode == GameMode::SPECIAL_MODE) return TWindowState::SPECIAL_HELP;
@@ -604,7 +634,7 @@ void GameScreen::Update() {
 
 void GameScreen::stepMemorize(double dt) {
   if (!onMemorize) return;
-    if (memorizeDuration >= 0) {
+  if (memorizeDuration >= 0) {
     memorizeDuration -= dt;
     windows().showMemorizeSeconds(std::max(memorizeDuration, 0.0));
     return;
@@ -706,15 +736,11 @@ void GameScreen::showPenalty(int /*duration*/) {
   // The overlay's time is its own, whatever the length the rule asks for: long enough to be read, short enough to
   // leave the clock its meaning.
   platform::tween(level_, *penaltyText, 0.75s).y(290).ease(platform::Ease::Rough);
-  platform::tween(level_, *penaltyText, 0.75s)
-      .delay(0.1s)
-      .y(300)
-      .ease(platform::Ease::Rough)
-      .onComplete([this] {
-        penaltyQuad->visible = false;
-        penaltyText->visible = false;
-        penaltyText->y = 300;
-      });
+  platform::tween(level_, *penaltyText, 0.75s).delay(0.1s).y(300).ease(platform::Ease::Rough).onComplete([this] {
+    penaltyQuad->visible = false;
+    penaltyText->visible = false;
+    penaltyText->y = 300;
+  });
 }
 
 void GameScreen::useHint() {
@@ -787,7 +813,8 @@ void GameScreen::bonusFlash() {
     const int id = _HOClass->listedItemAr[static_cast<std::size_t>(memory2ItemCount)];
     _HOClass->itemHOAr[static_cast<std::size_t>(id)]->display->visible = true;
     ++memory2ItemCount;
-    memory2Tween = platform::tween(level_, *whiteQuad, 0.4s).alpha(0).onComplete([this] { whiteQuad->visible = false; });
+    memory2Tween =
+        platform::tween(level_, *whiteQuad, 0.4s).alpha(0).onComplete([this] { whiteQuad->visible = false; });
   });
 }
 
@@ -895,7 +922,7 @@ void GameScreen::Kill() {
   }
   camera_.reset();
   tutoring = false;
-    windows().tutorial().countText = 0;
+  windows().tutorial().countText = 0;
   scoreManager().Kill();
   promoPanel().kill();
   windows().hideAllWindow(SceneId::GAMESCREEN_ID);

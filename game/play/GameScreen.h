@@ -74,7 +74,7 @@ class GameScreen : public Screen, public PlayScreenLink {
 
   // The level in play. The campaign counters and the bonus flag are the play context's.
   int currentLevelSurvival = 0;
-  int gameSet = 1;       ///< 1 for set A, 2 for B, 3 for C.
+  int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
   double recoverTime = 0;

@@ -13,9 +13,9 @@
 #include "game/play/GameScreen.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
+#include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
-#include "game/runtime/DODizaDez.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/screens/DialogScreen.h"
@@ -71,7 +71,8 @@ bool contains(const IntList& list, int id) { return std::ranges::find(*list, id)
 }  // namespace
 
 bool isWordFindMode(FindMode mode, bool mirror, bool lens) {
-  const bool words = mode == FindMode::WORD_MODE || mode == FindMode::WORDANAGRAM_MODE || mode == FindMode::MYSTERY_MODE;
+  const bool words =
+      mode == FindMode::WORD_MODE || mode == FindMode::WORDANAGRAM_MODE || mode == FindMode::MYSTERY_MODE;
   return words && !mirror && !lens;
 }
 
@@ -252,10 +253,9 @@ void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, boo
   const double areaHeight = listedItemsPlace->height();
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]),
-                                            itemNameAr[static_cast<std::size_t>(id)],
-                                            itemTypeAr[static_cast<std::size_t>(id)], id, kIconMakeX,
-                                            100 + 70.0 * static_cast<double>(i), nullptr);
+    auto icon = std::make_unique<HOObjects>(
+        atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]), itemNameAr[static_cast<std::size_t>(id)],
+        itemTypeAr[static_cast<std::size_t>(id)], id, kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
     if (shown.height() > areaHeight) shown.setScale(areaHeight / shown.height() - 0.1);
     if (shown.height() > 140) shown.setScale(shown.scaleY * 125 / shown.height());
@@ -290,7 +290,8 @@ void HOClass::buildWordEntries(bool mystery) {
       const std::string& plural = itemPluralAr[static_cast<std::size_t>(id)];
       text = members == 1 ? text : std::to_string(members) + " " + (plural.empty() ? text + "s" : plural);
     }
-    if (!itemDescriptionAr[static_cast<std::size_t>(id)].empty()) text = itemDescriptionAr[static_cast<std::size_t>(id)];
+    if (!itemDescriptionAr[static_cast<std::size_t>(id)].empty())
+      text = itemDescriptionAr[static_cast<std::size_t>(id)];
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
     auto entry = std::make_shared<ExtendTextField>(120, 90, text, kMainFace, 25, platform::kBlack);
@@ -350,8 +351,8 @@ void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMo
     buildWordEntries(gameMode == GameMode::MYSTERY_MODE);
   }
   hideCoinsAndLogo(gameMode);
-  const bool allAtOnce = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE ||
-                         gameMode == GameMode::SPECIAL_MODE;
+  const bool allAtOnce =
+      gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE || gameMode == GameMode::SPECIAL_MODE;
   if (allAtOnce) {
     setListedItems();
   } else {
@@ -364,7 +365,8 @@ void HOClass::updateHalfPicture(HOObjects& icon) {
   const platform::Texture& whole = icon.image->texture;
   const platform::Rect region = whole.region();
   const platform::Rect half(region.width * corners[0].x, region.height * corners[0].y,
-                            region.width * (corners[3].x - corners[0].x), region.height * (corners[3].y - corners[0].y));
+                            region.width * (corners[3].x - corners[0].x),
+                            region.height * (corners[3].y - corners[0].y));
   // The half keeps the size it has in the whole picture, so it stands centred where the whole one would.
   const platform::Point shift{half.x / whole.scale(), half.y / whole.scale()};
   icon.image->texture = whole.cropped(half);
@@ -372,7 +374,11 @@ void HOClass::updateHalfPicture(HOObjects& icon) {
   icon.image->y += shift.y;
 }
 
-bool HOClass::slotUsable(int slot) const { return slot < MAX_DISPLAYED_ITEMS; }
+void HOClass::freeSlot(int placeNumber) {
+  // The modes that show their whole list at once number their entries past the three slots.
+  if (placeNumber >= 0 && placeNumber < MAX_DISPLAYED_ITEMS)
+    occupiedPlace[static_cast<std::size_t>(placeNumber)] = false;
+}
 
 void HOClass::placeEntry(int uiIdx, int slot) {
   if (wordList_) {
@@ -392,7 +398,7 @@ void HOClass::placeEntry(int uiIdx, int slot) {
 void HOClass::setDisplayedItems() {
   const int entries = static_cast<int>(wordList_ ? itemTextUIAr.size() : itemUIAr.size());
   for (int slot = 0; slot < MAX_DISPLAYED_ITEMS; ++slot) {
-    if (!slotUsable(slot) || occupiedPlace[static_cast<std::size_t>(slot)]) continue;
+    if (occupiedPlace[static_cast<std::size_t>(slot)]) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
       const bool waiting = wordList_ ? !itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound &&
                                            !itemTextUIAr[static_cast<std::size_t>(uiIdx)]->aktif
@@ -649,13 +655,13 @@ void HOClass::removeItem(int targetIdx, int uiIdx) {
   if (wordList_) {
     ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
     entry.x = kOffStage;
-    occupiedPlace[static_cast<std::size_t>(entry.placeNumber)] = false;
+    freeSlot(entry.placeNumber);
   } else {
     HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
     icon.image->filters.clear();
     icon.image->color = platform::kWhite;
     icon.display->x = kOffStage;
-    occupiedPlace[static_cast<std::size_t>(icon.placeNumber)] = false;
+    freeSlot(icon.placeNumber);
   }
   HOObjects& removed = item(targetIdx);
   removed.display->x = kOffStage;
@@ -827,7 +833,8 @@ void HOClass::tweenRotation(int revealed, int count) {
       .rotation(0)
       .ease(platform::Ease::Linear)
       .onComplete([this, &wobbled] {
-        if (platform::Sprite* parent = wobbled.display->parent()) parent->addChildAt(wobbled.display, revealedDisplayIdx);
+        if (platform::Sprite* parent = wobbled.display->parent())
+          parent->addChildAt(wobbled.display, revealedDisplayIdx);
       });
 }
 

@@ -145,7 +145,7 @@ class HOClass {
   void popItem(HOObjects& item, std::function<void()> then);
   void stopHintCircle();
   void placeEntry(int uiIdx, int slot);
-  [[nodiscard]] bool slotUsable(int slot) const;
+  void freeSlot(int placeNumber);
   [[nodiscard]] static int leadingCount(const std::string& text);
   [[nodiscard]] std::string groupWord(int item) const;
   /// Lowers the profile's count of word entries left in the game under way.

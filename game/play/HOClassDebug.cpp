@@ -42,8 +42,8 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     const double y = 100 + 70.0 * static_cast<double>(i);
     auto icon = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
                                             kIconMakeX, y, nullptr);
-    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)],
-                                                  id, kIconMakeX, y, nullptr);
+    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
+                                                  kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     for (platform::Sprite* shown : {icon->display.get(), silhouette->display.get()}) {
       if (icon->display->height() > kFitHeight) shown->setScale(400 / shown->height() - 0.1);

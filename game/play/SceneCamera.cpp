@@ -94,7 +94,8 @@ void SceneCamera::pinEdges() {
 void SceneCamera::pan(Point previous, Point now) {
   platform::Sprite& scene = *screen_.zoomContainer;
   const double zoom = scene.scaleX;
-  if (const auto& spot = screen_._HOClass->spotFx) spot->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
+  if (const auto& spot = screen_._HOClass->spotFx)
+    spot->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
   if (std::abs(now.x - began_.x) > kDragDistance || std::abs(now.y - began_.y) > kDragDistance) {
     screen_.touchDragged = true;
   }
@@ -149,9 +150,8 @@ void SceneCamera::moveLensTo(Point scenePoint, double seconds) {
   platform::tween(scope_, platform::Seconds(seconds))
       .value(lensCorner_.x, Clamp(scenePoint.x - kSpot / 2, kPlayLeft, kStageRight - kSpot))
       .value(lensCorner_.y, Clamp(scenePoint.y - kSpot / 2, 0, kStageBottom - kSpot))
-      .onUpdate([this] {
-        screen_.zoomContainer->clipRect = platform::Rect(lensCorner_.x, lensCorner_.y, kSpot, kSpot);
-      });
+      .onUpdate(
+          [this] { screen_.zoomContainer->clipRect = platform::Rect(lensCorner_.x, lensCorner_.y, kSpot, kSpot); });
   platform::tween(scope_, *screen_.lens, platform::Seconds(seconds))
       .x(Clamp(scenePoint.x, kPlayLeft + kSpot / 2, kStageRight - kSpot / 2))
       .y(Clamp(scenePoint.y, kSpot / 2, kStageBottom - kSpot / 2));
