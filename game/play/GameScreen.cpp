@@ -190,9 +190,10 @@ void GameScreen::checkSceneFiles(int scene) const {
 
 void GameScreen::resolveCampaignLevel() {
   TGlobalClass& context = playContext();
-  const platform::Xml& table = context.arcadeMode ? arcadeXML : storyXML;
+  platform::Xml& table = context.arcadeMode ? arcadeXML : storyXML;
   const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
   const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
+  if (!table) table = platform::Xml::load(source);
   const auto rows = table.children("level");
   if (level < 1 || level > static_cast<int>(rows.size())) {
     throw platform::Error(source, "has no row for level " + std::to_string(level));

@@ -95,7 +95,10 @@ void FixtureScenes::addScene(int number, char set, const std::vector<FixtureItem
   list += "</psd2xml>\n<!-- ---- exported -- by hand ---- -->\n";
   const std::string scene = "HO" + std::to_string(number);
   const std::string letter(1, set);
-  std::ofstream(graphics() / (scene + "_" + letter + ".png"), std::ios::binary) << atlas->encodePng();
+  const std::string picture = atlas->encodePng();
+  std::ofstream(graphics() / (scene + "_" + letter + ".png"), std::ios::binary) << picture;
+  // Training reads its scenes under the packed pictures' name; a plain picture there is read as it is.
+  std::ofstream(graphics() / (scene + "_" + letter + ".ean"), std::ios::binary) << picture;
   std::ofstream(graphics() / (scene + "_" + letter + ".xml"), std::ios::binary) << description;
   std::ofstream(graphics() / (scene + "_data_" + letter + ".xml"), std::ios::binary) << list;
   auto background = platform::Bitmap::create(824, 600);
