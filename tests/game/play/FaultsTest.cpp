@@ -6,6 +6,7 @@
 #include "PlayFixture.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/ExtendTextField.h"
 #include "game/windows/TWindowDisplay.h"
 
 namespace game {

@@ -1,5 +1,6 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
+#include "game/play/Spotlight.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Quad.h"
