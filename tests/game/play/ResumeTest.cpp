@@ -70,10 +70,10 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
     EXPECT_THAT(*engine().itemFoundAr, IsEmpty());
     EXPECT_EQ(play().gameDuration, play().totalTime);
   }
+  if (!row.keepsLists) return;
   for (const int id : found) {
-    if (row.keepsLists)
-      EXPECT_FALSE(engine().itemHOAr[static_cast<std::size_t>(id)]->display->showing() &&
-                   engine().itemHOAr[static_cast<std::size_t>(id)]->display->x > -400);
+    const auto& item = *engine().itemHOAr[static_cast<std::size_t>(id)]->display;
+    EXPECT_LT(item.x, -400) << "a found item stays out of the scene";
   }
 }
 
