@@ -279,7 +279,7 @@ bool GameScreen::prepare() {
     scoreManager().setScore(saves.loadScore());
     const bool levelDone =
         (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
-    if (!levelDone && !freshLevel_) {
+    if (!levelDone) {
       gameDuration = saves.loadGameDuration();
       hintTimer = saves.loadHintTimer();
       context.bonusLevel = context.inCampaign() ? saves.loadBonusLevel() : context.bonusLevel;

@@ -208,6 +208,8 @@ bool HOClass::restoreSavedLists() {
   if (listed.empty() || !fits(found) || !listsFindables) return false;
   listedItemAr = listed;
   itemFoundAr = found;
+  // The saved list says how long the level is, whatever the rules say now.
+  totalItems = static_cast<int>(listed.size());
   for (const int id : *listedItemAr) {
     item(id).listed = true;
     std::erase(itemAsNormal, id);

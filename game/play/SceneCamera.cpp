@@ -101,13 +101,15 @@ void SceneCamera::pan(Point previous, Point now) {
   }
   if (screen_._HOClass->onScaleBack) return;
   if (!playContext().MagicLensMode) {
-    const double dx = now.x - previous.x, dy = now.y - previous.y;
-    scene.x += dx;
-    scene.y += dy;
+    scene.x += now.x - previous.x;
+    scene.y += now.y - previous.y;
+    // The move goes as far as the picture's edge, which then stays on the play area's.
     const platform::Rect picture = pictureOnStage();
     const double left = kStageRight - screen_._backgroundWidth;
-    if (picture.x > left + kTolerance || picture.x + picture.width < kStageRight - kTolerance) scene.x -= dx;
-    if (picture.y > kTolerance || picture.y + picture.height < kStageBottom - kTolerance) scene.y -= dy;
+    if (picture.x > left) scene.x -= picture.x - left;
+    if (picture.x + picture.width < kStageRight) scene.x += kStageRight - (picture.x + picture.width);
+    if (picture.y > 0) scene.y -= picture.y;
+    if (picture.y + picture.height < kStageBottom) scene.y += kStageBottom - (picture.y + picture.height);
     return;
   }
   scene.clipRect = platform::Rect(Clamp(now.x - kSpot / 2 - touchOffset_.x, kPlayLeft, kStageRight - kSpot),

@@ -79,7 +79,13 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.addPlainScene(1);
   startApp();
   play().storyXML = {};
-  startCampaign(false, 2);
+  TGlobalClass& c = context();
+  c.storyMode = true;
+  c.arcadeMode = false;
+  c.currentLevelStory = 2;
+  global()._game->fadeToScreen(play());
+  game->wait(1s);
+  EXPECT_NE(support::HeadlessStage::findText("data/story.xml: has no row for level 2"), nullptr);
   EXPECT_TRUE(wentHome());
 }
 

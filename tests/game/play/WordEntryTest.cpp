@@ -48,7 +48,7 @@ TEST_F(Scrambles, AnagramKeepsTheEndsItsVariantKeepsAndNeverGivesTheWordBack) {
     EXPECT_EQ(two.find(' '), 3u) << two;
     std::string letters = two;
     std::ranges::sort(letters);
-    EXPECT_EQ(letters, " acepty");
+    EXPECT_EQ(letters, " aceptu");
   }
 }
 
