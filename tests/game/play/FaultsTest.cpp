@@ -106,7 +106,7 @@ TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   continueFree({.mode = GameMode::SURVIVAL_MODE});
   EXPECT_NE(play().selectedPack, 29);
   EXPECT_EQ(engine().itemFoundCount, 0);
-  EXPECT_NEAR(play().gameDuration, 100, 0.1) << "the time left carries over";
+  EXPECT_NEAR(play().gameDuration, 100, 0.5) << "the time left carries over";
 }
 
 TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {

@@ -61,7 +61,7 @@ TEST_F(PlayTest, ZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
   game->wheel({600, 300}, 20);
   game->step();
   EXPECT_DOUBLE_EQ(scene.scaleX, 2);
-  game->drag({600, 300}, {1000, 590}, 8);
+  game->drag({500, 100}, {1000, 590}, 8);
   const platform::Rect picture = play()._background->globalBounds();
   EXPECT_NEAR(picture.x, 200, 1e-6) << "pinned to the play area's left edge";
   EXPECT_NEAR(picture.y, 0, 1e-6);
