@@ -84,9 +84,6 @@ class GameScreen : public Screen, public PlayScreenLink {
   int MAX_ITEMS = 0;
   std::unique_ptr<HOClass> _HOClass;
 
-  // The level tables, which the window layer loads.
-  platform::Xml arcadeXML, arcadeTempXML, storyXML;
-
   bool gameOver = false;
   bool paused = false;
   bool touchDragged = false;
