@@ -14,6 +14,7 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
+#include "game/play/GameScreen.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
 #include "game/screens/EndingScreen.h"
@@ -55,6 +56,7 @@ constexpr ScreenRow kScreens[] = {
     {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
+    {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
 };
 
 Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
