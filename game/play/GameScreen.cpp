@@ -397,7 +397,6 @@ void GameScreen::buildScene() {
     flashLightBG->alpha = 0.3;
     flashLightBG->x = kFullWidth - flashLightBG->width();
     flashLightBG->touchable = false;
-    flashLightBG->blendMode = platform::BlendMode::None;
   }
   zoomContainer = add<platform::Sprite>();
   camera_ = std::make_unique<SceneCamera>(*this);
