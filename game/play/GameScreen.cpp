@@ -30,6 +30,7 @@
 #include "game/windows/TutorialOverlay.h"
 #include "platform/core/Error.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
@@ -199,7 +200,7 @@ void GameScreen::resolveCampaignLevel() {
     throw platform::Error(source, "has no row for level " + std::to_string(level));
   }
   const platform::Xml row = rows[static_cast<std::size_t>(level - 1)];
-  const std::string pack = row.child("pack").text();
+  const std::string pack = platform::trim(row.child("pack").text());
   int number = 0;
   try {
     number = std::stoi(pack);
@@ -207,12 +208,12 @@ void GameScreen::resolveCampaignLevel() {
     row.fail("the scene number \"" + pack + "\" is not a number");
   }
   if (number < 1 || number > kSceneCount) row.fail("the scene number " + pack + " is not one of the 30 scenes");
-  const std::string code = row.child("HOmode").text();
+  const std::string code = platform::trim(row.child("HOmode").text());
   if (!context.applyLevelCode(code) || context.gameMode == GameMode::MATCH3_MODE) {
     row.fail("\"" + code + "\" is not the code of a hidden-object level");
   }
   selectedPack = number - 1;
-  gameSet = row.child("sets").text() == "A" ? 1 : 2;
+  gameSet = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
   if (context.gameMode == GameMode::SPECIAL_MODE) gameSet = 3;
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
 }
@@ -397,7 +398,6 @@ void GameScreen::buildScene() {
     flashLightBG->alpha = 0.3;
     flashLightBG->x = kFullWidth - flashLightBG->width();
     flashLightBG->touchable = false;
-    flashLightBG->blendMode = platform::BlendMode::None;
   }
   zoomContainer = add<platform::Sprite>();
   camera_ = std::make_unique<SceneCamera>(*this);

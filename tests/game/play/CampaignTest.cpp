@@ -75,6 +75,9 @@ class ArcadeLevels : public Campaign, public testing::WithParamInterface<LevelRo
 TEST_P(ArcadeLevels, TheRobotFinishesIt) {
   startCampaign(true, GetParam().level);
   EXPECT_EQ(context().gameMode, GetParam().mode);
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
   support::HeadlessStage::screenshot("play-arcade-" + std::string(GetParam().name));
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);

@@ -4,9 +4,9 @@
 #include <sstream>
 
 #include "PlayFixture.h"
+#include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
-#include "game/runtime/ExtendTextField.h"
 #include "game/windows/TWindowDisplay.h"
 
 namespace game {

@@ -115,6 +115,29 @@ std::vector<KnownItem> knownItems() {
 
 }  // namespace
 
+/// A finger on the headless stage.
+class Finger : public Hand {
+ public:
+  explicit Finger(HeadlessStage& stage) : stage_(stage) {}
+  void tap(Point at) override {
+    stage_.tap(at);
+    stage_.step();
+  }
+  void drag(Point from, Point to, int steps) override {
+    stage_.drag(from, to, steps);
+    stage_.step(2);
+  }
+  void wait(platform::Seconds time) override { stage_.wait(time); }
+  bool waitUntil(const std::function<bool()>& done, platform::Seconds limit) override {
+    return stage_.waitUntil(done, limit);
+  }
+
+ private:
+  HeadlessStage& stage_;
+};
+
+PlayRobot::PlayRobot(HeadlessStage& stage) : finger_(std::make_unique<Finger>(stage)), hand_(*finger_) {}
+
 struct PlayRobot::Wanted {
   std::optional<platform::Texture> picture;
   std::string word;
@@ -190,8 +213,7 @@ bool PlayRobot::bringLensTo(const platform::Sprite& item) {
   const Point center = item.globalBounds().center();
   const Point windowCenter = scene.localToGlobal(window.center());
   if (window.contains(scene.globalToLocal(center)) && tapPoint(item)) return true;
-  stage_.drag(windowCenter, center, 6);
-  stage_.step(2);
+  hand_.drag(windowCenter, center, 6);
   return true;
 }
 
@@ -200,8 +222,7 @@ bool PlayRobot::tapItem(platform::Sprite& item) {
   const auto at = tapPoint(item);
   if (!at) return false;
   tapped_.insert(std::stoi(item.name));
-  stage_.tap(*at);
-  stage_.step();
+  hand_.tap(*at);
   return true;
 }
 
@@ -216,9 +237,9 @@ bool PlayRobot::findOne() {
   if (mode == game::GameMode::MEMORYFLASH_MODE) {
     if (play.startText && play.startText->visible) {
       for (platform::Sprite* item : sceneItems()) decoys_.insert(std::stoi(item->name));
-      stage_.tap(HeadlessStage::centerOf(*play.startText));
+      hand_.tap(HeadlessStage::centerOf(*play.startText));
       flashStarted_ = true;
-      stage_.wait(1s);
+      hand_.wait(1s);
       return true;
     }
     const auto known = knownItems();
@@ -275,13 +296,13 @@ int PlayRobot::findAll(int atMost) {
     if (findOne()) {
       ++found;
       idle = 0;
-      stage_.wait(game::playContext().gameMode == game::GameMode::MEMORYFLASH_MODE ? 2.6s : 0.2s);
+      hand_.wait(game::playContext().gameMode == game::GameMode::MEMORYFLASH_MODE ? 2.6s : 0.2s);
     } else {
       ++idle;
-      stage_.wait(0.25s);
+      hand_.wait(0.25s);
     }
   }
-  (void)stage_.waitUntil([] { return windowOpen(); }, 5s);
+  (void)hand_.waitUntil([] { return windowOpen(); }, 5s);
   return found;
 }
 
@@ -289,7 +310,7 @@ void PlayRobot::tapBackground() {
   const auto& background = game::gameScreen()._background;
   for (double y = 20; y < game::kStageHeight; y += 37) {
     for (double x = 215; x < game::kStageWidth; x += 41) {
-      if (HeadlessStage::objectAt({x, y}) == background.get()) return stage_.tap({x, y});
+      if (HeadlessStage::objectAt({x, y}) == background.get()) return hand_.tap({x, y});
     }
   }
 }
@@ -303,7 +324,7 @@ bool PlayRobot::tapUnlisted() {
     });
     if (asked || item->name == "0") continue;
     if (const auto at = tapPoint(*item)) {
-      stage_.tap(*at);
+      hand_.tap(*at);
       return true;
     }
   }
@@ -313,8 +334,7 @@ bool PlayRobot::tapUnlisted() {
 bool PlayRobot::press(std::string_view caption) {
   for (game::TNonStateButton* button : HeadlessStage::showing<game::TNonStateButton>()) {
     if (button->_text->text() == caption && button->enabled()) {
-      stage_.tap(*button);
-      stage_.step();
+      hand_.tap(HeadlessStage::centerOf(*button));
       return true;
     }
   }
@@ -324,7 +344,7 @@ bool PlayRobot::press(std::string_view caption) {
 bool PlayRobot::windowOpen() { return game::windows().windowOpen(); }
 
 bool PlayRobot::waitForWindow(platform::Seconds limit) {
-  return stage_.waitUntil([] { return windowOpen(); }, limit);
+  return hand_.waitUntil([] { return windowOpen(); }, limit);
 }
 
 }  // namespace support

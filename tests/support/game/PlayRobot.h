@@ -3,6 +3,8 @@
 // a player knows the names of things, and nothing of the rules.
 #pragma once
 
+#include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -19,9 +21,22 @@ class Texture;
 
 namespace support {
 
+/// What the robot plays with: a finger on the headless stage, or the mouse in a real window.
+class Hand {
+ public:
+  virtual ~Hand() = default;
+  virtual void tap(platform::Point at) = 0;
+  virtual void drag(platform::Point from, platform::Point to, int steps) = 0;
+  /// Lets the game run for so long.
+  virtual void wait(platform::Seconds time) = 0;
+  /// Lets the game run until `done`, and says whether that came in time.
+  virtual bool waitUntil(const std::function<bool()>& done, platform::Seconds limit) = 0;
+};
+
 class PlayRobot {
  public:
-  explicit PlayRobot(HeadlessStage& stage) : stage_(stage) {}
+  explicit PlayRobot(HeadlessStage& stage);
+  explicit PlayRobot(Hand& hand) : hand_(hand) {}
 
   /// What the list shows now, top first: the words, or "picture" for each picture.
   [[nodiscard]] std::vector<std::string> findList() const;
@@ -52,7 +67,8 @@ class PlayRobot {
   bool tapItem(platform::Sprite& item);
   bool bringLensTo(const platform::Sprite& item);
 
-  HeadlessStage& stage_;
+  std::unique_ptr<Hand> finger_;
+  Hand& hand_;
   std::vector<platform::Texture> remembered_;  ///< Pictures seen in the list, for the modes that hide it.
   std::vector<std::string> rememberedWords_;
   std::set<int> tapped_;
