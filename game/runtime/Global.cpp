@@ -14,6 +14,8 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/screens/EndingScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "platform/audio/Audio.h"
@@ -48,6 +50,8 @@ Screen* makeScreen(Global& registry) {
 constexpr ScreenRow kScreens[] = {
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
+    {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
+    {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
 };
 
 Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
