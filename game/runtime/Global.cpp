@@ -16,8 +16,12 @@
 #include "game/runtime/TextTable.h"
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
+#include "game/screens/AchievementScreen.h"
+#include "game/screens/Credits.h"
 #include "game/screens/EndingScreen.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/screens/SecretDoor.h"
+#include "game/screens/dumLoading.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/AssetStore.h"
 
@@ -48,6 +52,9 @@ Screen* makeScreen(Global& registry) {
 // In the order of making. A screen joins the table once it is written; until the first screen and the main menu are
 // there, the game starts on the first screen of the table and goes back to it.
 constexpr ScreenRow kScreens[] = {
+    {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
+    {makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
+    {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
     {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
@@ -100,6 +107,7 @@ void Global::init(bool hd, bool embed, bool encrypt) {
   _promoPanel = make<AdsClass>(settings.PING_WEBSITE_URL);
   _analytics = make<GALib>(settings);
 
+  _creditsScreen = make<Credits>();
   createScreens();
   _onFade = false;
 }

@@ -11,6 +11,11 @@
 #include <string>
 
 #include "game/runtime/Role.h"
+#include "game/windows/WindowLayout.h"
+
+namespace platform {
+class Texture;
+}
 
 namespace game {
 
@@ -20,13 +25,17 @@ struct PanelWidgets;
 
 class Panel {
  public:
-  Panel(TWindowDisplay& windows, PanelWidgets& widgets) : windows_(windows), widgets_(widgets) {}
+  Panel(TWindowDisplay& windows, PanelWidgets& widgets, const layout::PanelGeometry& geometry)
+      : windows_(windows), widgets_(widgets), geometry_(geometry) {}
 
-  /// Shows the panel and its title over the dimmer. Nothing else of it shows until it is asked for.
+  /// Shows the panel and its title over the dimmer, each text in its usual place. Nothing else of it shows until it is
+  /// asked for.
   void open(const std::string& title);
   void info(const std::string& text);
   /// The info text at the panel's top, for long pages.
   void infoFromTop(const std::string& text);
+  /// An illustration across the panel, centred at height `y`.
+  void picture(const platform::Texture& texture, double y);
 
   TNonStateButton& leftButton(const std::string& caption, Role role, std::function<void()> action);
   TNonStateButton& rightButton(const std::string& caption, Role role, std::function<void()> action);
@@ -50,6 +59,7 @@ class Panel {
 
   TWindowDisplay& windows_;
   PanelWidgets& widgets_;
+  const layout::PanelGeometry& geometry_;
 };
 
 }  // namespace game

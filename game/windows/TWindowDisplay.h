@@ -80,6 +80,8 @@ class TWindowDisplay {
   void showArrow(double x, double y, bool reverse = false);
   void hideArrow();
   void hideTutorial();
+  /// The journal tutorial has not reached its last line: the scene takes no taps.
+  [[nodiscard]] bool tutorialOnEarlyLine() const;
 
   // For the window functions.
 
@@ -111,6 +113,7 @@ class TWindowDisplay {
   void startLoad();
   void init();
   void onTap(TNonStateButton& button);
+  void onTutorialOk();
   void chooseGameSetting(int value);
   void showStars(const struct StarNotice& notice);
 

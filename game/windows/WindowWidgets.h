@@ -23,6 +23,12 @@ class TNonStateButton;
 
 constexpr int kListRows = 5;
 
+/// Several widgets of different kinds, to show or hide together. Absent ones are null.
+template <class... T>
+[[nodiscard]] std::array<platform::DisplayObject*, sizeof...(T)> parts(const std::shared_ptr<T>&... objects) {
+  return {objects.get()...};
+}
+
 /// The parts of one panel.
 struct PanelWidgets {
   std::shared_ptr<cSprite> background;
@@ -30,6 +36,7 @@ struct PanelWidgets {
   std::shared_ptr<ExtendTextField> info;
   std::shared_ptr<TNonStateButton> left, right, centre;
   std::shared_ptr<TNonStateButton> close;
+  std::shared_ptr<cSprite> picture;  ///< The large panel's illustration of a help page.
 };
 
 /// A row of the lists of profiles, find modes and difficulties: a touch area that carries the value it picks.
@@ -42,6 +49,7 @@ struct ListRow {
 
 struct WindowWidgets {
   platform::TextureAtlas windowsAtlas;
+  platform::TextureAtlas helpAtlas;  ///< The help pages' illustrations, "help_1" to "help_16".
   std::shared_ptr<platform::Quad> _blackScreen;
 
   PanelWidgets large;  ///< widgetBG, its texts and the three buttons.
@@ -79,10 +87,25 @@ struct WindowWidgets {
   [[nodiscard]] std::array<TNonStateButton*, 6> modeButtons() const;
 };
 
-/// Builds the shared widgets the first time, and raises them above the screen's own content later.
-void buildSharedWidgets(WindowWidgets& widgets, bool first);
-void buildMenuWidgets(WindowWidgets& widgets);
-void buildGameWidgets(WindowWidgets& widgets);
+// The steps of building, in the order that stacks the widgets: each step builds its widgets on the first call, or
+// raises them above what the screen added since.
+void buildStar(WindowWidgets& widgets);
+void raiseDimmer(WindowWidgets& widgets);
+void buildLargePanel(WindowWidgets& widgets, bool first);
+void buildMenuLists(WindowWidgets& widgets);
+void buildPauseSwitches(WindowWidgets& widgets);
+void buildLargeClose(WindowWidgets& widgets, bool first);
+void buildRedText(WindowWidgets& widgets);
+void buildSmallPanel(WindowWidgets& widgets, bool first);
+void buildScoreBoardButtons(WindowWidgets& widgets);
+void buildModeButtons(WindowWidgets& widgets);
+void buildNameInput(WindowWidgets& widgets);
+
+/// Puts a list row with its name and line at `top`.
+void placeRow(ListRow& row, double top);
+
+/// Hides both panels, with all their texts and buttons.
+void hidePanels(WindowWidgets& widgets, SceneId scene);
 void destroyMenuWidgets(WindowWidgets& widgets);
 void destroyGameWidgets(WindowWidgets& widgets);
 
