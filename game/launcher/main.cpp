@@ -9,8 +9,7 @@
 #include "platform/display/Stage.h"
 
 int main() {
-  game::Settings settings = game::Settings::builtIn();
-  settings.publisher = "NONE";
+  game::Settings settings = game::Settings::alone();
   try {
     platform::Runtime app({.title = settings.Name});
     game::Main game(std::move(settings));

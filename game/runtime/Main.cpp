@@ -16,20 +16,22 @@ Main::Main(Settings settings, std::span<const EmbeddedAsset> embedded)
   hd_ = global_.settings.wantsHD(stage.windowWidth());
 
   DODizaDez& bridge = *global_._bridge;
+  bridge.InitLib(global_.settings.packageName);
   if (!bridge.hosted()) {
-    bridge.InitLib(global_.settings.packageName);
     StartGame();
     return;
   }
-  bridge.InitLib(global_.settings.packageName);
-  // Nothing of the game is made until the shell is ready, however long that takes.
-  platform::runtime().enterFrame.connect(scope_, [this, &bridge] {
-    if (!bridge.GameIsReady() || game_) return;
+  // Nothing of the game is made until the shell is ready, however long that takes. The start is tried only once: one
+  // that fails has said why, and would only say it again on every frame.
+  platform::runtime().enterFrame.connect(waiting_, [this, &bridge] {
+    if (!bridge.GameIsReady()) return;
+    waiting_.clear();
     StartGame();
   });
 }
 
 Main::~Main() {
+  waiting_.clear();
   scope_.clear();
   game_.reset();
 }

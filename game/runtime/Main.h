@@ -38,6 +38,7 @@ class Main {
   std::shared_ptr<platform::Sprite> root_;
   std::shared_ptr<platform::Viewport> display_;
   std::unique_ptr<Game> game_;
+  platform::Scope waiting_;  ///< For the shell.
   platform::Scope scope_;
 };
 

@@ -45,6 +45,13 @@ Settings Settings::builtIn() {
   return settings;
 }
 
+Settings Settings::alone() {
+  Settings settings = builtIn();
+  settings.publisher = "NONE";
+  settings.handleDeactivate = "true";
+  return settings;
+}
+
 void Settings::initSetting(std::string_view xml) {
   const platform::Xml root = platform::Xml::parse(xml, "the built-in settings");
   for (std::size_t group = 0; group < kPlaces.size(); ++group) {

@@ -24,6 +24,9 @@ enum class Publisher {
 struct Settings {
   /// The module's own.
   [[nodiscard]] static Settings builtIn();
+  /// The module's own, for the game on its own: it starts at once, and pauses and saves itself when the app goes to
+  /// the background or closes, since there is no shell to tell it.
+  [[nodiscard]] static Settings alone();
   /// Fills the fields from a settings document, whose elements count by position and not by name. Throws
   /// `platform::Error` for a document that does not parse.
   void initSetting(std::string_view xml);

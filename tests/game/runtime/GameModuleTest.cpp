@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/core/Error.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Viewport.h"
 #include "platform/native/Module.h"
@@ -64,14 +65,12 @@ TEST_F(GameModule, QuitsAndUnloadsLeavingNothingBehind) {
   connect();
   app.step(2);
   auto& root = dynamic_cast<platform::Sprite&>(*frame->children()[0]);
-  {
-    // Held only for these lines: its control block was made by the module's code, which goes away below.
-    const auto display = std::dynamic_pointer_cast<platform::Viewport>(root.children()[0]);
-    send("qvwGamePausing");
-    EXPECT_FALSE(display->started());
-    send("qvwGameResumed");
-    EXPECT_TRUE(display->started());
-  }
+  // Nothing that the module made may be held past its unloading, which takes its code away.
+  const auto* display = dynamic_cast<const platform::Viewport*>(root.children()[0].get());
+  send("qvwGamePausing");
+  EXPECT_FALSE(display->started());
+  send("qvwGameResumed");
+  EXPECT_TRUE(display->started());
   send("qvwGameQuitting");
   EXPECT_EQ(root.numChildren(), 0) << "the display is gone";
   api->call("__dispose");
@@ -86,6 +85,28 @@ TEST_F(GameModule, QuitsAndUnloadsLeavingNothingBehind) {
   commands.clear();
   connect();
   EXPECT_THAT(commands, ElementsAre("qvLog API ready", "qvGameReady "));
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+TEST(GameModuleWithoutItsData, SaysOnceWhyItCannotStart) {
+  support::TemporaryFolder empty;
+  support::HeadlessStage app({.appFolder = empty.path()});
+  platform::Scope scope;
+  const auto frame = std::make_shared<platform::Sprite>();
+  platform::Module module(GAME_MODULE);
+  module.showIn(*frame);
+  module.findClass("com.quorvel.qvgameapi.QVGameAPI")
+      ->call("__containerReady", {Value::callback(scope, [](const Value::List&) { return Value(); })});
+
+  EXPECT_THAT([&] { app.step(); }, testing::ThrowsMessage<platform::Error>(testing::HasSubstr("English.xml")));
+  EXPECT_NO_THROW(app.step(5)) << "it does not try again on every frame";
+  const auto& root = dynamic_cast<platform::Sprite&>(*frame->children()[0]);
+  EXPECT_LE(root.numChildren(), 1U);
 }
 
 }  // namespace

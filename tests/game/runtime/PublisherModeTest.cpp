@@ -1,10 +1,14 @@
+#include <map>
 #include <sstream>
 
 #include <gmock/gmock.h>
 
+#include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/qvgameapi/QVGameAPI.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/native/ModuleInterface.h"
 #include "tests/support/HeadlessStage.h"
@@ -38,6 +42,11 @@ TEST(BuiltInSettings, AreReadByPlaceAndNotByName) {
   EXPECT_EQ(shipped.Name + "  v. " + shipped.Version, "Hidden Objects Hollowmere 2  v. 1.2.1 FREE");
   EXPECT_EQ(shipped.publisherMode(), Publisher::PUBLISHER_QUORGAMES_FULL_ADS);
   EXPECT_EQ(shipped.assetKey, "lumpy_wren");
+
+  const Settings alone = Settings::alone();
+  EXPECT_EQ(alone.publisherMode(), Publisher::PUBLISHER_NONE) << "no shell to wait for";
+  EXPECT_TRUE(Settings::isOn(alone.handleDeactivate)) << "none to pause it and have it save";
+  EXPECT_EQ(alone.packageName, shipped.packageName);
 
   Settings moved;
   moved.initSetting(R"(<Settings><Product><!-- swapped --><Version>9</Version><Name>N</Name></Product>
@@ -181,30 +190,79 @@ TEST_F(Forwarding, GoesToTheShellInTheMakerModesAndToTheLogWithout) {
   }
 }
 
-TEST_F(Forwarding, AsksForMoreGamesOnceUntilThePageCloses) {
-  Settings settings;
-  settings.publisher = "QUOR_NOADS";
-  Global registry(settings);
-  registry.init();
-  DODizaDez& bridge = *registry._bridge;
-  bridge.InitLib("air.test.game");
-  platform::ModuleClass gameClass;
-  bridge.api().exposeTo(gameClass);
-  platform::Scope scope;
-  int requests = 0;
-  gameClass.set("config.showLeaderboardButtons", true);
-  gameClass.call("__containerReady", {Value::callback(scope, [&](const Value::List& command) {
-                   requests += command[0].asText() == "qvRequestShowMoreGames";
-                   return Value();
-                 })});
-  EXPECT_TRUE(registry._context->EnableLeaderboardBtn);
+/// A game made and connected to a shell that counts the commands it receives by name.
+struct Hosted : testing::Test {
+  Hosted() {
+    registry.init();
+    registry._bridge->InitLib("air.test.game");
+    registry._bridge->api().exposeTo(gameClass);
+    gameClass.set("config.showLeaderboardButtons", true);
+    gameClass.call("__containerReady", {Value::callback(scope, [this](const Value::List& command) {
+                     ++commands[command[0].asText()];
+                     return Value();
+                   })});
+  }
+  void send(const char* message) { gameClass.call("__onContainerMessage", {message, Value::List{0}}); }
+  static double musicVolume() { return platform::audio().music().volume(); }
+  static double sfxVolume() { return platform::audio().channel(3).volume(); }
 
-  bridge.ShowMoreGames();
-  bridge.ShowMoreGames();
-  EXPECT_EQ(requests, 1);
-  gameClass.call("__onContainerMessage", {"qvwMoreGamesDismissed", Value::List{0}});
-  bridge.ShowMoreGames();
-  EXPECT_EQ(requests, 2);
+  static Settings withoutAdverts() {
+    Settings settings;
+    settings.publisher = "QUOR_NOADS";
+    return settings;
+  }
+
+  support::HeadlessStage app;
+  Global registry{withoutAdverts()};
+  platform::ModuleClass gameClass;
+  platform::Scope scope;
+  std::map<std::string, int> commands;
+};
+
+TEST_F(Hosted, AsksForMoreGamesOnceUntilThePageCloses) {
+  EXPECT_TRUE(registry._context->EnableLeaderboardBtn);
+  registry._bridge->ShowMoreGames();
+  registry._bridge->ShowMoreGames();
+  EXPECT_EQ(commands["qvRequestShowMoreGames"], 1);
+  send("qvwMoreGamesDismissed");
+  registry._bridge->ShowMoreGames();
+  EXPECT_EQ(commands["qvRequestShowMoreGames"], 2);
+}
+
+TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
+  ASSERT_TRUE(registry._saveGame->createProfile("Ann"));
+  registry._saveGame->currentPlayer.starEarned = 9;
+  std::vector<StarNotice> notices;
+  registry._starReward->starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
+
+  send("rewardVideoComplete");
+  EXPECT_EQ(registry._saveGame->currentPlayer.starEarned, 12);
+  send("rewardVideoDismissed");
+  send("rewardVideoFail");
+  EXPECT_EQ(registry._saveGame->currentPlayer.starEarned, 13);
+  ASSERT_EQ(notices.size(), 2U);
+  EXPECT_EQ(notices[0].starText, "Your Stars: 12 (+3)");
+  EXPECT_TRUE(notices[0].tripledText.has_value());
+  EXPECT_EQ(notices[1].starText, "Your Stars: 13 (+1)");
+  EXPECT_FALSE(notices[1].tripledText.has_value());
+}
+
+TEST_F(Hosted, BringsTheSoundBackAfterTheMoreGamesPageUnlessThePlayerMutedIt) {
+  for (const bool muted : {false, true}) {
+    registry.SetMute(muted);
+    registry._bridge->ShowMoreGames();
+    registry.SetMute(true, false);
+    send("qvwMoreGamesDismissed");
+    EXPECT_EQ(musicVolume(), muted ? 0 : 1) << muted;
+    EXPECT_EQ(sfxVolume(), muted ? 0 : 1) << muted;
+  }
+}
+
+TEST_F(Hosted, FallsSilentWhenTheShellQuitsItWithoutChangingThePlayersChoice) {
+  send("qvwGameQuitting");
+  EXPECT_EQ(musicVolume(), 0);
+  EXPECT_EQ(sfxVolume(), 0);
+  EXPECT_FALSE(registry.Mute());
 }
 
 TEST_F(Forwarding, QuitsOnTheSpotWithoutAShell) {

@@ -2,7 +2,9 @@
 
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"
+#include "game/runtime/Screen.h"
 #include "platform/display/AssetStore.h"
+#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "tests/support/game/RunningGame.h"
 
@@ -40,6 +42,41 @@ TEST(TheGame, StartsAtOnceOnItsOwnAndChoosesItsTexturesByTheScreen) {
     Main game(settings);
     EXPECT_TRUE(game.started());
     EXPECT_EQ(game.registry().graphicsPath, folder) << size << " at " << width;
+  }
+}
+
+}  // namespace
+}  // namespace game
+
+namespace game {
+namespace {
+
+// The stage is the window's own size, and the game's 1024 x 600 is stretched over it: a host that scales the stage
+// instead changes nothing that the player sees or touches.
+TEST(TheGame, StretchesItsPictureOverTheWindowHoweverTheHostScalesTheStage) {
+  struct Marked : Screen {
+    void Start() override {
+      Screen::Start();
+      mark = add<platform::Quad>(50, 50);
+      mark->setPosition(100, 100);
+      ready = true;
+    }
+    std::shared_ptr<platform::Quad> mark;
+  } screen;
+  support::RunningGame game;
+  game.goTo(screen);
+  const auto& mark = screen.mark;
+  EXPECT_EQ(platform::stage().scaleMode(), platform::ScaleMode::NoScale);
+  EXPECT_EQ(platform::stage().align, platform::StageAlign::TopLeft);
+
+  for (const platform::ScaleMode mode : {platform::ScaleMode::NoScale, platform::ScaleMode::ExactFit}) {
+    platform::stage().setScaleMode(mode);
+    game.resize(2048, 1200);
+    EXPECT_EQ(support::HeadlessStage::centerOf(*mark), platform::Point(250, 250));
+    EXPECT_EQ(support::HeadlessStage::objectAt({250, 250}), mark.get());
+    game.resize(1024, 900);
+    EXPECT_EQ(support::HeadlessStage::centerOf(*mark), platform::Point(125, 187.5)) << "each axis by its own factor";
+    game.resize(1024, 600);
   }
 }
 

@@ -43,12 +43,7 @@ class RunningGame::PowerCutDisk : public platform::Disk {
   std::shared_ptr<platform::Disk> below_;
 };
 
-game::Settings aloneSettings() {
-  game::Settings settings = game::Settings::builtIn();
-  settings.publisher = "NONE";
-  settings.handleDeactivate = "true";
-  return settings;
-}
+game::Settings aloneSettings() { return game::Settings::alone(); }
 
 RunningGame::RunningGame(game::Settings settings, platform::RuntimeOptions options)
     : RunningGame(std::move(settings), options, std::make_shared<PowerCutDisk>(options.disk)) {}

@@ -17,7 +17,7 @@ class Disk;
 
 namespace support {
 
-/// The built-in settings for a game on its own, which pauses and saves when the app is deactivated.
+/// The settings of the game on its own, as its launcher runs it.
 [[nodiscard]] game::Settings aloneSettings();
 
 class RunningGame : public HeadlessStage {
