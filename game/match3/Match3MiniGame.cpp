@@ -238,7 +238,7 @@ void Match3MiniGame::nextLevel() {
   player.match3Story.level = ++match3Level;
   saveData().save();
   flyEndBanner(true, [this] {
-    currentPlayer().initScore = scoreManager().totalScore;
+    currentPlayer().initScoreStory = scoreManager().totalScore;
     saveData().save();
     const int level = campaignLevel();
     lastPlayBox = lastPlayBoxOf(level);

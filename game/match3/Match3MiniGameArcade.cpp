@@ -27,7 +27,9 @@ using platform::tween;
 
 constexpr int kLastArcadeLevel = 300;
 constexpr int kLowMoves = 5;
-constexpr platform::Color kFulfilledColor = 0x00FF00;
+/// The counts are lettered in ink on the parchment of the slots, and turn green when done or red when missed.
+constexpr platform::Color kCountInk = 0x381B0E;
+constexpr platform::Color kFulfilledColor = 0x1E8C1E;
 constexpr platform::Color kMissedColor = 0xFF0000;
 /// The targets sit in the side panel's three slots, each kind's tile over its count.
 constexpr std::array<double, ArcadeTargets::kCount> kSlotY{150, 270, 390};
@@ -89,7 +91,7 @@ void Match3MiniGameArcade::addTargetRows() {
     TargetRow& row = rows_[k];
     row.picture = add<platform::Image>();
     row.picture->setPosition(kSlotX, kSlotY[k] - 14);
-    row.count = add<ExtendTextField>(110, 34, "0/0", kMainFace, 25, platform::kWhite);
+    row.count = add<ExtendTextField>(110, 34, "0/0", kMainFace, 25, kCountInk);
     row.count->setPosition(kSlotX - 55, kSlotY[k] + 22);
     row.picture->touchable = row.count->touchable = false;
   }
@@ -156,7 +158,7 @@ void Match3MiniGameArcade::showTargets(bool markUnfulfilled) {
     } else if (markUnfulfilled) {
       count.style.color = kMissedColor;
     } else if (count.style.color != kMissedColor) {
-      count.style.color = platform::kWhite;
+      count.style.color = kCountInk;
     }
   }
 }
