@@ -100,6 +100,7 @@ void Match3MiniGame::build() {
   skipMatch3 = false;
   showingDiary_ = holdingSettle_ = false;
   match3Level = currentPlayer().match3Story.level;
+  match3TutorProgress = currentPlayer().match3Story.tutorStep;
   level_ = StoryMatch3Level::of(match3Level);
   startingMove_ = level_.startingMove;
   if (!currentPlayer().match3Story.started || !restore()) deal();
@@ -131,7 +132,6 @@ void Match3MiniGame::build() {
   });
   addDimmerAndBanners("OUT OF MOVES!", "NO POSSIBLE MOVES!", "LEVEL COMPLETE!", 60);
 
-  match3TutorProgress = currentPlayer().match3Story.tutorStep;
   board_->holdsSettle = [this] { return holdForTutorial(); };
   board_->tileRespawned.connect(scope(), [this] {
     if (match3TutorProgress != kHintStep) return;
