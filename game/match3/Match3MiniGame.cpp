@@ -11,6 +11,7 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TNonStateButton.h"
+#include "game/runtime/cSprite.h"
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "game/windows/TWindowDisplay.h"
@@ -27,6 +28,8 @@ using platform::Ease;
 using platform::tween;
 
 constexpr int kWinScore = 300;
+/// The goal's name is lettered in ink on the parchment of its slot.
+constexpr platform::Color kInk = 0x381B0E;
 constexpr int kPointsPerEnergy = 20;
 constexpr int kLowEnergy = 5;
 constexpr platform::Color kLowEnergyColor = 0xFF0000;
@@ -180,7 +183,7 @@ void Match3MiniGame::addGoalParts() {
   goalIcon_->centerPivot();
   goalIcon_->setPosition(kGoalSlot);
   goalIcon_->setScale(kGoalIconScale);
-  customerRequest_ = add<ExtendTextField>(140, 40, item.label, kMainFace, 25, platform::kWhite);
+  customerRequest_ = add<ExtendTextField>(140, 40, item.label, kMainFace, 25, kInk);
   customerRequest_->setPosition(kGoalSlot.x - 70, kGoalSlot.y + 48);
   progressBar_ = add<platform::Sprite>();
   progressBar_->clipRect = kProgressWindow;
@@ -324,8 +327,10 @@ void Match3MiniGame::showDialogue(int idx) {
     if (!move) return;
     for (const BoardCell cell : *move) view_->unlock(cell);
     const Match3Object& first = board_->tiles()[(*move)[0]];
-    windows().showTutorial(MATCH3_DIALOGUE, kHintStep, first.cell.col <= 3 ? 500 : 80,
-                           first.y > kStageHeight / 2.0 ? 100 : 450);
+    // The box goes where it leaves the tile to be seen, and stays on the stage.
+    const double boxWidth = windows().tutorial().window->width();
+    const double boxX = first.cell.col <= 3 ? std::min(500.0, kStageWidth - boxWidth) : 80;
+    windows().showTutorial(MATCH3_DIALOGUE, kHintStep, boxX, first.y > kStageHeight / 2.0 ? 100 : 450);
     windows().tutorial().okButton().visible = false;
     windows().showArrow(first.x - kArrowBeforeTile, first.y);
   } else if (idx == kProgressStep) {

@@ -34,6 +34,7 @@ constexpr double kNumbersY = 172;
 constexpr double kBonusY = 242;
 constexpr double kTipY = 396;
 constexpr double kTipHeight = 120;
+constexpr double kStarsLineY = 306;
 constexpr int kStoryLastLevel = 75;
 
 Match3MiniGame& story() { return *global()._match3Screen; }
@@ -210,7 +211,9 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
     panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
     panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [] { fadeToScreen(story()); });
   }
+  // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;
+  widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
   if (!board.skipMatch3) starReward().rewardLevel(context.currentLevelStory, "M3 Story");
 }
 
