@@ -1,7 +1,7 @@
 // How often a simple greedy player wins the first, a middle and the last match-3 board of each campaign. It takes the
 // swap that clears the most, favouring target kinds and the tiles under the goal item, and never looks ahead.
 //
-//   build/release/bench/bench_match3_greedy
+//   build/release/bench_match3_greedy
 #include <benchmark/benchmark.h>
 
 #include "game/match3/ArcadeTargets.h"

@@ -39,8 +39,8 @@ constexpr platform::Rect kProgressWindow{165, 110, 14, 378};
 constexpr platform::Point kProgressGlass{157, 99};
 constexpr double kBarStepPerFrame = 1.0 / 30;
 /// The goal item shows in the panel's first slot, its name under it.
-constexpr platform::Point kGoalSlot{90, 140};
-constexpr double kGoalIconScale = 1.3;
+constexpr platform::Point kGoalSlot{90, 128};
+constexpr double kGoalIconScale = 1;
 constexpr double kNoticeRise = 80;
 constexpr platform::Point kBoxParked{512, -120};
 constexpr platform::Point kBoxShown{512, 300};
@@ -183,8 +183,9 @@ void Match3MiniGame::addGoalParts() {
   goalIcon_->centerPivot();
   goalIcon_->setPosition(kGoalSlot);
   goalIcon_->setScale(kGoalIconScale);
-  customerRequest_ = add<ExtendTextField>(140, 40, item.label, kMainFace, 25, kInk);
-  customerRequest_->setPosition(kGoalSlot.x - 70, kGoalSlot.y + 48);
+  customerRequest_ = add<ExtendTextField>(110, 34, item.label, kMainFace, 25, kInk);
+  customerRequest_->style.autoScale = true;
+  customerRequest_->setPosition(kGoalSlot.x - 55, kGoalSlot.y + 34);
   progressBar_ = add<platform::Sprite>();
   progressBar_->clipRect = kProgressWindow;
   progressFill_ = progressBar_->add<platform::Image>(gameAtlas().getTexture("timer_fill"));

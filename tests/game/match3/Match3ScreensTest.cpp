@@ -5,8 +5,8 @@
 #include "game/model/ScoreManager.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/screens/MainMenuScreen.h"
 #include "game/runtime/TextTable.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
@@ -286,6 +286,40 @@ TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
   }
   hand.playToTheEnd();
   EXPECT_FALSE(currentPlayer().match3Story.started);
+}
+
+TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
+  // A story board of the last chapter with no move left: it is reshuffled as soon as it settles.
+  openStory(75);
+  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  const std::vector<int> kinds = *saved.availableTypes;
+  std::vector<int> stuck(kBoardCells);
+  for (int idx = 0; idx < kBoardCells; ++idx) {
+    const BoardCell cell = BoardCell::ofIdx(idx);
+    stuck[idx] = kinds[(cell.col + 2 * cell.row) % kinds.size()];
+  }
+  saved.tiles = stuck;
+  saved.itemProgress = saved.minTarget;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  ASSERT_TRUE(game.waitUntil([] { return screen().dimmed(); }, 5s));
+  game.wait(1s);
+  EXPECT_TRUE(screen().dimmed());
+  shoot("match3-story-reshuffle");
+  EXPECT_TRUE(robot.shows("NO POSSIBLE MOVES!"));
+  ASSERT_TRUE(hand.waitForRest());
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+  EXPECT_TRUE(robot.shows("Magic Scroll"));
+
+  for (int move = 0; move < 3 && hand.playGreedyMove(); ++move) {
+  }
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-story-board");
+  game.tap({80, 578});
+  EXPECT_TRUE(screen().paused);
+  shoot("window-match3-pause");
+  robot.press("RESUME");
+  EXPECT_FALSE(screen().paused);
 }
 
 }  // namespace
