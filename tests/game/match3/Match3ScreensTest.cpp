@@ -228,6 +228,31 @@ TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
 }
 
+TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
+  openStory(5);
+  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  saved.itemProgress = saved.minTarget - 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  ASSERT_TRUE(hand.playGreedyMove());
+  game.step(Match3Board::kSwapFrames + 1);
+  const StoryGoal::Progress due = global()._match3Screen->goal()->progress();
+  ASSERT_GE(due.itemProgress, saved.minTarget) << "the move's run has made the item due";
+  ASSERT_EQ(due.barFilledCount, 0) << "and it has not come yet";
+
+  game.restart();
+  playContext().loadGame = true;
+  openStory(5);
+  ASSERT_EQ(global()._match3Screen->goal()->progress(), due);
+  robot.press("START");
+  for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
+    ASSERT_TRUE(hand.playGreedyMove());
+    ASSERT_TRUE(hand.waitForRest());
+  }
+  EXPECT_EQ(global()._match3Screen->goal()->progress().barFilledCount, 1);
+  EXPECT_TRUE(std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); }));
+}
+
 TEST_F(OnABoard, DragsDuringACascadeCannotCorruptTheBoard) {
   openArcade(5);
   robot.press("START");
@@ -320,6 +345,15 @@ TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
   shoot("window-match3-pause");
   robot.press("RESUME");
   EXPECT_FALSE(screen().paused);
+
+  // Leaving through the pause window keeps the board for the next visit.
+  const Match3Position position = board().position();
+  game.tap({80, 578});
+  robot.press("MAIN MENU");
+  robot.settle();
+  game.goTo(*global()._match3Screen);
+  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
+  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
 }
 
 }  // namespace
