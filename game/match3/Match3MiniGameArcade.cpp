@@ -196,8 +196,8 @@ void Match3MiniGameArcade::nextLevel() {
   flyEndBanner(true, [this] {
     currentPlayer().initScore = scoreManager().totalScore;
     windows().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-    // The window has advanced the level; the reward goes by the level that comes next.
-    starReward().rewardLevel(campaignLevel() + 1, "M3 Arcade");
+    // The window has advanced the level, and the reward goes by the level that comes next.
+    starReward().rewardLevel(campaignLevel(), "M3 Arcade");
     saveData().save();
   });
 }
