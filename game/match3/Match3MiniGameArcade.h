@@ -20,7 +20,6 @@ class Match3MiniGameArcade final : public Match3Screen {
 
   /// Null until the screen is built.
   [[nodiscard]] const ArcadeTargets* targets() const { return targets_ ? &*targets_ : nullptr; }
-  [[nodiscard]] const ArcadeMatch3Level& level() const { return level_; }
 
   static constexpr int kPointsPerMove = 100;
 

@@ -1,5 +1,6 @@
 #include "game/match3/Match3Screen.h"
 
+#include <charconv>
 #include <utility>
 
 #include "game/model/ScoreManager.h"
@@ -9,6 +10,7 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/core/Error.h"
 #include "platform/core/Random.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
@@ -44,6 +46,16 @@ platform::Rect wellOf(const Match3Variant& variant) {
   return {left, top, kBoardSize * kColumnPitch, kBoardSize * kRowPitch};
 }
 
+/// The scene of a level of the level table, from 0.
+int sceneOf(const platform::Xml& level) {
+  const platform::Xml pack = level.requiredChild("pack");
+  const std::string words = pack.text();
+  int scene = 0;
+  const auto [end, problem] = std::from_chars(words.data(), words.data() + words.size(), scene);
+  if (problem != std::errc() || end != words.data() + words.size() || scene < 1) pack.fail("is not a scene number");
+  return scene - 1;
+}
+
 }  // namespace
 
 Match3Link* match3Link() { return dynamic_cast<Match3Link*>(global()._gameEngine._currentScreen); }
@@ -63,16 +75,24 @@ void Match3Screen::Start() {
          const std::vector<platform::Xml> levels = assets().getXml(table).children("level");
          const int level = campaignLevel();
          const bool listed = level >= 1 && level <= static_cast<int>(levels.size());
-         selectedPackMatch3_ = listed ? std::stoi(levels[level - 1].requiredChild("pack").text()) - 1 : 0;
+         selectedPackMatch3_ = listed ? sceneOf(levels[level - 1]) : 0;
          // A scene without its picture still plays, on plain wood: the picture is only a backdrop to the board.
          assets().enqueue(global().graphicsPath + "HO" + std::to_string(selectedPackMatch3_ + 1) + "_BG.jpg");
          assets().loadQueue(
              scope(),
              [this](double ratio) {
-               if (ratio >= 1) initialize(true);
+               if (ratio >= 1) buildOrReport(true);
              },
-             [this](const platform::Error&) { initialize(false); });
+             [this](const platform::Error&) { buildOrReport(false); });
        });
+}
+
+void Match3Screen::buildOrReport(bool sceneFound) {
+  try {
+    initialize(sceneFound);
+  } catch (const platform::Error& error) {
+    global()._game->reportLoadFailure(error);
+  }
 }
 
 const platform::TextureAtlas& Match3Screen::match3Atlas() const { return assets().getTextureAtlas("match3"); }

@@ -105,6 +105,8 @@ class Match3Screen : public Screen, public Match3Link {
   std::shared_ptr<platform::Image> pauseButton_;
 
  private:
+  /// Builds the screen, or tells the player what could not be read and goes back to the menu.
+  void buildOrReport(bool sceneFound);
   void initialize(bool sceneFound);
   void addBackground(bool sceneFound);
   void announceReshuffle();

@@ -92,6 +92,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   reopen(*global()._match3Arcade);
   robot.press("START");
   const int before = scoreManager().totalScore;
+  const int stars = currentPlayer().starEarned;
   hand.playToTheEnd();
 
   shoot("match3-arcade-won");
@@ -100,6 +101,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   EXPECT_FALSE(currentPlayer().match3Arcade.started);
   EXPECT_EQ(arcade().convertedBonus(), 100 * arcade().totalMoveLeft());
   EXPECT_GE(scoreManager().totalScore, before + arcade().convertedBonus());
+  EXPECT_EQ(currentPlayer().starEarned, stars + 1);
   robot.press("NEXT LEVEL");
   EXPECT_THAT(play.calls, testing::Contains("next"));
 }
