@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
@@ -14,8 +16,6 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
-#include "game/match3/Match3MiniGame.h"
-#include "game/match3/Match3MiniGameArcade.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
 #include "game/screens/EndingScreen.h"
