@@ -106,6 +106,25 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   EXPECT_THAT(play.calls, testing::Contains("next"));
 }
 
+TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
+  openArcade(300);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  const int before = scoreManager().totalScore;
+  for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
+  }
+  ASSERT_EQ(board().phase(), Match3Board::Phase::Won);
+  EXPECT_TRUE(currentPlayer().unlocked[static_cast<int>(AchievementId::GAME_COMPLETED)]);
+  game.wait(2.5s);
+  EXPECT_EQ(layer().activeState, TWindowState::ARCADE_COMPLETE_ALL);
+  EXPECT_EQ(playContext().currentLevelArcade, 300);
+  EXPECT_EQ(arcade().convertedBonus(), 0);
+  EXPECT_LT(scoreManager().totalScore - before, 100 * arcade().totalMoveLeft()) << "only the tiles scored";
+  shoot("match3-arcade-complete-all");
+}
+
 TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   openArcade(5);
   currentPlayer().match3Arcade.totalMoveLeft = 1;
