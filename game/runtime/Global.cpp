@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
@@ -48,22 +50,23 @@ Screen* makeScreen(Global& registry) {
   return registry.*field = registry.make<T>();
 }
 
-// In the order of making. A screen joins the table once it is written; until the first screen and the main menu are
-// there, the game starts on the first screen of the table and goes back to it.
+// In the order of making; the story's dialogue and painting screens join when they are written.
 constexpr ScreenRow kScreens[] = {
-    {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
     {makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
-    {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
-    {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
-    {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
     {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
+    {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
+    {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
+    {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
+    {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
+    {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
+    {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
 };
 
 Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
   for (std::size_t row = 0; row < screens.size(); ++row) {
     if (kScreens[row].entry == entry) return screens[row];
   }
-  return screens.empty() ? nullptr : screens.front();
+  return nullptr;
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // The pause: a tip, the sound and relax switches, back to the menu or back to play.
 
+#include "game/match3/Match3Link.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
@@ -39,7 +40,9 @@ void showPause(TWindowDisplay& windows) {
   panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   panel.rightButton(text("W_resume_button"), Role::RESUME_BUTTON, [&windows] {
     hidePause(windows);
-    if (PlayScreenLink* play = playScreenLink(); play && global().currentSceneID == SceneId::GAMESCREEN_ID) {
+    if (Match3Link* board = match3Link()) {
+      board->resumeGame();
+    } else if (PlayScreenLink* play = playScreenLink(); play && global().currentSceneID == SceneId::GAMESCREEN_ID) {
       play->resumeGame();
     }
   });

@@ -1,6 +1,7 @@
 // What a level ends in: its summary, its failure, the end of a free mode's time or of its scenes, and the end of the
 // arcade. The campaign summaries store the next level before the player chooses where to go.
 
+#include "game/match3/Match3Link.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
@@ -158,7 +159,8 @@ void showCampaignSummary(TWindowDisplay& windows) {
   placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY, 260);
   placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
   const PlayScreenLink* play = playScreenLink();
-  const int bonus = play ? play->bonusScore : 0;
+  const Match3Link* board = match3Link();
+  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore : 0;
   if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
     placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
               text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
@@ -201,7 +203,11 @@ void showCompactSummary(TWindowDisplay& windows) {
 void retry(const Campaign& played) {
   ScoreManager& score = scoreManager();
   score.score = score.totalScore = played.startScore();
-  fadeToPlay();
+  if (Match3Link* board = match3Link()) {
+    fadeToScreen(board->screen());
+  } else {
+    fadeToPlay();
+  }
 }
 
 void showFailed(TWindowDisplay& windows, const std::string& title) {
@@ -216,7 +222,14 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
   placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY + 40,
             260);
   placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  // A match-3 board may be skipped instead, and the menu moves to the middle.
+  if (match3Link()) {
+    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
+    panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  } else {
+    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  }
   panel.rightButton(text("W_try_again_button"),
                     played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
                     [played] { retry(played); });

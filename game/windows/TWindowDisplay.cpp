@@ -59,7 +59,7 @@ PlayScreenLink* playScreenLink() {
 TWindowDisplay::TWindowDisplay()
     : large_(*this, widgets_.large, layout::kLarge), small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
-                      resultWindows(), helpWindows()}) {
+                      resultWindows(), helpWindows(), match3Windows()}) {
     for (const WindowRow& row : family) layouts_[row.state] = row.show;
   }
   starReward().starsGiven.connect(run_, [this](const StarNotice& notice) { showStars(notice); });

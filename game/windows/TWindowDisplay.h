@@ -9,6 +9,7 @@
 //   PauseWindow.cpp      pause
 //   ResultWindows.cpp    level summaries, failures, time up, all done
 //   HelpWindows.cpp      help pages, how to play, the memorise countdown, the bonus-level notice
+//   Match3Windows.cpp    a match-3 board's rules, the story board's summary and failure, skipping a board
 //
 // Screens reach the layer through `windows()`. Taps on a window never reach what lies beneath: while one is open the
 // dimmer under its panel takes every touch that misses the window.
@@ -141,5 +142,6 @@ class TWindowDisplay {
 [[nodiscard]] std::span<const WindowRow> pauseWindows();
 [[nodiscard]] std::span<const WindowRow> resultWindows();
 [[nodiscard]] std::span<const WindowRow> helpWindows();
+[[nodiscard]] std::span<const WindowRow> match3Windows();
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "game/match3/Match3Link.h"
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
@@ -13,6 +16,11 @@
 #include "game/windows/PlayScreenLink.h"
 
 namespace game {
+namespace {
+
+constexpr int kMatch3Every = 5;
+
+}  // namespace
 
 void fadeToPlay() {
   if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
@@ -25,15 +33,25 @@ void continueGame() {
   if (context.inCampaign()) {
     ModeProgress& campaign = context.arcadeMode ? currentPlayer().arcade : currentPlayer().story;
     campaign.currentLevel = std::max(campaign.currentLevel, 1);
+    // Every fifth level of a campaign is a match-3 board, which has its own screen.
+    if (campaign.currentLevel % kMatch3Every == 0) {
+      fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*global()._match3Arcade) : *global()._match3Screen);
+      return;
+    }
   }
   fadeToPlay();
 }
 
 void leaveForMainMenu() {
-  if (global().currentSceneID != SceneId::GAMESCREEN_ID) return;
+  Match3Link* board = match3Link();
+  if (global().currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
   promoPanel().RemoveAds();
   promoPanel().forceCancel();
-  if (PlayScreenLink* play = playScreenLink()) play->saveOnExit();
+  if (board) {
+    board->saveGame();
+  } else if (PlayScreenLink* play = playScreenLink()) {
+    play->saveOnExit();
+  }
   fadeToScreen(*global()._mainMenuScreen);
 }
 
