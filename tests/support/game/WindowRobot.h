@@ -6,9 +6,8 @@
 #include <string_view>
 #include <vector>
 
-#include "tests/support/HeadlessStage.h"
-
 #include "game/runtime/Role.h"
+#include "tests/support/HeadlessStage.h"
 
 namespace game {
 class TNonStateButton;
