@@ -31,14 +31,16 @@ std::string ALSettings::stripXMLNamespaces(std::string_view descriptor) {
 
 void ALSettings::loadXML(std::string_view descriptor, const std::string& source) {
   const platform::Xml root = platform::Xml::parse(stripXMLNamespaces(descriptor), source);
-  applicationId = root.child("id").text();
-  applicationName = root.child("name").text();
-  renderMode = root.child("initialWindow").child("renderMode").text();
-  orientation = root.child("initialWindow").child("aspectRatio").text();
-  version = root.child("versionNumber").text();
+  // The descriptor's values go without the white space around them, as the app's installer reads them.
+  const auto valueOf = [](const platform::Xml& element) { return platform::trim(element.text()); };
+  applicationId = valueOf(root.child("id"));
+  applicationName = valueOf(root.child("name"));
+  renderMode = valueOf(root.child("initialWindow").child("renderMode"));
+  orientation = valueOf(root.child("initialWindow").child("aspectRatio"));
+  version = valueOf(root.child("versionNumber"));
   settings_.clear();
   for (const platform::Xml& text : root.child("description").children("text")) {
-    settings_.insert_or_assign(text.textAttribute("lang"), text.text());
+    settings_.insert_or_assign(text.textAttribute("lang"), valueOf(text));
   }
 }
 

@@ -188,10 +188,7 @@ void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
 
 void SaveStores::putLastPlayer(int lastPlayer) { main_.set(kLastPlayerKey, lastPlayer); }
 
-void SaveStores::flush() {
-  main_.flush();
-  second_.flush();
-}
+void SaveStores::flush() { platform::Store::flushTogether({main_, second_}); }
 
 platform::Store& SaveStores::storeOf(const SaveKey& key) const { return key.store == Where::Second ? second_ : main_; }
 

@@ -64,36 +64,85 @@ struct Stores : testing::Test {
   [[nodiscard]] Value::Map reopened() { return Store(file, disk).entries(); }
 };
 
+// Whether the store opened from its own file or, that being damaged, from its last good copy.
 TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
-  const Value::Map older = {{"level", 2}};
+  // The oldest is the longest, and its file is written over.
+  const Value::Map older = {{"level", 2}, {"name", "Nell of the long road to the mere"}};
   const Value::Map old = {{"level", 3}, {"name", "Nell"}};
   const Value::Map fresh = {{"level", 4}, {"name", "Nell"}, {"coins", 40}};
+  for (const bool damaged : {false, true}) {
+    for (int cut = 1;; ++cut) {
+      std::filesystem::remove_all(folder.path());
+      for (const Value::Map* contents : {&older, &old}) {
+        Store store(file, disk);
+        store.clear();
+        for (const auto& [key, value] : *contents) store.set(key, value);
+      }
+      if (damaged) std::filesystem::resize_file(file, 5);
+      const Value::Map& before = damaged ? older : old;
+
+      FailingDisk failing(cut);
+      Store store(file, failing);
+      store.set("level", 4);
+      store.set("name", "Nell");
+      store.set("coins", 40);
+      errors.clear();
+      const bool saved = store.flush();
+      if (saved) {
+        EXPECT_EQ(reopened(), fresh);
+        EXPECT_GT(cut, 3) << "a flush has a write, two renames and a sync";
+        break;
+      }
+
+      const Value::Map found = reopened();
+      EXPECT_TRUE(found == before || found == fresh) << "cut at operation " << cut << (damaged ? ", damaged" : "");
+      EXPECT_THAT(errors, HasSubstr("progress.json")) << "cut at operation " << cut;
+      failing.powerBack();
+      EXPECT_TRUE(store.flush()) << "the changes are still pending";
+      EXPECT_EQ(reopened(), fresh);
+    }
+  }
+}
+
+// A save flushes both of its stores with one sync of their folder. Cut short, each of them holds its old contents or
+// its new, and a failure in one is no reason to lose the other.
+TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  const Value::Map old = {{"level", 3}};
+  const Value::Map fresh = {{"level", 4}};
+  const Value::Map oldStars = {{"stars", 7}};
+  const Value::Map freshStars = {{"stars", 9}};
   for (int cut = 1;; ++cut) {
     std::filesystem::remove_all(folder.path());
-    for (const Value::Map* contents : {&older, &old}) {
-      Store store(file, disk);
-      store.clear();
-      for (const auto& [key, value] : *contents) store.set(key, value);
+    for (int level : {2, 3}) {
+      Store progress(file, disk);
+      Store trophies(stars, disk);
+      progress.set("level", level);
+      trophies.set("stars", level + 4);
     }
 
     FailingDisk failing(cut);
-    Store store(file, failing);
-    store.set("level", 4);
-    store.set("coins", 40);
+    Store progress(file, failing);
+    Store trophies(stars, failing);
+    progress.set("level", 4);
+    trophies.set("stars", 9);
     errors.clear();
-    const bool saved = store.flush();
-    if (saved) {
+    if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
-      EXPECT_GT(cut, 3) << "a flush has a write, two renames and a sync";
+      EXPECT_EQ(Store(stars, disk).entries(), freshStars);
+      EXPECT_EQ(cut, 10) << "two recycled files, two writes, four renames and one sync of the folder";
       break;
     }
 
     const Value::Map found = reopened();
+    const Value::Map foundStars = Store(stars, disk).entries();
     EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
-    EXPECT_THAT(errors, HasSubstr("progress.json")) << "cut at operation " << cut;
+    EXPECT_TRUE(foundStars == oldStars || foundStars == freshStars) << "cut at operation " << cut;
+    EXPECT_THAT(errors, HasSubstr("stars.json")) << "cut at operation " << cut;
     failing.powerBack();
-    EXPECT_TRUE(store.flush()) << "the changes are still pending";
+    EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "the changes are still pending";
     EXPECT_EQ(reopened(), fresh);
+    EXPECT_EQ(Store(stars, disk).entries(), freshStars);
   }
 }
 
