@@ -51,6 +51,15 @@ const Shown kMenuWindows[] = {
     {S::MAGICLENS_MODE},
     {S::STAR_INFO},
     {S::BUY_EXTRAS},
+    {S::MEMORY_NEWGAME},
+    {S::SURVIVAL_NEWGAME},
+    {S::FLASH_NEWGAME},
+    {S::MIRRORED_NEWGAME},
+    {S::MAGICLENS_NEWGAME},
+    {S::HALFBAKED_NEWGAME},
+    {S::MYSTERY_NEWGAME},
+    {S::NEGATIVE_NEWGAME},
+    {S::NIGHT_NEWGAME},
 };
 
 const Shown kPlayWindows[] = {
