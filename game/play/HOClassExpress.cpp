@@ -36,8 +36,10 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   screenLayer().addChild(listedItemsPlace);
   buildIcons(atlas, false, false);
   for (const int id : *listedItemAr) {
-    auto entry = std::make_shared<ExtendTextField>(180, 90, entryLabel(groupWord(id)), kMainFace, 28, platform::kBlack);
+    auto entry = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, entryLabel(groupWord(id)), kMainFace, 28,
+                                                   platform::kBlack);
     entry->centerPivot();
+    entry->style.autoScale = true;
     entry->touchable = false;
     entry->idx = id;
     entry->setPosition(100, -300);

@@ -25,7 +25,8 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const auto& icon : itemUIAr) icon->image->visible = false;
-  itemsFoundText = std::make_shared<ExtendTextField>(500, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(90, 300);
   itemsFoundText->touchable = false;
