@@ -20,7 +20,8 @@
 namespace game {
 namespace {
 
-constexpr platform::Point kShown{100, 300};
+/// The entry on show stands on the middle slot of the strip.
+constexpr platform::Point kShown{100, 270};
 constexpr int kCoinsHidden = 10;
 
 platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().saturated(-0.5).hueTurned(1); }
