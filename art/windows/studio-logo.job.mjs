@@ -25,7 +25,10 @@ function glow(size) {
   );
 }
 
-const png = ({ width, height, data }) => sharp(data, { raw: { width, height, channels: 4 } }).png().toBuffer();
+const png = ({ width, height, data }) =>
+  sharp(data, { raw: { width, height, channels: 4 } })
+    .png()
+    .toBuffer();
 
 function movieXml() {
   const [x, y] = [CENTRE.x, CENTRE.y];

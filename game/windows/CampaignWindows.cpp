@@ -6,6 +6,7 @@
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/MainMenuScreen.h"
@@ -23,6 +24,7 @@ constexpr double kScoreX = 652;
 constexpr double kNumbersY = 300;
 constexpr double kWarningY = 400;
 constexpr double kEntryInfoY = 190;
+constexpr double kExitAnswerY = 300;
 
 std::string arcadeCount() { return std::to_string(playContext().arcadeLevelCount()); }
 
@@ -71,8 +73,10 @@ void startOver(bool arcade) {
 void showExit(TWindowDisplay& windows) {
   Panel& panel = windows.small();
   panel.open(text("W_exit_title"));
-  panel.leftButton(text("W_no_button"), Role::CANCELEXIT_BUTTON, [&panel] { panel.close(); });
-  panel.rightButton(text("W_yes_button"), Role::CONFIRMEXIT_BUTTON, [] { platform::runtime().exit(); });
+  // Three buttons: the answer in a row, and the more-games page beneath it.
+  panel.leftButton(text("W_no_button"), Role::CANCELEXIT_BUTTON, [&panel] { panel.close(); }).y = kExitAnswerY;
+  panel.rightButton(text("W_yes_button"), Role::CONFIRMEXIT_BUTTON, [] { platform::runtime().exit(); }).y =
+      kExitAnswerY;
   panel.centreButton(text("W_moregames_button"), Role::MOREGAMES_BUTTON, [] { shellBridge().ShowMoreGames(); });
 }
 

@@ -17,6 +17,9 @@ void Panel::open(const std::string& title) {
   text.style.fontSize = geometry_.infoSize - 4;
   text.centerPivot();
   text.setPosition(geometry_.centre.x, geometry_.infoY);
+  widgets_.left->setPosition(geometry_.centre.x - geometry_.buttonSpread, geometry_.buttonsY);
+  widgets_.right->setPosition(geometry_.centre.x + geometry_.buttonSpread, geometry_.buttonsY);
+  widgets_.centre->setPosition(geometry_.centre.x, geometry_.buttonsY);
   widgets_.background->visible = true;
   widgets_.title->setText(title);
   widgets_.title->visible = true;
@@ -27,11 +30,6 @@ void Panel::info(const std::string& text) {
   widgets_.info->setText(text);
   widgets_.info->style.vAlign = platform::VAlign::Center;
   widgets_.info->visible = true;
-}
-
-void Panel::infoFromTop(const std::string& text) {
-  info(text);
-  widgets_.info->style.vAlign = platform::VAlign::Top;
 }
 
 TNonStateButton& Panel::leftButton(const std::string& caption, Role role, std::function<void()> action) {

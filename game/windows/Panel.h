@@ -32,8 +32,6 @@ class Panel {
   /// asked for.
   void open(const std::string& title);
   void info(const std::string& text);
-  /// The info text at the panel's top, for long pages.
-  void infoFromTop(const std::string& text);
   /// An illustration across the panel, centred at height `y`.
   void picture(const platform::Texture& texture, double y);
 

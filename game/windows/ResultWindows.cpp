@@ -105,6 +105,7 @@ void showGameOver(TWindowDisplay& windows, const char* title) {
   panel.open(text("W_score_text_only") + " " + std::to_string(scoreManager().totalScore));
   widgets.large.title->y = kEndScoreY;
   widgets.notifMenu->setText(text(title));
+  widgets.notifMenu->y = layout::kLarge.titleY;
   widgets.notifMenu->visible = true;
   panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   promoPanel().checkConnection();

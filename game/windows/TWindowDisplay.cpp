@@ -27,7 +27,6 @@ namespace {
 constexpr double kDimmerAlpha = 0.8;
 constexpr double kSmallInfoSize = 30;
 constexpr double kTextShrink = 4;
-constexpr double kStarsLineY = 300;
 constexpr double kTripledTextY = 220;
 /// The story level whose tutorial teaches the journal, and where the journal's button is.
 constexpr int kJournalLessonLevel = 11;

@@ -99,6 +99,4 @@ enum class TWindowState : std::uint32_t {
 constexpr TWindowState kFirstHelp = TWindowState::CLASSIC_HELP;
 constexpr TWindowState kLastHelp = TWindowState::WORD_HELP;
 
-[[nodiscard]] constexpr bool isHelp(TWindowState state) { return state >= kFirstHelp && state <= kLastHelp; }
-
 }  // namespace game

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 constexpr double kBoxStretch = 1.2;
 constexpr double kTextWidth = 380;
 constexpr double kTextHeight = 100;
-constexpr double kTextSize = 22;
+constexpr double kTextSize = 26;
 constexpr double kOkScale = 0.7;
 constexpr platform::Point kArrowTip{100, 25};
 constexpr double kBounce = 40;

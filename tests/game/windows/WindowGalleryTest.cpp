@@ -51,6 +51,15 @@ const Shown kMenuWindows[] = {
     {S::MAGICLENS_MODE},
     {S::STAR_INFO},
     {S::BUY_EXTRAS},
+    {S::MEMORY_NEWGAME},
+    {S::SURVIVAL_NEWGAME},
+    {S::FLASH_NEWGAME},
+    {S::MIRRORED_NEWGAME},
+    {S::MAGICLENS_NEWGAME},
+    {S::HALFBAKED_NEWGAME},
+    {S::MYSTERY_NEWGAME},
+    {S::NEGATIVE_NEWGAME},
+    {S::NIGHT_NEWGAME},
 };
 
 const Shown kPlayWindows[] = {
@@ -101,6 +110,20 @@ struct Gallery : OnTheMenu {
     return found;
   }
 
+  /// Pairs of buttons that lie over each other.
+  static std::vector<std::string> overlapping() {
+    std::vector<std::string> found;
+    const auto buttons = support::HeadlessStage::showing<TNonStateButton>();
+    for (std::size_t a = 0; a < buttons.size(); ++a) {
+      for (std::size_t b = a + 1; b < buttons.size(); ++b) {
+        if (buttons[a]->globalBounds().intersects(buttons[b]->globalBounds())) {
+          found.push_back(buttons[a]->_text->text() + " over " + buttons[b]->_text->text());
+        }
+      }
+    }
+    return found;
+  }
+
   /// A button of the window, not covered, that does something.
   bool hasWayOut() const {
     for (TNonStateButton* button : support::HeadlessStage::showing<TNonStateButton>()) {
@@ -118,6 +141,7 @@ struct Gallery : OnTheMenu {
     shoot(picture);
     EXPECT_TRUE(windowOpen());
     EXPECT_THAT(spilled(), testing::IsEmpty());
+    EXPECT_THAT(overlapping(), testing::IsEmpty());
     EXPECT_TRUE(hasWayOut());
   }
 
@@ -127,7 +151,11 @@ struct Gallery : OnTheMenu {
 TEST_F(Gallery, EveryMenuWindowFitsItsTextsAndHasAWayOut) {
   for (const Shown& shown : kMenuWindows) {
     game.goTo(*global()._mainMenuScreen);
-    if (layer().windowOpen()) layer().closeAny();
+    // The extras' arrows and star outlast a screen change; only their own close puts them away.
+    WindowWidgets& widgets = layer().widgets();
+    for (platform::DisplayObject* shared : parts(widgets.nextArrow, widgets.prevArrow, widgets.star)) {
+      shared->visible = false;
+    }
     setContext(shown);
     if (shown.state == S::DELETE_PLAYER || shown.state == S::CREATE_NEW_PLAYER || shown.state == S::USED_NAME_WARNING) {
       layer().showWindow(S::CHANGE_PLAYER);
