@@ -1,6 +1,6 @@
-// A hidden-object level on the software renderer at 1024 x 600: a frame of play as the finger pans the scene, also
-// zoomed, at night and under the magic lens, each reported with its 99th percentile; and the load and build of a level.
-// The frames need a display.
+// A hidden-object level at the Gate on the software renderer at 1024 x 600: a frame of play as the finger pans the
+// scene, also zoomed, at night and under the magic lens, each reported with its 99th percentile; and the load and build
+// of a level. The frames need a display: `xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench_play`.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -53,11 +53,14 @@ struct Variant {
 
 class PlayBench {
  public:
-  explicit PlayBench(bool window) {
+  /// On the game's own baked scenes, or on made ones of as many things.
+  PlayBench(bool window, bool bakedScenes) {
     setenv("HOLLOWMERE2_RENDERER", "software", 1);
-    for (const char set : {'A', 'B'}) scenes_.addScene(1, set, busyScene());
-    platform::RuntimeOptions options{
-        .headless = !window, .appFolder = scenes_.appFolder(), .storageFolder = saves_.path()};
+    if (!bakedScenes) {
+      for (const char set : {'A', 'B'}) scenes_.addScene(1, set, busyScene());
+    }
+    platform::RuntimeOptions options{.headless = !window, .storageFolder = saves_.path()};
+    if (!bakedScenes) options.appFolder = scenes_.appFolder();
     options.seed = 1;
     app_.emplace(options);
     main_ = std::make_unique<Main>(Settings::alone());
@@ -133,7 +136,7 @@ void reportPercentile(benchmark::State& state, std::vector<double>& times) {
 }
 
 void PlayFrame(benchmark::State& state, Variant variant) {
-  PlayBench bench(true);
+  PlayBench bench(true, true);
   bench.startLevel(variant);
   std::vector<double> times;
   for (auto _ : state) {
@@ -146,8 +149,8 @@ void PlayFrame(benchmark::State& state, Variant variant) {
   reportPercentile(state, times);
 }
 
-void LoadAndBuildLevel(benchmark::State& state) {
-  PlayBench bench(false);
+void LoadAndBuildLevel(benchmark::State& state, bool bakedScenes) {
+  PlayBench bench(false, bakedScenes);
   bench.startLevel({});
   std::vector<double> times;
   for (auto _ : state) {
@@ -168,7 +171,8 @@ BENCHMARK_CAPTURE(PlayFrame, NightZoomed,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(PlayFrame, MagicLens, Variant{.lens = true})->Unit(benchmark::kMillisecond)->Iterations(2);
-BENCHMARK(LoadAndBuildLevel)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(LoadAndBuildLevel, TheGate, true)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(LoadAndBuildLevel, FortyBlocks, false)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 }  // namespace game

@@ -440,7 +440,8 @@ void GameScreen::buildHud() {
   penaltyQuad = add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
   penaltyQuad->alpha = 0.8;
   penaltyQuad->visible = false;
-  penaltyText = add<ExtendTextField>(550, 400, text("G_penalty_text"), kMainFace, 40, 0xFFFFFF);
+  penaltyText = add<ExtendTextField>(550, 400, "", kMainFace, 40, 0xFFFFFF);
+  penaltyText->setText(text("G_penalty_text"));
   penaltyText->pivotX = 250;
   penaltyText->pivotY = 200;
   penaltyText->setPosition(kFullWidth - _backgroundWidth / 1.5 + 200 / 2.0, 300);
@@ -497,10 +498,12 @@ void GameScreen::buildHud() {
   diaryButton->setPosition(130, 578);
   diaryButton->visible = story && level >= 11;
 
-  startText = add<ExtendTextField>(150, 250, text("G_start_memorize_text"), kMainFace, 27, 0x381B0E);
-  startText->pivotX = 85;
-  startText->pivotY = 125;
-  startText->setPosition(95, 275);
+  // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
+  startText = add<ExtendTextField>(kSlotTextWidth, 110, "", kMainFace, 27, 0x381B0E);
+  startText->style.autoScale = true;
+  startText->setText(text("G_start_memorize_text"));
+  startText->centerPivot();
+  startText->setPosition(90, 270);
   startText->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;
   startText->touched.connect(level_, [this](platform::TouchEvent& event) {
     if (event.getTouch(platform::TouchPhase::Began)) bonusTouch();

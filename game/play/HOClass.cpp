@@ -296,7 +296,8 @@ void HOClass::buildWordEntries(bool mystery) {
       text = itemDescriptionAr[static_cast<std::size_t>(id)];
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
-    auto entry = std::make_shared<ExtendTextField>(120, 90, text, kMainFace, 25, platform::kBlack);
+    auto entry = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, text, kMainFace, 25, platform::kBlack);
+    entry->style.autoScale = true;
     entry->centerPivot();
     entry->touchable = false;
     entry->idx = id;

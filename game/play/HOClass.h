@@ -30,6 +30,9 @@ class ExtendTextField;
 class GameScreen;
 class Spotlight;
 
+/// The room for text on a slot of the list strip: longer texts shrink their type to fit.
+constexpr double kSlotTextWidth = 104;
+
 /// Whether the find list shows pictures or words, for a find mode and the mirror and lens flags.
 [[nodiscard]] bool isWordFindMode(FindMode mode, bool mirror, bool lens);
 

@@ -54,7 +54,8 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     screenLayer().addChild(silhouette->display);
     itemUIAr.push_back(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
-    auto name = std::make_shared<ExtendTextField>(190, 90, trainingName(groupWord(id)), kMainFace, 28);
+    auto name = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, trainingName(groupWord(id)), kMainFace, 28);
+    name->style.autoScale = true;
     name->centerPivot();
     name->touchable = false;
     name->idx = id;

@@ -20,7 +20,8 @@
 namespace game {
 namespace {
 
-constexpr platform::Point kShown{100, 300};
+/// The entry on show stands on the middle slot of the strip.
+constexpr platform::Point kShown{100, 270};
 constexpr int kCoinsHidden = 10;
 
 platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().saturated(-0.5).hueTurned(1); }
@@ -36,8 +37,10 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   screenLayer().addChild(listedItemsPlace);
   buildIcons(atlas, false, false);
   for (const int id : *listedItemAr) {
-    auto entry = std::make_shared<ExtendTextField>(180, 90, entryLabel(groupWord(id)), kMainFace, 28, platform::kBlack);
+    auto entry = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, entryLabel(groupWord(id)), kMainFace, 28,
+                                                   platform::kBlack);
     entry->centerPivot();
+    entry->style.autoScale = true;
     entry->touchable = false;
     entry->idx = id;
     entry->setPosition(100, -300);

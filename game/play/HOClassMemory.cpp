@@ -41,7 +41,8 @@ std::string foundCounterText(int found, int of) {
 
 void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  itemsFoundText = std::make_shared<ExtendTextField>(500, 100, "", kMainFace, 20, kInk);
+  itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 100, "", kMainFace, 20, kInk);
+  itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(95, 275);
   itemsFoundText->touchable = false;

@@ -34,7 +34,8 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
     item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
     decoyCandidates_.erase(decoyCandidates_.begin() + at);
   }
-  itemsFoundText = std::make_shared<ExtendTextField>(500, 200, "", kMainFace, 25, 0x381B0E);
+  itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 200, "", kMainFace, 25, 0x381B0E);
+  itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(95, 275);
   itemsFoundText->touchable = false;

@@ -25,9 +25,10 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const auto& icon : itemUIAr) icon->image->visible = false;
-  itemsFoundText = std::make_shared<ExtendTextField>(500, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
-  itemsFoundText->setPosition(90, 300);
+  itemsFoundText->setPosition(100, 270);
   itemsFoundText->touchable = false;
   screenLayer().addChild(itemsFoundText);
   writeCounter();
@@ -39,10 +40,11 @@ void HOClassSpecial::writeCounter() {
                           std::to_string(maxItems));
 }
 
+// The counter and the entries it stands for sit on the middle slot of the strip, where the finds fly.
 void HOClassSpecial::setListedItems() {
   for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
     HOObjects& icon = *itemUIAr[i];
-    icon.display->setPosition(100, 300);
+    icon.display->setPosition(100, 270);
     icon.displayed = true;
     icon.placeNumber = static_cast<int>(i);
   }

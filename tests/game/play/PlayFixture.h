@@ -48,7 +48,8 @@ class PlayTest : public testing::Test {
   support::FixtureScenes scenes;
   std::unique_ptr<support::RunningGame> game;
   std::unique_ptr<support::PlayRobot> robot;
-  bool madeScenes = false;
+  /// Plays the game's own baked scenes instead of made ones.
+  bool realScenes = false;
 };
 
 }  // namespace game

@@ -18,6 +18,7 @@ TEST_F(PlayTest, TheFifthWrongTapInARowBringsThePenaltyAndAFindStartsTheCountAga
   EXPECT_FALSE(play().penaltyQuad->visible);
   robot->tapBackground();
   EXPECT_TRUE(play().penaltyQuad->visible);
+  support::HeadlessStage::screenshot("play-penalty");
   game->wait(1s);
   EXPECT_FALSE(play().penaltyQuad->visible);
   for (int tap = 1; tap <= 3; ++tap) robot->tapBackground();
