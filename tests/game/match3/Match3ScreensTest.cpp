@@ -190,6 +190,7 @@ TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
   robot.press("SKIP");
   robot.settle();
   EXPECT_EQ(currentPlayer().story.currentLevel, 16);
+  EXPECT_THAT(play.calls, testing::Contains("next")) << "on to what comes before level 16";
   EXPECT_EQ(currentPlayer().match3Story.level, 1);
   EXPECT_FALSE(currentPlayer().match3Story.started);
 }
