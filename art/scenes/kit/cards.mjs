@@ -1,0 +1,208 @@
+// A findable is a picture card set into the lit scene: standing, lying back or hanging flat on a wall. It is lit
+// with the scene's lamps and shadows but drawn on its own, whole, so that it can be found, listed and shown as a
+// silhouette; whatever of the scene stands in front of it becomes a separate covering picture.
+import { scan } from './raster.mjs';
+import { blurred } from './textures.mjs';
+import { add, scale } from './vector.mjs';
+
+/**
+ * The card of `texture` `size` metres long at world point `foot` (the middle of its bottom edge, or of its top edge
+ * when hanging), in `pose` 's', 'l' or 'h', its face along `across` (a unit vector in world space).
+ */
+export function card(stage, texture, { foot, size, pose, across = [1, 0, 0] }) {
+  const k = size / Math.max(texture.width, texture.height);
+  const [w, h] = [texture.width * k, texture.height * k];
+  // A lying thing leans back on what it lies on, so that the camera above still sees its face.
+  const up = pose === 'l' ? [0, h * 0.55, h * 0.83] : [0, h, 0];
+  const top = pose === 'h' ? add(foot, [0, 0, -0.012]) : add(foot, up);
+  const prim = stage.primitive(add(top, across, -w / 2), scale(across, w), scale(up, -1), texture, {
+    wrap: 0.6,
+    tint: [0.7, 0.67, 0.62],
+    metres: Math.max(w, h),
+  });
+  prim.pose = pose;
+  return prim;
+}
+
+/** The stage box of the card's corners as the camera of `render` sees them: cheap, to rule a spot out early. */
+export function outline(render, prim) {
+  const cam = render.cam;
+  let [x0, x1, y0, y1] = [1e9, -1e9, 1e9, -1e9];
+  for (const [a, b] of [
+    [0, 0],
+    [1, 0],
+    [0, 1],
+    [1, 1],
+  ]) {
+    const p = prim.origin.map((x, k) => x + prim.u[k] * a + prim.v[k] * b - cam.origin[k]);
+    const z = p[0] * cam.forward[0] + p[1] * cam.forward[1] + p[2] * cam.forward[2];
+    if (z < 0.1) return null;
+    const x = cam.cx + (cam.focal * (p[0] * cam.right[0] + p[1] * cam.right[1] + p[2] * cam.right[2])) / z;
+    const y = cam.cy - (cam.focal * (p[0] * cam.up[0] + p[1] * cam.up[1] + p[2] * cam.up[2])) / z;
+    [x0, x1, y0, y1] = [Math.min(x0, x), Math.max(x1, x), Math.min(y0, y), Math.max(y1, y)];
+  }
+  return { x: 200 + x0 / 2, y: y0 / 2, width: (x1 - x0) / 2, height: (y1 - y0) / 2 };
+}
+
+/**
+ * Everything about `prim` as the camera of `render` sees it: its pixels (at render size) with whether the scene
+ * hides each, the box they make, and the share seen.
+ */
+export function measure(render, prim) {
+  const { width: W } = render.camera;
+  const Z = render.cam.depth;
+  prim.sampled = render.textureFor(prim);
+  const t = prim.sampled;
+  const pixels = [];
+  let [all, seen, far, sum] = [0, 0, 0, 0];
+  let [x0, x1, y0, y1] = [W, -1, 1e9, -1];
+  // The solid part alone, which is what a player measures a thing by.
+  let [s0, s1, t0, t1] = [W, -1, 1e9, -1];
+  scan(
+    render.cam,
+    prim,
+    (i, z, u, v) => {
+      // A card's texture spans it once, so its alpha is read straight from where the pixel falls.
+      const a =
+        t.colour[
+          (Math.min(t.height - 1, (v * t.height) | 0) * t.width + Math.min(t.width - 1, (u * t.width) | 0)) * 4 + 3
+        ];
+      if (a < 0.02) return;
+      const hidden = z > Z[i] + 0.008;
+      pixels.push({ i, u, v, a, hidden });
+      all += a;
+      if (!hidden) seen += a;
+      far = Math.max(far, z);
+      sum += z;
+      const [x, y] = [i % W, (i / W) | 0];
+      x0 = Math.min(x0, x);
+      x1 = Math.max(x1, x);
+      y0 = Math.min(y0, y);
+      y1 = Math.max(y1, y);
+      if (a > 0.7) [s0, s1, t0, t1] = [Math.min(s0, x), Math.max(s1, x), Math.min(t0, y), Math.max(t1, y)];
+    },
+    0.02,
+  );
+  const depth = sum / (pixels.length || 1);
+  const solid = { x0: s0, x1: s1, y0: t0, y1: t1 };
+  return { pixels, visible: all ? seen / all : 0, box: { x0, x1, y0, y1 }, solid, depth, far };
+}
+
+/** Mean colour distance (0-255) between the lit card and the scene behind it, and the card's brightness. */
+export function litPixels(render, prim, measured) {
+  const bg = render.rgb;
+  let [difference, brightness, weight] = [0, 0, 0];
+  for (const p of measured.pixels) {
+    const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' ? 1 : 0.3);
+    render.shade(prim, p.u, p.v, p.i, ao);
+    p.rgb = [0, 1, 2].map((c) => render.tone(render.colour[c], c, p.i));
+    const e = Math.hypot(p.rgb[0] - bg[p.i * 3], p.rgb[1] - bg[p.i * 3 + 1], p.rgb[2] - bg[p.i * 3 + 2]);
+    difference += e * p.a;
+    brightness += (0.3 * p.rgb[0] + 0.55 * p.rgb[1] + 0.15 * p.rgb[2]) * p.a;
+    weight += p.a;
+  }
+  return { contrast: difference / weight, brightness: brightness / weight };
+}
+
+/** Rounds a box at render size out to even edges, with `margin` pixels round it, so it halves exactly. */
+export function evenBox({ x0, x1, y0, y1 }, margin, { width, height }) {
+  const left = Math.max(0, (x0 - margin) & ~1);
+  const top = Math.max(0, (y0 - margin) & ~1);
+  const right = Math.min(width, (x1 + margin + 2) & ~1);
+  const bottom = Math.min(height, (y1 + margin + 2) & ~1);
+  return { left, top, width: right - left, height: bottom - top };
+}
+
+/** Premultiplied float RGBA at render size to straight 8-bit RGBA at half size. */
+export function halfPicture(rgba, width, height) {
+  const [w, h] = [width >> 1, height >> 1];
+  const data = Buffer.alloc(w * h * 4);
+  for (let y = 0; y < h; y++) {
+    for (let x = 0; x < w; x++) {
+      const s = [0, 0, 0, 0];
+      for (const [dx, dy] of [
+        [0, 0],
+        [1, 0],
+        [0, 1],
+        [1, 1],
+      ]) {
+        const i = ((y * 2 + dy) * width + x * 2 + dx) * 4;
+        for (let c = 0; c < 4; c++) s[c] += rgba[i + c];
+      }
+      const a = s[3] / 4;
+      const o = (y * w + x) * 4;
+      for (let c = 0; c < 3; c++) data[o + c] = a ? Math.min(255, Math.round((s[c] / 4 / a) * 255)) : 0;
+      data[o + 3] = Math.round(a * 255);
+    }
+  }
+  return { width: w, height: h, data };
+}
+
+/**
+ * The finished picture of a placed card at half size, with a faint shadow where it touches the scene; and the
+ * picture of what covers it, cut from the background, or null when nothing does.
+ */
+export function cutOut(render, prim, measured) {
+  const W = render.camera.width;
+  const frame = evenBox(measured.box, 14, render.camera);
+  const { left, top, width, height } = frame;
+  const own = new Float32Array(width * height);
+  const hiddenMask = new Float32Array(width * height);
+  const at = (i) => (((i / W) | 0) - top) * width + (i % W) - left;
+  for (const p of measured.pixels) {
+    own[at(p.i)] = p.a;
+    if (p.hidden) hiddenMask[at(p.i)] = 1;
+  }
+  // The shadow: the outline blurred and dropped down-right onto whatever lies just behind.
+  const soft = blurred(own, width, height, 4);
+  const shadow = new Float32Array(width * height);
+  const [dx, dy] = prim.pose === 'h' ? [4, 6] : [3, 4];
+  const Z = render.cam.depth;
+  for (let y = dy; y < height; y++) {
+    for (let x = dx; x < width; x++) {
+      const i = (y + top) * W + x + left;
+      const near = Math.max(0, 1 - Math.abs(Z[i] - measured.depth) * 2);
+      shadow[y * width + x] = soft[(y - dy) * width + x - dx] * 0.45 * near;
+    }
+  }
+  if (prim.pose === 's') {
+    // Where a standing thing meets the shelf: a soft ellipse under its foot.
+    const { x0, x1, y1 } = measured.box;
+    const [cx, half] = [(x0 + x1) / 2 - left, (x1 - x0) / 2 + 2];
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const e = Math.exp(-(((x - cx) / half) ** 4) - ((y - (y1 - top) + 1) / 5) ** 2) * 0.5;
+        shadow[y * width + x] = Math.max(shadow[y * width + x], e);
+      }
+    }
+  }
+  const picture = new Float32Array(width * height * 4);
+  for (let k = 0; k < width * height; k++) picture[k * 4 + 3] = shadow[k];
+  for (const p of measured.pixels) {
+    const k = at(p.i);
+    const a = p.a + shadow[k] * (1 - p.a);
+    for (let c = 0; c < 3; c++) picture[k * 4 + c] = (p.rgb[c] / 255) * p.a;
+    picture[k * 4 + 3] = a;
+  }
+  const item = halfPicture(picture, width, height);
+
+  let cover = null;
+  if (measured.pixels.some((p) => p.hidden)) {
+    // What hides the card, grown by a pixel so no edge of the card peeps round it, cut from the background.
+    const grown = blurred(hiddenMask, width, height, 1, 1);
+    const covering = new Float32Array(width * height * 4);
+    const bg = render.rgb;
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        const k = y * width + x;
+        if (!(grown[k] > 0.01 && (own[k] > 0 || shadow[k] > 0.02))) continue;
+        const i = (y + top) * W + x + left;
+        if (!(Z[i] < measured.far)) continue;
+        for (let c = 0; c < 3; c++) covering[k * 4 + c] = bg[i * 3 + c] / 255;
+        covering[k * 4 + 3] = 1;
+      }
+    }
+    cover = halfPicture(covering, width, height);
+  }
+  return { frame, item, cover };
+}

@@ -1,0 +1,173 @@
+// The things a scene can hide. Each row: the small-object picture it is drawn from (with a turn in degrees after a
+// slash), the word the find list shows, its plural, its real size in metres (longest side), the poses it takes
+// (stand, lie, hang), its look-alike group (one of a group per set, scenery included) and the places it belongs to.
+const ROWS = `
+old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house
+locked                        | padlock        | padlocks      | 0.11 | hang lie     | lock       | basement gate
+candle                        | candle         | candles       | 0.2  | stand        | candle     | basement house
+mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house
+rat                           | rat            | rats          | 0.3  | stand        | rodent     | basement
+mouse                         | mouse          | mice          | 0.12 | stand        | rodent     | house
+spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate
+bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand lie    | bottle     | basement
+jar                           | jar            | jars          | 0.16 | stand        | jar        | basement house
+honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar        | house
+canned-food                   | tin can        | tin cans      | 0.11 | stand        | can        | basement
+potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house
+onion                         | onion          | onions        | 0.1  | lie stand hang     | onion      | basement house
+garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
+chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
+toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
+hammer/-40                    | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
+wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
+carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
+axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
+pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
+shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate
+clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
+magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
+nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement
+gear                          | cog            | cogs          | 0.12 | lie hang     | cog        | basement
+chains                        | chain          | chains        | 0.3  | hang         | chain      | basement gate
+hook                          | hook           | hooks         | 0.12 | hang         | hook       | basement
+flashlight/-30                | flashlight     | flashlights   | 0.22 | lie          | torch      | basement
+battery                       | battery        | batteries     | 0.08 | lie stand    | battery    | basement
+light-bulb                    | light bulb     | light bulbs   | 0.12 | lie stand    | bulb       | basement
+electric-plug                 | plug           | plugs         | 0.12 | lie hang     | plug       | basement
+closed-umbrella/-60           | umbrella       | umbrellas     | 0.6  | hang lie     | umbrella   | basement gate
+teddy-bear                    | teddy bear     | teddy bears   | 0.28 | stand        | bear       | basement house
+yo-yo                         | yo-yo          | yo-yos        | 0.08 | hang lie     | yoyo       | basement
+game-die                      | dice           | dice          | 0.06 | lie          | dice       | basement
+chess-pawn                    | chess piece    | chess pieces  | 0.08 | stand        | chess      | basement
+puzzle-piece                  | jigsaw piece   | jigsaw pieces | 0.08 | lie          | puzzle     | basement
+roller-skate                  | roller skate   | roller skates | 0.28 | stand        | skate      | basement
+ice-skate                     | ice skate      | ice skates    | 0.3  | stand hang   | skate      | basement
+basket                        | basket         | baskets       | 0.35 | stand        | basket     | house gate
+package                       | parcel         | parcels       | 0.3  | stand        | box        | basement gate
+closed-book                   | book           | books         | 0.22 | lie stand    | book       | basement house
+envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate house
+scroll                        | scroll         | scrolls       | 0.25 | lie          | paper      | basement
+framed-picture                | picture        | pictures      | 0.35 | hang         | picture    | basement house
+alarm-clock                   | alarm clock    | alarm clocks  | 0.15 | stand        | clock      | basement
+mantelpiece-clock             | clock          | clocks        | 0.28 | stand        | clock      | house
+hourglass-done                | hourglass      | hourglasses   | 0.2  | stand        | hourglass  | basement
+money-bag                     | money bag      | money bags    | 0.22 | stand        | sack       | basement
+bellhop-bell                  | bell           | bells         | 0.12 | stand        | bell       | house
+bell                          | bell           | bells         | 0.18 | hang         | bell       | gate
+violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement
+accordion                     | accordion      | accordions    | 0.4  | stand        | accordion  | basement
+trumpet/-20                   | trumpet        | trumpets      | 0.45 | hang lie     | horn       | basement
+postal-horn                   | horn           | horns         | 0.3  | hang         | horn       | gate
+drum                          | drum           | drums         | 0.3  | stand        | drum       | basement
+black-cat                     | cat            | cats          | 0.45 | stand        | cat        | basement house gate
+owl                           | owl            | owls          | 0.35 | stand        | owl        | gate basement
+bird                          | bird           | birds         | 0.2  | stand        | bird       | gate
+snail                         | snail          | snails        | 0.1  | stand        | snail      | gate
+hedgehog                      | hedgehog       | hedgehogs     | 0.25 | stand        | hedgehog   | gate
+butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate
+lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate
+feather/-40                   | feather        | feathers      | 0.2  | lie          | feather    | gate house
+fallen-leaf                   | leaf           | leaves        | 0.12 | lie          | leaf       | gate
+maple-leaf                    | leaf           | leaves        | 0.14 | lie          | leaf       | gate
+four-leaf-clover              | clover         | clovers       | 0.1  | lie          | leaf       | gate
+rose                          | rose           | roses         | 0.22 | lie          | flower     | gate
+tulip                         | tulip          | tulips        | 0.22 | lie stand    | flower     | house gate
+sunflower                     | sunflower      | sunflowers    | 0.3  | lie hang     | sunflower  | gate house
+mushroom                      | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | gate
+rock                          | stone          | stones        | 0.15 | lie          | rock       | gate
+top-hat                       | top hat        | top hats      | 0.25 | stand hang   | hat        | gate
+womans-hat                    | sun hat        | sun hats      | 0.35 | hang stand   | hat        | house
+scarf                         | scarf          | scarves       | 0.35 | hang         | scarf      | gate house
+gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house
+hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house
+kite                          | kite           | kites         | 0.5  | hang         | kite       | gate
+envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate
+compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate
+magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement
+teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house
+teacup-without-handle         | cup            | cups          | 0.1  | stand        | cup        | house
+beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup        | house basement
+bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl       | house
+kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife      | house
+spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house
+cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house
+butter                        | butter         | butter        | 0.12 | stand        | butter     | house
+cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house
+bread                         | loaf           | loaves        | 0.25 | lie stand    | bread      | house
+baguette-bread/-20            | baguette       | baguettes     | 0.45 | lie          | bread      | house
+pretzel                       | pretzel        | pretzels      | 0.14 | lie hang     | pretzel    | house
+egg                           | egg            | eggs          | 0.07 | lie          | egg        | house
+glass-of-milk                 | milk           | milk          | 0.14 | stand        | glass      | house
+red-apple                     | apple          | apples        | 0.08 | lie stand    | apple      | house
+pear                          | pear           | pears         | 0.1  | lie stand    | pear       | house
+lemon                         | lemon          | lemons        | 0.08 | lie stand    | citrus     | house
+carrot/30                     | carrot         | carrots       | 0.2  | lie hang     | carrot     | house
+ear-of-corn/-30               | corn           | corn cobs     | 0.22 | lie hang     | corn       | house
+tomato                        | tomato         | tomatoes      | 0.07 | lie stand    | tomato     | house
+cucumber                      | cucumber       | cucumbers     | 0.2  | lie          | cucumber   | house
+cherries                      | cherries       | cherries      | 0.07 | lie hang     | cherry     | house
+strawberry                    | strawberry     | strawberries  | 0.07 | lie          | berry      | house
+grapes                        | grapes         | grapes        | 0.15 | lie hang     | grapes     | house
+sheaf-of-rice                 | wheat          | wheat         | 0.4  | hang stand   | wheat      | house
+salt                          | salt           | salt          | 0.12 | stand        | shaker     | house
+baby-chick                    | chick          | chicks        | 0.1  | stand        | chick      | house
+nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate
+yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn       | house
+scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement
+sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house
+sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house
+soap                          | soap           | soap          | 0.1  | lie          | soap       | house
+broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate
+bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house
+paintbrush/-40                | paintbrush     | paintbrushes  | 0.25 | lie hang     | brush      | gate basement
+pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house
+straight-ruler/-30            | ruler          | rulers        | 0.3  | lie hang     | ruler      | basement
+triangular-ruler              | set square     | set squares   | 0.2  | lie hang     | square      | basement
+plunger                       | plunger        | plungers      | 0.45 | stand        | plunger    | basement
+chipmunk                      | squirrel       | squirrels     | 0.25 | stand        | squirrel   | gate
+rabbit                        | rabbit         | rabbits       | 0.3  | stand        | rabbit     | gate
+honeybee                      | bee            | bees          | 0.08 | hang stand   | bee        | gate
+worm                          | worm           | worms         | 0.12 | lie          | worm       | gate
+seedling                      | seedling       | seedlings     | 0.12 | stand        | plant      | gate
+bone                          | bone           | bones         | 0.2  | lie          | bone       | gate
+wood                          | log            | logs          | 0.3  | lie          | log        | gate
+rolled-up-newspaper           | newspaper      | newspapers    | 0.3  | lie          | paper      | gate
+glasses                       | glasses        | glasses       | 0.14 | lie hang     | glasses    | gate house
+watch                         | watch          | watches       | 0.08 | lie hang     | clock      | gate
+handbag                       | handbag        | handbags      | 0.3  | stand hang   | bag        | gate
+backpack                      | backpack       | backpacks     | 0.4  | stand hang   | bag        | gate
+fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate
+badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
+soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
+bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
+`;
+
+const POSES = { stand: 's', lie: 'l', hang: 'h' };
+
+/** The rows as objects, by icon name (a picture listed twice keeps its first row). */
+export const CATALOGUE = new Map();
+for (const line of ROWS.trim().split('\n')) {
+  const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
+  const [icon, turn = '0'] = picture.split('/');
+  if (CATALOGUE.has(icon)) continue;
+  CATALOGUE.set(icon, {
+    icon,
+    turn: Number(turn),
+    word,
+    plural,
+    size: Number(size),
+    poses: poses.split(/\s+/).map((pose) => POSES[pose]),
+    group,
+    themes: themes.split(/\s+/),
+  });
+}
+
+/** The row for `icon`, or an error that names it. */
+export function entry(icon) {
+  const row = CATALOGUE.get(icon);
+  if (!row) throw new Error(`"${icon}" is not in the catalogue of findable things`);
+  return row;
+}
+
+/** Every row that belongs to `theme`. */
+export const belongingTo = (theme) => [...CATALOGUE.values()].filter((row) => row.themes.includes(theme));

@@ -1,0 +1,62 @@
+// The rules that keep a hunt fair, shared by the placement (which tries again until a spot passes) and by the tests
+// (which check the baked lists). Coordinates are the game's: the 1024 x 600 stage, the scene at x 200 to 1024.
+export const STAGE = { width: 1024, height: 600, sceneLeft: 200 };
+
+export const RULES = {
+  /** The longest side of a findable, in stage pixels: big enough to tap, small enough not to look like a sticker. */
+  shortestLong: 28,
+  longest: 90,
+  /** Share of a findable's own picture that must be seen, nothing in front of it. */
+  leastVisible: 0.7,
+  /** Empty pixels kept between two findables. */
+  gap: 3,
+  /** Mean difference (0-255 per channel, as a distance) from what lies behind it, and the least brightness. */
+  leastContrast: 34,
+  leastBrightness: 50,
+  /** Two silhouettes this alike (share of their masks in common) are too easily taken for each other. */
+  mostAlike: 0.86,
+};
+
+/**
+ * Where the interface lies over the scene. The strip on the left is 200 wide, drawn at 1.01 of its width, and its
+ * clock, hint, pause and journal buttons all lie within it; a few pixels more keep its shadowed edge clear too.
+ */
+export const HUD = [{ x: 200, y: 0, width: 10, height: 600 }];
+
+export const overlaps = (a, b, gap = 0) =>
+  a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap;
+
+/** What is wrong with a findable's box on the stage, or null. */
+export function boxFault(box) {
+  const { width, height, sceneLeft } = STAGE;
+  if (box.x < sceneLeft || box.y < 0 || box.x + box.width > width || box.y + box.height > height) {
+    return 'it is not wholly inside the scene';
+  }
+  if (HUD.some((zone) => overlaps(zone, box))) return 'it lies under the interface';
+  return null;
+}
+
+/** The share of two masks (equal-sized arrays of 0..1) that they have in common. */
+export function likeness(a, b) {
+  let [both, either] = [0, 0];
+  for (let i = 0; i < a.length; i++) {
+    both += Math.min(a[i], b[i]);
+    either += Math.max(a[i], b[i]);
+  }
+  return either ? both / either : 1;
+}
+
+/** A picture's alpha squeezed into a 16 x 16 mask, for comparing silhouettes whatever their size. */
+export function silhouette({ width, height, data }) {
+  const side = 16;
+  const mask = new Float32Array(side * side);
+  const counts = new Float32Array(side * side);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const cell = Math.min(side - 1, ((y / height) * side) | 0) * side + Math.min(side - 1, ((x / width) * side) | 0);
+      mask[cell] += data[(y * width + x) * 4 + 3] > 200 ? 1 : 0;
+      counts[cell] += 1;
+    }
+  }
+  return mask.map((v, i) => v / (counts[i] || 1));
+}

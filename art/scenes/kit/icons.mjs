@@ -1,0 +1,39 @@
+// Small-object pictures as the scene uses them: toned, turned and recoloured, each made once per bake; and the
+// same pictures set into the background as dressing, where they count as scenery of their group.
+import { card } from './cards.mjs';
+import { entry } from './catalogue.mjs';
+import { iconPixels, recoloured, textureOf, tinted } from './textures.mjs';
+import { direction } from './vector.mjs';
+
+const textures = new Map();
+/** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
+export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null } = {}) {
+  const key = `${icon} ${turn} ${hue} ${brightness} ${tint}`;
+  if (!textures.has(key)) {
+    // Drawn a little larger than the largest a findable is shown at the render's double size.
+    const pixels = iconPixels(icon, { turn, pixels: 168 });
+    const shaded = tint ? tinted(pixels, tint) : pixels;
+    const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
+    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
+  }
+  return textures.get(key);
+}
+
+/**
+ * Puts the catalogue's `icon` into the background at `foot` (see `card`), `size` metres long: a string of garlic
+ * on a beam, a basket on the floor. No set then lists anything of its group.
+ */
+export async function dress(stage, icon, foot, { size, pose = 's', across, turn = 0, tint, group } = {}) {
+  // Pictures the catalogue does not list (blossoms, grass) can dress a scene too, under a group given here.
+  const row = group ? { turn: 0, size, group } : entry(icon);
+  const texture = await iconLook(icon, { turn: row.turn + turn });
+  const prim = card(stage, texture, {
+    foot: stage.point(foot),
+    size: size ?? row.size,
+    pose,
+    across: direction(stage.frame, across ?? [1, 0, 0]),
+  });
+  if (tint) prim.tint = tint;
+  stage.prims.push(prim);
+  stage.shows(row.group);
+}

@@ -1,0 +1,71 @@
+// Where a thing could go: one of the places the props declared, a point along it, a pose that suits both, and a
+// size true to life but never so small it cannot be tapped nor so large it looks pasted on.
+import { length, sub } from './vector.mjs';
+import { RULES } from './fairness.mjs';
+
+/** Stage pixels across per metre at depth `z`, for a camera drawing at twice the stage's size. */
+const pixelsPerMetre = (camera, z) => camera.focal / z / 2;
+
+function fits(spot, row) {
+  if (spot.groups && !spot.groups.includes(row.group)) return false;
+  if (spot.kind === 'peg') return row.poses.includes('h');
+  if (spot.tag === 'floor') return row.poses.includes('s') || row.poses.includes('l');
+  return row.poses.includes('s') ? spot.room >= row.size * 0.6 : row.poses.includes('l');
+}
+
+/** Where a world point lands in the camera's picture, in its pixels. */
+const onScreen = (camera, [x, y, z]) => [
+  camera.width / 2 + (camera.focal * x) / z,
+  camera.horizon - (camera.focal * (y - camera.eye)) / z,
+];
+
+/** Whether any of a spot can be seen, clear of the interface at the scene's left. */
+function inView(camera, spot) {
+  return [spot.a, spot.b ?? spot.a].some((p) => {
+    if (p[2] < 0.3) return false;
+    const [x, y] = onScreen(camera, p);
+    return x > 80 && x < camera.width - 20 && y > 20 && y < camera.height - 10;
+  });
+}
+
+/** The places in `spots` that suit `row` and can be seen, each with its weight: how long it looks on screen. */
+export function placesFor(spots, row, camera) {
+  return spots
+    .filter((spot) => fits(spot, row) && inView(camera, spot))
+    .map((spot) => ({ spot, weight: (length(sub(spot.b ?? spot.a, spot.a)) + 0.3) / Math.max(0.5, spot.a[2]) }));
+}
+
+/**
+ * A proposal for `row` at one of `places`, or null when the chosen place cannot take it: `{ foot, size, pose,
+ * across, spot }`. `sizeScale` makes a set's things a little larger or smaller than life.
+ */
+export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1 }) {
+  if (!places.length) return null;
+  let pick = random() * places.reduce((sum, place) => sum + place.weight, 0);
+  const { spot } = places.find((place) => (pick -= place.weight) <= 0) ?? places[places.length - 1];
+  let foot;
+  let pose;
+  if (spot.kind === 'peg') {
+    foot = spot.a;
+    pose = 'h';
+  } else {
+    const t = random();
+    foot = spot.a.map((x, k) => x + (spot.b[k] - x) * t);
+    foot[2] -= random(0, spot.depth);
+    const stands = row.poses.includes('s') && (!row.poses.includes('l') || random() < 0.5);
+    pose = stands ? 's' : 'l';
+  }
+  const perMetre = pixelsPerMetre(camera, foot[2]);
+  // A set scales what it shows on screen; the scene says how far past life a small thing may be enlarged.
+  const natural = row.size * random(0.92, 1.08) * perMetre;
+  const grow = Math.max(1, sizeScale);
+  const target = Math.min(RULES.longest - 18, Math.max((RULES.shortestLong + 8) * grow, natural * sizeScale));
+  const stretch = target / natural;
+  if (stretch > (camera.enlarge ?? 2.4) * grow || stretch < 0.45) return null;
+  const size = target / perMetre;
+  // The card's height against the room above a shelf, or the wall below a peg.
+  const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);
+  if (spot.kind === 'peg' ? tall > spot.drop : tall > spot.room) return null;
+  const across = spot.kind === 'peg' ? spot.across : [1, 0, 0];
+  return { foot, size, pose, across, spot };
+}

@@ -1,0 +1,267 @@
+// Fills one item set of a scene: tries each thing at the places the props declared until a spot passes every
+// rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
+// a stream of its own, so that changing one leaves the others where they were.
+import { seededRandom } from '../../lib/random.mjs';
+import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
+import { entry, belongingTo } from './catalogue.mjs';
+import { RULES, boxFault, likeness, overlaps, silhouette } from './fairness.mjs';
+import { LOGO_WORD, logoMarkup } from './logo.mjs';
+import { placesFor, propose } from './placement.mjs';
+import { iconLook } from './icons.mjs';
+import { painted } from './textures.mjs';
+
+/** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
+const DIFFICULTY = {
+  easy: { sizeScale: 1.1, leastVisible: 0.86, leastContrast: 44, coverChance: 0.15 },
+  // The covering picture is grown by a pixel round its edge, so a player sees a little less than the card's share.
+  hard: {
+    sizeScale: 0.85,
+    leastVisible: RULES.leastVisible + 0.07,
+    leastContrast: RULES.leastContrast,
+    coverChance: 0.5,
+  },
+  hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
+};
+const TRIES = 160;
+
+/** A card's outline less the empty margins its picture usually has. */
+const shrunk = ({ x, y, width, height }) => ({
+  x: x + width * 0.2,
+  y: y + height * 0.2,
+  width: width * 0.6,
+  height: height * 0.6,
+});
+
+const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
+
+class SetBuilder {
+  constructor(render, stage, scene, letter, difficulty) {
+    Object.assign(this, { render, stage, scene, letter, rules: DIFFICULTY[difficulty] });
+    this.groups = new Set(stage.scenery);
+    this.placed = [];
+    this.covers = [];
+    this.decorations = [];
+    this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
+  }
+
+  /** Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. */
+  place(thing, { decoration = false } = {}) {
+    const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
+    const places = placesFor(this.stage.spots, thing.row, this.render.camera);
+    const aspect = thing.texture.width / thing.texture.height;
+    const wantsCover = random.chance(this.rules.coverChance);
+    // Why the tries failed, so that a scene that cannot take a thing says what stood in its way.
+    const why = {};
+    const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
+    this.lastFailure = () => Object.entries(why).sort((a, b) => b[1] - a[1])[0]?.[0] ?? 'no place suits it';
+    for (let attempt = 0; attempt < TRIES; attempt++) {
+      const proposal = propose(places, thing.row, random, {
+        camera: this.render.camera,
+        sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
+        aspect,
+      });
+      if (!proposal) {
+        fail('no place of its size');
+        continue;
+      }
+      const prim = card(this.stage, thing.texture, proposal);
+      // The card's corners rule out most bad spots before its pixels are looked at.
+      const rough = outline(this.render, prim);
+      if (!rough || (boxFault(rough) && boxFault(shrunk(rough)))) {
+        fail(rough ? boxFault(rough) : 'out of sight');
+        continue;
+      }
+      if ([...this.placed, ...this.decorations].some((other) => overlaps(other.box, shrunk(rough), RULES.gap))) {
+        fail('no room beside the others');
+        continue;
+      }
+      const measured = measure(this.render, prim);
+      if (!measured.pixels.length) {
+        fail('out of sight');
+        continue;
+      }
+      const { x0, x1, y0, y1 } = measured.box;
+      const box = { x: 200 + (x0 >> 1), y: y0 >> 1, width: (x1 - x0 + 2) >> 1, height: (y1 - y0 + 2) >> 1 };
+      const solid = measured.solid;
+      const long = Math.max(solid.x1 - solid.x0 - 1, solid.y1 - solid.y0 - 1) / 2;
+      // A little margin: halving the picture softens its edge, and the game measures what is left.
+      if (long < RULES.shortestLong + 2 || long > RULES.longest - 2) {
+        fail(long < RULES.shortestLong + 2 ? 'too small' : 'too large');
+        continue;
+      }
+      if (boxFault(box)) {
+        fail(boxFault(box));
+        continue;
+      }
+      const taken = [...this.placed, ...this.decorations];
+      if (taken.some((other) => overlaps(other.box, box, RULES.gap))) {
+        fail('no room beside the others');
+        continue;
+      }
+      const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
+      if (measured.visible < leastVisible) {
+        fail('too hidden');
+        continue;
+      }
+      if (wantsCover && attempt < TRIES / 3 && measured.visible > 0.93 && !decoration) continue;
+      const { contrast, brightness } = litPixels(this.render, prim, measured);
+      if (!decoration && (contrast < this.rules.leastContrast || brightness < RULES.leastBrightness)) {
+        fail(contrast < this.rules.leastContrast ? 'too like what is behind it' : 'too dark');
+        continue;
+      }
+      const cut = cutOut(this.render, prim, measured);
+      const shape = silhouette(cut.item);
+      if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
+        fail('its outline is like another');
+        continue;
+      }
+      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
+      const placed = { ...thing, box, shape, at, picture: cut.item, visible: measured.visible, contrast };
+      if (decoration) this.decorations.push(placed);
+      else this.placed.push(placed);
+      if (cut.cover) {
+        const owner = this.render.prims[this.render.ids[measured.pixels.find((p) => p.hidden).i]]?.owner ?? 'scenery';
+        this.covers.push({ owner, at, picture: cut.cover });
+      }
+      return true;
+    }
+    return false;
+  }
+
+  async findable(icon, options = {}) {
+    const row = entry(icon);
+    if (this.groups.has(row.group)) return false;
+    const thing = { name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) };
+    if (!this.place({ ...thing, ...options })) return false;
+    this.groups.add(row.group);
+    return true;
+  }
+
+  /** Two or three of one thing listed together under its plural. */
+  async multiple(icon, count) {
+    const row = entry(icon);
+    if (this.groups.has(row.group)) throw new Error(`${this.label}: the scenery already shows a look-alike of ${icon}`);
+    for (let k = 1; k <= count; k++) {
+      const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
+      const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
+      if (!this.place(thing)) throw new Error(`${this.label}: ${row.word} number ${k} of ${count} found no fair spot`);
+    }
+    this.groups.add(row.group);
+  }
+
+  logo() {
+    const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
+    const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
+    if (!this.place(thing)) throw new Error(`${this.label}: the studio logo found no fair spot`);
+  }
+
+  async decorate(icons) {
+    let k = 0;
+    for (const icon of icons) {
+      const row = entry(icon);
+      const thing = {
+        name: `${row.word} ${++k},bg2`,
+        word: row.word,
+        row,
+        texture: await iconLook(icon, { turn: row.turn }),
+      };
+      if (this.place(thing, { decoration: true })) this.groups.add(row.group);
+    }
+  }
+
+  /** The item list in drawing order: what can be found, then what covers it, then what only lies over the scene. */
+  entries() {
+    const covers = this.covers.map((cover, k) => ({ name: `${cover.owner} ${k + 1},bg`, ...cover }));
+    return [...this.placed, ...covers, ...this.decorations].map(({ name, plural, at, picture, visible, contrast }) => ({
+      name,
+      plural,
+      x: Math.round(at.x),
+      y: Math.round(at.y),
+      picture,
+      visible,
+      contrast,
+    }));
+  }
+}
+
+/**
+ * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra }`. Draws from the catalogue rows
+ * of the scene's theme (and `extra` icons), in an order of the set's own.
+ */
+export async function searchSet(render, stage, scene, letter, plan) {
+  const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
+  await set.decorate(plan.decorations ?? []);
+  try {
+    await set.multiple(...plan.multiple);
+    set.logo();
+  } catch (error) {
+    error.partial = set.entries();
+    throw error;
+  }
+  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)];
+  const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
+  const missed = [];
+  let count = 0;
+  for (const row of order) {
+    if (count === plan.count) break;
+    if (set.groups.has(row.group)) continue;
+    if (await set.findable(row.icon)) count++;
+    else missed.push(`${row.word} (${set.lastFailure()})`);
+  }
+  if (count < plan.count) {
+    const error = new Error(
+      `${set.label}: only ${count} of ${plan.count} findables could be placed fairly ` +
+        `(no fair spot for: ${missed.join(', ') || 'nothing else left in the catalogue'})`,
+    );
+    error.partial = set.entries();
+    throw error;
+  }
+  return set.entries();
+}
+
+/**
+ * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high] }`,
+ * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in),
+ * or twenty different
+ * things of one family (`{ icons }`).
+ */
+export async function huntSet(render, stage, scene, letter, plan) {
+  const set = new SetBuilder(render, stage, scene, letter, 'hunt');
+  await set.decorate(plan.decorations ?? []);
+  const things = [];
+  if (plan.icons) {
+    for (const icon of plan.icons) {
+      const row = entry(icon);
+      things.push({ name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) });
+    }
+  } else {
+    const row = entry(plan.icon);
+    const random = seededRandom(`${scene.number} ${letter} looks`);
+    for (let k = 1; k <= plan.count; k++) {
+      const look = {
+        turn: row.turn + Math.round(random(-40, 40)),
+        hue: Math.round(random(...(plan.hues ?? [0, 0]))),
+        tint: plan.tints ? random.pick(plan.tints) : null,
+        brightness: random(0.9, 1.15),
+      };
+      const texture = await iconLook(plan.icon, look);
+      things.push({
+        name: `${row.word}_${k},nm`,
+        word: row.word,
+        row,
+        texture,
+        alike: true,
+        sizeScale: random(0.75, 1.3),
+      });
+    }
+  }
+  const missed = things
+    .filter((thing) => !set.place(thing))
+    .map((thing) => `${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  if (missed.length) {
+    const error = new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
+    error.partial = set.entries();
+    throw error;
+  }
+  return set.entries();
+}

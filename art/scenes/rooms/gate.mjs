@@ -1,0 +1,283 @@
+// Scene 1, the Gate: the iron gate in the garden wall of the old house at sunset, a gardener's lean-to at its
+// side, a bench under the hedge, the house itself beyond the trees.
+import { barrel, crate, pot, sack } from '../kit/containers.mjs';
+import { lantern } from '../kit/fixtures.mjs';
+import { nails, table } from '../kit/furniture.mjs';
+import { dress } from '../kit/icons.mjs';
+import { boards, ground, paint, plain, stone, wood } from '../kit/materials.mjs';
+import { box } from '../kit/shapes.mjs';
+import {
+  bench,
+  border,
+  foliage,
+  grass,
+  distantHouse,
+  gateLeaf,
+  hedge,
+  leanTo,
+  pillar,
+  planter,
+  sky,
+  tree,
+  wall,
+  wheelbarrow,
+} from '../kit/outdoor.mjs';
+import { painted } from '../kit/textures.mjs';
+
+const WALL_Z = 6.2;
+
+function grounds(stage) {
+  stage.named('ground', () => {
+    stage.tiled([-30, 0, 60], [60, 0, 0], [0, 0, -58], ground(80, 28, 26));
+    const path = painted(
+      100,
+      800,
+      '<path d="M20 0H80Q70 300 62 560Q60 700 100 800H0Q30 700 32 560Q30 300 20 0z" fill="#fff"/>',
+    );
+    stage.tiled([-1.4, 0.004, 40], [2.8, 0, 0], [0, 0, -38], ground(30, 14, 48, { mud: 0.9 }), { mask: path });
+    // Things lie where the grass meets the path, along the foot of the wall and in the shed, not in the open.
+    for (const [x0, x1, z] of [
+      [-1.7, -1.2, 4.0],
+      [1.0, 1.4, 4.3],
+      [-3.4, -1.9, 5.9],
+      [0.9, 2.0, 5.9],
+      [2.2, 3.4, 5.2],
+      [-3.0, -2.2, 4.6],
+      [-2.2, -1.4, 3.3],
+    ]) {
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+    }
+  });
+}
+
+function gateway(stage) {
+  stage.named('wall', () => {
+    wall(stage, [-9, -1.75], WALL_Z, 1.7, 0.5, { top: [-3.9, -1.75] });
+    wall(stage, [1.75, 9], WALL_Z, 1.7, 0.5, { top: null });
+    nails(
+      stage,
+      [
+        [-3.7, 1.45, WALL_Z],
+        [-3.1, 1.5, WALL_Z],
+        [-2.5, 1.45, WALL_Z],
+        [-2.05, 1.2, WALL_Z],
+        [1.95, 1.45, WALL_Z],
+        [2.3, 1.2, WALL_Z],
+      ],
+      { drop: 0.6 },
+    );
+  });
+  stage.named('pillar', () => {
+    for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5);
+    for (const x of [-1.5, 1.5])
+      stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });
+  });
+  stage.named('gate', () => {
+    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 4 });
+    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 3 });
+    // Beyond the gate, seen between its bars.
+    stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
+    stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
+  });
+  lantern(stage, [-1.5, 2.32, WALL_Z + 0.2], 1.4, { chain: 0.3, soft: 3 });
+  stage.named('step', () => {
+    box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
+    stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+  });
+  stage.named('pots', () => {
+    // A stack of flower pots by the right pillar, and a birdhouse on a pole by the bench.
+    const random = stage.randomFor('stacked pots');
+    for (const [x, y, z, size] of [
+      [1.95, 0, 6.55, 0.3],
+      [2.25, 0, 6.6, 0.28],
+      [2.1, 0.27, 6.6, 0.26],
+    ])
+      pot(stage, [x, y, z], size, random);
+    stage.rest([1.9, 0.54, 6.5], [2.3, 0.54, 6.5], { room: 0.4, tag: 'table' });
+  });
+  stage.named('birdhouse', () => {
+    box(stage, [-1.95, 0, 3.85], [0.07, 1.5, 0.07], wood('#6a4a30'));
+    box(stage, [-1.95, 1.5, 3.75], [0.36, 0.3, 0.3], boards(20, 40, 40, 3));
+    box(stage, [-1.95, 1.8, 3.7], [0.46, 0.04, 0.4], wood('#5a3a2a'));
+    stage.rest([-2.1, 1.84, 3.75], [-1.8, 1.84, 3.75], { room: 0.4, tag: 'table' });
+    stage.rest([-2.1, 1.5, 3.72], [-1.8, 1.5, 3.72], { room: 0.3, tag: 'table' });
+    stage.peg([-1.95, 1.2, 3.8], { drop: 0.6 });
+  });
+  stage.named('post', () => {
+    box(stage, [2.05, 0, 5.55], [0.1, 1.1, 0.1], wood('#5a4230'));
+    box(stage, [2.05, 1.1, 5.45], [0.3, 0.22, 0.35], plain(), paint('#3a5a3a', 0.3));
+    stage.rest([1.95, 1.32, 5.45], [2.15, 1.32, 5.45], { room: 0.4, tag: 'table' });
+    stage.peg([2.05, 0.85, 5.53], { drop: 0.5 });
+  });
+  stage.shows('box');
+}
+
+function beyond(stage) {
+  const random = stage.randomFor('beyond');
+  sky(stage, { z: 90, width: 150, height: 60, sun: 0.4 });
+  distantHouse(stage, [0.8, 0, 34], [16, 8, 8], random);
+  stage.named('trees', () => {
+    for (const [x, z, h] of [
+      [-7, 16, 9],
+      [-12, 24, 11],
+      [8, 18, 10],
+      [13, 26, 12],
+      [-3.5, 28, 8],
+      [5.5, 30, 9],
+    ]) {
+      tree(stage, [x, 0, z], h, random, 88 + random(-6, 6));
+    }
+  });
+}
+
+function shed(stage) {
+  const random = stage.randomFor('shed');
+  stage.named('shed', () => leanTo(stage, [2.75, 0, 4.5], 1.9, 2.5, 1.1));
+  stage.named('potting table', () => stage.at([2.7, 0, 4.45], [-6], () => table(stage, 1.4, 0.55, 0.8)));
+  stage.named('pots', () => {
+    for (const [x, y, z, s] of [
+      [2.25, 0.8, 4.75, 0.2],
+      [3.2, 0.8, 4.7, 0.24],
+      [2.8, 0, 5.0, 0.35],
+      [1.8, 0, 4.2, 0.4],
+    ])
+      pot(stage, [x, y, z], s, random);
+  });
+  stage.named('barrel', () => barrel(stage, [3.75, 0, 4.7], 0.9));
+  stage.named('sacks', () => sack(stage, [1.75, 0, 5.5], 0.55));
+  stage.named('crate', () => crate(stage, [3.4, 0, 3.8], 0.45, 20));
+  stage.named('shed', () =>
+    nails(
+      stage,
+      [
+        [1.85, 1.5, 3.94],
+        [1.85, 1.0, 3.94],
+        [3.65, 1.5, 3.94],
+        [3.65, 0.95, 3.94],
+      ],
+      { drop: 0.8 },
+    ),
+  );
+  stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25, random));
+}
+
+async function garden(stage) {
+  const random = stage.randomFor('garden');
+  stage.named('hedge', () => {
+    hedge(stage, [-3.5, 0, 5.3], [3.0, 1.3, 0.8], random);
+    hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random);
+  });
+  stage.named('bench', () => bench(stage, [-2.5, 0, 4.5], 1.3, 8));
+  stage.named('grass', () => {
+    const points = [];
+    for (let i = 0; i < 70; i++) {
+      const z = random(3.0, 6.0);
+      const side = random.pick([-1, 1]);
+      points.push([side * random(1.25, 4.2) + random(-0.1, 0.1), z]);
+    }
+    grass(stage, points, 0.28);
+  });
+  stage.named('shrubs', () => {
+    foliage(stage, [-2.2, 0.25, 3.0], [0.5, 0.4, 0.4], 96, random);
+    foliage(stage, [2.3, 0.25, 2.9], [0.55, 0.45, 0.4], 104, random);
+  });
+  stage.named('border', () => {
+    border(stage, [-1.55, 3.6, 5.8], random);
+    border(stage, [1.45, 3.4, 5.8], random, 110);
+  });
+  for (let i = 0; i < 16; i++) {
+    const [x, z] = [random.pick([-1.55, 1.45]) + random(-0.1, 0.1), random(3.5, 5.8)];
+    await dress(stage, random.pick(['blossom', 'hibiscus']), [x, random(0.25, 0.4), z - 0.2], {
+      size: random(0.1, 0.14),
+      group: 'blossom',
+    });
+  }
+  stage.named('flower bed', () => planter(stage, [-1.9, 0, 3.0], 1.3, 0.35));
+  for (let i = 0; i < 12; i++) {
+    const icon = random.pick(['blossom', 'hibiscus', 'tulip', 'herb']);
+    await dress(stage, icon, [-2.45 + i * 0.1, 0.3, 3.05 + random(0, 0.2)], {
+      size: random(0.12, 0.18),
+      group: icon === 'tulip' ? 'flower' : 'blossom',
+    });
+  }
+  stage.named('pots', () => {
+    for (const [x, z, s] of [
+      [-1.85, 5.4, 0.42],
+      [-3.3, 4.2, 0.36],
+      [1.3, 5.7, 0.38],
+      [-1.35, 4.1, 0.3],
+    ])
+      pot(stage, [x, 0, z], s, random);
+  });
+  stage.named('urn', () => pot(stage, [-2.2, 1.78, WALL_Z + 0.2], 0.4, random));
+  for (const [x, z] of [
+    [-1.9, 4.1],
+    [0.7, 3.8],
+    [1.2, 5.2],
+    [-0.4, 5.6],
+    [-3.2, 5.0],
+    [0.2, 3.2],
+    [-0.8, 4.5],
+  ]) {
+    await dress(stage, 'fallen-leaf', [x, 0.005, z], { size: 0.12, pose: 'l', turn: random(-60, 60) });
+  }
+  stage.light([-16, 8, 1], '#ffb878', 1.6, { aim: [0, 0.5, 6], span: 16, soft: 2 });
+  stage.light([2, 6, -4], '#8090c0', 0.5, { fill: true });
+}
+
+export default {
+  number: 1,
+  name: 'Gate',
+  theme: 'gate',
+  camera: {
+    eye: 1.7,
+    focal: 1200,
+    horizon: 500,
+    // Small things out of doors are drawn larger than life, or nobody could find them.
+    enlarge: 3.6,
+    sky: '#8890c8',
+    bounce: '#806850',
+    ambient: 0.7,
+    fog: '#b08890',
+    fogFrom: 9,
+    fogRate: 0.008,
+    exposure: 1.05,
+  },
+  async build(stage) {
+    grounds(stage);
+    beyond(stage);
+    gateway(stage);
+    shed(stage);
+    await garden(stage);
+  },
+  sets: {
+    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
+    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
+    C: {
+      hunt: {
+        icons: [
+          'hammer',
+          'wrench',
+          'kitchen-knife',
+          'carpentry-saw',
+          'axe',
+          'pick',
+          'shovel',
+          'clamp',
+          'magnet',
+          'flashlight',
+          'paintbrush',
+          'pencil',
+          'straight-ruler',
+          'triangular-ruler',
+          'scissors',
+          'bucket',
+          'broom',
+          'plunger',
+          'magnifying-glass-tilted-left',
+          'toolbox',
+        ],
+      },
+    },
+  },
+};

@@ -1,0 +1,6 @@
+// The scenes this kit bakes, by their number in the game.
+import basement from './rooms/basement.mjs';
+import farmhouse from './rooms/farmhouse.mjs';
+import gate from './rooms/gate.mjs';
+
+export const SCENES = Object.fromEntries([gate, basement, farmhouse].map((scene) => [scene.number, scene]));

@@ -1,0 +1,220 @@
+// Bakes the hidden-object scenes (from the shared bake cache when nothing changed) and checks that every list is
+// fair to the player: what it must hold, and where and how each findable lies.
+import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
+import fs from 'node:fs';
+import os from 'node:os';
+import path from 'node:path';
+import test from 'node:test';
+import { fileURLToPath } from 'node:url';
+import { RULES, boxFault, likeness, overlaps, silhouette } from '../../art/scenes/kit/fairness.mjs';
+import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
+import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
+import { readPicture } from '../../art/lib/pictures.mjs';
+import { SCENES } from '../../art/scenes/scenes.mjs';
+import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
+import { composeScene } from '../../art/scenes/kit/compose.mjs';
+import { plain } from '../../art/scenes/kit/materials.mjs';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
+const out = fs.mkdtempSync(path.join(os.tmpdir(), 'scenes-test-'));
+execFileSync(
+  process.execPath,
+  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene'],
+  {
+    stdio: ['ignore', 'ignore', 'inherit'],
+  },
+);
+const HD = path.join(out, 'baked-only/graphic/hd');
+test.after(() => fs.rmSync(out, { recursive: true, force: true }));
+
+/** One baked set: its entries with their pictures cut from the atlas, and the background behind them. */
+async function bakedSet(number, letter) {
+  const entries = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
+  const rects = readAtlas(fs.readFileSync(path.join(HD, `HO${number}_${letter}.xml`), 'utf8'));
+  const atlas = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_${letter}.png`)));
+  const background = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
+  const cut = ({ x, y, width, height }) => {
+    const data = Buffer.alloc(width * height * 4);
+    for (let row = 0; row < height; row++)
+      atlas.data.copy(
+        data,
+        row * width * 4,
+        ((y + row) * atlas.width + x) * 4,
+        ((y + row) * atlas.width + x + width) * 4,
+      );
+    return { width, height, data };
+  };
+  return {
+    background,
+    entries: entries.map((entry) => {
+      const rect = rects.get(entry.name);
+      assert.ok(rect, `scene ${number} set ${letter}: "${entry.name}" has no picture in the atlas`);
+      return { ...entry, kind: kindOf(entry.name), word: wordOf(entry.name), picture: cut(rect) };
+    }),
+  };
+}
+
+/** The stage box of a picture's solid pixels (its faint shadow left out). */
+function solidBox({ x, y, picture }) {
+  let [x0, x1, y0, y1] = [1e9, -1, 1e9, -1];
+  for (let py = 0; py < picture.height; py++) {
+    for (let px = 0; px < picture.width; px++) {
+      if (picture.data[(py * picture.width + px) * 4 + 3] < 160) continue;
+      [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
+    }
+  }
+  return { x: x + x0, y: y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1 };
+}
+
+/** How much of a findable's solid picture the later entries leave to be seen. */
+function shareSeen(entries, index) {
+  const item = entries[index];
+  const { picture } = item;
+  let [all, seen] = [0, 0];
+  for (let py = 0; py < picture.height; py++) {
+    for (let px = 0; px < picture.width; px++) {
+      const alpha = picture.data[(py * picture.width + px) * 4 + 3];
+      if (alpha < 160) continue;
+      all += 1;
+      const [sx, sy] = [item.x + px, item.y + py];
+      const covered = entries.slice(index + 1).some((other) => {
+        const [ox, oy] = [sx - other.x, sy - other.y];
+        if (ox < 0 || oy < 0 || ox >= other.picture.width || oy >= other.picture.height) return false;
+        return other.picture.data[(oy * other.picture.width + ox) * 4 + 3] > 128;
+      });
+      if (!covered) seen += 1;
+    }
+  }
+  return seen / all;
+}
+
+/** Mean colour distance between a findable's solid pixels and the background behind them. */
+function contrast({ x, y, picture }, background) {
+  let [sum, count] = [0, 0];
+  for (let py = 0; py < picture.height; py++) {
+    for (let px = 0; px < picture.width; px++) {
+      const i = (py * picture.width + px) * 4;
+      if (picture.data[i + 3] < 200) continue;
+      const j = ((y + py) * background.width + (x - 200 + px)) * 4;
+      sum += Math.hypot(...[0, 1, 2].map((c) => picture.data[i + c] - background.data[j + c]));
+      count += 1;
+    }
+  }
+  return sum / count;
+}
+
+const WORDS = new Set([...CATALOGUE.values()].map((row) => row.word));
+
+for (const [number, scene] of Object.entries(SCENES)) {
+  for (const letter of ['A', 'B', 'C']) {
+    test(`scene ${number} (${scene.name}) set ${letter} is fair to the player`, async () => {
+      const { entries, background } = await bakedSet(number, letter);
+      const findables = entries.filter((e) => ['findable', 'multiple', 'logo'].includes(e.kind));
+      const label = (e) => `scene ${number} set ${letter}: ${e.name}`;
+      assert.ok(
+        entries.every((e) => e.kind),
+        'every entry has a kind the game knows',
+      );
+      // What the set must hold.
+      const plain = findables.filter((e) => e.kind === 'findable');
+      if (letter === 'C') {
+        assert.equal(plain.length, 20, 'the hunt has twenty things');
+      } else {
+        assert.ok(new Set(plain.map((e) => e.word)).size >= 30, 'at least thirty findables with different words');
+        const groups = new Map();
+        for (const e of findables.filter((e) => e.kind === 'multiple'))
+          groups.set(e.word, (groups.get(e.word) ?? 0) + 1);
+        assert.ok(
+          [...groups.values()].some((n) => n >= 2),
+          'a multiple group of two or more',
+        );
+        assert.equal(findables.filter((e) => e.kind === 'logo').length, 1, 'one studio logo');
+        assert.ok(
+          entries.findIndex((e) => e.kind === 'occluder') >
+            entries.findLastIndex((e) => e.kind !== 'occluder' && e.kind !== 'decoration'),
+          'coverings come after what they cover',
+        );
+      }
+      // Where and how each findable lies.
+      const boxes = findables.map(solidBox);
+      findables.forEach((item, k) => {
+        const box = boxes[k];
+        const long = Math.max(box.width, box.height);
+        assert.ok(long >= RULES.shortestLong && long <= RULES.longest, `${label(item)} is ${long} px long`);
+        assert.equal(boxFault(box), null, `${label(item)}: ${boxFault(box)}`);
+        const seen = shareSeen(entries, entries.indexOf(item));
+        assert.ok(seen >= RULES.leastVisible - 0.03, `${label(item)} is only ${(seen * 100) | 0}% visible`);
+        assert.ok(
+          contrast(item, background) >= RULES.leastContrast * 0.8,
+          `${label(item)} hardly stands out from the scene`,
+        );
+        boxes.forEach((other, j) => {
+          if (j !== k) assert.ok(!overlaps(box, other), `${label(item)} overlaps ${findables[j].name}`);
+        });
+        if (item.kind === 'findable' && letter !== 'C') {
+          const shape = silhouette(item.picture);
+          for (const other of plain) {
+            if (other !== item)
+              assert.ok(
+                likeness(shape, silhouette(other.picture)) <= RULES.mostAlike + 0.04,
+                `${label(item)} looks like ${other.name}`,
+              );
+          }
+        }
+        if (item.kind !== 'logo' && letter !== 'C')
+          assert.ok(WORDS.has(item.word), `${label(item)}: its word is in the catalogue`);
+      });
+    });
+  }
+}
+
+/** A bare room with one short shelf: too small for a full set. */
+const tinyScene = (sets) => ({
+  number: 99,
+  name: 'Cupboard',
+  theme: 'basement',
+  camera: {
+    width: 400,
+    height: 300,
+    eye: 1.2,
+    focal: 600,
+    horizon: 150,
+    sky: '#808080',
+    bounce: '#806040',
+    ambient: 0.8,
+  },
+  build(stage) {
+    stage.tiled([-2, 2.5, 3], [4, 0, 0], [0, -2.5, 0], plain());
+    stage.rest([-0.3, 1, 2.9], [0.3, 1, 2.9], { room: 0.5 });
+    stage.light([0, 2, 1], '#ffffff', 2, { fill: true });
+  },
+  sets,
+});
+
+test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fails by name', async () => {
+  await assert.rejects(
+    composeScene(tinyScene({ A: { count: 30, multiple: ['jar', 2], difficulty: 'easy' } })),
+    /scene 99 \(Cupboard\) set A: .*(found no fair spot|could be placed fairly)/,
+  );
+  await assert.rejects(
+    composeScene(tinyScene({ A: { count: 1, multiple: ['dragon-egg', 2], difficulty: 'easy' } })),
+    /"dragon-egg" is not in the catalogue/,
+  );
+  await assert.rejects(
+    composeScene(tinyScene({ C: { hunt: { icons: ['hammer', 'sonic-screwdriver'] } } }), ['C']),
+    /"sonic-screwdriver" is not in the catalogue/,
+  );
+});
+
+test('every word a list can show fits the find list, two lines at most', () => {
+  const title = (text) => text.replace(/(^|\s)\S/g, (letter) => letter.toUpperCase());
+  for (const row of CATALOGUE.values()) assert.ok(fitsTheList(title(row.word)), `"${row.word}" does not fit the list`);
+  for (const scene of Object.values(SCENES)) {
+    for (const plan of Object.values(scene.sets).filter((plan) => plan.multiple)) {
+      const plural = `3 ${title(CATALOGUE.get(plan.multiple[0]).plural)}`;
+      assert.ok(fitsTheList(plural), `"${plural}" does not fit the list`);
+    }
+  }
+  assert.ok(!fitsTheList('Grandfather Clockworks Mechanism'), 'a long name is told apart');
+});
