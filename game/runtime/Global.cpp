@@ -9,6 +9,7 @@
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/DODizaDez.h"
@@ -57,6 +58,7 @@ constexpr ScreenRow kScreens[] = {
     {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
+    {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
     {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
     {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
 };

@@ -16,6 +16,7 @@
 #include "game/screens/Credits.h"
 #include "game/screens/DialogScreen.h"
 #include "game/windows/ModeWindows.h"
+#include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
@@ -260,9 +261,10 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   TGlobalClass& context = playContext();
   context.arcadeMode = arcade;
   context.storyMode = !arcade;
-  // The play screen reads its level tables itself, as each campaign starts.
-  if (!arcade) {
-    if (DialogScreen* dialog = global().dialogScreen) dialog->lastScene = 0;
+  if (arcade) {
+    if (PlayScreenLink* play = playScreenLink()) play->arcadeXML = play->arcadeTempXML;
+  } else if (DialogScreen* dialog = global().dialogScreen) {
+    dialog->lastScene = 0;
   }
   TWindowDisplay& layer = windows();
   const TSaveGame& saves = saveData();

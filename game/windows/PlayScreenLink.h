@@ -3,6 +3,7 @@
 #pragma once
 
 #include "game/windows/TWindowState.h"
+#include "platform/core/Xml.h"
 
 namespace game {
 
@@ -39,6 +40,12 @@ class PlayScreenLink {
   int selectedPack = 0;
   /// The journal tutorial of story level 11 is under way: the clock stands still.
   bool tutoring = false;
+
+  /// The level tables, root `xml` with a `level` element per level. The window layer loads the arcade's and the
+  /// story's; the main menu puts the arcade's into use when the arcade is chosen.
+  platform::Xml arcadeTempXML;
+  platform::Xml arcadeXML;
+  platform::Xml storyXML;
 };
 
 /// The play screen, when the game has one.

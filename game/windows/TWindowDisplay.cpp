@@ -72,14 +72,19 @@ void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
   Global& registry = global();
   const std::string& pictures = registry.graphicsPath;
-  loadInto(*registry.unPurgedAsset, loading_, {"data/tutor.xml"}, [this, pictures] {
-    Global& registry = global();
-    platform::AssetStore& store = *registry.unPurgedAsset;
-    if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
-    loadInto(*registry.unPurgedAsset, loading_,
-             {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml"},
-             [this] { init(); });
-  });
+  loadInto(*registry.unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
+           [this, pictures] {
+             Global& registry = global();
+             platform::AssetStore& store = *registry.unPurgedAsset;
+             if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
+             if (PlayScreenLink* play = playScreenLink(); play && store.has("arcade") && store.has("story")) {
+               play->arcadeTempXML = store.getXml("arcade");
+               play->storyXML = store.getXml("story");
+             }
+             loadInto(*registry.unPurgedAsset, loading_,
+                      {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml"},
+                      [this] { init(); });
+           });
 }
 
 void TWindowDisplay::init() {

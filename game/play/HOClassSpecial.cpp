@@ -1,0 +1,61 @@
+#include "game/play/HOClassSpecial.h"
+
+#include "game/model/TGlobalClass.h"
+#include "game/play/GameScreen.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
+
+namespace game {
+
+void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
+  category_ = text("G_HO_Special_" + std::to_string(screen().selectedPack + 1));
+  createItems(pack, atlas);
+  totalItems = listItemCount;
+  if (!playContext().loadGame || !restoreSavedLists()) {
+    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(itemAsNormal.size()); ++entry) {
+      const int id = itemAsNormal[static_cast<std::size_t>(entry)];
+      listedItemAr->push_back(id);
+      item(id).listed = true;
+    }
+  }
+  finishItems();
+}
+
+void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
+  HOClass::initUIObjects(atlas, findMode, gameMode);
+  for (const auto& icon : itemUIAr) icon->image->visible = false;
+  itemsFoundText = std::make_shared<ExtendTextField>(500, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText->centerPivot();
+  itemsFoundText->setPosition(90, 300);
+  itemsFoundText->touchable = false;
+  screenLayer().addChild(itemsFoundText);
+  writeCounter();
+}
+
+void HOClassSpecial::writeCounter() {
+  if (!itemsFoundText) return;
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(maxItems - totalItems) + "  OF  " +
+                          std::to_string(maxItems));
+}
+
+void HOClassSpecial::setListedItems() {
+  for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
+    HOObjects& icon = *itemUIAr[i];
+    icon.display->setPosition(100, 300);
+    icon.displayed = true;
+    icon.placeNumber = static_cast<int>(i);
+  }
+}
+
+void HOClassSpecial::setDisplayedItems() { writeCounter(); }
+
+void HOClassSpecial::reload() { writeCounter(); }
+
+void HOClassSpecial::Kill() {
+  HOClass::Kill();
+  if (itemsFoundText) itemsFoundText->removeFromParent();
+  itemsFoundText.reset();
+}
+
+}  // namespace game
