@@ -26,7 +26,7 @@ export function boardFrame() {
     height: Math.ceil(height + 2 * FRAME),
   };
   return `${materials()}
-    <rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${COLORS.darkWood}" opacity=".35"/>
+    <rect x="${x}" y="${y}" width="${width}" height="${height}" fill="${COLORS.darkWood}" opacity=".6"/>
     ${cells.join('')}
     <rect x="${x}" y="${y}" width="${width}" height="${height}" fill="#000" filter="url(#recess-l)" opacity=".8"/>
     <g filter="url(#shadow-m)" opacity=".8"><rect x="${outer.x}" y="${outer.y}" width="${outer.width}"

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
@@ -854,13 +856,15 @@ void GameScreen::onLevelComplete() {
       player.memoryFlashUnlock = true;
     }
   }
-  // Every fifth campaign level is a match-3 board, which this build does not hold: the campaign waits at it, saved,
-  // and the player goes back to the menu.
-  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return fadeTo(nullptr);
+  // Every fifth campaign level is a match-3 board, on a screen of its own.
+  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return fadeTo(global()._match3Arcade);
   if (context.storyMode) {
     const int level = context.currentLevelStory;
     if (Screen* scene = cutSceneBefore(level)) return fadeTo(scene);
-    if (level % 5 == 0) return fadeTo(nullptr);
+    if (level % 5 == 0) {
+      context.gameMode = GameMode::MATCH3_MODE;
+      return fadeTo(global()._match3Screen);
+    }
   }
   fadeTo(this);
 }

@@ -16,8 +16,6 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
-#include "game/screens/StoryPath.h"
-#include "game/screens/StoryRoute.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowActions.h"
@@ -105,12 +103,10 @@ void skipStoryBoard(TWindowDisplay& windows) {
   player.match3Story.level = ++board.match3Level;
   player.story.currentLevel = ++context.currentLevelStory;
   saveData().save();
-  const bool boxLevel = std::ranges::count(Match3MiniGame::levelAr, skipped) > 0 && skipped < kStoryLastLevel;
-  Screen* cutScene = cutSceneBefore(context.currentLevelStory);
-  if (cutScene && entersPainting(context.currentLevelStory)) {
-    fadeToScreen(*cutScene);
-  } else if (boxLevel) {
-    // The journal box still breaks open, over the windows' dimmer, and its page leads to the summary.
+  // A journal board still breaks its box open; any other goes on as a finished level does, to the painting, the
+  // conversation or the next scene that comes before the next level.
+  if (std::ranges::count(Match3MiniGame::levelAr, skipped) > 0 && skipped < kStoryLastLevel) {
+    // The box breaks open over the windows' dimmer, and its page leads to the summary.
     windows.hideAllWindow(SceneId::GAMESCREEN_ID);
     const std::shared_ptr<platform::Quad>& dimmer = windows.widgets()._blackScreen;
     screenLayer().removeChild(*dimmer);
@@ -119,10 +115,8 @@ void skipStoryBoard(TWindowDisplay& windows) {
     windows.hideTutorial();
     windows.hideArrow();
     board.tweenBox();
-  } else if (cutScene) {
-    fadeToScreen(*cutScene);
-  } else {
-    fadeToPlay();
+  } else if (PlayScreenLink* play = playScreenLink()) {
+    play->onLevelComplete();
   }
 }
 

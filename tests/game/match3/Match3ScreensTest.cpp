@@ -8,6 +8,7 @@
 #include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
+#include "platform/display/AssetStore.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Match3Robot.h"
@@ -82,6 +83,18 @@ TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   robot.press("START");
   EXPECT_FALSE(windowOpen());
   shoot("match3-arcade-board");
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+}
+
+TEST_F(OnABoard, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
+  openArcade(10);
+  EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
+  robot.press("START");
+  shoot("match3-arcade-scene");
+  openArcade(5);
+  EXPECT_FALSE(Screen::assets().has("HO17_BG")) << "a scene not drawn yet";
+  EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
+  robot.press("START");
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
 }
 
@@ -190,6 +203,7 @@ TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
   robot.press("SKIP");
   robot.settle();
   EXPECT_EQ(currentPlayer().story.currentLevel, 16);
+  EXPECT_THAT(play.calls, testing::Contains("next")) << "on to what comes before level 16";
   EXPECT_EQ(currentPlayer().match3Story.level, 1);
   EXPECT_FALSE(currentPlayer().match3Story.started);
 }
