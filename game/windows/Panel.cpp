@@ -9,6 +9,8 @@ namespace game {
 
 void Panel::open(const std::string& title) {
   hide();
+  // A large window never shows what the one before it left on the panel.
+  if (&widgets_ == &windows_.widgets().large) windows_.hideLargeCompanions();
   ExtendTextField& heading = *widgets_.title;
   heading.setPosition(geometry_.centre.x, geometry_.titleY);
   ExtendTextField& text = *widgets_.info;

@@ -221,21 +221,25 @@ void TWindowDisplay::closeAny() {
   if (widgets_.star) widgets_.star->visible = false;
   if (large_.shown()) {
     large_.hide();
-    widgets_.notifMenu->visible = widgets_.notifInfo->visible = false;
-    for (ExtendTextField* field : widgets_.scoreTexts()) field->visible = false;
-    if (widgets_.redText) widgets_.redText->visible = false;
-    for (ListRow& row : widgets_.rows) {
-      row.area->visible = row.name->visible = row.underline->visible = false;
-      row.name->selected = false;
-    }
-    for (auto* list : {&widgets_.modeTextAr, &widgets_.difficultyTextAr, &widgets_.difficultyInfoAr}) {
-      for (auto& field : *list) field->visible = false;
-    }
-    for (platform::DisplayObject* sample : parts(widgets_.picture, widgets_.silhouette, widgets_.word)) {
-      if (sample) sample->visible = false;
-    }
+    hideLargeCompanions();
   } else if (small_.shown()) {
     small_.hide();
+  }
+}
+
+void TWindowDisplay::hideLargeCompanions() {
+  widgets_.notifMenu->visible = widgets_.notifInfo->visible = false;
+  for (ExtendTextField* field : widgets_.scoreTexts()) field->visible = false;
+  if (widgets_.redText) widgets_.redText->visible = false;
+  for (ListRow& row : widgets_.rows) {
+    row.area->visible = row.name->visible = row.underline->visible = false;
+    row.name->selected = false;
+  }
+  for (auto* list : {&widgets_.modeTextAr, &widgets_.difficultyTextAr, &widgets_.difficultyInfoAr}) {
+    for (auto& field : *list) field->visible = false;
+  }
+  for (platform::DisplayObject* sample : parts(widgets_.picture, widgets_.silhouette, widgets_.word)) {
+    if (sample) sample->visible = false;
   }
 }
 

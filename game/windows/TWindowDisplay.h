@@ -96,6 +96,8 @@ class TWindowDisplay {
   void onRowChosen(std::function<void(int value)> action) { rowAction_ = std::move(action); }
   /// The closing that every window without its own close shares: hides whichever panel is open, and the dimmer.
   void closeAny();
+  /// Hides what lies on the large panel besides its own texts and buttons: headings, lists, score lines.
+  void hideLargeCompanions();
   /// Shows the dimmer just under a panel.
   void dimBelow(const platform::DisplayObject& panel);
   void undim();

@@ -1,4 +1,5 @@
 #include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/WindowActions.h"
 #include "tests/game/windows/PlayStandIn.h"
@@ -24,6 +25,16 @@ TEST_F(OnTheMenu, AStateWithoutAWindowOnlyBecomesTheActiveOne) {
     EXPECT_EQ(layer().activeState, dormant);
     EXPECT_FALSE(windowOpen());
   }
+}
+
+TEST_F(OnTheMenu, AWindowShowsNothingThatTheOneBeforeLeft) {
+  layer().showWindow(TWindowState::HOWTOPLAY);
+  EXPECT_TRUE(robot.shows(text("W_howtoplay_title")));
+  layer().showWindow(TWindowState::CHOOSE_DIFFICULTY);
+  EXPECT_FALSE(robot.shows(text("W_howtoplay_title")));
+  layer().showWindow(TWindowState::CHANGE_PLAYER);
+  EXPECT_FALSE(robot.shows(text("W_casual_difficulty")));
+  EXPECT_FALSE(robot.shows(text("W_gamedifficulty_info")));
 }
 
 TEST_F(OnTheMenu, AButtonActsWhenTheFingerGoesDownAndNotAgainWhenItLifts) {
