@@ -14,7 +14,6 @@
 #include "game/runtime/cSprite.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
-#include "game/screens/DialogScreen.h"
 #include "game/windows/ModeWindows.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
@@ -24,6 +23,7 @@
 #include "platform/display/ParticleConfig.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 
 namespace game {
 namespace {
@@ -263,8 +263,6 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.storyMode = !arcade;
   if (arcade) {
     if (PlayScreenLink* play = playScreenLink()) play->arcadeXML = play->arcadeTempXML;
-  } else if (DialogScreen* dialog = global().dialogScreen) {
-    dialog->lastScene = 0;
   }
   TWindowDisplay& layer = windows();
   const TSaveGame& saves = saveData();
