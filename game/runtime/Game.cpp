@@ -162,6 +162,10 @@ void Game::resume() {
 void Game::dispose() {
   scope_.clear();
   retreat_.clear();
+  // The window layer may still be loading, and it draws into the screen layer, which goes with the display.
+  global()._windowDisplay = nullptr;
+  global().windowLoaded = false;
+  windows_.reset();
   display_->removeChildren();
   display_->removeFromParent();
 }
