@@ -36,7 +36,7 @@ std::string at(platform::Point point) {
   return "mousemove --window %1 " + std::to_string(int(point.x)) + " " + std::to_string(int(point.y));
 }
 
-TEST(Match3InARealWindow, TheMouseDragsATileOntoItsNeighbour) {
+TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   if (!std::getenv("DISPLAY") || std::system("command -v xdotool > /dev/null") != 0) {
     GTEST_SKIP() << "needs an X display and xdotool";
   }
