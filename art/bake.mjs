@@ -12,7 +12,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
-import { contentKey, hashOf, sourcesOf } from './lib/bake/sources.mjs';
+import { contentKey, hashOf, labelMatches, sourcesOf } from './lib/bake/sources.mjs';
 import { bakePart } from './lib/bake/part.mjs';
 
 const ART = path.dirname(fileURLToPath(import.meta.url));
@@ -84,8 +84,7 @@ async function partsToBake(settings) {
       units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });
     }
   }
-  const wanted = settings.only?.toLowerCase().split(/\s+/);
-  return wanted ? units.filter(({ label }) => wanted.every((word) => label.toLowerCase().includes(word))) : units;
+  return settings.only ? units.filter(({ label }) => labelMatches(label, settings.only)) : units;
 }
 
 /** The cached result of a unit, when every file it read is still as it was. */

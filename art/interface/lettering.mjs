@@ -44,8 +44,8 @@ export function titleLettering() {
 
 export const LOGO_SIZE = { width: 280, height: 170 };
 
-/** The studio's mark: a crescent moon over the lake in a brass ring, and the studio's name beneath. */
-export function studioLogo() {
+/** The studio's emblem alone: a crescent moon over the lake in a brass ring, centred on (140, 62), 52 across. */
+export function studioEmblem() {
   const [cx, cy, r] = [140, 62, 52];
   const ripples = [0, 1, 2]
     .map(
@@ -65,6 +65,12 @@ export function studioLogo() {
       fill="#f6e3ae"/>
     <circle cx="${cx - 22}" cy="${cy - 22}" r="1.8" fill="#f6e3ae"/><circle cx="${cx + 26}" cy="${cy - 26}" r="1.4"
       fill="#f6e3ae"/>
-    ${ripples}
+    ${ripples}`;
+}
+
+/** The studio's mark: its emblem, and the studio's name beneath. */
+export function studioLogo() {
+  const cx = 140;
+  return `${studioEmblem()}
     ${brassText('CORRANDEL', { x: cx, y: 152, size: fittedSize('CORRANDEL', 250, { size: 34, spacing: 3 }), spacing: 3 })}`;
 }

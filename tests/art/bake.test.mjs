@@ -4,6 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { bakePart } from '../../art/lib/bake/part.mjs';
+import { labelMatches } from '../../art/lib/bake/sources.mjs';
 
 /** A job file of the given source, with a cache beside it. */
 function fixture(source) {
@@ -45,4 +46,18 @@ test('a missing tool, a file written twice and a path outside the data are refus
     const { bake } = fixture(`export default (job) => { ${body}; };`);
     await assert.rejects(bake, message);
   }
+});
+
+test('--only picks the parts whose labels hold every word whole', () => {
+  const cases = [
+    ['scenes/scene 1', 'scene 1', true],
+    ['scenes/scene 16', 'scene 1', false],
+    ['scenes/scene 16', 'scene 16', true],
+    ['scenes/scene 16', 'scenes/scene', true],
+    ['interface/title-background', 'title', true],
+    ['interface/title-background', 'title-background', true],
+    ['interface/title-background', 'back', false],
+    ['scenes/scene 5', 'Scene  5', true],
+  ];
+  for (const [label, only, picked] of cases) assert.equal(labelMatches(label, only), picked, `"${only}" in "${label}"`);
 });

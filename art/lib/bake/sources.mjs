@@ -27,3 +27,22 @@ export function sourcesOf(file, seen = new Map()) {
   }
   return [...seen.values()];
 }
+
+/**
+ * Whether a unit's label answers `--only WORDS`: every word must be a whole word of the label, so that "scene 1"
+ * picks scene 1 and not scene 16. A label's words are split at spaces, and again at slashes and hyphens.
+ */
+export function labelMatches(label, only) {
+  const words = new Set(
+    label
+      .toLowerCase()
+      .split(/\s+/)
+      .flatMap((word) => [word, ...word.split('/')])
+      .flatMap((word) => [word, ...word.split('-')]),
+  );
+  return only
+    .toLowerCase()
+    .split(/\s+/)
+    .filter(Boolean)
+    .every((word) => words.has(word));
+}

@@ -89,9 +89,17 @@ export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK
   }
 }
 
-/** Nails in a wall: a single peg each, barely seen, for pictures, tools and horseshoes. */
-export function nails(stage, points, { drop = 0.5 } = {}) {
+/**
+ * Nails in a wall: a single peg each, barely seen, for pictures, tools and horseshoes. With `hook`, each is a
+ * forged hook with a loop of cord below it, seen from across the room; `groups` limits what may hang there.
+ */
+export function nails(stage, points, { drop = 0.5, hook = false, groups = null } = {}) {
   for (const [x, y, z] of points) {
+    if (hook) {
+      hookAt(stage, [x, y, z]);
+      stage.peg([x, y - 0.03, z - 0.03], { drop, groups });
+      continue;
+    }
     lathe(
       stage,
       [x, y - 0.006, z - 0.02],
@@ -104,16 +112,28 @@ export function nails(stage, points, { drop = 0.5 } = {}) {
       plain(),
       IRON,
     );
-    stage.peg([x, y - 0.01, z - 0.02], { drop });
+    stage.peg([x, y - 0.01, z - 0.02], { drop, groups });
   }
 }
 
-/** Stairs rising along -x from `base`: `steps` treads `run` deep and `rise` high, `w` wide (in z). */
-export function stairs(stage, base, { steps, run, rise, w }) {
+/** A hook of dark iron on a wall at z, its plate at (x, y), and a short cord hanging from it. */
+export function hookAt(stage, [x, y, z], { tint = '#2e2a28' } = {}) {
+  const iron = { tint, spec: 0.5 };
+  box(stage, [x, y - 0.02, z - 0.006], [0.03, 0.05, 0.006], plain(), iron);
+  box(stage, [x, y - 0.035, z - 0.03], [0.012, 0.012, 0.03], plain(), iron);
+  box(stage, [x, y - 0.055, z - 0.03], [0.012, 0.03, 0.012], plain(), iron);
+  box(stage, [x, y - 0.085, z - 0.025], [0.006, 0.05, 0.006], plain(), { tint: '#8a7450' });
+}
+
+/**
+ * Stairs rising along -x from `base`: `steps` treads `run` deep and `rise` high, `w` wide (in z). `open` leaves out
+ * the boarded side, so that what is stored under the stairs shows between the treads.
+ */
+export function stairs(stage, base, { steps, run, rise, w, open = false, tread = '#8a6a44' }) {
   stage.at(base, [], () => {
     for (let i = 0; i < steps; i++) {
-      box(stage, [-i * run - run / 2, (i + 1) * rise - 0.04, 0], [run + 0.03, 0.04, w], wood('#8a6a44'));
-      box(stage, [-i * run - run / 2, i * rise, 0.01], [run, rise - 0.04, 0.02], DARK());
+      box(stage, [-i * run - run / 2, (i + 1) * rise - 0.04, 0], [run + 0.03, 0.04, w], wood(tread));
+      if (!open) box(stage, [-i * run - run / 2, i * rise, 0.01], [run, rise - 0.04, 0.02], DARK());
       if (i % 2 === 0) {
         stage.rest([-i * run - run * 0.8, (i + 1) * rise, 0.06], [-i * run - run * 0.2, (i + 1) * rise, 0.06], {
           room: 0.5,
@@ -126,15 +146,16 @@ export function stairs(stage, base, { steps, run, rise, w }) {
     const angle = (Math.atan2(steps * rise, steps * run) * 180) / Math.PI;
     stage.at([0, 0, -0.04], [0, 0, angle], () => box(stage, [-len / 2, -0.12, 0], [len, 0.22, 0.05], DARK()));
     const panel = once('stair side', () => painted(64, 64, '<path d="M0 0L64 64H0z" fill="#fff"/>'));
-    stage.tiled(
-      [-steps * run, steps * rise, -0.035],
-      [steps * run, 0, 0],
-      [0, -steps * rise, 0],
-      boards(28, 30, 30, 8),
-      {
-        mask: panel,
-      },
-    );
+    if (!open)
+      stage.tiled(
+        [-steps * run, steps * rise, -0.035],
+        [steps * run, 0, 0],
+        [0, -steps * rise, 0],
+        boards(28, 30, 30, 8),
+        {
+          mask: panel,
+        },
+      );
     for (let i = 0; i <= steps; i += 3) box(stage, [-i * run, i * rise, -0.02], [0.05, 0.95, 0.05], OAK());
     stage.at([0, 0.95, -0.02], [0, 0, angle], () => box(stage, [-len / 2, 0, 0], [len, 0.06, 0.06], OAK()));
   });

@@ -1,6 +1,6 @@
 // Parts of a lived-in room: a hearth with its fire, a window with curtains, a dresser of plates, a butter churn.
 import { stock } from './containers.mjs';
-import { IRON, boards, paint, plain, stone, wood } from './materials.mjs';
+import { BRASS, IRON, boards, paint, plain, stone, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -16,8 +16,11 @@ const fire = () =>
     ),
   );
 
-/** A stone hearth `w` wide with a mantel shelf, a fire and a pot over it; against a wall at z. */
-export function hearth(stage, [x, z], w, h, { random }) {
+/**
+ * A stone hearth `w` wide with a mantel shelf, a fire and a pot over it; against a wall at z. Things may hang under
+ * the mantel at each end; with `hooks`, from brass hooks that show.
+ */
+export function hearth(stage, [x, z], w, h, { random, hooks = false }) {
   stage.at([x, 0, z], [], () => {
     const masonry = stone(18, 24, 44, { rows: 10, metres: 1.6 });
     for (const side of [-1, 1]) box(stage, [(side * (w - 0.35)) / 2, 0, -0.5], [0.35, 1.1, 0.5], masonry);
@@ -67,7 +70,10 @@ export function hearth(stage, [x, z], w, h, { random }) {
     stage.light([0, 0.5, -0.6], '#ff9a50', 2.4, { soft: 6 });
     stage.rest([-w / 2 + 0.1, 1.53, -0.45], [w / 2 - 0.1, 1.53, -0.45], { room: 0.45 });
     stage.rest([-w / 2 + 0.05, 0, -0.75], [-w / 2 + 0.35, 0, -0.75], { room: 1, tag: 'floor' });
-    for (const dx of [-w / 2 + 0.25, w / 2 - 0.25]) stage.peg([dx, 1.4, -0.63], { drop: 0.4 });
+    for (const dx of [-w / 2 + 0.25, w / 2 - 0.25]) {
+      if (hooks) box(stage, [dx, 1.38, -0.6], [0.012, 0.07, 0.012], plain(), { ...BRASS });
+      stage.peg([dx, hooks ? 1.38 : 1.4, hooks ? -0.64 : -0.63], { drop: 0.4 });
+    }
   });
 }
 
@@ -110,8 +116,11 @@ const PLATE = () =>
     ),
   );
 
-/** A dresser: cupboards below, open shelves of plates above, hooks under the shelves for mugs. */
-export function dresser(stage, w, h, { random }) {
+/**
+ * A dresser: cupboards below, open shelves of plates above, hooks under the shelves for mugs. With `hooks` the hooks
+ * are drawn; `kinds` is what stands on its shelves among the plates.
+ */
+export function dresser(stage, w, h, { random, hooks = false, kinds = ['gap', 'gap', 'jar'] }) {
   const oak = wood('#7a5a3a');
   box(stage, [0, 0, 0], [w, 0.9, 0.5], boards(28, 34, 36, 5));
   box(stage, [0, 0.9, -0.03], [w + 0.06, 0.05, 0.56], oak);
@@ -123,9 +132,13 @@ export function dresser(stage, w, h, { random }) {
     for (let px = -w / 2 + 0.2; px < w / 2 - 0.1; px += 0.26) {
       stage.flat([px - 0.11, y + 0.22, 0.25], [0.22, 0, 0], [0, -0.22, -0.04], PLATE(), { spec: 0.4 });
     }
-    stock(stage, { x0: -w / 2, x1: w / 2, y, z: 0.16, room: 0.22, kinds: ['gap', 'gap', 'jar'], random });
+    stock(stage, { x0: -w / 2, x1: w / 2, y, z: 0.16, room: 0.22, kinds, random });
     stage.rest([-w / 2 + 0.1, y, 0.02], [w / 2 - 0.1, y, 0.02], { room: 0.2 });
-    for (let i = 0; i < 4; i++) stage.peg([-w / 2 + 0.2 + ((w - 0.4) * (i + 0.5)) / 4, y - 0.05, 0.1], { drop: 0.3 });
+    for (let i = 0; i < 4; i++) {
+      const px = -w / 2 + 0.2 + ((w - 0.4) * (i + 0.5)) / 4;
+      if (hooks) box(stage, [px, y - 0.09, 0.06], [0.012, 0.06, 0.012], plain(), { ...BRASS });
+      stage.peg([px, y - (hooks ? 0.08 : 0.05), hooks ? 0.04 : 0.1], { drop: 0.3 });
+    }
   }
   stage.rest([-w / 2 + 0.1, h, 0.15], [w / 2 - 0.1, h, 0.15], { room: 0.4 });
 }

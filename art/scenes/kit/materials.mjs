@@ -42,9 +42,12 @@ export const boards = (h, s, l, count = 8) =>
     return painted(size, size, markup, GRAIN, { metres: 2, bump: 0.8 });
   });
 
-/** Stones laid in courses, `rows` to the tile; hue, saturation and lightness of the stones. */
-export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42 } = {}) =>
-  once(`stone ${h} ${s} ${l} ${metres} ${rows}`, (random) => {
+/**
+ * Stones laid in courses, `rows` to the tile; hue, saturation and lightness of the stones. `pits` and `damp` say how
+ * strongly small dark flecks and broad green-black stains mark them.
+ */
+export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42, pits = 0.6, damp = 1.1 } = {}) =>
+  once(`stone ${h} ${s} ${l} ${metres} ${rows}${pits === 0.6 && damp === 1.1 ? '' : ` ${pits} ${damp}`}`, (random) => {
     const size = 512;
     const course = size / rows;
     let markup = fill(hsl(h, s, l * mortar));
@@ -58,22 +61,32 @@ export const stone = (h, s, l, { metres = 2, rows = 10, mortar = 0.42 } = {}) =>
       }
     }
     const noise = [
-      { cells: [32, 32], octaves: 3, colour: '#201812', strength: 0.6, offset: -0.3, name: 'pits' },
-      { cells: [4, 4], octaves: 3, colour: '#2a3018', strength: 1.1, offset: -0.62, name: 'damp' },
+      { cells: [32, 32], octaves: 3, colour: '#201812', strength: pits, offset: -0.3 * (pits / 0.6), name: 'pits' },
+      { cells: [4, 4], octaves: 3, colour: '#2a3018', strength: damp, offset: -0.62 * (damp / 1.1), name: 'damp' },
     ];
     return painted(size, size, markup, noise, { metres, bump: 1.1 });
   });
 
-/** Flat plaster or limewash, stained. */
-export const plaster = (colour) =>
-  once(`plaster ${colour}`, () =>
+/**
+ * Flat plaster or limewash, stained: `stain` says how much by broad patches, `pits` how much by small dark flecks
+ * (a fresh limewash takes about a third of each).
+ */
+export const plaster = (colour, { stain = 0.35, pits = 0.3 } = {}) =>
+  once(`plaster ${colour}${stain === 0.35 && pits === 0.3 ? '' : ` ${stain} ${pits}`}`, () =>
     painted(
       256,
       256,
       fill(colour),
       [
-        { cells: [2, 3], octaves: 3, colour: '#8a7250', strength: 0.35, offset: -0.15, name: 'stain' },
-        { cells: [64, 64], octaves: 2, colour: '#2a2018', strength: 0.3, offset: -0.12, name: 'pits' },
+        {
+          cells: [2, 3],
+          octaves: 3,
+          colour: '#8a7250',
+          strength: stain,
+          offset: -0.15 * (stain / 0.35),
+          name: 'stain',
+        },
+        { cells: [64, 64], octaves: 2, colour: '#2a2018', strength: pits, offset: -0.12 * (pits / 0.3), name: 'pits' },
       ],
       { metres: 2.5, bump: 0.35 },
     ),

@@ -1,5 +1,6 @@
 // Outdoor props: sky, ground, trees and hedges modelled in leaves, stone walls and pillars, an iron gate, a bench,
 // a lean-to shed, a distant house.
+import { hookAt } from './furniture.mjs';
 import { box, lathe } from './shapes.mjs';
 import { boards, ground, leaves, plain, stone, wood } from './materials.mjs';
 import { once, painted } from './textures.mjs';
@@ -57,8 +58,8 @@ export function foliage(stage, centre, [rx, ry, rz], hue = 92, random, { detail 
   );
 }
 
-/** A tree: a turned trunk and a crown of clumps. */
-export function tree(stage, base, height, random, hue = 92) {
+/** A tree: a turned trunk and a crown of clumps; `clumps` more than six give a crown less like one soft ball. */
+export function tree(stage, base, height, random, hue = 92, { clumps = 6 } = {}) {
   lathe(
     stage,
     base,
@@ -73,12 +74,14 @@ export function tree(stage, base, height, random, hue = 92) {
     { repeatV: 3 },
   );
   const crown = height * 0.32;
-  for (let i = 0; i < 6; i++) {
-    const a = (i / 6) * 2 * Math.PI + random(-0.3, 0.3);
-    const r = crown * random(0.45, 0.7);
+  const spread = clumps > 6 ? 6 / clumps : 1;
+  for (let i = 0; i < clumps; i++) {
+    const a = (i / clumps) * 2 * Math.PI * (clumps > 6 ? 2.6 : 1) + random(-0.3, 0.3);
+    const r = crown * random(0.45, 0.7) * Math.sqrt(spread);
+    const out = clumps > 6 ? 0.35 + (i % 3) * 0.25 : 0.5;
     foliage(
       stage,
-      add(base, [Math.cos(a) * crown * 0.5, height * random(0.62, 0.8), Math.sin(a) * crown * 0.4]),
+      add(base, [Math.cos(a) * crown * out, height * random(0.6, 0.86), Math.sin(a) * crown * 0.4]),
       [r, r * 0.85, r],
       hue + random(-8, 8),
       random,
@@ -122,8 +125,8 @@ export function wall(stage, [x0, x1], z, h, d, { texture = stone(32, 12, 50, { r
     stage.rest([top[0] + 0.1, h + 0.08, z + 0.05], [top[1] - 0.1, h + 0.08, z + 0.05], { room: 0.5, tag: 'table' });
 }
 
-/** A square stone pillar with a cap and a ball on top. */
-export function pillar(stage, base, w, h) {
+/** A square stone pillar with a cap and a ball on top; with `hooks`, its pegs are iron hooks that show. */
+export function pillar(stage, base, w, h, { hooks = false } = {}) {
   stage.at(base, [], () => {
     box(stage, [0, 0, 0], [w, h, w], stone(30, 10, 56, { rows: 8, metres: 1.2 }));
     box(stage, [0, h, -0.06], [w + 0.12, 0.1, w + 0.12], stone(30, 8, 60, { rows: 3 }));
@@ -143,13 +146,18 @@ export function pillar(stage, base, w, h) {
     for (const [y, drop] of [
       [0.95, 0.7],
       [1.7, 0.45],
-    ])
-      stage.peg([0, y, -0.02], { drop });
+    ]) {
+      if (hooks) hookAt(stage, [0, y + 0.02, 0]);
+      stage.peg([0, y - (hooks ? 0.01 : 0), hooks ? -0.03 : -0.02], { drop });
+    }
   });
 }
 
-/** A wrought-iron gate leaf `w` wide and `h` high, hinged at its left, swung open by `open` degrees. */
-export function gateLeaf(stage, base, w, h, open = 0, { pegs = 0, drop = 0.5, mirrored = false } = {}) {
+/**
+ * A wrought-iron gate leaf `w` wide and `h` high, hinged at its left, swung open by `open` degrees. Its `pegs` are
+ * places on the middle rail to hang things; with `hooks`, an iron S-hook over the rail shows at each.
+ */
+export function gateLeaf(stage, base, w, h, open = 0, { pegs = 0, drop = 0.5, mirrored = false, hooks = false } = {}) {
   const iron = { tint: '#2a2826', spec: 0.5 };
   stage.at(base, [mirrored ? 180 + open : open], () => {
     for (const y of [0.12, h * 0.55, h - 0.05]) box(stage, [w / 2, y, 0], [w, 0.05, 0.04], plain(), iron);
@@ -169,8 +177,11 @@ export function gateLeaf(stage, base, w, h, open = 0, { pegs = 0, drop = 0.5, mi
         iron,
       );
     }
-    for (let i = 0; i < pegs; i++)
-      stage.peg([0.15 + ((w - 0.3) * (i + 0.5)) / pegs, h * 0.55 - 0.03, mirrored ? 0.05 : -0.05], { drop });
+    for (let i = 0; i < pegs; i++) {
+      const x = 0.15 + ((w - 0.3) * (i + 0.5)) / pegs;
+      if (hooks) box(stage, [x, h * 0.55 - 0.06, -0.025], [0.016, 0.13, 0.09], plain(), iron);
+      stage.peg([x, h * 0.55 - 0.03, mirrored ? 0.07 : -0.05], { drop });
+    }
   });
 }
 

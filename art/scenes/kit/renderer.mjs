@@ -45,8 +45,9 @@ function sees(light, x, y, z, jx, jy) {
 
 export class Render {
   /**
-   * `camera`: `{ width, height, eye, focal, horizon, sky, bounce, ambient, fog, fogFrom, fogRate, exposure }`, the
-   * eye standing at (0, eye, 0) looking along +z with the horizon at row `horizon`.
+   * `camera`: `{ width, height, eye, focal, horizon, sky, bounce, ambient, fog, fogFrom, fogRate, exposure,
+   * saturation }`, the eye standing at (0, eye, 0) looking along +z with the horizon at row `horizon`; `saturation`
+   * above 1 makes every lit colour richer.
    */
   constructor(stage, camera) {
     Object.assign(this, { stage, camera, prims: stage.prims, lights: stage.lights });
@@ -238,9 +239,13 @@ export class Render {
       }
       for (let c = 0; c < 3; c++) C[c] += light.colour[c] * e * (o[c] * k + shine);
     }
-    const { fogFrom = 1e9, fogRate = 0 } = this.camera;
+    const { fogFrom = 1e9, fogRate = 0, saturation = 1 } = this.camera;
     const f = 1 - Math.exp(-Math.max(0, o[9] - fogFrom) * fogRate);
     for (let c = 0; c < 3; c++) C[c] += (this.fog[c] - C[c]) * f;
+    if (saturation !== 1) {
+      const grey = 0.25 * C[0] + 0.65 * C[1] + 0.1 * C[2];
+      for (let c = 0; c < 3; c++) C[c] = Math.max(0, grey + (C[c] - grey) * saturation);
+    }
   }
 
   /** Light spilling round bright things, and the shafts of an aimed light with `shaft` set. */

@@ -185,8 +185,9 @@ class SetBuilder {
 }
 
 /**
- * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra }`. Draws from the catalogue rows
- * of the scene's theme (and `extra` icons), in an order of the set's own.
+ * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without }`. Draws from the
+ * catalogue rows of the scene's theme (and `extra` icons, less the `without` icons that would look out of place in
+ * this scene), in an order of the set's own.
  */
 export async function searchSet(render, stage, scene, letter, plan) {
   const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
@@ -198,7 +199,8 @@ export async function searchSet(render, stage, scene, letter, plan) {
     error.partial = set.entries();
     throw error;
   }
-  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)];
+  const without = new Set(plan.without ?? []);
+  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)].filter((row) => !without.has(row.icon));
   const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
   const missed = [];
   let count = 0;

@@ -12,7 +12,8 @@ const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 
 function room(stage) {
-  const wall = stone(30, 12, 46, { rows: 9 });
+  // Old dry stone, warm in the lamplight, a little damp low down and in the corners.
+  const wall = stone(30, 16, 50, { rows: 9, pits: 0.32, damp: 0.8 });
   stage.named('floor', () => {
     stage.tiled(
       [LEFT, 0, BACK],
@@ -88,10 +89,19 @@ function grating(stage) {
 function stairway(stage) {
   const random = stage.randomFor('stairs');
   stage.named('stairs', () => {
-    stairs(stage, [-0.2, 0, BACK - 0.85], { steps: 11, run: 0.24, rise: 0.26, w: 0.8 });
+    stairs(stage, [-0.2, 0, BACK - 0.85], { steps: 11, run: 0.24, rise: 0.26, w: 0.8, open: true, tread: '#a07e50' });
     bottle(stage, [-0.55, 0.52, BACK - 0.55], 0.26, random);
     jar(stage, [-1.05, 1.04, BACK - 0.5], 0.14, random);
   });
+  // Under the open stairs, a low rack of what is kept for years: old books, bottles laid down, crocks.
+  stage.named('under the stairs', () =>
+    stage.at([-1.35, 0, 5.05], [], () =>
+      rack(stage, 0.95, 1.05, 3, {
+        kinds: ['books', 'bottle', 'books', 'pot', 'jar'],
+        random: stage.randomFor('under the stairs'),
+      }),
+    ),
+  );
   stage.named('crates', () => {
     crate(stage, [-2.1, 0, 4.6], 0.6, 12);
     crate(stage, [-2.05, 0.48, 4.7], 0.42, -8);
@@ -166,6 +176,14 @@ async function clutter(stage) {
   ]) {
     await dress(stage, icon, [x, CEILING - 0.3 - random(0, 0.1), 4.77], { size: 0.16, pose: 'h' });
   }
+  // A crate of empties and a jug left out by the chest, so that the flags in front are not bare.
+  const more = stage.randomFor('floor in front');
+  stage.named('floor', () => {
+    crate(stage, [0.35, 0, 3.25], 0.4, 18);
+    for (let i = 0; i < 3; i++) bottle(stage, [0.25 + i * 0.1, 0.32, 3.15 + (i % 2) * 0.06], 0.26, more);
+    pot(stage, [-0.35, 0, 3.35], 0.34, more);
+    stage.rest([-0.1, 0, 3.1], [0.1, 0, 3.1], { room: 1, tag: 'floor' });
+  });
   await dress(stage, 'basket', [-2.2, 0.9, 4.7], { size: 0.36 });
   stage.shows('basket');
 }
@@ -189,7 +207,7 @@ function leftWall(stage) {
         [0.9, CEILING - 0.22, 4.78],
         [2.0, CEILING - 0.22, 4.78],
       ],
-      { drop: 0.45 },
+      { drop: 0.45, hook: true },
     ),
   );
 }
@@ -204,8 +222,9 @@ export default {
     horizon: 470,
     sky: '#706878',
     bounce: '#806040',
-    ambient: 0.5,
-    exposure: 1.15,
+    ambient: 0.58,
+    exposure: 1.35,
+    saturation: 1.18,
   },
   async build(stage) {
     room(stage);
@@ -217,9 +236,9 @@ export default {
     pipe(stage, [LEFT, CEILING - 0.35, BACK - 0.12], RIGHT - LEFT, 0.05);
     cobweb(stage, [LEFT + 0.01, CEILING, BACK - 0.01], [0.7, 0, 0], [0, -0.7, 0]);
     cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
-    lantern(stage, [-0.2, 2.1, 4.1], 2.4, { chain: 0.6, soft: 3 });
+    lantern(stage, [-0.2, 2.1, 4.1], 2.9, { chain: 0.6, soft: 3 });
     lantern(stage, [RIGHT - 0.5, 1.95, 3.0], 1.2, { chain: 0.75, soft: 3 });
-    stage.light([0.3, 1.8, 1.0], '#c8a888', 1.1, { fill: true });
+    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.25, { fill: true });
     await clutter(stage);
   },
   sets: {

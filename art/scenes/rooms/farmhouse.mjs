@@ -1,7 +1,7 @@
 // Scene 16, the Farm House: the kitchen of the farm in the late afternoon, sun through the window, the fire lit,
 // herbs drying from the beams, the dresser full of plates and the table laid.
-import { bottle, crate, jar, pot, sack } from '../kit/containers.mjs';
-import { candle } from '../kit/fixtures.mjs';
+import { bottle, crate, jar, pot, sack, stock } from '../kit/containers.mjs';
+import { candle, lantern } from '../kit/fixtures.mjs';
 import { broom, nails, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { chair, churn, dresser, hearth, milkCan, rug, window } from '../kit/interior.mjs';
@@ -11,9 +11,12 @@ import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.35, 2.35, 5.4, 2.8];
 const PANE = { x0: 0.75, x1: 1.65, y0: 1.15, y1: 2.05 };
+/** What hangs from a kitchen beam: bunches and strings of food, and mugs. */
+const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat', 'cup'];
 
 function room(stage) {
-  const wall = plaster('#d8c4a0');
+  // Fresh limewash, warm in the firelight, stained only faintly.
+  const wall = plaster('#e4d8c0', { stain: 0.12, pits: 0.1 });
   const lower = boards(26, 32, 34, 6);
   stage.named('wall', () => {
     // The back wall in four pieces round the window.
@@ -37,7 +40,12 @@ function room(stage) {
     stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4], boards(28, 38, 36, 10), { turn: true });
   });
   stage.named('ceiling', () => {
-    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.5], plaster('#c8b490'));
+    stage.tiled(
+      [LEFT, CEILING, BACK],
+      [RIGHT - LEFT, 0, 0],
+      [0, 0, -4.5],
+      plaster('#d0bc96', { stain: 0.12, pits: 0.1 }),
+    );
     for (const z of [3.3, 4.5]) box(stage, [0, CEILING - 0.22, z], [RIGHT - LEFT, 0.22, 0.2], wood('#4a3626'));
   });
 }
@@ -54,11 +62,11 @@ function view(stage) {
   stage.named('window', () =>
     window(stage, [(PANE.x0 + PANE.x1) / 2, PANE.y0, BACK], PANE.x1 - PANE.x0, PANE.y1 - PANE.y0, { view: fields }),
   );
-  stage.light([6, 5, BACK + 8], '#ffd8a0', 1.6, {
+  stage.light([6, 5, BACK + 8], '#ffd8a0', 2.1, {
     aim: [-0.6, 0.2, 3.4],
     span: 5,
     outside: 0,
-    shaft: 0.03,
+    shaft: 0.045,
     shaftTo: BACK - 0.05,
     soft: 2,
   });
@@ -66,7 +74,7 @@ function view(stage) {
 
 function kitchen(stage) {
   const random = stage.randomFor('kitchen');
-  stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random }));
+  stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random, hooks: true }));
   stage.named('pans', () => {
     // Copper pans on a rail above the table, catching the firelight.
     box(stage, [0.25, 2.2, 3.25], [1.6, 0.03, 0.03], plain(), IRON);
@@ -93,7 +101,15 @@ function kitchen(stage) {
     }
   });
   stage.shows('pot', 'pan');
-  stage.named('dresser', () => stage.at([RIGHT - 0.3, 0, 4.1], [-90], () => dresser(stage, 1.5, 2.3, { random })));
+  stage.named('dresser', () =>
+    stage.at([RIGHT - 0.3, 0, 4.75], [-90], () =>
+      dresser(stage, 1.3, 2.3, {
+        random: stage.randomFor('dresser'),
+        hooks: true,
+        kinds: ['gap', 'jar', 'bottle', 'jar'],
+      }),
+    ),
+  );
   stage.named('shelf', () =>
     stage.at([LEFT, 0, 4.75], [90], () => {
       wallShelf(stage, [0, 1.65, 0], 1.1, { kinds: ['jar', 'pot', 'jar', 'gap'], random });
@@ -104,7 +120,7 @@ function kitchen(stage) {
           [0.1, 1.3, 0],
           [0.45, 1.25, 0],
         ],
-        { drop: 0.55 },
+        { drop: 0.55, hook: true },
       );
     }),
   );
@@ -140,6 +156,7 @@ function kitchen(stage) {
   stage.named('bench', () =>
     stage.at([0.15, 0, 2.55], [3], () => {
       box(stage, [0, 0.42, 0], [1.6, 0.05, 0.3], wood('#8a6a44'));
+      stage.rest([-0.65, 0.47, 0.12], [0.65, 0.47, 0.12], { room: 0.4, tag: 'table' });
       for (const x of [-0.65, 0.65]) box(stage, [x, 0, 0.05], [0.06, 0.42, 0.2], wood('#6a4a30'));
     }),
   );
@@ -150,8 +167,8 @@ async function things(stage) {
   stage.named('churn', () => churn(stage, [-1.95, 0, 4.75], 0.85));
   stage.named('milk can', () => milkCan(stage, [-1.55, 0, 3.9], 0.55));
   stage.named('sacks', () => {
-    sack(stage, [1.35, 0, 4.95], 0.6);
-    sack(stage, [1.8, 0, 5.05], 0.5);
+    sack(stage, [1.2, 0, 5.0], 0.6);
+    sack(stage, [0.8, 0, 5.1], 0.5);
   });
   stage.named('crate', () => crate(stage, [-1.8, 0, 3.2], 0.5, 15));
   stage.named('shelf', () => {
@@ -186,8 +203,8 @@ async function things(stage) {
     // Along the hearth, beside the sacks and the churn, under the table: never out on the open boards.
     for (const [x0, x1, z] of [
       [-1.75, -1.45, 4.95],
-      [0.95, 1.25, 4.75],
-      [1.55, 2.0, 4.7],
+      [0.75, 1.05, 4.7],
+      [1.45, 1.75, 4.9],
       [-1.3, -1.05, 4.3],
       [-0.5, 0.7, 3.5],
       [-1.45, -1.2, 3.1],
@@ -205,7 +222,7 @@ async function things(stage) {
         [0.6, CEILING - 0.22, 3.19],
         [1.6, CEILING - 0.22, 3.19],
       ],
-      { drop: 0.5 },
+      { drop: 0.5, hook: true, groups: BEAM },
     );
   });
   for (const [x, icon] of [
@@ -232,6 +249,40 @@ async function things(stage) {
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
   stage.light([-1.6, 1.2, 2.2], '#d8b088', 0.5, { fill: true });
+  // A lantern over the table: the warm heart of the room, and a glint on every pan.
+  lantern(stage, [-0.35, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
+  // The firelight reaching the corner by the churn and the crate, so that the left of the room reads.
+  stage.light([-1.7, 0.7, 2.9], '#ffb070', 0.55, { fill: true });
+}
+
+/** What fills the shelves: crocks on the mantel, cookery books and jars between the chimney and the window. */
+function stores(stage) {
+  stage.named('hearth', () =>
+    stock(stage, {
+      x0: -1.65,
+      x1: -0.25,
+      y: 1.53,
+      z: BACK - 0.42,
+      room: 0.3,
+      kinds: ['jar', 'pot', 'bottle', 'gap', 'jar'],
+      random: stage.randomFor('mantel'),
+    }),
+  );
+  stage.named('shelf', () =>
+    wallShelf(stage, [0.15, 2.36, BACK], 0.95, {
+      kinds: ['books', 'jar', 'bottle', 'books', 'pot'],
+      random: stage.randomFor('cookery shelf'),
+    }),
+  );
+  stage.named('shelf', () =>
+    stage.at([LEFT, 0, 4.45], [90], () =>
+      wallShelf(stage, [0, 2.25, 0], 1.3, {
+        kinds: ['jar', 'books', 'pot', 'bottle', 'jar'],
+        random: stage.randomFor('high shelf'),
+      }),
+    ),
+  );
+  stage.shows('book');
 }
 
 export default {
@@ -243,20 +294,23 @@ export default {
     focal: 1250,
     horizon: 470,
     enlarge: 3.2,
-    sky: '#b0a088',
-    bounce: '#a07850',
-    ambient: 0.55,
-    exposure: 1.05,
+    sky: '#c0a888',
+    bounce: '#b07850',
+    ambient: 0.62,
+    exposure: 1.2,
+    saturation: 1.12,
   },
   async build(stage) {
     room(stage);
     view(stage);
     kitchen(stage);
     await things(stage);
+    stores(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy' },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard' },
+    // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here.
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: ['sunflower'] },
+    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: ['sunflower'] },
     C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
   },
 };

@@ -64,22 +64,28 @@ function gateway(stage) {
         [1.95, 1.45, WALL_Z],
         [2.3, 1.2, WALL_Z],
       ],
-      { drop: 0.6 },
+      { drop: 0.6, hook: true },
     );
   });
   stage.named('pillar', () => {
-    for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5);
+    for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5, { hooks: true });
     for (const x of [-1.5, 1.5])
       stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });
   });
   stage.named('gate', () => {
-    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 4 });
-    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 3 });
+    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 4, hooks: true });
+    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 3, hooks: true });
     // Beyond the gate, seen between its bars.
     stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
     stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
   });
-  lantern(stage, [-1.5, 2.32, WALL_Z + 0.2], 1.4, { chain: 0.3, soft: 3 });
+  // A lantern on an iron bracket at the front of each pillar, lit for the evening.
+  stage.named('pillar', () => {
+    for (const x of [-1.5, 1.5]) {
+      box(stage, [x, 2.3, WALL_Z - 0.32], [0.035, 0.035, 0.3], plain(), { tint: '#2a2826', spec: 0.4 });
+      lantern(stage, [x, 1.98, WALL_Z - 0.28], 0.9, { chain: 0.34, fill: true });
+    }
+  });
   stage.named('step', () => {
     box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
     stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
@@ -125,7 +131,7 @@ function beyond(stage) {
       [-3.5, 28, 8],
       [5.5, 30, 9],
     ]) {
-      tree(stage, [x, 0, z], h, random, 88 + random(-6, 6));
+      tree(stage, [x, 0, z], h, random, 88 + random(-6, 6), { clumps: 16 });
     }
   });
 }
@@ -155,10 +161,59 @@ function shed(stage) {
         [3.65, 1.5, 3.94],
         [3.65, 0.95, 3.94],
       ],
-      { drop: 0.8 },
+      { drop: 0.8, hook: true },
     ),
   );
   stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25, random));
+}
+
+/** The flagged path up to the gate: worn stones, tufts at its edges, and what was dropped beside it. */
+async function path(stage) {
+  const random = stage.randomFor('path');
+  stage.named('path', () => {
+    for (let z = 2.9, row = 0; z < WALL_Z - 0.5; z += random(0.42, 0.5), row++) {
+      const across = row % 2 ? [-0.55, 0.35] : [-0.2, 0.6];
+      for (const x of across) {
+        const [w, d] = [random(0.42, 0.6), random(0.3, 0.38)];
+        box(
+          stage,
+          [x + random(-0.06, 0.06), 0, z],
+          [w, 0.035, d],
+          stone(32, 10, 58 + random(-6, 6), { rows: 2, metres: 0.6 }),
+        );
+      }
+    }
+    for (const side of [-1, 1]) {
+      for (let z = 2.9; z < WALL_Z - 0.4; z += 0.32)
+        box(
+          stage,
+          [side * (1.05 + random(-0.03, 0.03)), 0, z],
+          [0.16, 0.08, 0.3],
+          stone(30, 8, 50, { rows: 1, metres: 0.5 }),
+        );
+    }
+    // Beside the stones of the path, where a dropped thing would lie.
+    for (const [x0, x1, z] of [
+      [-0.85, -0.45, 3.35],
+      [0.5, 0.85, 3.8],
+      [-0.8, -0.5, 4.7],
+      [0.45, 0.8, 5.3],
+    ])
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+  });
+  stage.named('grass', () => {
+    const points = [];
+    for (let i = 0; i < 26; i++) points.push([random.pick([-1, 1]) * random(0.85, 1.2), random(2.9, 5.8)]);
+    grass(stage, points, 0.24);
+  });
+  for (let i = 0; i < 6; i++) {
+    await dress(stage, random.pick(['fallen-leaf', 'maple-leaf']), [random(-0.8, 0.8), 0.04, random(3.0, 5.5)], {
+      size: 0.12,
+      pose: 'l',
+      turn: random(-60, 60),
+      group: 'leaf',
+    });
+  }
 }
 
 async function garden(stage) {
@@ -221,7 +276,7 @@ async function garden(stage) {
   ]) {
     await dress(stage, 'fallen-leaf', [x, 0.005, z], { size: 0.12, pose: 'l', turn: random(-60, 60) });
   }
-  stage.light([-16, 8, 1], '#ffb878', 1.6, { aim: [0, 0.5, 6], span: 16, soft: 2 });
+  stage.light([-16, 8, 1], '#ffb878', 1.9, { aim: [0, 0.5, 6], span: 16, soft: 2 });
   stage.light([2, 6, -4], '#8090c0', 0.5, { fill: true });
 }
 
@@ -241,7 +296,8 @@ export default {
     fog: '#b08890',
     fogFrom: 9,
     fogRate: 0.008,
-    exposure: 1.05,
+    exposure: 1.15,
+    saturation: 1.15,
   },
   async build(stage) {
     grounds(stage);
@@ -249,6 +305,7 @@ export default {
     gateway(stage);
     shed(stage);
     await garden(stage);
+    await path(stage);
   },
   sets: {
     A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
@@ -258,7 +315,7 @@ export default {
         icons: [
           'hammer',
           'wrench',
-          'kitchen-knife',
+          'fishing-pole',
           'carpentry-saw',
           'axe',
           'pick',
@@ -273,7 +330,7 @@ export default {
           'scissors',
           'bucket',
           'broom',
-          'plunger',
+          'chains',
           'magnifying-glass-tilted-left',
           'toolbox',
         ],
