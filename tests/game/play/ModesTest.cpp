@@ -47,7 +47,6 @@ TEST_P(FreeModes, TheRobotFinishesTheFirstLevel) {
   game->wait(1s);
   closeStartWindow();
   const int toFind = play().MAX_ITEMS;
-  support::HeadlessStage::screenshot("play-" + std::string(row.name));
   if (std::getenv("PLAY_DEBUG")) {
     for (int i = 0; i < 40 && !windows().windowOpen(); ++i) {
       for (const auto& entry : robot->findList()) std::cerr << entry << " | ";

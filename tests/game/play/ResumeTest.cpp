@@ -80,24 +80,27 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, Resume, testing::ValuesIn(kResumed),
                          [](const testing::TestParamInfo<ResumeRow>& info) { return info.param.name; });
 
-TEST_F(PlayTest, AContinuedArcadeLevelComesBackWithItsListsAndClock) {
-  for (const int scene : {16, 17}) scenes.addPlainScene(scene);
-  startCampaign(true);
-  closeStartWindow();
-  robot->findOne();
-  game->wait(1.5s);
-  const std::vector<int> found = *engine().itemFoundAr;
-  const double clock = play().gameDuration;
-  game->restart();
-  TGlobalClass& c = context();
-  c.arcadeMode = true;
-  c.storyMode = false;
-  c.loadGame = true;
-  global()._game->fadeToScreen(play());
-  waitForLevel();
-  EXPECT_EQ(c.currentLevelArcade, 1);
-  EXPECT_EQ(*engine().itemFoundAr, found);
-  EXPECT_NEAR(play().gameDuration, clock, 0.5) << "less the fade-in";
+TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
+  for (const int scene : {5, 16}) scenes.addPlainScene(scene);
+  for (const bool arcade : {true, false}) {
+    startCampaign(arcade);
+    closeStartWindow();
+    robot->findOne();
+    game->wait(1.5s);
+    const std::vector<int> found = *engine().itemFoundAr;
+    const double clock = play().gameDuration;
+    game->restart();
+    TGlobalClass& c = context();
+    c.arcadeMode = arcade;
+    c.storyMode = !arcade;
+    c.loadGame = true;
+    global()._game->fadeToScreen(play());
+    waitForLevel();
+    EXPECT_EQ(arcade ? c.currentLevelArcade : c.currentLevelStory, 1) << arcade;
+    EXPECT_EQ(play().selectedPack, arcade ? 15 : 4);
+    EXPECT_EQ(*engine().itemFoundAr, found) << arcade;
+    EXPECT_NEAR(play().gameDuration, clock, 0.5) << arcade;
+  }
 }
 
 }  // namespace
