@@ -105,6 +105,7 @@ constexpr KeyRow kKeys[] = {
     {"memoryFlashJustUnlocked",     M, Whole,     ofPlayer<&TPlayer::memoryFlashJustUnlocked>},
     {"starEarned",                  N, Whole,     ofPlayer<&TPlayer::starEarned>},
     {"initScore",                   M, Whole,     ofPlayer<&TPlayer::initScore>},
+    {"initScoreStory",              M, Whole,     ofPlayer<&TPlayer::initScoreStory>},
     {"forceNewGame",                M, Whole,     ofPlayer<&TPlayer::forceNewGame>},
     {"forceNewGameStory",           M, Whole,     ofPlayer<&TPlayer::forceNewGameStory>},
     {"relaxMode",                   M, Whole,     ofPlayer<&TPlayer::relaxMode>},

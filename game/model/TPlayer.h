@@ -86,7 +86,8 @@ struct TPlayer {
   int starEarned = 0;
 
   int arcadeProgress = 1;
-  int initScore = 0;               ///< The campaign's score when the level began.
+  int initScore = 0;               ///< The arcade's score when its level began.
+  int initScoreStory = 0;          ///< The story's, which a retry of a story level goes back to.
   bool forceNewGame = false;       ///< The next arcade level is built afresh, not resumed.
   bool forceNewGameStory = false;  ///< The same for the story.
   bool relaxMode = false;

@@ -32,6 +32,12 @@ std::string AssetSource::fileFor(std::string_view path) const {
   return withPackedExtension(path, packedExtension(path));
 }
 
+bool AssetSource::has(std::string_view path) const {
+  const std::string file = fileFor(path);
+  if (!mode_.embed) return platform::fileExists(file);
+  return std::ranges::find(embedded_, embeddedName(file), &EmbeddedAsset::name) != embedded_.end();
+}
+
 platform::Bytes AssetSource::read(const std::string& file) const {
   if (!mode_.embed) return platform::readFile(file);
   const std::string name = embeddedName(file);

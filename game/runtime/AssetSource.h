@@ -35,6 +35,8 @@ class AssetSource {
 
   /// The file that holds what `path` names in this build.
   [[nodiscard]] std::string fileFor(std::string_view path) const;
+  /// Whether the file that `path` names is there to be read.
+  [[nodiscard]] bool has(std::string_view path) const;
   /// The bytes of a file given by `fileFor`. Throws `platform::Error`, naming it, when there is no such file.
   [[nodiscard]] platform::Bytes read(const std::string& file) const;
   /// A plain or a packed picture, told apart by their bytes.

@@ -12,6 +12,7 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
+#include "game/windows/TWindowDisplay.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
@@ -45,6 +46,8 @@ Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(dis
 
   loadTexts();
   platform::fonts().define(kMainFace, platform::Face{});
+  windows_ = std::make_unique<TWindowDisplay>();
+  registry._windowDisplay = windows_.get();
   buildLoadingOverlay();
   if (Settings::isOn(registry.settings.showStats)) addStatsMonitor();
   pauseGame_ = false;
@@ -52,6 +55,9 @@ Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(dis
 
 Game::~Game() {
   Global& registry = global();
+  registry._windowDisplay = nullptr;
+  registry.windowLoaded = false;
+  windows_.reset();
   registry._game = nullptr;
   registry._gameS = nullptr;
 }
@@ -156,6 +162,10 @@ void Game::resume() {
 void Game::dispose() {
   scope_.clear();
   retreat_.clear();
+  // The window layer may still be loading, and it draws into the screen layer, which goes with the display.
+  global()._windowDisplay = nullptr;
+  global().windowLoaded = false;
+  windows_.reset();
   display_->removeChildren();
   display_->removeFromParent();
 }

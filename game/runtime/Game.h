@@ -19,6 +19,7 @@ namespace game {
 
 class ExtendTextField;
 class Screen;
+class TWindowDisplay;
 
 class Game {
  public:
@@ -60,6 +61,7 @@ class Game {
   void onKeyDown(platform::KeyEvent& event);
 
   std::shared_ptr<platform::Viewport> display_;
+  std::unique_ptr<TWindowDisplay> windows_;
   std::shared_ptr<platform::Quad> loading_;
   std::shared_ptr<ExtendTextField> loadingText_;
   std::shared_ptr<platform::TextField> stats_;

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/DODizaDez.h"
@@ -14,8 +17,12 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
+#include "game/screens/AchievementScreen.h"
+#include "game/screens/Credits.h"
 #include "game/screens/EndingScreen.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/screens/SecretDoor.h"
+#include "game/screens/dumLoading.h"
 #include "platform/audio/Audio.h"
 #include "platform/display/AssetStore.h"
 
@@ -43,10 +50,15 @@ Screen* makeScreen(Global& registry) {
   return registry.*field = registry.make<T>();
 }
 
-// In the order of making. A screen joins the table once it is written; until the first screen and the main menu are
-// there, the game starts on the first screen of the table and goes back to it.
+// In the order of making; the story's dialogue and painting screens join when they are written.
 constexpr ScreenRow kScreens[] = {
+    {makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
+    {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
+    {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
+    {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
+    {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
+    {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
     {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
 };
 
@@ -54,7 +66,7 @@ Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
   for (std::size_t row = 0; row < screens.size(); ++row) {
     if (kScreens[row].entry == entry) return screens[row];
   }
-  return screens.empty() ? nullptr : screens.front();
+  return nullptr;
 }
 
 }  // namespace
@@ -96,6 +108,7 @@ void Global::init(bool hd, bool embed, bool encrypt) {
   _promoPanel = make<AdsClass>(settings.PING_WEBSITE_URL);
   _analytics = make<GALib>(settings);
 
+  _creditsScreen = make<Credits>();
   createScreens();
   _onFade = false;
 }

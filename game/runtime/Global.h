@@ -114,8 +114,9 @@ class Global {
   platform::AssetStore* assetManager = nullptr;   ///< The current screen's; purged when it is killed.
 
   Game* _game = nullptr;
-  platform::Sprite* _gameS = nullptr;  ///< The screen layer, which every screen and window adds its objects to.
-  TWindowDisplay* _windowDisplay = nullptr;
+  platform::Sprite* _gameS = nullptr;        ///< The screen layer, which every screen and window adds its objects to.
+  TWindowDisplay* _windowDisplay = nullptr;  ///< Null until the game's root has made it.
+  bool windowLoaded = false;                 ///< The windows' pictures and the tutorial are in.
   std::shared_ptr<platform::ParticleSystem> ps;       ///< Flies to a hinted item.
   std::shared_ptr<platform::ParticleSystem> psFound;  ///< Bursts from a found one.
 

@@ -73,7 +73,7 @@ TEST_F(SaveData, EachKeyHasAFieldOfItsOwnAndAStoreOfItsOwn) {
   EXPECT_EQ(fields.size(), saveKeys().size());
 
   data().saveAll();
-  EXPECT_EQ(mainStore().entries().size(), 121u);
+  EXPECT_EQ(mainStore().entries().size(), 122u);
   EXPECT_EQ(secondStore().entries().size(), 49u);
   for (const auto& [key, value] : mainStore().entries()) {
     EXPECT_FALSE(secondStore().has(key)) << key;

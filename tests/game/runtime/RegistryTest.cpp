@@ -3,6 +3,8 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"
 #include "game/runtime/Screen.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/screens/dumLoading.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -19,8 +21,8 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_EQ(registry.soundsPath, "data/sounds/");
   EXPECT_EQ(registry.scale, 0.8);
   ASSERT_FALSE(registry.screens.empty());
-  EXPECT_EQ(registry._gameEngine._currentScreen, registry.screens.front()) << "current, but not started";
-  EXPECT_EQ(registry.homeScreen, registry.screens.front());
+  EXPECT_EQ(registry._gameEngine._currentScreen, registry._dumLoadingScreen) << "current, but not started";
+  EXPECT_EQ(registry.homeScreen, registry._mainMenuScreen);
 
   const auto screens = registry.screens;
   platform::AssetStore* const store = registry.assetManager;

@@ -1,0 +1,167 @@
+// The rules of one hidden-object level: the scene's items and the find list, what a tap on an item means, finds,
+// wrong taps, the logo and coins, the three list slots, flights, hints, score and the end of the level. Each mode's
+// engine derives from it and replaces only what differs.
+#pragma once
+
+#include <array>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "game/model/ConstClass.h"
+#include "game/model/SharedList.h"
+#include "game/play/HOObjects.h"
+#include "platform/core/Scope.h"
+#include "platform/core/Xml.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+class HitMap;
+class Bitmap;
+class Quad;
+class TextureAtlas;
+struct TouchEvent;
+}  // namespace platform
+
+namespace game {
+
+class ExtendTextField;
+class GameScreen;
+class Spotlight;
+
+/// The room for text on a slot of the list strip: longer texts shrink their type to fit.
+constexpr double kSlotTextWidth = 104;
+
+/// Whether the find list shows pictures or words, for a find mode and the mirror and lens flags.
+[[nodiscard]] bool isWordFindMode(FindMode mode, bool mirror, bool lens);
+
+class HOClass {
+ public:
+  static constexpr int MAX_DISPLAYED_ITEMS = 3;
+  static constexpr double HINT_X = 100, HINT_Y = 520;
+  /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
+  static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
+
+  HOClass();
+  HOClass(const HOClass&) = delete;
+  HOClass& operator=(const HOClass&) = delete;
+  virtual ~HOClass();
+
+  virtual void Kill();
+  virtual void init(const platform::Xml& itemData);
+  virtual void buildPixelHitArea(const platform::Bitmap& atlas);
+  virtual void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas);
+  virtual void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode);
+  virtual void updateHalfPicture(HOObjects& icon);
+  virtual void setListedItems();
+  virtual void removeCoin(int targetIdx);
+  virtual void removeItem(int targetIdx, int uiIdx);
+  virtual void removeMultipleItem(int targetIdx, int uiIdx);
+  virtual void onLevelComplete();
+  virtual void getTrackEvent();
+  virtual void setDisplayedItems();
+  virtual void readItemData(const platform::Xml& itemData);
+  virtual void touchHOObjects(platform::TouchEvent& event, HOObjects& item);
+  virtual void getLogo();
+  virtual void getCoin(int targetID);
+  virtual void getCorrectItem(int targetID, int uiIdx);
+  virtual void getCorrectMultipleItem(int targetID, int uiIdx);
+  virtual void tweenCoin(int targetID, int tweenCount);
+  virtual void tweenFoundItem(int targetID, int uiIdx, int tweenCount);
+  virtual void revealItem();
+  virtual void tweenCircle();
+  virtual void tweenRevealedItem(int revealedIdx);
+  virtual void tweenRotation(int revealedIdx, int count = 0);
+  virtual void AdvancedLevelAndSaveGame(bool gameIsComplete = false);
+  virtual void addScore();
+  virtual void reload() {}
+
+  /// Whether this level's list shows words.
+  [[nodiscard]] bool wordList() const;
+  /// The entry of a list index: a word entry in word lists, else the icon's display.
+  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
+
+  // The scene's items, by id: the entry's position in its list.
+  platform::Xml itemsData;
+  std::vector<std::string> itemFileNameAr;
+  std::vector<std::string> itemNameAr;
+  std::vector<double> itemPosXAr, itemPosYAr;
+  std::vector<ItemType> itemTypeAr;
+  std::vector<std::string> itemPluralAr, itemDescriptionAr;
+  std::vector<int> itemAsNormal;  ///< Findables not yet listed, in file order.
+  int itemCounting = 0;
+  std::vector<int> itemCoins;
+  int itemLogoIdx = -1;
+  std::vector<std::vector<int>> itemMultiples;
+  std::vector<std::unique_ptr<HOObjects>> itemHOAr;
+  std::shared_ptr<const platform::HitMap> pixelHitArea;
+  int loadedPack = 0;
+
+  // The find list.
+  IntList listedItemAr;
+  IntList itemFoundAr;
+  std::vector<std::unique_ptr<HOObjects>> itemUIAr;
+  std::vector<std::shared_ptr<ExtendTextField>> itemTextUIAr;
+  std::shared_ptr<platform::Quad> listedItemsPlace;
+  std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
+  int totalItems = 0;
+  int maxItems = 0;
+  int itemFoundCount = 0;
+  int missClickCount = 0;
+  int allowedMissClick = 3;
+  int comboCount = 0;
+  int soundCombo = 0;
+  bool itemTweening = false;
+  int multipleItemsTweening = 0;
+  int targetIDBegan = 0;
+  bool onScaleBack = false;
+  std::shared_ptr<Spotlight> spotFx;
+  int currentItemIdx = 0, currentItemUIIdx = 0;
+
+  // The hint.
+  int revealedIdx = -1;
+  HOObjects* revealedItem = nullptr;
+  double centerX = 150, centerY = 150, radiusX = 80, radiusY = 80;
+  double currentAngle = 0.25;
+  double angleStep = 0.01;
+  int revealedDisplayIdx = 0;
+
+ protected:
+  /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.
+  bool restoreSavedLists();
+  /// Draws the list from the findables at random.
+  void drawList(int listItemCount);
+  /// Coin and logo marks, hit tests and touch listeners: the end of `initHOItems`.
+  void finishItems();
+  void createItems(int pack, const platform::TextureAtlas& atlas);
+  /// Builds the picture icons, fitted to the list, in list order.
+  void buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves);
+  /// Builds the word entries, a multiple group as one entry.
+  void buildWordEntries(bool mystery);
+  void hideCoinsAndLogo(GameMode gameMode);
+  /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
+  void liftToScreen(HOObjects& item);
+  /// Raises it to the top of the scene, remembering where it was.
+  void raiseInScene(HOObjects& item);
+  void playFindSound() const;
+  void popItem(HOObjects& item, std::function<void()> then);
+  void stopHintCircle();
+  void placeEntry(int uiIdx, int slot);
+  void freeSlot(int placeNumber);
+  [[nodiscard]] static int leadingCount(const std::string& text);
+  [[nodiscard]] std::string groupWord(int item) const;
+  /// Lowers the profile's count of word entries left in the game under way.
+  void countWordEntryDone() const;
+  [[nodiscard]] bool stillPlaying() const;
+  [[nodiscard]] GameScreen& screen() const;
+  [[nodiscard]] HOObjects& item(int id) const { return *itemHOAr.at(static_cast<std::size_t>(id)); }
+
+  std::vector<int> depthBefore_;  ///< The scene index of a raised item, by id.
+  bool wordList_ = false;
+  std::unique_ptr<BezierPath> hintPath_;
+  platform::Scope circleScope_;
+  platform::Scope scope_;
+};
+
+}  // namespace game

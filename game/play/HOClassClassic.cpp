@@ -1,0 +1,149 @@
+#include "game/play/HOClassClassic.h"
+
+#include <algorithm>
+#include <set>
+
+#include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/play/WordEntry.h"
+#include "game/runtime/ExtendTextField.h"
+#include "platform/display/Filter.h"
+
+namespace game {
+namespace {
+
+constexpr double kBonusWordY = 275;
+/// In word lists, one entry in so many is a whole multiple group, while the scene has groups left.
+constexpr int kGroupChance = 8;
+
+}  // namespace
+
+IntList& HOClassClassic::poolOf(SaveMode mode) {
+  TGlobalClass& context = playContext();
+  switch (mode) {
+    case SaveMode::Mirror:
+      return context.unusedItemArMirror;
+    case SaveMode::MagicLens:
+      return context.unusedItemArMagicLens;
+    case SaveMode::Negative:
+      return context.unusedItemArNegative;
+    case SaveMode::HalfBaked:
+      return context.unusedItemArHalfBaked;
+    case SaveMode::Night:
+      return context.unusedItemArNight;
+    case SaveMode::Mystery:
+      return context.unusedItemArMystery;
+    default:
+      return context.unusedItemArClassic;
+  }
+}
+
+IntList& HOClassClassic::pool() const { return poolOf(playContext().saveMode().value_or(SaveMode::Classic)); }
+
+void HOClassClassic::setUnusedIfEmpty() {
+  IntList& unused = pool();
+  if (!unused.empty()) return;
+  for (const int id : itemAsNormal) {
+    if (!item(id).listed) unused->push_back(id);
+  }
+}
+
+int HOClassClassic::entriesLeft() const {
+  int left = 0;
+  std::set<std::string> groupsLeft;
+  for (const int id : *listedItemAr) {
+    const HOObjects& listed = item(id);
+    if (listed.found) continue;
+    if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
+      groupsLeft.insert(groupWord(id));
+    } else {
+      ++left;
+    }
+  }
+  return left + static_cast<int>(groupsLeft.size());
+}
+
+void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
+  TGlobalClass& context = playContext();
+  createItems(pack, atlas);
+  totalItems = listItemCount;
+  if (context.inCampaign() || !context.bonusLevel) pool()->clear();
+  for (const auto& group : itemMultiples) {
+    for (const int id : group) item(id).isMultiple = true;
+  }
+  const bool words = wordList();
+  TPlayer& player = currentPlayer();
+  ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  if (!context.loadGame || !restoreSavedLists()) {
+    std::vector<std::vector<int>> groupsLeft = itemMultiples;
+    const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
+    for (int entry = 0; entry < listItemCount; ++entry) {
+      if (groups && RandomRange(0, kGroupChance - 1) == 0 && !groupsLeft.empty()) {
+        const int at = RandomRange(0, static_cast<int>(groupsLeft.size()) - 1);
+        for (const int id : groupsLeft[static_cast<std::size_t>(at)]) {
+          listedItemAr->push_back(id);
+          item(id).listed = true;
+        }
+        groupsLeft.erase(groupsLeft.begin() + at);
+        continue;
+      }
+      setUnusedIfEmpty();
+      IntList& unused = pool();
+      if (unused.empty()) break;
+      const int at = RandomRange(0, static_cast<int>(unused.size()) - 1);
+      const int id = unused[static_cast<std::size_t>(at)];
+      unused->erase(unused->begin() + at);
+      listedItemAr->push_back(id);
+      item(id).listed = true;
+    }
+    if (words) counter.totalItems = totalItems;
+  } else if (words) {
+    // Other games write the same counter, so a resumed list counts what is left of its own entries.
+    totalItems = counter.totalItems = entriesLeft();
+  }
+  finishItems();
+}
+
+void HOClassClassic::setDisplayedItems() {
+  const TGlobalClass& context = playContext();
+  const bool bonus = context.bonusLevel;
+  const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
+  const bool words = wordList();
+  const int entries = static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size());
+  for (int slot = 0; slot < slots; ++slot) {
+    if (occupiedPlace[static_cast<std::size_t>(slot)]) continue;
+    for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
+      if (words) {
+        ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+        if (entry.itemIsFound || entry.aktif) continue;
+        entry.setPosition(100, bonus ? kBonusWordY : 150 + 120.0 * slot);
+        entry.aktif = true;
+        entry.placeNumber = slot;
+        if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
+      } else {
+        HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+        if (icon.itemIsFound || icon.displayed) continue;
+        if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
+        if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
+        icon.display->setPosition(100, 150 + 120.0 * slot);
+        icon.displayed = true;
+        icon.placeNumber = slot;
+      }
+      occupiedPlace[static_cast<std::size_t>(slot)] = true;
+      break;
+    }
+  }
+}
+
+void HOClassClassic::addScore() {
+  const TGlobalClass& context = playContext();
+  const int base = 100 * context.difficultyMultiplier;
+  if (!context.bonusLevel) return scoreManager().updateScore(base);
+  if (context.inCampaign()) return scoreManager().updateScore(base + 100);
+  scoreManager().updateScore(base * (comboCount + 1));
+}
+
+}  // namespace game

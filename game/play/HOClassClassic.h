@@ -1,0 +1,30 @@
+// The classic family: by picture, silhouette, word, anagram or negative, mirrored, under the magic lens, half baked,
+// at night, the mystery words, and bonus levels. Lists are drawn from a pool that carries over into the bonus level
+// that follows a level, and slots show entries darkened, inverted or scrambled.
+#pragma once
+
+#include "game/play/HOClass.h"
+
+namespace game {
+
+enum class SaveMode;
+
+class HOClassClassic : public HOClass {
+ public:
+  void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
+  void setDisplayedItems() override;
+  void addScore() override;
+
+  /// The pool of findables not yet listed that a game draws from: each free mode has its own, the campaigns share the
+  /// classic one.
+  [[nodiscard]] static IntList& poolOf(SaveMode mode);
+  /// Fills the pool with the scene's findables not listed yet, when it is empty.
+  void setUnusedIfEmpty();
+
+ private:
+  /// The word entries left: a group counts once, until all its members are found.
+  [[nodiscard]] int entriesLeft() const;
+  [[nodiscard]] IntList& pool() const;
+};
+
+}  // namespace game

@@ -1,0 +1,164 @@
+#include "game/play/HOClassDebug.h"
+
+#include "game/model/Numbers.h"
+#include "game/play/GameScreen.h"
+#include "game/play/WordEntry.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/SoundAsset.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/display/Touch.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+namespace {
+
+constexpr double kFitHeight = 140;
+
+/// The name as training shows it: the first letter, and the first after a blank, in capitals.
+std::string trainingName(const std::string& word) {
+  std::string name = singularLabel(word);
+  if (const auto blank = name.find(' '); blank != std::string::npos && blank + 1 < name.size()) {
+    name[blank + 1] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[blank + 1])));
+  }
+  return name;
+}
+
+}  // namespace
+
+void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
+  listedItemsPlace = std::make_shared<platform::Quad>(150, 400);
+  listedItemsPlace->centerPivot();
+  listedItemsPlace->setPosition(100, 300);
+  listedItemsPlace->alpha = 0;
+  listedItemsPlace->touchable = false;
+  screenLayer().addChild(listedItemsPlace);
+  for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
+    const int id = listedItemAr[i];
+    const platform::Texture picture = atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]);
+    const double y = 100 + 70.0 * static_cast<double>(i);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
+                                            kIconMakeX, y, nullptr);
+    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
+                                                  kIconMakeX, y, nullptr);
+    silhouette->image->color = platform::kBlack;
+    for (platform::Sprite* shown : {icon->display.get(), silhouette->display.get()}) {
+      if (icon->display->height() > kFitHeight) shown->setScale(400 / shown->height() - 0.1);
+      if (icon->display->height() > kFitHeight) shown->setScale(shown->scaleY * kFitHeight / shown->height());
+      shown->touchable = false;
+    }
+    screenLayer().addChild(icon->display);
+    screenLayer().addChild(silhouette->display);
+    itemUIAr.push_back(std::move(icon));
+    itemUIAr2.push_back(std::move(silhouette));
+    auto name = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, trainingName(groupWord(id)), kMainFace, 28);
+    name->style.autoScale = true;
+    name->centerPivot();
+    name->touchable = false;
+    name->idx = id;
+    name->setPosition(100, -300);
+    screenLayer().addChild(name);
+    itemTextUIAr.push_back(std::move(name));
+  }
+  setListedItems();
+}
+
+void HOClassDebug::show(int uiIdx) {
+  HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
+  ExtendTextField& name = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+  icon.display->setPosition(100, 150);
+  silhouette.display->setPosition(100, 270);
+  name.setPosition(100, 390);
+  icon.displayed = silhouette.displayed = true;
+  name.aktif = true;
+  icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;
+  occupiedPlace[0] = true;
+  itemDebugCount = uiIdx;
+}
+
+void HOClassDebug::setListedItems() {
+  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+    if (!itemUIAr[ui]->itemIsFound) return show(static_cast<int>(ui));
+  }
+}
+
+void HOClassDebug::setDisplayedItems() {
+  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+    if (!itemUIAr[ui]->itemIsFound && !itemUIAr[ui]->displayed) return show(static_cast<int>(ui));
+  }
+}
+
+void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
+  if (!event.getTouch(platform::TouchPhase::Began)) return;
+  if (itemFoundCount >= maxItems || !tapped.listed || tapped.found) return;
+  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+    if (itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
+    if (itemUIAr[ui]->displayed && !itemUIAr[ui]->itemIsFound) {
+      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+      sounds().playSFX("right_click");
+    } else {
+      screen().onMissClick();
+      ++missClickCount;
+      sounds().playSFX("wrong_click");
+    }
+    return;
+  }
+}
+
+void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
+  HOObjects& found = item(targetID);
+  platform::killTweensOf(*found.display);
+  found.onTween = true;
+  itemTweening = true;
+  platform::tween(scope_, *found.display, 0.4s)
+      .scale(1.4)
+      .ease(platform::Ease::ElasticOut)
+      .onComplete([this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
+}
+
+void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
+  itemUIAr[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
+  occupiedPlace[0] = false;
+  HOObjects& found = item(targetIdx);
+  platform::tween(scope_, *found.display, 0.3s)
+      .scale(1)
+      .rotation(0)
+      .ease(platform::Ease::Linear)
+      .onComplete([this, &found] {
+        const int before = depthBefore_[static_cast<std::size_t>(found.itemIdx)];
+        if (before >= 0) screen().zoomContainer->addChildAt(found.display, before);
+        found.onTween = false;
+      });
+  --totalItems;
+  itemTweening = false;
+  if (totalItems > 0) return setDisplayedItems();
+  screen().onLevelComplete();
+}
+
+void HOClassDebug::revealItem() {
+  GameScreen& play = screen();
+  if (!play.hasHint) return;
+  std::vector<int> candidates;
+  for (const auto& icon : itemUIAr) {
+    if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
+  }
+  if (candidates.empty()) return;
+  revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
+  revealedItem = &item(revealedIdx);
+  play.useHint();
+  tweenRevealedItem(revealedIdx);
+}
+
+void HOClassDebug::Kill() {
+  for (const auto& silhouette : itemUIAr2) silhouette->Kill();
+  itemUIAr2.clear();
+  HOClass::Kill();
+}
+
+}  // namespace game

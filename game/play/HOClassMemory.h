@@ -1,0 +1,30 @@
+// Memory levels: the whole list is shown large for a while, then hidden, and found from memory with a counter.
+#pragma once
+
+#include "game/play/HOClass.h"
+
+namespace game {
+
+/// The counter of the modes that list no entries: "Items Found", a line break, then "3  OF  6".
+[[nodiscard]] std::string foundCounterText(int found, int of);
+
+class HOClassMemory : public HOClass {
+ public:
+  void Kill() override;
+  void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
+  void setListedItems() override;
+  void setDisplayedItems() override;
+  void reload() override;
+
+  /// True lays the unfound entries out over everything to be memorised; false hides them all beside the counter.
+  void setMemoryList(bool showList);
+  /// Parks the entries below the stage while the help page is up.
+  void moveDisplayItems();
+
+  std::shared_ptr<ExtendTextField> itemsFoundText;
+
+ private:
+  void writeCounter();
+};
+
+}  // namespace game

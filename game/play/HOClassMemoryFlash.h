@@ -1,0 +1,31 @@
+// Memory Flash: the scene shows only five decoys of its findables; after the start tap the listed items are flashed
+// in one at a time, each once the one before is found, and stay where they are when found.
+#pragma once
+
+#include "game/play/HOClass.h"
+
+namespace game {
+
+class HOClassMemoryFlash : public HOClass {
+ public:
+  static constexpr int kDecoys = 5;
+
+  void Kill() override;
+  void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
+  void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
+  void setListedItems() override;
+  void removeItem(int targetIdx, int uiIdx) override;
+  void setDisplayedItems() override;
+  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
+  void revealItem() override;
+  void reload() override;
+
+  std::shared_ptr<ExtendTextField> itemsFoundText;
+
+ private:
+  void writeCounter();
+  std::vector<int> decoyCandidates_;
+};
+
+}  // namespace game

@@ -1,0 +1,63 @@
+#include "game/play/HOClassSpecial.h"
+
+#include "game/model/TGlobalClass.h"
+#include "game/play/GameScreen.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
+
+namespace game {
+
+void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
+  category_ = text("G_HO_Special_" + std::to_string(screen().selectedPack + 1));
+  createItems(pack, atlas);
+  totalItems = listItemCount;
+  if (!playContext().loadGame || !restoreSavedLists()) {
+    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(itemAsNormal.size()); ++entry) {
+      const int id = itemAsNormal[static_cast<std::size_t>(entry)];
+      listedItemAr->push_back(id);
+      item(id).listed = true;
+    }
+  }
+  finishItems();
+}
+
+void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
+  HOClass::initUIObjects(atlas, findMode, gameMode);
+  for (const auto& icon : itemUIAr) icon->image->visible = false;
+  itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
+  itemsFoundText->style.autoScale = true;
+  itemsFoundText->centerPivot();
+  itemsFoundText->setPosition(100, 270);
+  itemsFoundText->touchable = false;
+  screenLayer().addChild(itemsFoundText);
+  writeCounter();
+}
+
+void HOClassSpecial::writeCounter() {
+  if (!itemsFoundText) return;
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(maxItems - totalItems) + "  OF  " +
+                          std::to_string(maxItems));
+}
+
+// The counter and the entries it stands for sit on the middle slot of the strip, where the finds fly.
+void HOClassSpecial::setListedItems() {
+  for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
+    HOObjects& icon = *itemUIAr[i];
+    icon.display->setPosition(100, 270);
+    icon.displayed = true;
+    icon.placeNumber = static_cast<int>(i);
+  }
+}
+
+void HOClassSpecial::setDisplayedItems() { writeCounter(); }
+
+void HOClassSpecial::reload() { writeCounter(); }
+
+void HOClassSpecial::Kill() {
+  HOClass::Kill();
+  if (itemsFoundText) itemsFoundText->removeFromParent();
+  itemsFoundText.reset();
+}
+
+}  // namespace game

@@ -1,0 +1,45 @@
+#include "game/play/HOObjects.h"
+
+#include "game/model/TGlobalClass.h"
+
+namespace game {
+
+PixelPerfectObject::PixelPerfectObject(platform::Texture texture, std::shared_ptr<const platform::HitMap> hitArea,
+                                       std::uint8_t touchThreshold)
+    : PixelImage(std::move(texture)) {
+  hitMap = std::move(hitArea);
+  threshold = touchThreshold;
+}
+
+HOObjects::HOObjects(const platform::Texture& texture, std::string objectName, ItemType objectType, int idx,
+                     double posX, double posY, std::shared_ptr<const platform::HitMap> hitArea)
+    : display(std::make_shared<platform::Sprite>()),
+      image(std::make_shared<PixelPerfectObject>(texture, std::move(hitArea))),
+      itemName(std::move(objectName)),
+      itemIdx(idx),
+      itemType(objectType) {
+  const double width = image->width(), height = image->height();
+  if (playContext().MirrorMode && posX != kIconMakeX) {
+    // The picture turns about its own left edge, so it is moved right by its width to keep its box.
+    image->scaleX = -1;
+    image->x = width;
+    posX -= width;
+  }
+  display->addChild(image);
+  display->pivotX = width / 2;
+  display->pivotY = height / 2;
+  display->setPosition(posX + width / 2, posY + height / 2);
+  display->name = std::to_string(idx);
+  if (objectType == ItemType::AS_HO_OBJECT_ID) image->hitMap = nullptr;
+  if (objectType == ItemType::AS_BG2_ID) {
+    image->hitMap = nullptr;
+    display->touchable = false;
+  }
+}
+
+void HOObjects::Kill() {
+  display->removeFromParent();
+  path.kill();
+}
+
+}  // namespace game

@@ -1,0 +1,59 @@
+// One item of a scene, or one picture of the find list: a picture that takes touches where it is solid, in a container
+// whose position is the picture's centre.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "game/play/BezierPath.h"
+#include "platform/display/PixelImage.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+
+/// What an entry of a scene's item list stands for.
+enum class ItemType : unsigned {
+  NONE = 0,
+  AS_HO_OBJECT_ID = 1,  ///< May be listed to be found.
+  AS_BG_ID = 2,         ///< Lies over the scene; a tap on it is wrong.
+  AS_COIN_ID = 4,
+  AS_LOGO_ID = 5,  ///< The studio's logo, hidden in the arcade.
+  AS_MULTIPLE_ID = 6,
+  AS_BG2_ID = 7,  ///< Lies over the scene and lets every tap through.
+};
+
+/// Takes touches only where its pixels are fully opaque, unless it has no hit map.
+class PixelPerfectObject : public platform::PixelImage {
+ public:
+  PixelPerfectObject(platform::Texture texture, std::shared_ptr<const platform::HitMap> hitArea,
+                     std::uint8_t touchThreshold = 255);
+};
+
+/// Where list icons are made. They are never mirrored.
+constexpr double kIconMakeX = -200;
+
+class HOObjects {
+ public:
+  HOObjects(const platform::Texture& texture, std::string objectName, ItemType objectType, int idx, double posX,
+            double posY, std::shared_ptr<const platform::HitMap> hitArea);
+  HOObjects(const HOObjects&) = delete;
+  HOObjects& operator=(const HOObjects&) = delete;
+
+  void Kill();
+
+  std::shared_ptr<platform::Sprite> display;
+  std::shared_ptr<PixelPerfectObject> image;
+  std::string itemName;
+  int itemIdx = 0;
+  ItemType itemType = ItemType::NONE;
+  bool listed = false;
+  bool found = false;
+  bool onTween = false;
+  bool isCoin = false, isLogo = false, isMultiple = false;
+  bool displayed = false;    ///< The icon stands in a list slot.
+  bool itemIsFound = false;  ///< The list entry is found.
+  int placeNumber = 0;
+  BezierPath path;
+};
+
+}  // namespace game

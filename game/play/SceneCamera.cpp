@@ -1,0 +1,162 @@
+#include "game/play/SceneCamera.h"
+
+#include <cmath>
+
+#include "game/model/Numbers.h"
+#include "game/model/TGlobalClass.h"
+#include "game/play/GameScreen.h"
+#include "game/play/HOClass.h"
+#include "game/play/Spotlight.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "platform/display/Touch.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+namespace {
+
+using platform::Point;
+using platform::TouchPhase;
+
+constexpr double kSpot = 200;
+/// The night spot is centred this far left of the finger, over the play area's left edge.
+constexpr double kSpotOffsetX = 224;
+constexpr double kTolerance = 1e-6;
+
+Point middle(Point a, Point b) { return {(a.x + b.x) / 2, (a.y + b.y) / 2}; }
+double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
+
+}  // namespace
+
+platform::Rect SceneCamera::pictureOnStage() const { return screen_._background->globalBounds(); }
+
+void SceneCamera::zoomEvent(platform::TouchEvent& event) {
+  const bool lens = playContext().MagicLensMode;
+  platform::Sprite& scene = *screen_.zoomContainer;
+  const auto began = event.getTouches(TouchPhase::Began);
+  if (began.size() == 2) screen_.touchDragged = false;
+  if (began.size() == 1) {
+    began_ = began.front().position;
+    screen_.touchDragged = false;
+    if (lens && scene.clipRect) {
+      touchOffset_ = {std::trunc(began_.x - (scene.clipRect->x + kSpot / 2)),
+                      std::trunc(began_.y - (scene.clipRect->y + kSpot / 2))};
+    }
+  }
+  const auto moved = event.getTouches(TouchPhase::Moved);
+  if (moved.size() == 2) {
+    screen_.touchDragged = true;
+    if (screen_._HOClass->onScaleBack) return;
+    pinch(moved[0].previous, moved[1].previous, moved[0].position, moved[1].position);
+  } else if (moved.size() == 1) {
+    pan(moved[0].previous, moved[0].position);
+    if (screen_._HOClass->onScaleBack) return;
+  } else {
+    return;
+  }
+  if (lens) followDimCopy();
+}
+
+void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB) {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  const double before = distance(previousA, previousB);
+  const double ratio = before > 0 ? distance(nowA, nowB) / before : 1;
+  const Point pivot = scene.globalToLocal(middle(previousA, previousB));
+  scene.setScale(Clamp(scene.scaleX * ratio, kMinZoom, kMaxZoom));
+  scene.pivotX = pivot.x;
+  scene.pivotY = pivot.y;
+  const Point at = scene.parent()->globalToLocal(middle(nowA, nowB));
+  scene.setPosition(at);
+  pinEdges();
+  if (playContext().MagicLensMode) keepLensInside();
+  if (const auto& spot = screen_._HOClass->spotFx) {
+    const Point center = spot->spotCenter();
+    spot->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
+  }
+}
+
+void SceneCamera::pinEdges() {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  const double left = kStageRight - screen_._backgroundWidth;
+  const platform::Rect picture = pictureOnStage();
+  if (picture.x > left + kTolerance) {
+    scene.pivotX = scene.x = left;
+  } else if (picture.x + picture.width < kStageRight - kTolerance) {
+    scene.pivotX = scene.x = kStageRight;
+  }
+  if (picture.y > kTolerance) {
+    scene.pivotY = scene.y = 0;
+  } else if (picture.y + picture.height < kStageBottom - kTolerance) {
+    scene.pivotY = scene.y = kStageBottom;
+  }
+}
+
+void SceneCamera::pan(Point previous, Point now) {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  const double zoom = scene.scaleX;
+  if (const auto& spot = screen_._HOClass->spotFx)
+    spot->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
+  if (std::abs(now.x - began_.x) > kDragDistance || std::abs(now.y - began_.y) > kDragDistance) {
+    screen_.touchDragged = true;
+  }
+  if (screen_._HOClass->onScaleBack) return;
+  if (!playContext().MagicLensMode) {
+    scene.x += now.x - previous.x;
+    scene.y += now.y - previous.y;
+    // The move goes as far as the picture's edge, which then stays on the play area's.
+    const platform::Rect picture = pictureOnStage();
+    const double left = kStageRight - screen_._backgroundWidth;
+    if (picture.x > left) scene.x -= picture.x - left;
+    if (picture.x + picture.width < kStageRight) scene.x += kStageRight - (picture.x + picture.width);
+    if (picture.y > 0) scene.y -= picture.y;
+    if (picture.y + picture.height < kStageBottom) scene.y += kStageBottom - (picture.y + picture.height);
+    return;
+  }
+  scene.clipRect = platform::Rect(Clamp(now.x - kSpot / 2 - touchOffset_.x, kPlayLeft, kStageRight - kSpot),
+                                  Clamp(now.y - kSpot / 2 - touchOffset_.y, 0, kStageBottom - kSpot), kSpot, kSpot);
+  placeLensFrame();
+  keepLensInside();
+}
+
+void SceneCamera::placeLensFrame() {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  platform::Image& frame = *screen_.lens;
+  frame.setScale(scene.scaleX);
+  const Point corner = scene.localToGlobal(scene.clipRect->topLeft());
+  frame.setPosition(corner.x + kSpot / 2 * frame.scaleX, corner.y + kSpot / 2 * frame.scaleY);
+}
+
+void SceneCamera::keepLensInside() {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  const platform::Rect window = *scene.clipRect;
+  const Point topLeft = scene.localToGlobal(window.topLeft());
+  const Point bottomRight = scene.localToGlobal({window.x + window.width, window.y + window.height});
+  if (bottomRight.x > kStageRight) scene.x -= bottomRight.x - kStageRight;
+  if (bottomRight.y > kStageBottom) scene.y -= bottomRight.y - kStageBottom;
+  if (topLeft.x < kPlayLeft) scene.x += kPlayLeft - topLeft.x;
+  if (topLeft.y < 0) scene.y -= topLeft.y;
+  placeLensFrame();
+}
+
+void SceneCamera::followDimCopy() {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  platform::Image& copy = *screen_.flashLightBG;
+  copy.setPosition(screen_._background->localToGlobal({0, 0}));
+  copy.setScale(scene.scaleX);
+}
+
+void SceneCamera::moveLensTo(Point scenePoint, double seconds) {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  lensCorner_ = scene.clipRect->topLeft();
+  // The window is no display object of its own, so its corner is tweened as two numbers.
+  platform::tween(scope_, platform::Seconds(seconds))
+      .value(lensCorner_.x, Clamp(scenePoint.x - kSpot / 2, kPlayLeft, kStageRight - kSpot))
+      .value(lensCorner_.y, Clamp(scenePoint.y - kSpot / 2, 0, kStageBottom - kSpot))
+      .onUpdate(
+          [this] { screen_.zoomContainer->clipRect = platform::Rect(lensCorner_.x, lensCorner_.y, kSpot, kSpot); });
+  platform::tween(scope_, *screen_.lens, platform::Seconds(seconds))
+      .x(Clamp(scenePoint.x, kPlayLeft + kSpot / 2, kStageRight - kSpot / 2))
+      .y(Clamp(scenePoint.y, kSpot / 2, kStageBottom - kSpot / 2));
+}
+
+}  // namespace game

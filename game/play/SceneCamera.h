@@ -1,0 +1,46 @@
+// Zoom and pan of the scene, the magic lens and the night spot, as fingers move over the scene. It tells taps from
+// drags: a finger that strays more than 25 points on either axis, or a second finger, makes a drag.
+#pragma once
+
+#include "platform/core/Scope.h"
+#include "platform/display/Geometry.h"
+
+namespace platform {
+struct TouchEvent;
+}
+
+namespace game {
+
+class GameScreen;
+
+class SceneCamera {
+ public:
+  static constexpr double kMinZoom = 1, kMaxZoom = 2;
+  static constexpr double kDragDistance = 25;
+  static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
+
+  explicit SceneCamera(GameScreen& screen) : screen_(screen) {}
+
+  void zoomEvent(platform::TouchEvent& event);
+  /// The lens window's centre moves over the scene point, within the scene.
+  void moveLensTo(platform::Point scenePoint, double seconds);
+
+ private:
+  void pinch(platform::Point previousA, platform::Point previousB, platform::Point nowA, platform::Point nowB);
+  void pan(platform::Point previous, platform::Point now);
+  /// Pins the picture's edges to the play area's.
+  void pinEdges();
+  [[nodiscard]] platform::Rect pictureOnStage() const;
+  /// Shifts the scene so that the lens window lies in the play area, and puts the frame on it.
+  void keepLensInside();
+  void placeLensFrame();
+  void followDimCopy();
+
+  GameScreen& screen_;
+  platform::Point began_;
+  platform::Point touchOffset_;
+  platform::Point lensCorner_;
+  platform::Scope scope_;
+};
+
+}  // namespace game

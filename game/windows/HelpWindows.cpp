@@ -1,0 +1,142 @@
+// The help page that opens as a level of a new kind starts, the pages of how to play, the memorise countdown and the
+// bonus-level notice.
+
+#include "game/model/TGlobalClass.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
+#include "game/windows/PlayScreenLink.h"
+#include "game/windows/TWindowDisplay.h"
+#include "game/windows/WindowLayout.h"
+
+namespace game {
+namespace {
+
+constexpr int kPages = 12;
+constexpr double kSecondsPerItem = 3;
+constexpr double kHeadingY = 80;
+constexpr double kPageTitleY = 134;
+constexpr double kPageTextY = 388;
+constexpr double kPageTextHeight = 110;
+constexpr double kPagePictureY = 240;
+constexpr double kHelpPictureY = 196;
+constexpr double kHelpTextY = 356;
+constexpr double kHelpTextHeight = 150;
+
+int helpNumber(TWindowState state) { return int(state) - 40; }
+
+std::string helpTitle(int number) { return text("Help_Title_" + std::to_string(number)); }
+std::string helpText(int number) { return text("Help_Text_" + std::to_string(number)); }
+
+/// The page's text under its illustration.
+void showPage(TWindowDisplay& windows, int number, double pictureY, double textY, double textHeight) {
+  WindowWidgets& widgets = windows.widgets();
+  Panel& panel = windows.large();
+  panel.info(helpText(number));
+  widgets.large.info->boxHeight = textHeight;
+  widgets.large.info->centerPivot();
+  widgets.large.info->y = textY;
+  panel.picture(widgets.helpAtlas.getTexture("help_" + std::to_string(number)), pictureY);
+}
+
+void startMemorize(TWindowDisplay& windows) {
+  if (PlayScreenLink* play = playScreenLink()) {
+    play->onMemorize = true;
+    play->memorizeDuration = kSecondsPerItem * playContext().maxItems;
+  }
+  windows.showWindow(TWindowState::SETUP_MEMORY_ITEM);
+}
+
+void showHelp(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  const TWindowState state = windows.activeState;
+  Panel& panel = windows.large();
+  panel.open(helpTitle(helpNumber(state)));
+  showPage(windows, helpNumber(state), kHelpPictureY, kHelpTextY, kHelpTextHeight);
+  // The small panel's centre button, brought over the large panel.
+  TNonStateButton& ok = *widgets.small.centre;
+  ok._text->setText(text(state == TWindowState::EXPRESS_HELP ? "W_ready_button" : "W_gotit_button"));
+  ok.setPosition(layout::kLarge.centre.x, layout::kLarge.buttonsY);
+  ok.visible = true;
+  screenLayer().addChild(ok.shared_from_this());
+  windows.assign(ok, Role::OK_BUTTON, [&windows, &ok, state] {
+    if (PlayScreenLink* play = playScreenLink()) play->lastHelpShown = state;
+    windows.large().close();
+    ok.visible = false;
+    ok.setPosition(layout::kSmall.centre.x, layout::kSmall.buttonsY);
+    if (state == TWindowState::MEMORY_HELP) startMemorize(windows);
+  });
+}
+
+void showHowToPlay(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  Panel& panel = windows.large();
+  const int page = windows.helpPage % kPages;
+  panel.open(helpTitle(page + 1));
+  widgets.large.title->y = kPageTitleY;
+  showPage(windows, page + 1, kPagePictureY, kPageTextY, kPageTextHeight);
+  widgets.notifMenu->setText(text("W_howtoplay_title"));
+  widgets.notifMenu->y = kHeadingY;
+  widgets.notifMenu->visible = true;
+  panel.closeButton(Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
+  panel.leftButton(text("W_prev_button"), Role::PREV_PAGE, [&windows] {
+    windows.helpPage = windows.helpPage == 0 ? kPages - 1 : windows.helpPage - 1;
+    windows.showWindow(TWindowState::HOWTOPLAY);
+  });
+  panel.rightButton(text("W_next_button"), Role::NEXT_PAGE, [&windows] {
+    windows.helpPage = (windows.helpPage + 1) % kPages;
+    windows.showWindow(TWindowState::HOWTOPLAY);
+  });
+}
+
+void showMemorize(TWindowDisplay& windows) {
+  Panel& panel = windows.large();
+  panel.open(text("W_memorize_it_title"));
+  panel.info(text("W_memorize_it_info") + " xx 's");
+  panel.centreButton(text("W_start_button"), Role::START_BUTTON, [&windows] {
+    windows.closeMemorizeWindow();
+    if (PlayScreenLink* play = playScreenLink()) {
+      play->memorizeDuration = -0.5;
+      play->onMemorize = false;
+      play->setMemoryList(false);
+    }
+  });
+  if (PlayScreenLink* play = playScreenLink()) {
+    windows.showMemorizeSeconds(play->memorizeDuration);
+    play->setMemoryList(true);
+  }
+}
+
+void showBonusLevel(TWindowDisplay& windows) {
+  Panel& panel = windows.small();
+  panel.open(text("W_bonus_level_title"));
+  panel.info(text("W_bonus_level_info"));
+  panel.centreButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
+}
+
+constexpr WindowRow kWindows[] = {
+    {TWindowState::CLASSIC_HELP, showHelp},
+    {TWindowState::MEMORY_HELP, showHelp},
+    {TWindowState::SPECIAL_HELP, showHelp},
+    {TWindowState::BONUS_HELP, showHelp},
+    {TWindowState::MATCH3_HELP, showHelp},
+    {TWindowState::EXPRESS_HELP, showHelp},
+    {TWindowState::WORDANAGRAM_HELP, showHelp},
+    {TWindowState::MEMORYFLASH_HELP, showHelp},
+    {TWindowState::MAGICLENS_HELP, showHelp},
+    {TWindowState::NEGATIVE_HELP, showHelp},
+    {TWindowState::MIRRORED_HELP, showHelp},
+    {TWindowState::ZOOM_HELP, showHelp},
+    {TWindowState::HINT_HELP, showHelp},
+    {TWindowState::SILHOUETTE_HELP, showHelp},
+    {TWindowState::WORD_HELP, showHelp},
+    {TWindowState::HOWTOPLAY, showHowToPlay},
+    {TWindowState::SETUP_MEMORY_ITEM, showMemorize},
+    {TWindowState::BONUS_LEVEL, showBonusLevel},
+};
+
+}  // namespace
+
+std::span<const WindowRow> helpWindows() { return kWindows; }
+
+}  // namespace game

@@ -1,0 +1,225 @@
+// The windows of a match-3 board: the rules that open it, the story's summary and failure, and skipping a board,
+// with where a skipped board leads.
+
+#include <algorithm>
+
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
+#include "game/model/Achievement.h"
+#include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/StarReward.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
+#include "game/windows/PlayScreenLink.h"
+#include "game/windows/TWindowDisplay.h"
+#include "game/windows/WindowActions.h"
+#include "game/windows/WindowLayout.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+namespace {
+
+constexpr double kProgressX = 372;
+constexpr double kScoreX = 652;
+constexpr double kNumbersY = 172;
+constexpr double kBonusY = 242;
+constexpr double kTipY = 396;
+constexpr double kTipHeight = 120;
+constexpr double kStarsLineY = 306;
+constexpr int kStoryLastLevel = 75;
+
+Match3MiniGame& story() { return *global()._match3Screen; }
+Match3MiniGameArcade& arcade() { return *global()._match3Arcade; }
+bool inArcade() { return playContext().arcadeMode; }
+
+void track(DesignEvent event) { analytics().TrackEvent(event, 0, inArcade() ? "ARCADE" : "STORY"); }
+
+/// The rules, and in the arcade the three targets and the moves.
+std::string rulesText() {
+  const std::string task = inArcade() ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
+                                      : "- In this level, you need to find diary page!";
+  std::string rules =
+      "It's time for MATCH-3 Minigame!\nHow to play:\n- Swap to make matches of 3 or more similar items!\n"
+      "- Match 4 items or more to receive huge bonus!\n" +
+      task + "\n\nGood Luck!";
+  if (!inArcade()) return rules;
+  const Match3MiniGameArcade& board = arcade();
+  const ArcadeTargets::List& targets = board.targets()->list();
+  const auto fill = [&rules](const std::string& mark, const std::string& words) {
+    if (const auto at = rules.find(mark); at != std::string::npos) rules.replace(at, mark.size(), words);
+  };
+  const char* marks[] = {"_X_", "_Y_", "_Z_"};
+  for (int k = 0; k < ArcadeTargets::kCount; ++k) {
+    fill(marks[k], std::to_string(targets[k].total) + " " + text("Match3_Items_" + std::to_string(targets[k].type)));
+  }
+  fill("_A_", " " + std::to_string(board.totalMoveLeft()));
+  return rules;
+}
+
+void skipBoard(TWindowDisplay& windows);
+
+void showStart(TWindowDisplay& windows) {
+  Panel& panel = windows.large();
+  panel.open("MINI GAME");
+  panel.info(rulesText());
+  panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                   [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
+  panel.rightButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
+  track(DesignEvent::EVENT_START_MATCH3);
+  story().skipMatch3 = false;
+}
+
+void showConfirmSkip(TWindowDisplay& windows) {
+  Panel& panel = windows.small();
+  const bool fromStart = windows.widgets().large.right && windows.widgets().large.right->idx == Role::START_BUTTON;
+  panel.open(text("W_skipgame_title"));
+  panel.info(text(inArcade() ? "W_skipgame_info" : "W_skipgame_info_story"));
+  panel.leftButton(text("W_skip_button"), Role::YES_BUTTON, [&windows] { skipBoard(windows); });
+  panel.rightButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, fromStart] {
+    panel.close();
+    if (fromStart) {
+      windows.showWindow(TWindowState::MATCH3_START);
+    } else {
+      windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
+    }
+  });
+  track(DesignEvent::EVENT_SKIP_MATCH3);
+}
+
+/// The story goes on at the level after the skipped one, through what comes before that level.
+void skipStoryBoard(TWindowDisplay& windows) {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  Match3MiniGame& board = story();
+  const int skipped = context.currentLevelStory;
+  board.skipMatch3 = true;
+  player.match3Story.level = ++board.match3Level;
+  player.story.currentLevel = ++context.currentLevelStory;
+  saveData().save();
+  // A journal board still breaks its box open; any other goes on as a finished level does, to the painting, the
+  // conversation or the next scene that comes before the next level.
+  if (std::ranges::count(Match3MiniGame::levelAr, skipped) > 0 && skipped < kStoryLastLevel) {
+    // The box breaks open over the windows' dimmer, and its page leads to the summary.
+    windows.hideAllWindow(SceneId::GAMESCREEN_ID);
+    const std::shared_ptr<platform::Quad>& dimmer = windows.widgets()._blackScreen;
+    screenLayer().removeChild(*dimmer);
+    screenLayer().addChild(dimmer);
+    dimmer->visible = true;
+    windows.hideTutorial();
+    windows.hideArrow();
+    board.tweenBox();
+  } else if (PlayScreenLink* play = playScreenLink()) {
+    play->onLevelComplete();
+  }
+}
+
+/// The arcade goes on at the next level with the score that the skipped one began with.
+void skipArcadeBoard(TWindowDisplay& windows) {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  if (context.currentLevelArcade >= context.arcadeLevelCount()) {
+    windows.hideAllWindow(SceneId::GAMESCREEN_ID);
+    windows.undim();
+    achievements().arcadeCompleted(arcade().scope(),
+                                   [&windows] { windows.showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
+  } else {
+    ++context.currentLevelArcade;
+    ScoreManager& score = scoreManager();
+    score.score = score.totalScore = player.initScore;
+    player.match3Arcade.level = ++arcade().match3Level;
+    if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+  }
+  saveData().save();
+}
+
+void skipBoard(TWindowDisplay& windows) {
+  TPlayer& player = currentPlayer();
+  player.match3Story.started = player.match3Arcade.started = false;
+  story().lastPlayBox = Match3MiniGame::lastPlayBoxOf(playContext().currentLevelStory);
+  windows.small().close();
+  if (inArcade()) {
+    skipArcadeBoard(windows);
+  } else {
+    skipStoryBoard(windows);
+  }
+}
+
+ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width) {
+  field.setText(words);
+  field.boxWidth = width;
+  field.style.fontSize = layout::kScoreLineSize - 4;
+  field.centerPivot();
+  field.setPosition(x, y);
+  field.visible = true;
+  return field;
+}
+
+/// A tip from the story's own list, drawn over that same list.
+std::string tipText() {
+  const std::vector<std::string> tips = textList("Tips_text_story");
+  if (tips.empty()) return text("W_tips_text_only");
+  return text("W_tips_text_only") + " " + tips[RandomRange(0, static_cast<int>(tips.size()) - 1)];
+}
+
+/// The story board's summary, won or lost: progress, score and the energy bonus of this game, and a star.
+void showStoryResult(TWindowDisplay& windows, bool won) {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  Match3MiniGame& board = story();
+  WindowWidgets& widgets = windows.widgets();
+  track(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
+  if (won) {
+    if (!board.skipMatch3) ++context.currentLevelStory;
+    player.story.score = scoreManager().totalScore;
+    player.story.currentLevel = context.currentLevelStory;
+    player.forceNewGameStory = true;
+    player.story.bonusLevel = false;
+    saveData().save();
+  }
+  Panel& panel = windows.large();
+  panel.open(text("W_summary_title"));
+  panel.info(won ? tipText() : text("W_match3_failed"));
+  widgets.large.info->boxHeight = kTipHeight;
+  widgets.large.info->centerPivot();
+  widgets.large.info->y = kTipY;
+  placeLine(*widgets.storyPercentageText, progressLine(progressPercent(context.currentLevelStory, kStoryLevels)),
+            kProgressX, kNumbersY, 260);
+  placeLine(*widgets.storyScoreText, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY, 260);
+  placeLine(*widgets.storyBonusScoreText, text("W_bonus_score") + "\n" + addCommas(won ? board.convertedBonus() : 0),
+            layout::kLarge.centre.x, kBonusY, 400);
+  if (won) {
+    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+    panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [] {
+      if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+    });
+  } else {
+    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
+    panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [] { fadeToScreen(story()); });
+  }
+  // The star reward writes its line here once the window is up.
+  widgets.starEarnedInfo->visible = false;
+  widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
+  if (!board.skipMatch3) starReward().rewardLevel(context.currentLevelStory, "M3 Story");
+}
+
+constexpr WindowRow kWindows[] = {
+    {TWindowState::MATCH3_START, showStart},
+    {TWindowState::CONFIRM_SKIP, showConfirmSkip},
+    {TWindowState::MATCH3_COMPLETE, [](TWindowDisplay& windows) { showStoryResult(windows, true); }},
+    {TWindowState::MATCH3_FAILED, [](TWindowDisplay& windows) { showStoryResult(windows, false); }},
+};
+
+}  // namespace
+
+std::span<const WindowRow> match3Windows() { return kWindows; }
+
+}  // namespace game

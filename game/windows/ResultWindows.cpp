@@ -1,0 +1,277 @@
+// What a level ends in: its summary, its failure, the end of a free mode's time or of its scenes, and the end of the
+// arcade. The campaign summaries store the next level before the player chooses where to go.
+
+#include "game/match3/Match3Link.h"
+#include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/AdsClass.h"
+#include "game/runtime/DODizaDez.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/windows/PlayScreenLink.h"
+#include "game/windows/TWindowDisplay.h"
+#include "game/windows/WindowActions.h"
+#include "game/windows/WindowLayout.h"
+
+namespace game {
+namespace {
+
+constexpr double kProgressX = 372;
+constexpr double kScoreX = 652;
+constexpr double kNumbersY = 172;
+constexpr double kBonusY = 242;
+constexpr double kStarsLineY = 306;
+constexpr double kTipY = 396;
+constexpr double kTipHeight = 120;
+constexpr double kCompactScoreY = 420;
+constexpr double kScoreBoardY = 566;
+constexpr double kEndScoreY = 250;
+
+struct Campaign {
+  bool arcade;
+  [[nodiscard]] ModeProgress& progress() const { return arcade ? currentPlayer().arcade : currentPlayer().story; }
+  [[nodiscard]] int& counter() const {
+    return arcade ? playContext().currentLevelArcade : playContext().currentLevelStory;
+  }
+  [[nodiscard]] int& startScore() const { return arcade ? currentPlayer().initScore : currentPlayer().initScoreStory; }
+  [[nodiscard]] bool& forceNewGame() const {
+    return arcade ? currentPlayer().forceNewGame : currentPlayer().forceNewGameStory;
+  }
+  [[nodiscard]] int levelCount() const { return arcade ? playContext().arcadeLevelCount() : kStoryLevels; }
+};
+
+Campaign campaign() { return {playContext().arcadeMode}; }
+
+/// The score boards of the shell, while it offers them.
+void showScoreBoards(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  if (!playContext().EnableLeaderboardBtn) return;
+  const auto board = [] {
+    const TGlobalClass& context = playContext();
+    if (context.storyMode) return std::pair{std::string("StoryHighscore"), currentPlayer().story.score};
+    if (context.arcadeMode) return std::pair{std::string("ArcadeHighscore"), currentPlayer().arcade.score};
+    return std::pair{std::string("ExtrasHighscore"), scoreManager().totalScore};
+  };
+  for (TNonStateButton* button : {widgets.leaderBoardBtn.get(), widgets.submitScoreBtn.get()}) {
+    button->y = kScoreBoardY;
+    button->visible = true;
+  }
+  windows.assign(*widgets.leaderBoardBtn, Role::LEADERBOARD_BUTTON,
+                 [board] { shellBridge().DisplayScoreboard(board().first); });
+  windows.assign(*widgets.submitScoreBtn, Role::SUBMIT_SCORE_BUTTON, [board] {
+    const auto [id, score] = board();
+    shellBridge().SubmitScore(id, score);
+    shellBridge().DisplayScoreboard(id);
+  });
+}
+
+void nextLevel() {
+  if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+}
+
+void nextCampaignLevel() {
+  nextLevel();
+  promoPanel().RemoveAds();
+  promoPanel().forceCancel();
+}
+
+ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width) {
+  field.setText(words);
+  field.boxWidth = width;
+  field.style.fontSize = layout::kScoreLineSize - 4;
+  field.centerPivot();
+  field.setPosition(x, y);
+  field.visible = true;
+  return field;
+}
+
+void showFreeSummary(TWindowDisplay& windows, const char* title) {
+  Panel& panel = windows.small();
+  panel.open(text(title));
+  panel.info("Score : " + addCommas(scoreManager().totalScore));
+  windows.widgets().small.info->style.fontSize = layout::kLargeScoreSize - 4;
+  panel.centreButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextLevel);
+  showScoreBoards(windows);
+}
+
+/// The end of a free mode's game, by its clock or by its last scene: the score, and the way back to the menu.
+void showGameOver(TWindowDisplay& windows, const char* title) {
+  WindowWidgets& widgets = windows.widgets();
+  Panel& panel = windows.large();
+  panel.open(text("W_score_text_only") + " " + std::to_string(scoreManager().totalScore));
+  widgets.large.title->y = kEndScoreY;
+  widgets.notifMenu->setText(text(title));
+  widgets.notifMenu->y = layout::kLarge.titleY;
+  widgets.notifMenu->visible = true;
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  promoPanel().checkConnection();
+  MainMenuScreen::setStarted(false);
+}
+
+/// The first unlock that a finished free mode earns, at the challenging difficulty.
+void unlockByFinishing() {
+  const TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  if (context.gameDifficulty != Difficulty::CHALLENGE_DIFFICULTY) return;
+  if (context.gameMode == GameMode::CLASSIC_MODE && !player.memoryUnlock) {
+    playContext().memoryJustUnlocked = player.memoryUnlock = true;
+  } else if (context.gameMode == GameMode::MEMORY_MODE && !player.survivalUnlock) {
+    playContext().survivalJustUnlocked = player.survivalUnlock = true;
+  }
+}
+
+/// Stores the level that comes next as the campaign's, with the score it starts from.
+void advance(const Campaign& played) {
+  const int score = scoreManager().totalScore;
+  played.startScore() = score;
+  ++played.counter();
+  ModeProgress& progress = played.progress();
+  progress.score = score;
+  progress.currentLevel = played.counter();
+  played.forceNewGame() = true;
+  progress.bonusLevel = false;
+  saveData().save();
+}
+
+void addTimeBonus() {
+  if (playContext().gameMode == GameMode::MATCH3_MODE) return;
+  if (PlayScreenLink* play = playScreenLink()) play->setBonusScore();
+}
+
+void showCampaignSummary(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  const Campaign played = campaign();
+  for (platform::DisplayObject* part :
+       parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
+    if (part) part->visible = false;
+  }
+  addTimeBonus();
+  advance(played);
+  Panel& panel = windows.large();
+  panel.open(text("W_summary_title"));
+  const int total = scoreManager().totalScore;
+  ExtendTextField& progress = played.arcade ? *widgets.arcadePercentageText : *widgets.storyPercentageText;
+  ExtendTextField& score = played.arcade ? *widgets.arcadeScoreText : *widgets.storyScoreText;
+  placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY, 260);
+  placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
+  const PlayScreenLink* play = playScreenLink();
+  const Match3Link* board = match3Link();
+  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore : 0;
+  if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
+    placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
+              text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
+  }
+  showScoreBoards(windows);
+  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
+  panel.info(playContext().gameMode == GameMode::MEMORY_MODE ? text("W_tips_memory")
+                                                             : tipLine(windows.lastFunFact, windows.lastTrivia));
+  widgets.large.info->boxHeight = kTipHeight;
+  widgets.large.info->centerPivot();
+  widgets.large.info->y = kTipY;
+  // The star reward writes its line here once the window is up.
+  widgets.starEarnedInfo->visible = false;
+  widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
+  saveData().save();
+  playContext().bonusLevel = false;
+  if (PlayScreenLink* link = playScreenLink()) link->bonusLevel = false;
+}
+
+void showCompactSummary(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  const Campaign played = campaign();
+  if (widgets.soundText) widgets.soundText->visible = widgets.soundButton->visible = false;
+  addTimeBonus();
+  advance(played);
+  Panel& panel = windows.large();
+  panel.open(text("W_summary_title"));
+  placeLine(played.arcade ? *widgets.arcadeBonusScoreTextSmall : *widgets.storyBonusScoreTextSmall,
+            text("W_current_score") + " " + addCommas(scoreManager().totalScore), layout::kLarge.centre.x,
+            kCompactScoreY, 500);
+  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
+  promoPanel().checkConnection();
+  promoPanel().reshowAds = true;
+  saveData().save();
+}
+
+/// The failed level is played again from the score that it began with in this campaign.
+void retry(const Campaign& played) {
+  ScoreManager& score = scoreManager();
+  score.score = score.totalScore = played.startScore();
+  if (Match3Link* board = match3Link()) {
+    fadeToScreen(board->screen());
+  } else {
+    fadeToPlay();
+  }
+}
+
+void showFailed(TWindowDisplay& windows, const std::string& title) {
+  WindowWidgets& widgets = windows.widgets();
+  const Campaign played = campaign();
+  Panel& panel = windows.large();
+  panel.open(title);
+  panel.info(text("W_arcade_level_failed_info"));
+  widgets.large.info->y = kTipY - 20;
+  ExtendTextField& progress = played.arcade ? *widgets.arcadePercentageText : *widgets.storyPercentageText;
+  ExtendTextField& score = played.arcade ? *widgets.arcadeScoreText : *widgets.storyScoreText;
+  placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY + 40,
+            260);
+  placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
+  // A match-3 board may be skipped instead, and the menu moves to the middle.
+  if (match3Link()) {
+    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
+    panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  } else {
+    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  }
+  panel.rightButton(text("W_try_again_button"),
+                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
+                    [played] { retry(played); });
+}
+
+void showArcadeDone(TWindowDisplay& windows) {
+  WindowWidgets& widgets = windows.widgets();
+  Panel& panel = windows.large();
+  panel.open(text("W_congrats_title"));
+  panel.info(text("W_arcade_complete_all"));
+  widgets.large.info->y = kTipY - 20;
+  placeLine(*widgets.arcadeScoreText,
+            text("W_final_score_text_only") + "\n" + std::to_string(scoreManager().totalScore), layout::kLarge.centre.x,
+            kEndScoreY, 400);
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  if (!currentPlayer().survivalUnlock) playContext().survivalJustUnlocked = true;
+  MainMenuScreen::setStarted(false);
+}
+
+constexpr WindowRow kWindows[] = {
+    {TWindowState::LEVEL_COMPLETE, [](TWindowDisplay& windows) { showFreeSummary(windows, "W_summary_title"); }},
+    {TWindowState::BONUS_LEVEL_COMPLETE,
+     [](TWindowDisplay& windows) { showFreeSummary(windows, "W_completed_title"); }},
+    {TWindowState::TIMES_UP, [](TWindowDisplay& windows) { showGameOver(windows, "W_timesup_title"); }},
+    {TWindowState::CONGRATULATIONS,
+     [](TWindowDisplay& windows) {
+       unlockByFinishing();
+       showGameOver(windows, "W_congrats_title");
+     }},
+    {TWindowState::ARCADE_LEVEL_COMPLETE, showCampaignSummary},
+    {TWindowState::STORY_LEVEL_COMPLETE, showCampaignSummary},
+    {TWindowState::ARCADE_LEVEL_COMPLETE_ADS, showCompactSummary},
+    {TWindowState::STORY_LEVEL_COMPLETE_ADS, showCompactSummary},
+    {TWindowState::ARCADE_LEVEL_FAILED,
+     [](TWindowDisplay& windows) { showFailed(windows, text("W_arcade_level_failed")); }},
+    {TWindowState::STORY_LEVEL_FAILED, [](TWindowDisplay& windows) { showFailed(windows, "LEVEL FAILED"); }},
+    {TWindowState::ARCADE_COMPLETE_ALL, showArcadeDone},
+};
+
+}  // namespace
+
+std::span<const WindowRow> resultWindows() { return kWindows; }
+
+}  // namespace game

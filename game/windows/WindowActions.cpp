@@ -1,0 +1,77 @@
+#include "game/windows/WindowActions.h"
+
+#include <algorithm>
+
+#include "game/match3/Match3Link.h"
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
+#include "game/model/Numbers.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
+#include "game/runtime/AdsClass.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/windows/PlayScreenLink.h"
+
+namespace game {
+namespace {
+
+constexpr int kMatch3Every = 5;
+
+}  // namespace
+
+void fadeToPlay() {
+  if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
+}
+
+void continueGame() {
+  TGlobalClass& context = playContext();
+  context.loadGame = true;
+  // A level is stored only once its play screen saves; before that the profile holds none, which means the first.
+  if (context.inCampaign()) {
+    ModeProgress& campaign = context.arcadeMode ? currentPlayer().arcade : currentPlayer().story;
+    campaign.currentLevel = std::max(campaign.currentLevel, 1);
+    // Every fifth level of a campaign is a match-3 board, which has its own screen.
+    if (campaign.currentLevel % kMatch3Every == 0) {
+      fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*global()._match3Arcade) : *global()._match3Screen);
+      return;
+    }
+  }
+  fadeToPlay();
+}
+
+void leaveForMainMenu() {
+  Match3Link* board = match3Link();
+  if (global().currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
+  promoPanel().RemoveAds();
+  promoPanel().forceCancel();
+  if (board) {
+    board->saveGame();
+  } else if (PlayScreenLink* play = playScreenLink()) {
+    play->saveOnExit();
+  }
+  fadeToScreen(*global()._mainMenuScreen);
+}
+
+std::string tipLine(int& lastFunFact, int& lastTrivia) {
+  const std::vector<std::string> tips = textList(playContext().arcadeMode ? "Tips_text" : "Tips_text_extras");
+  if (tips.empty()) return text("W_tips_text_only");
+  int& memory = RandomRange(0, 1) == 1 ? lastTrivia : lastFunFact;
+  const int count = int(tips.size());
+  int pick = RandomRange(0, count - 1);
+  while (count >= 2 && pick == memory) pick = RandomRange(0, count - 1);
+  memory = pick;
+  return text("W_tips_text_only") + " " + tips[pick];
+}
+
+int progressPercent(int level, int levelCount) { return int(double(level - 1) / double(levelCount) * 100); }
+
+std::string progressLine(int percent) {
+  return text("W_current_progress") + "\n" + std::to_string(percent) + text("percent");
+}
+
+std::string scoreLine(int score) { return text("W_current_score") + "\n" + addCommas(score); }
+
+}  // namespace game

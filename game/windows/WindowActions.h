@@ -1,0 +1,29 @@
+// What buttons of several windows do alike: leaving for a screen, continuing a saved game, going back to the menu,
+// and the tip that the pause and summary windows show.
+#pragma once
+
+#include <string>
+
+namespace game {
+
+class Screen;
+
+/// Fades to the play screen, or does nothing in a game without one.
+void fadeToPlay();
+/// Continues the saved game of the play context: a campaign's match-3 level on its own screen, anything else in play.
+void continueGame();
+/// Saves what is under way and leaves for the main menu.
+void leaveForMainMenu();
+/// "Tips : " and a tip that is not the last one drawn into the same memory.
+[[nodiscard]] std::string tipLine(int& lastFunFact, int& lastTrivia);
+
+/// The story always counts this many levels in its progress.
+constexpr int kStoryLevels = 75;
+/// The arcade's or story's progress before `level`, as a whole percentage.
+[[nodiscard]] int progressPercent(int level, int levelCount);
+/// "Level Progress :", a line break and the percentage.
+[[nodiscard]] std::string progressLine(int percent);
+/// "Current Score :", a line break and the score with commas.
+[[nodiscard]] std::string scoreLine(int score);
+
+}  // namespace game

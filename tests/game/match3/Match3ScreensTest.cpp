@@ -1,0 +1,395 @@
+#include <algorithm>
+
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
+#include "game/model/ScoreManager.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
+#include "game/screens/MainMenuScreen.h"
+#include "game/windows/TutorialOverlay.h"
+#include "platform/display/AssetStore.h"
+#include "tests/game/windows/PlayStandIn.h"
+#include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Match3Robot.h"
+#include "tests/support/game/Match3Strategy.h"
+
+namespace game {
+namespace {
+
+using support::Match3Robot;
+using namespace std::chrono_literals;
+
+/// A profile on the menu, about to play a campaign's match-3 level.
+struct OnABoard : OnTheMenu {
+  OnABoard() { makeProfile("Ada"); }
+
+  void openStory(int level, int tutorStep = Match3MiniGame::kTutorialDone) {
+    TGlobalClass& context = playContext();
+    context.storyMode = true;
+    context.arcadeMode = false;
+    context.currentLevelStory = level;
+    currentPlayer().match3Story.tutorStep = tutorStep;
+    game.goTo(*global()._match3Screen);
+  }
+  void openArcade(int level) {
+    TGlobalClass& context = playContext();
+    context.arcadeMode = true;
+    context.storyMode = false;
+    context.currentLevelArcade = level;
+    game.goTo(*global()._match3Arcade);
+  }
+  /// Leaves for the menu and comes back, which takes the board up from the profile.
+  void reopen(Screen& board) {
+    game.goTo(*global()._mainMenuScreen);
+    game.goTo(board);
+  }
+
+  static Match3Screen& screen() { return Match3Robot::screen(); }
+  static Match3Board& board() { return *screen().board(); }
+  static const Match3MiniGameArcade& arcade() { return *global()._match3Arcade; }
+
+  /// Still, full, free of runs, every tile in its cell, and with a move to make.
+  static void expectSoundAtRest() {
+    const Match3Board& shown = board();
+    ASSERT_TRUE(shown.still());
+    ASSERT_TRUE(shown.tiles().atRest());
+    const Match3Grid kinds = shown.tiles().kinds();
+    EXPECT_TRUE(lookForMatches(kinds).empty());
+    EXPECT_FALSE(support::matchingSwaps(kinds).empty());
+    for (const Match3Object& tile : shown.tiles()) {
+      EXPECT_DOUBLE_EQ(tile.x, shown.variant().cellX(tile.cell.col));
+      EXPECT_NEAR(tile.y, shown.variant().cellY(tile.cell.row), 0.81);
+    }
+  }
+
+  PlayStandIn play;
+  Match3Robot hand{game};
+};
+
+TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
+  openArcade(5);
+  shoot("match3-arcade-rules");
+  const ArcadeTargets::List& targets = arcade().targets()->list();
+  int total = 0;
+  for (const ArcadeTarget& target : targets) total += target.total;
+  EXPECT_EQ(total, 60) << "the first game's targets";
+  EXPECT_GE(targets[2].total, 20);
+  const std::string first =
+      std::to_string(targets[0].total) + " " + text("Match3_Items_" + std::to_string(targets[0].type));
+  EXPECT_THAT(robot.texts(), testing::Contains(testing::HasSubstr(first)));
+  EXPECT_THAT(robot.texts(), testing::Contains(testing::HasSubstr("within  35 moves!")));
+
+  robot.press("START");
+  EXPECT_FALSE(windowOpen());
+  shoot("match3-arcade-board");
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+}
+
+TEST_F(OnABoard, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
+  openArcade(10);
+  EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
+  robot.press("START");
+  shoot("match3-arcade-scene");
+  openArcade(5);
+  EXPECT_FALSE(Screen::assets().has("HO17_BG")) << "a scene not drawn yet";
+  EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
+  robot.press("START");
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+}
+
+TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
+  openArcade(5);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  const int before = scoreManager().totalScore;
+  const int stars = currentPlayer().starEarned;
+  hand.playToTheEnd();
+
+  shoot("match3-arcade-won");
+  EXPECT_TRUE(robot.shows(text("W_summary_title")));
+  EXPECT_EQ(currentPlayer().match3Arcade.level, 1);
+  EXPECT_FALSE(currentPlayer().match3Arcade.started);
+  EXPECT_EQ(arcade().convertedBonus(), 100 * arcade().totalMoveLeft());
+  EXPECT_GE(scoreManager().totalScore, before + arcade().convertedBonus());
+  EXPECT_EQ(currentPlayer().starEarned, stars + 1);
+  robot.press("NEXT LEVEL");
+  EXPECT_THAT(play.calls, testing::Contains("next"));
+}
+
+TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
+  openArcade(300);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  const int before = scoreManager().totalScore;
+  for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
+  }
+  ASSERT_EQ(board().phase(), Match3Board::Phase::Won);
+  EXPECT_TRUE(currentPlayer().unlocked[static_cast<int>(AchievementId::GAME_COMPLETED)]);
+  game.wait(2.5s);
+  EXPECT_EQ(layer().activeState, TWindowState::ARCADE_COMPLETE_ALL);
+  EXPECT_EQ(playContext().currentLevelArcade, 300);
+  EXPECT_EQ(arcade().convertedBonus(), 0);
+  EXPECT_LT(scoreManager().totalScore - before, 100 * arcade().totalMoveLeft()) << "only the tiles scored";
+  shoot("match3-arcade-complete-all");
+}
+
+TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
+  openArcade(5);
+  currentPlayer().match3Arcade.totalMoveLeft = 1;
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  hand.playToTheEnd();
+
+  shoot("match3-arcade-lost");
+  EXPECT_FALSE(currentPlayer().match3Arcade.started);
+  EXPECT_EQ(currentPlayer().match3Arcade.level, 0);
+  robot.press("TRY AGAIN");
+  robot.settle();
+  EXPECT_EQ(screen().totalMoveLeft(), 35);
+  EXPECT_TRUE(currentPlayer().match3Arcade.started);
+}
+
+TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
+  openStory(5);
+  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  saved.itemProgress = saved.minTarget;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+
+  shoot("window-match3-complete");
+  EXPECT_TRUE(robot.shows(text("W_summary_title")));
+  EXPECT_EQ(playContext().currentLevelStory, 6);
+  EXPECT_EQ(currentPlayer().match3Story.level, 1);
+  EXPECT_FALSE(currentPlayer().match3Story.started);
+  EXPECT_THAT(robot.texts(), testing::Contains(text("W_bonus_score") + "\n" +
+                                               std::to_string(global()._match3Screen->convertedBonus())));
+}
+
+TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
+  openStory(5);
+  currentPlayer().match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+
+  shoot("window-match3-failed");
+  EXPECT_TRUE(robot.shows(text("W_match3_failed")));
+  robot.press("TRY AGAIN");
+  robot.settle();
+  EXPECT_EQ(screen().totalMoveLeft(), 40);
+  EXPECT_EQ(global()._match3Screen->match3Level, 0);
+}
+
+TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
+  openArcade(5);
+  robot.press("SKIP");
+  shoot("window-confirm-skip");
+  robot.press("CANCEL");
+  EXPECT_TRUE(robot.shows("MINI GAME")) << "the rules come back";
+  robot.press("SKIP");
+  robot.press("SKIP");
+  EXPECT_EQ(playContext().currentLevelArcade, 6);
+  EXPECT_EQ(currentPlayer().match3Arcade.level, 1);
+  EXPECT_FALSE(currentPlayer().match3Arcade.started);
+
+  openStory(15);
+  robot.press("SKIP");
+  robot.press("SKIP");
+  robot.settle();
+  EXPECT_EQ(currentPlayer().story.currentLevel, 16);
+  EXPECT_THAT(play.calls, testing::Contains("next")) << "on to what comes before level 16";
+  EXPECT_EQ(currentPlayer().match3Story.level, 1);
+  EXPECT_FALSE(currentPlayer().match3Story.started);
+}
+
+TEST_F(OnABoard, ASkippedJournalBoardStillBreaksTheBoxOpen) {
+  openStory(10);
+  robot.press("SKIP");
+  robot.press("SKIP");
+  ASSERT_TRUE(game.waitUntil([] { return global()._match3Screen->showingDiary(); }, 5s));
+  game.wait(4s);
+  shoot("match3-story-journal-page");
+  game.tap({600, 300});
+  game.wait(2.5s);
+  EXPECT_TRUE(robot.shows(text("W_summary_title")));
+  EXPECT_EQ(playContext().currentLevelStory, 11) << "advanced once, by the skip";
+}
+
+TEST_F(OnABoard, AStartedFlagWithoutASoundRecordGivesANewBoard) {
+  for (const bool inArcade : {false, true}) {
+    SCOPED_TRACE(inArcade ? "arcade" : "story");
+    TPlayer& player = currentPlayer();
+    player.match3Story.started = player.match3Arcade.started = true;
+    player.match3Story.tiles = std::vector<int>{};
+    player.match3Arcade.tiles = std::vector<int>(kBoardCells, 1);
+    player.match3Arcade.targetType = std::vector<int>{};
+    if (inArcade) {
+      openArcade(5);
+    } else {
+      openStory(5);
+    }
+    EXPECT_EQ(screen().totalMoveLeft(), inArcade ? 35 : 40);
+    robot.press("START");
+    ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+    game.goTo(*global()._mainMenuScreen);
+  }
+}
+
+TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
+  openArcade(5);
+  robot.press("START");
+  ASSERT_TRUE(hand.playGreedyMove());
+  game.step(Match3Board::kSwapFrames + 3);
+  ASSERT_FALSE(board().still()) << "the cascade is under way";
+  const Match3Position position = board().position();
+  const ArcadeTargets::List targets = arcade().targets()->list();
+  const int score = scoreManager().totalScore;
+
+  game.restart();
+  playContext().loadGame = true;
+  openArcade(5);
+  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
+  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
+  EXPECT_EQ(arcade().targets()->list(), targets);
+  EXPECT_EQ(scoreManager().totalScore, score);
+  robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+}
+
+TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
+  openStory(5);
+  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  saved.itemProgress = saved.minTarget - 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  ASSERT_TRUE(hand.playGreedyMove());
+  game.step(Match3Board::kSwapFrames + 1);
+  const StoryGoal::Progress due = global()._match3Screen->goal()->progress();
+  ASSERT_GE(due.itemProgress, saved.minTarget) << "the move's run has made the item due";
+  ASSERT_EQ(due.barFilledCount, 0) << "and it has not come yet";
+
+  game.restart();
+  playContext().loadGame = true;
+  openStory(5);
+  ASSERT_EQ(global()._match3Screen->goal()->progress(), due);
+  robot.press("START");
+  for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
+    ASSERT_TRUE(hand.playGreedyMove());
+    ASSERT_TRUE(hand.waitForRest());
+  }
+  EXPECT_EQ(global()._match3Screen->goal()->progress().barFilledCount, 1);
+  EXPECT_TRUE(std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); }));
+}
+
+TEST_F(OnABoard, DragsDuringACascadeCannotCorruptTheBoard) {
+  openArcade(5);
+  robot.press("START");
+  platform::Random random(3);
+  for (int move = 0; move < 6 && hand.playGreedyMove(); ++move) {
+    for (int drag = 0; drag < 4; ++drag) {
+      const BoardCell from = BoardCell::ofIdx(random.below(kBoardCells));
+      const BoardCell to = from + (random.chance(0.5) ? kCellRight : kCellBelow);
+      if (to.onBoard()) hand.drag(from, to);
+    }
+  }
+  ASSERT_TRUE(hand.waitForRest());
+  if (!board().finished()) {
+    ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+  }
+}
+
+TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
+  openStory(5, 0);
+  robot.press("START");
+  shoot("match3-story-tutorial");
+  const TutorialOverlay& tutorial = layer().tutorial();
+  robot.press("NEXT");
+  robot.press("NEXT");
+  ASSERT_EQ(global()._match3Screen->match3TutorProgress, 2);
+
+  // Only the hinted tiles take a finger, and one of them makes the run.
+  std::vector<BoardCell> hinted;
+  for (const Match3Object& tile : board().tiles()) {
+    if (tile.highlighted) hinted.push_back(tile.cell);
+  }
+  ASSERT_EQ(hinted.size(), 3U);
+  EXPECT_NE(board().tiles()[hinted[0]].type, 1) << "the hint passes over the first kind";
+  shoot("match3-story-tutorial-hint");
+  const auto swaps = support::matchingSwaps(board().tiles().kinds());
+  const auto swap = std::ranges::find_if(swaps, [&](const support::TileSwap& each) {
+    return std::ranges::count(hinted, each.from) + std::ranges::count(hinted, each.to) > 0 &&
+           std::ranges::count(each.cleared, hinted[0]) > 0;
+  });
+  ASSERT_NE(swap, swaps.end());
+  const bool fromHinted = std::ranges::count(hinted, swap->from) > 0;
+  hand.drag(fromHinted ? swap->from : swap->to, fromHinted ? swap->to : swap->from);
+  ASSERT_TRUE(game.waitUntil([&] { return tutorial.okBtn->visible; }, 5s));
+  EXPECT_EQ(global()._match3Screen->match3TutorProgress, 3);
+  for (const char* caption : {"NEXT", "NEXT", "NEXT", "NEXT"}) robot.press(caption);
+  robot.press("OK!");
+  EXPECT_EQ(global()._match3Screen->match3TutorProgress, 8);
+
+  // The last step waits for the goal item to land.
+  for (int move = 0; move < 60 && !tutorial.tutText->visible && hand.playGreedyMove(); ++move) {
+  }
+  if (tutorial.tutText->visible) {
+    shoot("match3-story-goal-item");
+    robot.press("OK!");
+    EXPECT_EQ(global()._match3Screen->match3TutorProgress, Match3MiniGame::kTutorialDone);
+  }
+  hand.playToTheEnd();
+  EXPECT_FALSE(currentPlayer().match3Story.started);
+}
+
+TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
+  // A story board of the last chapter with no move left: it is reshuffled as soon as it settles.
+  openStory(75);
+  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  const std::vector<int> kinds = *saved.availableTypes;
+  std::vector<int> stuck(kBoardCells);
+  for (int idx = 0; idx < kBoardCells; ++idx) {
+    const BoardCell cell = BoardCell::ofIdx(idx);
+    stuck[idx] = kinds[(cell.col + 2 * cell.row) % kinds.size()];
+  }
+  saved.tiles = stuck;
+  saved.itemProgress = saved.minTarget;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  ASSERT_TRUE(game.waitUntil([] { return screen().dimmed(); }, 5s));
+  game.wait(1s);
+  EXPECT_TRUE(screen().dimmed());
+  shoot("match3-story-reshuffle");
+  EXPECT_TRUE(robot.shows("NO POSSIBLE MOVES!"));
+  ASSERT_TRUE(hand.waitForRest());
+  ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
+  EXPECT_TRUE(robot.shows("Magic Scroll"));
+
+  for (int move = 0; move < 3 && hand.playGreedyMove(); ++move) {
+  }
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-story-board");
+  game.tap({80, 578});
+  EXPECT_TRUE(screen().paused);
+  shoot("window-match3-pause");
+  robot.press("RESUME");
+  EXPECT_FALSE(screen().paused);
+
+  // Leaving through the pause window keeps the board for the next visit.
+  const Match3Position position = board().position();
+  game.tap({80, 578});
+  robot.press("MAIN MENU");
+  robot.settle();
+  game.goTo(*global()._match3Screen);
+  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
+  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
+}
+
+}  // namespace
+}  // namespace game

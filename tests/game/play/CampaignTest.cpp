@@ -1,0 +1,117 @@
+#include "PlayFixture.h"
+#include "game/model/ScoreManager.h"
+#include "game/runtime/TextTable.h"
+#include "game/windows/TWindowDisplay.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Gt;
+
+class Campaign : public PlayTest {
+ protected:
+  void SetUp() override {
+    for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
+  }
+  void finishLevel() {
+    closeStartWindow();
+    game->wait(0.5s);
+    closeStartWindow();
+    robot->findAll(3 * std::max(play().MAX_ITEMS, 1));
+    ASSERT_TRUE(robot->waitForWindow(10s));
+  }
+  void pressNextLevel() {
+    ASSERT_TRUE(robot->press(text("W_next_level_button")));
+    waitForLevel();
+  }
+};
+
+TEST_F(Campaign, TheFirstArcadeLevelEndsInItsSummaryWithAStarAndLeadsToTheSecond) {
+  startCampaign(true);
+  EXPECT_EQ(play().selectedPack, 15);
+  EXPECT_EQ(context().HOMode, FindMode::SILHOUETTE_MODE);
+  const int stars = currentPlayer().starEarned;
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(currentPlayer().starEarned, stars + 1);
+  EXPECT_EQ(scoreManager().totalScore, 12 * 200 + play().bonusScore);
+  pressNextLevel();
+  EXPECT_EQ(context().currentLevelArcade, 2);
+  EXPECT_EQ(play().selectedPack, 16);
+  EXPECT_EQ(context().HOMode, FindMode::WORD_MODE);
+}
+
+TEST_F(Campaign, TheFirstStoryLevelPlaysTheBasementAndEndsInItsSummary) {
+  startCampaign(false);
+  EXPECT_EQ(play().selectedPack, 4);
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
+}
+
+TEST_F(Campaign, AnArcadeLevelLostToTheClockOpensTheFailedWindow) {
+  startCampaign(true);
+  closeStartWindow();
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(play().totalTime + 5)));
+  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_FAILED);
+}
+
+struct LevelRow {
+  const char* name;
+  int level;
+  GameMode mode;
+};
+
+// The arcade levels that play by rules of their own.
+const LevelRow kArcadeLevels[] = {
+    {"ItemHunt", 9, GameMode::SPECIAL_MODE},         {"Mirrored", 11, GameMode::CLASSIC_MODE},
+    {"MagicLens", 12, GameMode::CLASSIC_MODE},       {"Express", 14, GameMode::EXPRESS_MODE},
+    {"MemoryFlash", 22, GameMode::MEMORYFLASH_MODE}, {"Anagram", 26, GameMode::CLASSIC_MODE},
+    {"Memory", 34, GameMode::MEMORY_MODE},           {"Bonus", 4, GameMode::CLASSIC_MODE},
+};
+
+class ArcadeLevels : public Campaign, public testing::WithParamInterface<LevelRow> {};
+
+TEST_P(ArcadeLevels, TheRobotFinishesIt) {
+  startCampaign(true, GetParam().level);
+  EXPECT_EQ(context().gameMode, GetParam().mode);
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
+  support::HeadlessStage::screenshot("play-arcade-" + std::string(GetParam().name));
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_THAT(scoreManager().totalScore, Gt(0));
+}
+
+INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeLevels, testing::ValuesIn(kArcadeLevels),
+                         [](const testing::TestParamInfo<LevelRow>& info) { return info.param.name; });
+
+TEST_F(Campaign, AFreeClassicGameAlternatesEachSceneWithItsBonusLevel) {
+  startFree({});
+  EXPECT_EQ(play().selectedPack, 0);
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  pressNextLevel();
+  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_TRUE(context().bonusLevel);
+  EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL);
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL_COMPLETE);
+  pressNextLevel();
+  EXPECT_EQ(play().selectedPack, 1);
+  EXPECT_FALSE(context().bonusLevel);
+}
+
+TEST_F(Campaign, TrainingGoesStraightOnToTheNextSceneOfItsList) {
+  startFree({.mode = GameMode::DEBUG_MODE});
+  EXPECT_EQ(play().MAX_ITEMS, 30);
+  support::HeadlessStage::screenshot("play-training");
+  robot->findAll(40);
+  waitForLevel();
+  EXPECT_EQ(play().selectedPack, 1);
+  EXPECT_FALSE(windows().windowOpen());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,167 @@
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "PlayFixture.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::Each;
+using testing::HasSubstr;
+using testing::Lt;
+
+/// Every file of the saves, by name.
+std::map<std::string, std::string> savedFiles(const std::filesystem::path& folder) {
+  std::map<std::string, std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (!entry.is_regular_file()) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    std::stringstream contents;
+    contents << in.rdbuf();
+    files[entry.path().string()] = contents.str();
+  }
+  return files;
+}
+
+/// A free game saved in the profile as the windows would continue it.
+void saveFreeGame(ModeProgress& progress, int scene, std::vector<int> listed, std::vector<int> found,
+                  Difficulty difficulty = Difficulty::NORMAL_DIFFICULTY) {
+  progress.started = true;
+  progress.selectedPack = scene;
+  progress.listedItemAr = std::move(listed);
+  progress.itemFoundAr = std::move(found);
+  progress.HOMode = FindMode::PICTURE_MODE;
+  progress.gameDifficulty = difficulty;
+  progress.gameDuration = 100;
+  progress.hintTimer = 5;
+  progress.currentLevel = 3;
+  saveData().save();
+}
+
+std::vector<int> upTo(int count) {
+  std::vector<int> ids;
+  for (int id = 0; id < count; ++id) ids.push_back(id);
+  return ids;
+}
+
+class Faults : public PlayTest {
+ protected:
+  void SetUp() override {}
+  bool wentHome() {
+    return game->waitUntil([] { return support::RunningGame::currentScreen() == global().homeScreen; }, 20s);
+  }
+};
+
+TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
+  startApp();
+  saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
+  const auto before = savedFiles(game->storageFolder());
+  TGlobalClass& c = context();
+  c.arcadeMode = c.storyMode = false;
+  c.gameMode = GameMode::CLASSIC_MODE;
+  c.loadGame = true;
+  global()._game->fadeToScreen(play());
+  game->wait(1s);
+  EXPECT_NE(support::HeadlessStage::findText("data/graphic/hd/HO1_A.png: this scene is not in the game"), nullptr);
+  EXPECT_TRUE(wentHome());
+  EXPECT_EQ(savedFiles(game->storageFolder()), before);
+}
+
+TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
+  scenes.write("data/story.xml", "<xml><level><pack>1</pack><sets>A</sets><HOmode>CP</HOmode></level></xml>");
+  scenes.addPlainScene(1);
+  startApp();
+  play().storyXML = {};
+  TGlobalClass& c = context();
+  c.storyMode = true;
+  c.arcadeMode = false;
+  c.currentLevelStory = 2;
+  global()._game->fadeToScreen(play());
+  game->wait(1s);
+  EXPECT_NE(support::HeadlessStage::findText("data/story.xml: has no row for level 2"), nullptr);
+  EXPECT_TRUE(wentHome());
+}
+
+TEST_F(Faults, AFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
+  scenes.addPlainScene(30);
+  startApp();
+  saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
+  continueFree({});
+  EXPECT_EQ(play().selectedPack, 29);
+  EXPECT_TRUE(windows().windowOpen());
+  EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
+}
+
+TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
+  for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
+  startApp();
+  saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
+  continueFree({.mode = GameMode::SURVIVAL_MODE});
+  EXPECT_NE(play().selectedPack, 29);
+  EXPECT_EQ(engine().itemFoundCount, 0);
+  EXPECT_NEAR(play().gameDuration, 100, 0.5) << "the time left carries over";
+}
+
+TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {
+  std::vector<support::FixtureItem> items = support::findables(30);
+  items.push_back({.name = "corrandellogo,nm,logo", .x = 900, .y = 520});
+  scenes.addScene(1, 'A', items);
+  startApp();
+  std::vector<int> found = upTo(11);
+  found.push_back(30);
+  saveFreeGame(currentPlayer().classic, 0, upTo(12), found);
+  continueFree({});
+  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(engine().totalItems, 1);
+}
+
+TEST_F(Faults, OneGameNeverUsesUpAnothersFreshLevelMark) {
+  for (const int scene : {4, 5}) scenes.addPlainScene(scene);
+  startApp();
+  currentPlayer().forceNewGame = true;
+  saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
+  continueFree({});
+  EXPECT_EQ(play().selectedPack, 4) << "the finished scene is skipped";
+  EXPECT_EQ(engine().itemFoundCount, 0);
+  EXPECT_TRUE(currentPlayer().forceNewGame) << "the arcade's mark is the arcade's";
+  EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());
+}
+
+TEST_F(Faults, SavedListsThatDoNotFitTheSceneGiveAFreshLevel) {
+  scenes.addPlainScene(1);
+  startApp();
+  saveFreeGame(currentPlayer().classic, 0, {3, 400, 401}, {3});
+  continueFree({});
+  EXPECT_EQ(engine().listedItemAr.size(), 12u);
+  EXPECT_THAT(*engine().listedItemAr, Each(Lt(30)));
+  EXPECT_EQ(engine().itemFoundCount, 0);
+}
+
+TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
+  std::vector<support::FixtureItem> items = support::findables(28);
+  items.push_back({.name = "candle_1,nm,mul", .x = 900, .y = 480});
+  items.push_back({.name = "candle_2,nm,mul", .x = 960, .y = 480});
+  scenes.addScene(1, 'A', items);
+  startApp();
+  ModeProgress& classic = currentPlayer().classic;
+  std::vector<int> listed = upTo(10);
+  listed.insert(listed.end(), {28, 29});
+  saveFreeGame(classic, 0, listed, {0, 1, 28});
+  classic.HOMode = FindMode::WORD_MODE;
+  classic.totalItems = 99;  // as another game left it
+  saveData().save();
+  continueFree({});
+  EXPECT_EQ(engine().totalItems, 8 + 1) << "eight words and one group of two, half found";
+  EXPECT_EQ(currentPlayer().classic.totalItems, 9);
+  EXPECT_TRUE(std::ranges::any_of(engine().itemTextUIAr, [](const auto& entry) { return entry->text() == "Candle"; }));
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,65 @@
+#include "PlayFixture.h"
+#include "game/windows/TWindowDisplay.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+struct Shot {
+  const char* name;
+  FreeGame free;
+  bool zoomed = false;
+};
+
+// Each free mode at the baked Gate, a moment after its first find.
+const Shot kShots[] = {
+    {"Picture", {}},
+    {"Silhouette", {.find = FindMode::SILHOUETTE_MODE}},
+    {"Word", {.find = FindMode::WORD_MODE}},
+    {"Anagram", {.find = FindMode::WORDANAGRAM_MODE}},
+    {"ChallengingPicture", {.difficulty = Difficulty::CHALLENGE_DIFFICULTY}},
+    {"Mirrored", {.mirror = true}},
+    {"MirroredZoomed", {.mirror = true}, true},
+    {"MagicLens", {.lens = true}},
+    {"MagicLensZoomed", {.lens = true}, true},
+    {"Negative", {.mode = GameMode::NEGATIVE_MODE, .find = FindMode::NEGATIVE_MODE}},
+    {"HalfBaked", {.mode = GameMode::HALFBAKED_MODE, .find = FindMode::HALFBAKED_MODE}},
+    {"Night", {.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE}},
+    {"NightZoomed", {.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE}, true},
+    {"Mystery", {.mode = GameMode::MYSTERY_MODE, .find = FindMode::MYSTERY_MODE}},
+    {"Memory", {.mode = GameMode::MEMORY_MODE}},
+    {"MemoryFlash", {.mode = GameMode::MEMORYFLASH_MODE}},
+};
+
+class Gallery : public PlayTest, public testing::WithParamInterface<Shot> {
+ protected:
+  void SetUp() override { realScenes = true; }
+};
+
+TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
+  const Shot& shot = GetParam();
+  startFree(shot.free);
+  const std::string name = "play-gate-" + std::string(shot.name);
+  if (shot.free.mode == GameMode::MEMORY_MODE) support::HeadlessStage::screenshot(name + "-memorising");
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
+  ASSERT_TRUE(robot->findOne());
+  game->wait(shot.free.mode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
+  robot->findOne();
+  game->wait(0.25s);
+  if (shot.zoomed) {
+    game->wheel({700, 320}, 20);
+    game->step();
+    if (!shot.free.lens) game->drag({700, 320}, {640, 300}, 3);
+  }
+  support::HeadlessStage::screenshot(name);
+  EXPECT_FALSE(windows().windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMode, Gallery, testing::ValuesIn(kShots),
+                         [](const testing::TestParamInfo<Shot>& info) { return info.param.name; });
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,88 @@
+#include "PlayFixture.h"
+
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/core/Xml.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+
+void PlayTest::SetUp() {
+  scenes.addPlainScene(1);
+  scenes.addPlainScene(2);
+}
+
+void PlayTest::startApp() {
+  platform::RuntimeOptions options;
+  if (!realScenes) options.appFolder = scenes.appFolder();
+  game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
+  robot = std::make_unique<support::PlayRobot>(*game);
+  if (!saveData().hasProfile()) {
+    ASSERT_TRUE(saveData().createProfile("Robin"));
+  }
+  GameScreen& screen = play();
+  screen.storyXML = platform::Xml::load("data/story.xml");
+  screen.arcadeXML = screen.arcadeTempXML = platform::Xml::load("data/arcade.xml");
+}
+
+void PlayTest::startFree(const FreeGame& free) {
+  if (!game) startApp();
+  TGlobalClass& c = context();
+  c.arcadeMode = c.storyMode = false;
+  c.gameMode = free.mode;
+  c.HOMode = free.find;
+  c.gameDifficulty = free.difficulty;
+  c.MirrorMode = free.mirror;
+  c.MagicLensMode = free.lens;
+  c.fromMainMenu = true;
+  c.newGame = true;
+  c.loadGame = false;
+  global()._game->fadeToScreen(play());
+  waitForLevel();
+}
+
+void PlayTest::continueFree(const FreeGame& free) {
+  if (!game) startApp();
+  TGlobalClass& c = context();
+  c.arcadeMode = c.storyMode = false;
+  c.gameMode = free.mode;
+  c.MirrorMode = free.mirror;
+  c.MagicLensMode = free.lens;
+  c.fromMainMenu = true;
+  c.newGame = false;
+  c.loadGame = true;
+  global()._game->fadeToScreen(play());
+  waitForLevel();
+}
+
+void PlayTest::startCampaign(bool arcade, int level) {
+  if (!game) startApp();
+  TGlobalClass& c = context();
+  c.arcadeMode = arcade;
+  c.storyMode = !arcade;
+  c.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
+  c.fromMainMenu = false;
+  c.newGame = level == 1;
+  c.loadGame = false;
+  if (level > 1) (arcade ? c.currentLevelArcade : c.currentLevelStory) = level;
+  global()._game->fadeToScreen(play());
+  waitForLevel();
+}
+
+void PlayTest::waitForLevel() {
+  ASSERT_TRUE(game->waitUntil([] { return gameScreen().ready && !global()._onFade; }, 20s));
+}
+
+void PlayTest::closeStartWindow() {
+  if (!windows().windowOpen()) return;
+  robot->lookAtList();
+  for (const char* key : {"W_gotit_button", "W_ready_button", "W_ok_button", "W_start_button"}) {
+    if (robot->press(text(key))) break;
+  }
+  game->step(2);
+}
+
+}  // namespace game

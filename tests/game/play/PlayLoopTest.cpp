@@ -1,0 +1,149 @@
+#include "PlayFixture.h"
+#include "game/model/ScoreManager.h"
+#include "game/play/Spotlight.h"
+#include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+TEST_F(PlayTest, TheFifthWrongTapInARowBringsThePenaltyAndAFindStartsTheCountAgain) {
+  startFree({});
+  closeStartWindow();
+  for (int tap = 1; tap <= 4; ++tap) robot->tapBackground();
+  EXPECT_FALSE(play().penaltyQuad->visible);
+  robot->tapBackground();
+  EXPECT_TRUE(play().penaltyQuad->visible);
+  support::HeadlessStage::screenshot("play-penalty");
+  game->wait(1s);
+  EXPECT_FALSE(play().penaltyQuad->visible);
+  for (int tap = 1; tap <= 3; ++tap) robot->tapBackground();
+  ASSERT_TRUE(robot->findOne());
+  for (int tap = 1; tap <= 4; ++tap) robot->tapBackground();
+  EXPECT_FALSE(play().penaltyQuad->visible) << "the find started the count again";
+}
+
+TEST_F(PlayTest, AtCasualThereIsNoPenaltyAndNoClock) {
+  startFree({.difficulty = Difficulty::CASUAL_DIFFICULTY});
+  closeStartWindow();
+  for (int tap = 1; tap <= 6; ++tap) robot->tapBackground();
+  EXPECT_FALSE(play().penaltyQuad->visible);
+  const double before = play().gameDuration;
+  game->wait(5s);
+  EXPECT_EQ(play().gameDuration, before);
+  EXPECT_GT(play().hintTimer, 0) << "the hint meter still fills";
+}
+
+TEST_F(PlayTest, AFingerThatStraysMoreThan25PointsNeitherFindsNorMisses) {
+  startFree({});
+  closeStartWindow();
+  const auto& scene = play().zoomContainer;
+  for (const double distance : {25.0, 26.0}) {
+    const int misses = engine().missClickCount;
+    const platform::Point from{250, 560};
+    game->press(from);
+    game->move({from.x + distance, from.y});
+    game->step();
+    game->release({from.x + distance, from.y});
+    game->step();
+    EXPECT_EQ(engine().missClickCount - misses, distance > 25 ? 0 : 1) << distance;
+  }
+  EXPECT_EQ(scene->scaleX, 1);
+}
+
+TEST_F(PlayTest, ZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
+  startFree({});
+  closeStartWindow();
+  platform::Sprite& scene = *play().zoomContainer;
+  game->wheel({600, 300}, 20);
+  game->step();
+  EXPECT_DOUBLE_EQ(scene.scaleX, 2);
+  game->drag({500, 100}, {1000, 590}, 8);
+  const platform::Rect picture = play()._background->globalBounds();
+  EXPECT_NEAR(picture.x, 200, 1e-6) << "pinned to the play area's left edge";
+  EXPECT_NEAR(picture.y, 0, 1e-6);
+  game->wheel({600, 300}, -40);
+  game->step();
+  EXPECT_DOUBLE_EQ(scene.scaleX, 1);
+  const platform::Rect back = play()._background->globalBounds();
+  EXPECT_NEAR(back.x, 200, 1e-6);
+  EXPECT_NEAR(back.y + back.height, 600, 1e-6);
+}
+
+TEST_F(PlayTest, RunsOutOfTimeIntoTheTimeUpWindow) {
+  startFree({});
+  closeStartWindow();
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(play().totalTime + 5)));
+  EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
+  EXPECT_TRUE(play().gameOver);
+}
+
+TEST_F(PlayTest, InRelaxModeTheClockAndHintStandButTheScoreStillClimbs) {
+  startFree({});
+  closeStartWindow();
+  context().relaxModeOn = true;
+  play().useHint();
+  const double clock = play().gameDuration;
+  ASSERT_TRUE(robot->findOne());
+  game->wait(3s);
+  EXPECT_EQ(play().gameDuration, clock);
+  EXPECT_GT(play().hintTimer, 0) << "only the find moved the meter on";
+  EXPECT_LT(play().hintTimer, 2);
+  EXPECT_EQ(scoreManager().score, scoreManager().totalScore);
+  context().relaxModeOn = false;
+}
+
+TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
+  startFree({});
+  closeStartWindow();
+  ASSERT_TRUE(play().hasHint || game->waitUntil([] { return gameScreen().hasHint; }));
+  game->tap(*play().hintButton);
+  game->step();
+  EXPECT_FALSE(play().hasHint);
+  EXPECT_TRUE(play().usingHint);
+  ASSERT_NE(engine().revealedItem, nullptr);
+  const int hinted = engine().revealedIdx;
+  const bool onShow = std::ranges::any_of(engine().itemUIAr, [hinted](const auto& icon) {
+    return icon->itemIdx == hinted && icon->displayed && !icon->itemIsFound;
+  });
+  EXPECT_TRUE(onShow);
+  game->tap(*play().hintButton);
+  EXPECT_EQ(engine().revealedIdx, hinted) << "an empty meter gives no hint";
+}
+
+TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {
+  startFree({.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE});
+  closeStartWindow();
+  const Spotlight& spot = *engine().spotFx;
+  EXPECT_EQ(spot.spotCenter(), (platform::Point{412, 300}));
+  game->wheel({612, 300}, 20);
+  game->drag({700, 300}, {760, 350}, 3);
+  EXPECT_NEAR(spot.spotCenter().x, 760 - 224, 1);
+  EXPECT_NEAR(spot.spotCenter().y, 350, 1);
+  EXPECT_NEAR(spot.spotSize().x, 400, 1);
+  EXPECT_FALSE(spot.touchable);
+  support::HeadlessStage::screenshot("play-night-zoomed");
+}
+
+TEST_F(PlayTest, TheLensWindowFollowsTheFingerAndStaysOnThePicture) {
+  startFree({.lens = true});
+  closeStartWindow();
+  platform::Sprite& scene = *play().zoomContainer;
+  ASSERT_TRUE(scene.clipRect);
+  EXPECT_EQ(scene.clipRect->topLeft(), (platform::Point{512, 200}));
+  game->drag({612, 300}, {1020, 300}, 6);
+  EXPECT_DOUBLE_EQ(scene.clipRect->x, 824);
+  EXPECT_NEAR(play().lens->x, 924, 1);
+  game->wheel({900, 300}, 20);
+  game->step();
+  const platform::Point corner = scene.localToGlobal({scene.clipRect->x + 200, scene.clipRect->y + 200});
+  EXPECT_LE(corner.x, 1024 + 1e-6) << "the scene moves so that the window stays on screen";
+  support::HeadlessStage::screenshot("play-lens-zoomed");
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,102 @@
+#include "PlayFixture.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/display/Sprite.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+using support::FixtureItem;
+using testing::ElementsAre;
+
+/// The odd names that item lists hold, each read by the same rules.
+std::vector<FixtureItem> oddScene() {
+  std::vector<FixtureItem> items = support::findables(26);
+  const FixtureItem odd[] = {
+      {.name = "mousetrap,,nm", .x = 240, .y = 480},
+      {.name = "hat17,.nm", .x = 300, .y = 480},
+      {.name = "chess piece_13,nm ", .x = 360, .y = 480},
+      {.name = "band aid_1,nm,mul", .x = 420, .y = 480, .plural = "band aids"},
+      {.name = "band aid_2,nm,mul", .x = 480, .y = 480},
+      {.name = "binoculars_1,nm,mul", .x = 540, .y = 480},
+      {.name = "binocualars_2,nm,mul", .x = 600, .y = 480},
+      {.name = "corrandellogo,nm,logo", .x = 660, .y = 480},
+      {.name = "rug,bg", .x = 720, .y = 480},
+      {.name = "dragonfruit,bg2 ", .x = 780, .y = 480},
+      {.name = "rug,bg", .x = 840, .y = 480},
+  };
+  items.insert(items.end(), std::begin(odd), std::end(odd));
+  return items;
+}
+
+TEST_F(PlayTest, ReadsEveryKindOfEntryByItsName) {
+  scenes.addScene(1, 'A', oddScene());
+  startFree({});
+  const HOClass& rules = engine();
+  using T = ItemType;
+  EXPECT_THAT(
+      std::vector(rules.itemTypeAr.begin() + 26, rules.itemTypeAr.end()),
+      ElementsAre(T::AS_HO_OBJECT_ID, T::AS_HO_OBJECT_ID, T::AS_HO_OBJECT_ID, T::AS_MULTIPLE_ID, T::AS_MULTIPLE_ID,
+                  T::AS_MULTIPLE_ID, T::AS_MULTIPLE_ID, T::AS_LOGO_ID, T::AS_BG_ID, T::AS_BG2_ID, T::AS_BG_ID));
+  EXPECT_THAT(std::vector(rules.itemNameAr.begin() + 26, rules.itemNameAr.begin() + 33),
+              ElementsAre("mousetrap", "hat17", "chess piece_13", "band aid", "band aid", "binoculars", "binocualars"));
+  EXPECT_THAT(rules.itemMultiples, ElementsAre(ElementsAre(29, 30), ElementsAre(31), ElementsAre(32)));
+  EXPECT_EQ(rules.itemLogoIdx, 33);
+  EXPECT_EQ(rules.itemCounting, 29);
+  EXPECT_FALSE(rules.itemHOAr[33]->display->visible) << "the logo shows only in the arcade";
+  EXPECT_FALSE(rules.itemHOAr[35]->display->touchable) << "a decoration lets taps through";
+}
+
+TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
+  std::vector<FixtureItem> items = support::findables(30);
+  items[0].width = 20;
+  items[0].height = 40;
+  items.push_back({.name = "curtain,bg", .x = 900, .y = 500});
+  scenes.addScene(1, 'A', items);
+  startFree({});
+  for (const auto& item : engine().itemHOAr) {
+    const PixelPerfectObject& picture = *item->image;
+    if (item->listed) {
+      EXPECT_EQ(picture.hitMap, nullptr) << item->itemName;
+      EXPECT_EQ(picture.touchMarginX, picture.width() < 25 ? 5 : 0) << item->itemName;
+      EXPECT_EQ(picture.touchMarginY, 0) << item->itemName;
+    } else {
+      EXPECT_NE(picture.hitMap, nullptr) << item->itemName;
+    }
+  }
+}
+
+TEST_F(PlayTest, MirrorsTheSceneAboutTheMiddleOfThePicture) {
+  std::vector<FixtureItem> items = support::findables(30);
+  items[0].x = 300;
+  items[0].width = 100;
+  scenes.addScene(1, 'A', items);
+  startFree({.mirror = true});
+  const platform::Rect box = engine().itemHOAr[0]->display->globalBounds();
+  EXPECT_DOUBLE_EQ(box.x, 824);
+  EXPECT_DOUBLE_EQ(box.x + box.width, 924);
+  for (const auto& icon : engine().itemUIAr) EXPECT_GT(icon->display->scaleX, 0) << "icons are never mirrored";
+}
+
+TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {
+  // Every findable sits in the middle of a frame that is drawn over it.
+  std::vector<FixtureItem> items = support::findables(30);
+  for (int i = 0; i < 30; ++i) {
+    items.push_back({.name = "frame" + std::to_string(i) + ",bg",
+                     .x = items[i].x - 10,
+                     .y = items[i].y - 10,
+                     .width = items[i].width + 20,
+                     .height = items[i].height + 20,
+                     .color = 0x222222,
+                     .ring = true});
+  }
+  scenes.addScene(1, 'A', items);
+  startFree({});
+  closeStartWindow();
+  robot->findAll(36);
+  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  EXPECT_EQ(engine().missClickCount, 0);
+}
+
+}  // namespace
+}  // namespace game

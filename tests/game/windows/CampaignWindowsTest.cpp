@@ -1,0 +1,102 @@
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/TNonStateButton.h"
+#include "tests/game/windows/PlayStandIn.h"
+#include "tests/game/windows/WindowsFixture.h"
+
+namespace game {
+namespace {
+
+struct CampaignEntry : OnTheMenu {
+  CampaignEntry() { makeProfile("Ada"); }
+  PlayStandIn play;
+};
+
+TEST_F(CampaignEntry, ANewArcadeStartsAtItsFirstLevelAtNormal) {
+  robot.press("ARCADE");
+  EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_NO_SAVE);
+  shoot("window-arcade-entry");
+  robot.press("PLAY!");
+  robot.settle();
+  EXPECT_EQ(current(), &play);
+  EXPECT_TRUE(playContext().newGame && playContext().arcadeMode && !playContext().storyMode);
+  EXPECT_EQ(playContext().gameDifficulty, Difficulty::NORMAL_DIFFICULTY);
+  EXPECT_TRUE(currentPlayer().arcade.started);
+}
+
+TEST_F(CampaignEntry, ASavedArcadeShowsItsProgressAndContinues) {
+  currentPlayer().arcade = {.started = true, .currentLevel = 88, .score = 1234567};
+  robot.press("ARCADE");
+  EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_SAVED);
+  EXPECT_TRUE(robot.shows("Level Progress :\n28%"));
+  EXPECT_TRUE(robot.shows("Current Score :\n1,234,567"));
+  shoot("window-arcade-saved");
+  robot.press("CONTINUE");
+  robot.settle();
+  EXPECT_EQ(current(), &play);
+  EXPECT_TRUE(playContext().loadGame);
+  EXPECT_FALSE(playContext().newGame);
+}
+
+TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
+  currentPlayer().arcade = {.started = true, .currentLevel = 0};
+  robot.press("ARCADE");
+  robot.press("CONTINUE");
+  EXPECT_EQ(currentPlayer().arcade.currentLevel, 1);
+}
+
+TEST_F(CampaignEntry, StoryProgressCountsTheLevelItself) {
+  for (auto [level, shown] : {std::pair{1, "1%"}, std::pair{75, "100%"}, std::pair{38, "50%"}}) {
+    currentPlayer().story = {.started = true, .currentLevel = level};
+    layer().showWindow(TWindowState::SHOWSTORY_SAVED);
+    EXPECT_TRUE(robot.shows(std::string("Level Progress :\n") + shown)) << level;
+    layer().closeAny();
+  }
+}
+
+TEST_F(CampaignEntry, StartingOverAsksFirstAndThenWipesTheProfileButItsName) {
+  TPlayer& player = currentPlayer();
+  player.arcade = {.started = true, .currentLevel = 40, .score = 9000};
+  player.starEarned = 120;
+  player.halfBakedUnlock = true;
+  saveData().save();
+  robot.press("ARCADE");
+  robot.press("NEW GAME");
+  EXPECT_EQ(layer().activeState, TWindowState::CONFIRMARCADE_NEWGAME);
+  shoot("window-arcade-start-over");
+  robot.press("CANCEL");
+  EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_SAVED);
+  EXPECT_EQ(currentPlayer().starEarned, 120);
+  robot.press("NEW GAME");
+  robot.press("NEW GAME");
+  robot.settle();
+  EXPECT_EQ(currentPlayer().name, "Ada");
+  EXPECT_EQ(currentPlayer().starEarned, 0);
+  EXPECT_FALSE(currentPlayer().halfBakedUnlock);
+  EXPECT_TRUE(currentPlayer().arcade.started);
+  EXPECT_TRUE(playContext().newGame);
+  EXPECT_EQ(current(), &play);
+}
+
+TEST_F(CampaignEntry, TheExitWindowClosesAndQuits) {
+  robot.press("EXIT");
+  shoot("window-exit");
+  robot.press("NO");
+  EXPECT_FALSE(windowOpen());
+  robot.press("EXIT");
+  robot.press("YES");
+  EXPECT_TRUE(platform::runtime().exitRequested());
+}
+
+TEST_F(CampaignEntry, ANewStoryBeginsAtItsFirstLevel) {
+  currentPlayer().story = {.started = false, .currentLevel = 30, .score = 50};
+  robot.press("STORY");
+  EXPECT_EQ(layer().activeState, TWindowState::SHOWSTORY_NO_SAVE);
+  shoot("window-story-entry");
+  robot.press("PLAY!");
+  EXPECT_EQ(currentPlayer().story.currentLevel, 1);
+  EXPECT_EQ(currentPlayer().story.score, 0);
+  EXPECT_TRUE(currentPlayer().story.started);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,40 @@
+// The whole way a new player takes, by mouse but for the name: from an empty save into the arcade and back.
+#include "game/screens/MainMenuScreen.h"
+#include "tests/game/windows/PlayStandIn.h"
+#include "tests/game/windows/WindowsFixture.h"
+
+namespace game {
+namespace {
+
+TEST_F(OnTheMenu, ANewPlayerMakesAProfilePlaysTheArcadePausesLeavesAndContinuesAfterARestart) {
+  {
+    PlayStandIn play;
+    robot.press("ARCADE");
+    robot.type("Ada");
+    robot.press("DONE");
+    robot.press("SELECT");
+    robot.press("ARCADE");
+    robot.press("PLAY!");
+    robot.settle();
+    ASSERT_EQ(current(), &play);
+    playContext().currentLevelArcade = 1;
+    currentPlayer().arcade.currentLevel = 1;
+    layer().showWindow(TWindowState::PAUSE_GAME);
+    robot.press("MAIN MENU");
+    robot.settle();
+    EXPECT_THAT(play.calls, testing::ElementsAre("pause", "save"));
+    EXPECT_EQ(current(), global()._mainMenuScreen);
+    game.restart();
+  }
+  PlayStandIn play;
+  EXPECT_TRUE(robot.shows("Ada!"));
+  robot.press("ARCADE");
+  EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_SAVED);
+  robot.press("CONTINUE");
+  robot.settle();
+  EXPECT_EQ(current(), &play);
+  EXPECT_TRUE(playContext().loadGame && playContext().arcadeMode);
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,46 @@
+// A play screen that only records what the windows ask of it, for windows that open during play.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "game/runtime/Global.h"
+#include "game/runtime/Screen.h"
+#include "game/windows/PlayScreenLink.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/display/Quad.h"
+
+namespace game {
+
+struct PlayStandIn : Screen, PlayScreenLink {
+  PlayStandIn() { global().screens.insert(global().screens.begin(), this); }
+  ~PlayStandIn() override { std::erase(global().screens, this); }
+
+  void Start() override {
+    Screen::Start();
+    global().currentSceneID = SceneId::GAMESCREEN_ID;
+    ++starts;
+    add<platform::Quad>(kStageWidth, kStageHeight, 0x3A5A40);
+    windows().initializeWindow(SceneId::GAMESCREEN_ID);
+    ready = true;
+  }
+  void Kill() override {
+    windows().hideAllWindow(SceneId::GAMESCREEN_ID);
+    windows().Kill(SceneId::GAMESCREEN_ID);
+    Screen::Kill();
+  }
+
+  Screen& screen() override { return *this; }
+  void pauseGame() override { calls.push_back("pause"); }
+  void resumeGame() override { calls.push_back("resume"); }
+  void saveOnExit() override { calls.push_back("save"); }
+  void onLevelComplete() override { calls.push_back("next"); }
+  void setBonusScore() override { calls.push_back("bonus"); }
+  void setMemoryList(bool show) override { calls.push_back(show ? "list shown" : "list hidden"); }
+
+  int starts = 0;
+  std::vector<std::string> calls;
+};
+
+}  // namespace game

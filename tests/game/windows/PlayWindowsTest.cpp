@@ -1,0 +1,204 @@
+#include "game/model/ScoreManager.h"
+#include "game/model/StarReward.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/TextTable.h"
+#include "game/screens/MainMenuScreen.h"
+#include "tests/game/windows/PlayStandIn.h"
+#include "tests/game/windows/WindowsFixture.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+/// A level under way on the play screen, in the arcade unless a test says otherwise.
+struct InPlay : OnTheMenu {
+  InPlay() {
+    makeProfile("Ada");
+    TGlobalClass& context = playContext();
+    context.arcadeMode = true;
+    context.storyMode = false;
+    context.gameMode = GameMode::CLASSIC_MODE;
+    game.goTo(play);
+    play.calls.clear();
+  }
+  static void freePlay(GameMode mode) {
+    playContext().arcadeMode = playContext().storyMode = false;
+    playContext().gameMode = mode;
+  }
+  static void scoreIs(int points) { scoreManager().score = scoreManager().totalScore = points; }
+  PlayStandIn play;
+};
+
+TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  shoot("window-pause-arcade");
+  EXPECT_TRUE(robot.shows(text("W_relax_text_only")));
+  EXPECT_THAT(play.calls, ElementsAre("pause"));
+  robot.press("RESUME");
+  EXPECT_FALSE(windowOpen());
+  EXPECT_THAT(play.calls, ElementsAre("pause", "resume"));
+  freePlay(GameMode::MEMORY_MODE);
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  shoot("window-pause-memory");
+  EXPECT_FALSE(robot.shows(text("W_relax_text_only")));
+  EXPECT_TRUE(robot.shows(text("W_tips_memory")));
+}
+
+TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  TNonStateButton& sound = *layer().widgets().soundButton;
+  game.tap(sound);
+  EXPECT_TRUE(global().Mute());
+  EXPECT_EQ(sound._text->text(), text("W_off_button"));
+  game.tap(*layer().widgets().relaxButton);
+  EXPECT_TRUE(playContext().relaxModeOn);
+  EXPECT_TRUE(currentPlayer().relaxMode);
+  EXPECT_TRUE(saveData().slots.at(0).player.relaxMode);
+  game.tap(sound);
+  EXPECT_FALSE(global().Mute());
+}
+
+TEST_F(InPlay, MainMenuSavesTheGameAndLeaves) {
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  robot.press("MAIN MENU");
+  robot.settle();
+  EXPECT_THAT(play.calls, ElementsAre("pause", "save"));
+  EXPECT_EQ(current(), global()._mainMenuScreen);
+}
+
+TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
+  playContext().currentLevelArcade = 87;
+  play.bonusScore = 240;
+  scoreIs(1234567);
+  layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+  starReward().BonusSuccess(1);
+  shoot("window-arcade-summary");
+  EXPECT_THAT(play.calls, ElementsAre("bonus"));
+  const TPlayer& stored = saveData().slots.at(0).player;
+  EXPECT_EQ(stored.arcade.currentLevel, 88);
+  EXPECT_EQ(stored.arcade.score, 1234567);
+  EXPECT_EQ(stored.initScore, 1234567);
+  EXPECT_TRUE(stored.forceNewGame);
+  EXPECT_TRUE(robot.shows("Level Progress :\n28%"));
+  EXPECT_TRUE(robot.shows("Current Score :\n1,234,567"));
+  EXPECT_TRUE(robot.shows(text("W_bonus_score") + "\n240"));
+  EXPECT_TRUE(robot.shows("Your Stars: 1 (+1)"));
+  robot.press("NEXT LEVEL");
+  EXPECT_THAT(play.calls, ElementsAre("bonus", "next"));
+}
+
+TEST_F(InPlay, NoBonusLineWithoutABonus) {
+  playContext().storyMode = true;
+  playContext().arcadeMode = false;
+  playContext().currentLevelStory = 3;
+  play.bonusScore = 0;
+  layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
+  shoot("window-story-summary");
+  EXPECT_FALSE(robot.shows(text("W_bonus_score") + "\n0"));
+  EXPECT_EQ(saveData().slots.at(0).player.story.currentLevel, 4);
+}
+
+TEST_F(InPlay, ARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
+  playContext().currentLevelArcade = 4;
+  scoreIs(5000);
+  layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+  playContext().arcadeMode = false;
+  playContext().storyMode = true;
+  playContext().currentLevelStory = 2;
+  scoreIs(200);
+  layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
+  scoreIs(650);
+  layer().showWindow(TWindowState::STORY_LEVEL_FAILED);
+  shoot("window-story-failed");
+  robot.press("TRY AGAIN");
+  EXPECT_EQ(scoreManager().totalScore, 200);
+  EXPECT_EQ(scoreManager().score, 200);
+}
+
+TEST_F(InPlay, TimeUpAlwaysSaysSoAndEndsTheFreeGame) {
+  freePlay(GameMode::CLASSIC_MODE);
+  currentPlayer().classic.started = true;
+  scoreIs(4321);
+  layer().showWindow(TWindowState::CONGRATULATIONS);
+  layer().closeAny();
+  layer().showWindow(TWindowState::TIMES_UP);
+  shoot("window-times-up");
+  EXPECT_TRUE(robot.shows(text("W_timesup_title")));
+  EXPECT_FALSE(robot.shows(text("W_congrats_title")));
+  EXPECT_TRUE(robot.shows(text("W_score_text_only") + " 4321"));
+  EXPECT_FALSE(currentPlayer().classic.started);
+}
+
+TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
+  freePlay(GameMode::CLASSIC_MODE);
+  playContext().gameDifficulty = Difficulty::CHALLENGE_DIFFICULTY;
+  currentPlayer().memoryUnlock = false;
+  layer().showWindow(TWindowState::CONGRATULATIONS);
+  shoot("window-congratulations");
+  EXPECT_TRUE(playContext().memoryJustUnlocked);
+  EXPECT_TRUE(currentPlayer().memoryUnlock);
+}
+
+TEST_F(InPlay, AFreeLevelSummaryGoesOn) {
+  freePlay(GameMode::SURVIVAL_MODE);
+  scoreIs(98765);
+  layer().showWindow(TWindowState::LEVEL_COMPLETE);
+  shoot("window-level-complete");
+  EXPECT_TRUE(robot.shows("Score : 98,765"));
+  robot.press("NEXT LEVEL");
+  EXPECT_THAT(play.calls, ElementsAre("next"));
+}
+
+TEST_F(InPlay, HelpPagesRememberTheLastOneClosed) {
+  layer().showWindow(TWindowState::EXPRESS_HELP);
+  shoot("window-help-express");
+  robot.press(text("W_ready_button"));
+  EXPECT_EQ(play.lastHelpShown, TWindowState::EXPRESS_HELP);
+  EXPECT_FALSE(windowOpen());
+}
+
+TEST_F(InPlay, TheMemoryHelpLeadsIntoTheCountdown) {
+  playContext().maxItems = 6;
+  layer().showWindow(TWindowState::MEMORY_HELP);
+  robot.press(text("W_gotit_button"));
+  EXPECT_EQ(layer().activeState, TWindowState::SETUP_MEMORY_ITEM);
+  EXPECT_TRUE(play.onMemorize);
+  EXPECT_EQ(play.memorizeDuration, 18);
+  EXPECT_TRUE(robot.shows(text("W_memorize_it_info") + " 19 's"));
+  shoot("window-memorize");
+  robot.press(text("W_start_button"));
+  EXPECT_FALSE(play.onMemorize);
+  EXPECT_FALSE(windowOpen());
+  EXPECT_THAT(play.calls, ElementsAre("list shown", "list hidden"));
+}
+
+TEST_F(InPlay, TapsNeverReachTheScreenUnderAWindow) {
+  int taps = 0;
+  auto below = play.add<platform::Quad>(200, 200, 0xFF0000);
+  below->touched.connect(below->scope(), [&taps](platform::TouchEvent& event) {
+    if (event.getTouch(platform::TouchPhase::Began)) ++taps;
+  });
+  layer().widgets()._blackScreen->parent()->addChildAt(below, layer().indexBelowWindows());
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  game.tap({100, 100});
+  EXPECT_EQ(taps, 0);
+  robot.press("RESUME");
+  game.tap({100, 100});
+  EXPECT_EQ(taps, 1);
+}
+
+TEST_F(InPlay, ADoubleTapOrATapDuringTheFadeActsOnce) {
+  layer().showWindow(TWindowState::PAUSE_GAME);
+  TNonStateButton& menuButton = *robot.button("MAIN MENU");
+  game.tap(menuButton);
+  game.tap(menuButton);
+  game.step(3);
+  game.tap(menuButton);
+  robot.settle();
+  EXPECT_THAT(play.calls, ElementsAre("pause", "save"));
+}
+
+}  // namespace
+}  // namespace game

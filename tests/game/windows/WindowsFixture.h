@@ -1,0 +1,31 @@
+// The running game on its main menu, with a hand for its windows.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/RunningGame.h"
+#include "tests/support/game/WindowRobot.h"
+
+namespace game {
+
+struct OnTheMenu : testing::Test {
+  support::RunningGame game;
+  support::WindowRobot robot{game};
+
+  static TWindowDisplay& layer() { return windows(); }
+  static bool windowOpen() { return windows().windowOpen(); }
+  static Screen* current() { return global()._gameEngine._currentScreen; }
+  void shoot(const std::string& name) { support::HeadlessStage::screenshot(name); }
+
+  /// A profile made by typing its name and pressing Done, now the current one, with the list closed.
+  void makeProfile(std::string_view name) {
+    robot.createProfile(name);
+    robot.press("SELECT");
+  }
+};
+
+}  // namespace game
