@@ -91,8 +91,10 @@ TEST_F(OnABoard, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture)
   EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
   robot.press("START");
   shoot("match3-arcade-scene");
-  openArcade(5);
-  EXPECT_FALSE(Screen::assets().has("HO17_BG")) << "a scene not drawn yet";
+  // Arcade level 20 is played before the jungle's treehouse, whose picture is not drawn yet: when it is, choose a
+  // level of another scene still without one.
+  openArcade(20);
+  EXPECT_FALSE(Screen::assets().has("HO12_BG")) << "a scene not drawn yet";
   EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
   robot.press("START");
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
