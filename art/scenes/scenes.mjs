@@ -2,5 +2,9 @@
 import basement from './rooms/basement.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
+import livingRoom from './rooms/living-room.mjs';
+import mansionFront from './rooms/mansion-front.mjs';
 
-export const SCENES = Object.fromEntries([gate, basement, farmhouse].map((scene) => [scene.number, scene]));
+export const SCENES = Object.fromEntries(
+  [gate, mansionFront, livingRoom, basement, farmhouse].map((scene) => [scene.number, scene]),
+);

@@ -142,6 +142,65 @@ fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang    
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
 bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
+luggage                       | suitcase       | suitcases     | 0.6  | stand        | case       | mansion
+briefcase                     | briefcase      | briefcases    | 0.42 | stand        | case       | estate
+jack-o-lantern                | pumpkin        | pumpkins      | 0.35 | stand        | pumpkin    | estate
+black-bird                    | crow           | crows         | 0.3  | stand        | crow       | estate
+bat                           | bat            | bats          | 0.3  | hang         | bat        | mansion
+dove                          | dove           | doves         | 0.28 | stand        | bird       | estate
+potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | estate parlour
+lizard                        | lizard         | lizards       | 0.22 | lie          | lizard     | mansion
+brick                         | brick          | bricks        | 0.22 | lie stand    | brick      | mansion
+ladder                        | ladder         | ladders       | 1.2  | stand        | ladder     | mansion
+dog                           | dog            | dogs          | 0.55 | stand        | dog        | mansion
+turtle                        | tortoise       | tortoises     | 0.3  | stand        | tortoise   | estate
+snake                         | snake          | snakes        | 0.6  | lie          | snake      | estate
+badger                        | badger         | badgers       | 0.6  | stand        | badger     | estate
+skunk                         | skunk          | skunks        | 0.5  | stand        | skunk      | estate
+wrapped-gift                  | present        | presents      | 0.28 | stand        | gift       | mansion parlour
+ticket                        | ticket         | tickets       | 0.12 | lie          | ticket     | estate
+spider-web                    | cobweb         | cobwebs       | 0.4  | hang         | web        | estate
+hyacinth                      | hyacinth       | hyacinths     | 0.25 | lie stand    | hyacinth   | mansion
+billed-cap                    | cap            | caps          | 0.25 | hang lie     | cap        | estate
+skull                         | skull          | skulls        | 0.2  | stand        | skull      | estate
+womans-boot                   | wellington     | wellingtons   | 0.35 | stand        | shoe       | estate
+crystal-ball                  | crystal ball   | crystal balls | 0.16 | stand        | orb        | parlour
+globe-showing-europe-africa   | globe          | globes        | 0.4  | stand        | globe      | estate
+telescope/-20                 | telescope      | telescopes    | 0.7  | stand        | telescope  | estate
+trophy                        | trophy         | trophies      | 0.3  | stand        | trophy     | estate
+wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate
+pie                           | pie            | pies          | 0.25 | stand lie    | pie        | estate
+cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | estate
+candy                         | sweet          | sweets        | 0.07 | lie          | sweet      | estate
+flower-playing-cards          | playing card   | playing cards | 0.09 | lie          | card       | estate
+musical-score                 | sheet music    | sheet music   | 0.3  | lie          | music      | estate
+telephone                     | telephone      | telephones    | 0.25 | stand        | phone      | estate
+camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | estate
+radio                         | radio          | radios        | 0.35 | stand        | radio      | estate
+fountain-pen/-30              | fountain pen   | fountain pens | 0.15 | lie          | pen        | estate
+notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook   | estate
+balance-scale                 | scales         | scales        | 0.35 | stand        | scales     | estate
+military-medal                | medal          | medals        | 0.12 | hang lie     | medal      | estate
+rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette    | estate
+crown                         | crown          | crowns        | 0.2  | stand        | crown      | estate
+amphora                       | vase           | vases         | 0.45 | stand        | vase       | parlour
+cat                           | tabby cat      | tabby cats    | 0.45 | stand        | cat        | estate
+parrot                        | parrot         | parrots       | 0.35 | stand        | parrot     | estate
+pool-8-ball                   | snooker ball   | snooker balls | 0.06 | lie          | ball       | estate
+bullseye                      | dartboard      | dartboards    | 0.45 | hang         | target     | estate
+artist-palette                | palette        | palettes      | 0.35 | hang lie     | palette    | estate
+calendar                      | calendar       | calendars     | 0.3  | hang         | calendar   | estate
+maracas                       | maracas        | maracas       | 0.25 | lie          | maracas    | estate
+banjo/-30                     | banjo          | banjos        | 0.8  | hang         | strings    | estate
+nesting-dolls                 | nesting dolls  | nesting dolls | 0.16 | stand        | doll       | estate
+croissant                     | croissant      | croissants    | 0.12 | lie          | pastry     | estate
+doughnut                      | doughnut       | doughnuts     | 0.09 | lie          | doughnut   | estate
+chocolate-bar                 | chocolate      | chocolates    | 0.14 | lie          | chocolate  | estate
+shortcake                     | cake           | cakes         | 0.12 | stand        | cake       | estate
+goose                         | goose          | geese         | 0.6  | stand        | goose      | estate
+peacock                       | peacock        | peacocks      | 0.9  | stand        | peacock    | estate
+hot-beverage                  | teacup         | teacups       | 0.15 | stand        | cup        | estate
+socks                         | socks          | socks         | 0.25 | lie hang     | sock       | bedroom
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

@@ -220,8 +220,9 @@ export async function searchSet(render, stage, scene, letter, plan) {
 }
 
 /**
- * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high] }`,
- * hue turns in degrees; towards minus, red goes to yellow and green), or twenty different
+ * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
+ * hue turns in degrees, turn the most it tips either way, 40 unless given, smallest the least of its sizes, for a
+ * picture with wide margins; towards minus, red goes to yellow and green), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
@@ -238,7 +239,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
     const random = seededRandom(`${scene.number} ${letter} looks`);
     for (let k = 1; k <= plan.count; k++) {
       const look = {
-        turn: row.turn + Math.round(random(-40, 40)),
+        turn: row.turn + Math.round(random(-(plan.turn ?? 40), plan.turn ?? 40)),
         hue: Math.round(random(...plan.hues)),
         brightness: random(0.9, 1.15),
       };
@@ -249,7 +250,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
         row,
         texture,
         alike: true,
-        sizeScale: random(0.75, 1.3),
+        sizeScale: Math.max(plan.smallest ?? 0, random(0.75, 1.3)),
       });
     }
   }
