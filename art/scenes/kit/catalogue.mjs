@@ -200,7 +200,26 @@ shortcake                     | cake           | cakes         | 0.12 | stand   
 goose                         | goose          | geese         | 0.6  | stand        | goose      | estate
 peacock                       | peacock        | peacocks      | 0.9  | stand        | peacock    | estate
 hot-beverage                  | teacup         | teacups       | 0.15 | stand        | cup        | estate
-socks                         | socks          | socks         | 0.25 | lie hang     | sock       | bedroom
+necktie                       | tie            | ties          | 0.45 | hang lie     | tie        | estate
+t-shirt                       | shirt          | shirts        | 0.6  | hang lie     | shirt      | estate
+jeans                         | jeans          | jeans         | 0.9  | hang lie     | trousers   | estate
+womans-clothes                | blouse         | blouses       | 0.5  | hang lie     | shirt      | estate
+high-heeled-shoe              | high heel      | high heels    | 0.22 | stand        | shoe       | estate
+ballet-shoes                  | ballet shoes   | ballet shoes  | 0.25 | lie hang     | shoe       | estate
+lipstick                      | lipstick       | lipsticks     | 0.08 | stand lie    | lipstick   | estate
+nail-polish                   | nail varnish   | nail varnish  | 0.08 | stand        | varnish    | estate
+lotion-bottle                 | lotion         | lotions       | 0.18 | stand        | lotion     | bedroom
+ribbon                        | bow            | bows          | 0.15 | lie hang     | ribbon     | bedroom
+hair-pick                     | comb           | combs         | 0.15 | lie          | comb       | estate
+razor                         | razor          | razors        | 0.14 | lie          | razor      | estate
+purse                         | purse          | purses        | 0.18 | lie stand    | purse      | estate
+clutch-bag                    | clutch bag     | clutch bags   | 0.28 | lie stand    | bag        | estate
+thermometer/-30               | thermometer    | thermometers  | 0.18 | lie          | thermometer| estate
+adhesive-bandage              | plaster        | plasters      | 0.07 | lie          | plaster    | estate
+thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | estate
+safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | estate
+womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
+socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
