@@ -28,7 +28,7 @@ export const damask = (ground, figure) =>
               '<path d="M-44 0Q-26 -14 -12 0Q-26 14 -44 0zM44 0Q26 -14 12 0Q26 14 44 0z"/><circle r="5"/></g>',
           )
           .join(''),
-      [{ cells: [4, 6], octaves: 3, colour: '#1a1408', strength: 0.22, offset: -0.1, name: 'age' }],
+      [],
       { metres: 0.7, bump: 0.15 },
     ),
   );

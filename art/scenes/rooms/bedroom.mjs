@@ -41,7 +41,7 @@ function room(stage) {
     stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], boards(26, 40, 34, 12), { turn: true }),
   );
   stage.named('ceiling', () =>
-    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], smooth(), paint('#c8b4a8')),
+    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], smooth(), paint('#a8948c')),
   );
 }
 
@@ -78,7 +78,10 @@ function furniture(stage) {
     candle(stage, [-0.38, 0.62, 5.6], 0.06, 0.35);
   });
   stage.named('chest of drawers', () => chestOfDrawers(stage, [-1.95, 0, BACK - 0.52], 0.9, 1.0));
-  stage.named('painting', () => giltFrame(stage, [-2.15, 1.55, BACK], 0.55, 0.7, landscape('bedroom')));
+  stage.named('painting', () => {
+    giltFrame(stage, [-2.15, 1.55, BACK], 0.55, 0.7, landscape('bedroom'));
+    stage.at([LEFT, 0, 4.6], [90], () => giltFrame(stage, [0, 1.75, 0], 0.8, 0.6, landscape('bedroom wall')));
+  });
   stage.named('wardrobe', () => wardrobe(stage, [RIGHT - 0.32, 0, 4.4], 1.2, 2.2, -90));
   stage.named('washstand', () => washstand(stage, [2.05, 0, BACK - 0.5]));
   stage.named('dressing table', () =>
