@@ -53,16 +53,34 @@ function jobFiles(folder = ART) {
     .sort();
 }
 
+/**
+ * The parts a job declares. Importing a job loads its packages, which costs more than a whole bake with nothing to
+ * do, so the list is kept beside the results under the key of the job's code.
+ */
+async function partsOf(settings, file, code) {
+  const known = path.join(settings.cache, 'parts', `${code}.json`);
+  try {
+    return JSON.parse(fs.readFileSync(known, 'utf8'));
+  } catch {
+    // Not yet listed: ask the job itself.
+  }
+  const job = await import(pathToFileURL(file));
+  if (typeof job.default !== 'function') throw new Error(`${path.relative(ROOT, file)} exports no bake function`);
+  const parts = job.parts ?? [null];
+  fs.mkdirSync(path.dirname(known), { recursive: true });
+  fs.writeFileSync(`${known}.${process.pid}.part`, JSON.stringify(parts));
+  fs.renameSync(`${known}.${process.pid}.part`, known);
+  return parts;
+}
+
 /** Every part of every job, with the key of its code. */
 async function partsToBake(settings) {
   const packages = hashOf(fs.readFileSync(path.join(ART, 'package-lock.json')));
   const units = [];
   for (const file of jobFiles()) {
-    const job = await import(pathToFileURL(file));
-    if (typeof job.default !== 'function') throw new Error(`${path.relative(ROOT, file)} exports no bake function`);
     const code = contentKey([FORMAT, packages, settings['asset-key'], ...sourcesOf(file)]);
     const name = path.relative(ART, file).replace(/\.job\.mjs$/, '');
-    for (const part of job.parts ?? [null]) {
+    for (const part of await partsOf(settings, file, code)) {
       units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });
     }
   }

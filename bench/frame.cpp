@@ -112,9 +112,9 @@ void BareSdlFrame(benchmark::State& state) {
   }
 }
 
-BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(UnchangedFrame)->Unit(benchmark::kMillisecond);
-BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlatformFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(UnchangedFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
+BENCHMARK(BareSdlFrame)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace platform

@@ -11,11 +11,13 @@ export function svgDocument(width, height, markup, zoom = 1) {
 
 /**
  * Draws `markup` in a space of `width` by `height`, `zoom` pixels to the unit. Gives straight (not premultiplied)
- * RGBA: `{ width, height, data }`.
+ * RGBA: `{ width, height, data }`. Text is set only in the faces of `fontFiles`, with `defaultFont` where the markup
+ * names none, so that no machine's own fonts ever change a picture.
  */
-export function renderSvg(width, height, markup, zoom = 1) {
+export function renderSvg(width, height, markup, zoom = 1, { fontFiles = [], defaultFont } = {}) {
+  const faces = fontFiles.length ? { fontFiles, defaultFontFamily: defaultFont } : {};
   const rendered = new Resvg(svgDocument(width, height, markup, zoom), {
-    font: { loadSystemFonts: false },
+    font: { loadSystemFonts: false, ...faces },
     shapeRendering: 2,
     imageRendering: 0,
   }).render();

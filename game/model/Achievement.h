@@ -2,6 +2,7 @@
 // are the current profile's, and are stored with its next save.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -9,12 +10,16 @@
 #include "game/model/ConstClass.h"
 
 namespace platform {
+class Scope;
+class Sprite;
 class Texture;
-}
+}  // namespace platform
 
 namespace game {
 
 class AchievementToast;
+class TGlobalClass;
+class TSaveGame;
 
 struct AchievementRow {
   std::string_view title;
@@ -28,7 +33,7 @@ enum class FindKind { Single, Repeated, Express };
 
 class Achievement {
  public:
-  Achievement();
+  Achievement(TSaveGame& saves, const TGlobalClass& context);
   ~Achievement();
 
   [[nodiscard]] static const AchievementRow& row(AchievementId id);
@@ -42,9 +47,15 @@ class Achievement {
   void levelBuilt();
   void arcadeMatch3Started();
   void arcadeTileRemoved();
+  /// Only the arcade counts.
   void arcadeLevelCompletedWithoutHint();
   /// Marking the scene in the profile's `logoFound` is up to the caller.
   void logoFound();
+  /// The arcade's last level is done. The arcade-complete window follows the toast after 2 s, or comes at once when
+  /// the achievement was unlocked before.
+  void arcadeCompleted(platform::Scope& owner, std::function<void()> showCompleteWindow);
+  /// The main menu's own grant of the grand cup, for a profile that has the first five.
+  void menuShown();
   /// Unlocks it with its toast. False, and nothing shown, when it was unlocked already.
   bool unlock(AchievementId id);
 
@@ -53,13 +64,17 @@ class Achievement {
   void tweenAchievementProgress(AchievementId id);
 
   /// Gives the toast its panel picture and puts it on top of the screen layer.
-  void raiseToast(const platform::Texture& panel);
+  void raiseToast(platform::Sprite& layer, const platform::Texture& panel);
+  [[nodiscard]] const AchievementToast& toast() const { return *toast_; }
 
  private:
-  /// Adds one to the counter, and unlocks at the target. Below it, progress shows at each multiple of `toastEvery`.
-  void count(AchievementId id, int toastEvery);
+  /// Adds one to the counter, and unlocks at the target. Below it, progress shows when `due` says so.
+  void count(AchievementId id, const std::function<bool(int counter)>& due);
+  [[nodiscard]] bool unlocked(AchievementId id) const;
   void grantGrandCupIfDue();
 
+  TSaveGame& saves_;
+  const TGlobalClass& context_;
   std::unique_ptr<AchievementToast> toast_;
 };
 

@@ -58,6 +58,7 @@ enum class SaveMode {
   MemoryFlash,
   Survival,
 };
+constexpr int kModeCount = 12;
 
 enum class AchievementId {
   ITEM_HUNTER = 0,

@@ -4,15 +4,17 @@
 #include <memory>
 
 namespace platform {
+class Sprite;
 class TextField;
-}
+}  // namespace platform
 
 namespace game {
 
 class ScoreManager {
  public:
-  /// Puts the figure on top of the screen layer.
+  /// Puts the figure on top of the screen layer, in place of one shown before.
   void initScore(int x, int y);
+  void initScore(platform::Sprite& layer, int x, int y);
   /// Sets the total and the figure at once, as when a game starts or is resumed.
   void setScore(int points);
   /// Adds to the total and starts the climb.

@@ -1,6 +1,7 @@
 // The stars that follow a campaign level: one at once, or three for watching a video.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -9,14 +10,27 @@
 
 namespace game {
 
+class TGlobalClass;
+class TSaveGame;
+
 /// What the result window says about stars just given.
 struct StarNotice {
   std::string starText;                    ///< For the star line, which is then shown.
   std::optional<std::string> tripledText;  ///< After a video: replaces the panel's text, which moves up to y 220.
 };
 
+/// The shell's part in the reward. Without a shell there is never a video, and adverts go nowhere.
+struct RewardAdverts {
+  std::function<bool()> videoAvailable;
+  /// Its outcome arrives later, as `BonusSuccess`.
+  std::function<void()> requestVideo;
+  std::function<void(const std::string& location)> showAdvert;
+};
+
 class StarReward {
  public:
+  StarReward(TSaveGame& saves, const TGlobalClass& context, RewardAdverts adverts);
+
   /// Rewards the hidden-object level just completed in the campaign "Arcade" or "Story".
   void BonusCheck(std::string_view campaign = "Story");
   /// Rewards any campaign level. `nextLevel` is the counter, already advanced; an advert goes by `advertLocation`.
@@ -32,7 +46,15 @@ class StarReward {
 
   static constexpr int kLevelStars = 1;
   static constexpr int kVideoStars = 3;
+
+ private:
+  TSaveGame& saves_;
+  const TGlobalClass& context_;
+  RewardAdverts adverts_;
 };
+
+/// The running game's shell bridge, asked at the moment of each call.
+[[nodiscard]] RewardAdverts shellAdverts();
 
 [[nodiscard]] StarReward& starReward();
 

@@ -18,6 +18,8 @@ class TGlobalClass {
   [[nodiscard]] std::optional<SaveMode> saveMode() const;
   /// The free mode that the game mode and its flags stand for, whether or not a campaign is on.
   [[nodiscard]] std::optional<SaveMode> freeMode() const;
+  /// Whether the context stands for that mode. More than one may: a campaign and the kind of its level, say.
+  [[nodiscard]] bool playing(SaveMode mode) const;
   [[nodiscard]] bool inCampaign() const { return arcadeMode || storyMode; }
 
   /// Sets the modes, `bonusLevel` and the difficulty from a code of the level tables, such as "CS" or "Mr". It raises

@@ -12,12 +12,16 @@
 
 namespace game {
 
+enum class Family;
 class SaveStores;
 class TGlobalClass;
 
 /// A profile as it was last saved.
 struct SaveSlot {
   bool usedSlot = false;
+  // Kept in the store for memory games, whose clocks are never resumed.
+  double hintTimerMemory = 0;
+  double gameDurationMemory = 0;
   TPlayer player;
 };
 
@@ -43,8 +47,9 @@ class TSaveGame {
   void loadPlayer(int profileID);
   /// Saves the current profile in its own slot. With no profile there is nothing to save.
   void save();
+  /// Copies the current profile into that slot, which becomes the current one, and writes everything.
   void save(int profileID);
-  /// Stores only the started flags and the modes bought, to go out with the next flush.
+  /// Stores only the started flags and the modes bought, to go out with the next flush. Nothing without a profile.
   void saveStarted();
   /// Empties the slot, and ends the current profile if it is that one.
   void clear(int profileID);
@@ -83,9 +88,11 @@ class TSaveGame {
   int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
 
  private:
-  template <class T>
-  std::optional<T> resumed(std::optional<SaveMode> mode, T ModeProgress::*field);
-  [[nodiscard]] std::optional<SaveMode> clockMode() const;
+  /// Which games a getter may answer from: the clocks pass over the campaigns' memory levels, which keep none.
+  enum class Ask { AnyGame, FreePlay, Clock };
+  /// The first game that the context stands for and whose family the profile keeps, or `answered` if that comes first.
+  [[nodiscard]] std::optional<SaveMode> resumedMode(Ask ask, Family family,
+                                                    std::optional<SaveMode> answered = std::nullopt) const;
   void resetSlot(int profileID);
 
   const TGlobalClass& context_;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/core/Scope.h"
 
@@ -16,6 +17,9 @@ class ExtendTextField;
 
 class AdsClass {
  public:
+  /// Fetching `pingUrl` tells whether the device is online. Without one it never is.
+  explicit AdsClass(std::string pingUrl) : PING_WEBSITE_URL(std::move(pingUrl)) {}
+
   /// Builds the panel, hidden, on top of the screen layer. Until then, and after `kill`, nothing shows.
   void initAds(double posX = 0, double posY = 0);
   void kill();
@@ -31,13 +35,26 @@ class AdsClass {
   void ShowAds();
   void ShowReview();
   void RemoveAds();
+  /// Writes both texts again, the first in its shorter form.
+  void reloadTexts();
+
+  [[nodiscard]] bool displayingAds() const { return displayingAds_; }
+  [[nodiscard]] bool checking() const { return onCheckConnection_; }
+
+  /// Frames of play that a check may go unanswered.
+  static constexpr int PING_DURATION = 240;
+  const std::string PING_WEBSITE_URL;
+  /// Set by the result windows of every tenth level.
+  bool reshowAds = false;
 
  private:
-  [[nodiscard]] bool canShow() const;
+  [[nodiscard]] bool canShow() const { return box_ && !displayingAds_; }
+  void endCheck();
 
   std::shared_ptr<platform::Quad> box_;
   std::shared_ptr<ExtendTextField> adsInfo_;
   std::shared_ptr<ExtendTextField> reviewText_;
+  bool displayingAds_ = false;
   bool onCheckConnection_ = false;
   int connectionProgressCount_ = 0;
   platform::Scope check_;

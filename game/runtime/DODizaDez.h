@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "game/runtime/Global.h"
 
@@ -16,13 +17,16 @@ class DODizaDez {
   explicit DODizaDez(Publisher publisher);
   ~DODizaDez();
 
-  /// Declares the game ready to the shell. `GameIsReady` follows once the shell has done the same.
+  /// Declares the game ready to the shell, in the maker modes. `GameIsReady` follows once the shell has done the same.
   void InitLib(const std::string& packageName);
   [[nodiscard]] bool GameIsReady() const { return gameIsReady_; }
+  [[nodiscard]] Publisher publisher() const { return publisher_; }
   /// Whether this is a maker mode, in which there is a shell to talk to.
-  [[nodiscard]] bool hosted() const;
+  [[nodiscard]] bool hosted() const { return isMakerMode(publisher_); }
   /// The side of the protocol that the shell calls.
   [[nodiscard]] QVGameAPI& api() { return *api_; }
+  /// What the shell is told for a state: the protocol's name once it is ready, the state's number before.
+  [[nodiscard]] std::string stateName(GameState state) const;
 
   void Log(const std::string& line = {});
   void ReportGameState(GameState state);
@@ -48,13 +52,16 @@ class DODizaDez {
   void ShowPocketChangeReward();
 
  private:
-  [[nodiscard]] bool connected() const;
-  [[nodiscard]] bool showsAdverts() const;
+  [[nodiscard]] bool connected() const { return hosted() && gameIsReady_; }
+  [[nodiscard]] bool showsAdverts() const { return publisher_ == Publisher::PUBLISHER_QUORGAMES_FULL_ADS; }
   void onApiReady();
+  void onGamePausing();
+  void onGameResumed();
   void onGameQuitting();
   void onMoreGamesDismissed();
 
   Publisher publisher_;
+  std::string packageName_;
   bool gameIsReady_ = false;
   bool moreGamesShowing_ = false;
   bool showingAd_ = false;

@@ -10,6 +10,7 @@
 namespace platform {
 class Error;
 class Quad;
+class TextField;
 class Viewport;
 struct KeyEvent;
 }  // namespace platform
@@ -32,6 +33,8 @@ class Game {
   void fadeToScreen(Screen& nextScreen, double musicVolume = 1, double sfxVolume = 1);
   /// What shows while the picture is black. Empty means the usual text, which also returns after each fade.
   void setLoadingText(const std::string& text = {});
+  /// For developers: a line in the trace, and nothing on screen.
+  static void setDebugText(const std::string& text);
   /// Says what could not be loaded, and after a moment leaves for the main menu.
   void reportLoadFailure(const platform::Error& error);
 
@@ -43,9 +46,13 @@ class Game {
   void dispose();
 
   [[nodiscard]] platform::Viewport& display() { return *display_; }
+  /// The share of the current screen that shows through the fade, from 0 to 1.
+  [[nodiscard]] double timeRatio() const;
 
  private:
+  void loadTexts();
   void buildLoadingOverlay();
+  void addStatsMonitor();
   void enterFrame();
   void stepFade();
   void switchScreen();
@@ -55,12 +62,13 @@ class Game {
   std::shared_ptr<platform::Viewport> display_;
   std::shared_ptr<platform::Quad> loading_;
   std::shared_ptr<ExtendTextField> loadingText_;
-  int fadeStep_ = 0;  ///< The picture's brightness, in tenths.
+  std::shared_ptr<platform::TextField> stats_;
+  int fadeStep_ = 10;  ///< The picture's brightness, in tenths.
   bool fadingOut_ = false;
   double musicTarget_ = 1;
   double sfxTarget_ = 1;
   bool pauseGame_ = false;
-  platform::Handle retreat_;
+  platform::Scope retreat_;
   platform::Scope scope_;
 };
 

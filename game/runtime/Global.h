@@ -3,9 +3,11 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "game/runtime/AssetPath.h"
 #include "game/runtime/Settings.h"
 
 namespace platform {
@@ -20,6 +22,7 @@ class Achievement;
 class AchievementScreen;
 class AdsClass;
 class AssetSource;
+struct EmbeddedAsset;
 class Credits;
 class DialogScreen;
 class DODizaDez;
@@ -72,14 +75,16 @@ struct gameEngine {
 
 class Global {
  public:
-  /// Makes only what the wait for the shell needs: the play context and the bridge.
-  explicit Global(Settings builtIn);
+  /// Makes only what the wait for the shell needs: the play context and the bridge. In embed mode the assets come from
+  /// `embedded`, which must outlive the registry.
+  explicit Global(Settings builtIn, std::span<const EmbeddedAsset> embedded = {});
   Global(const Global&) = delete;
   Global& operator=(const Global&) = delete;
   ~Global();
 
-  /// Makes the other services and the screens. Later calls do nothing.
+  /// Makes the other services and every screen there is, and makes the first screen current. Later calls do nothing.
   void init(bool hd = true, bool embed = false, bool encrypt = false);
+  [[nodiscard]] bool initialised() const { return firstInit_; }
 
   /// Makes a `T` that lives as long as the game. Such parts are destroyed in the reverse of their order of making.
   template <class T, class... Args>
@@ -98,9 +103,12 @@ class Global {
   const Settings settings;
 
   bool assetHD = true;
-  double scale = 1;  ///< Pixels of a picture to the point.
+  bool embedAsset = false;
+  bool assetEncrypt = false;  ///< Pictures and sounds go by packed names.
+  double scale = 1;           ///< Pixels of a picture to the point.
   std::string graphicsPath;
   std::string soundsPath;
+  assetPath paths;
   AssetSource* assetSource = nullptr;
   platform::AssetStore* unPurgedAsset = nullptr;  ///< Kept for the whole run.
   platform::AssetStore* assetManager = nullptr;   ///< The current screen's; purged when it is killed.
@@ -126,6 +134,8 @@ class Global {
   dumLoading* _dumLoadingScreen = nullptr;
   AchievementScreen* _achievementScreen = nullptr;
   EndingScreen* _endingScreen = nullptr;
+  /// Every screen made, in the order of making.
+  std::vector<Screen*> screens;
   Screen* homeScreen = nullptr;  ///< Where the player is taken when a screen fails to load.
 
   TGlobalClass* _context = nullptr;
@@ -139,12 +149,10 @@ class Global {
   AdsClass* _promoPanel = nullptr;
   GALib* _analytics = nullptr;
 
-  /// Makes the window layer, once the saves are loaded and the screen layer is there.
-  void createWindowLayer();
-
  private:
   void createScreens();
 
+  std::span<const EmbeddedAsset> embedded_;
   bool firstInit_ = false;
   bool mute_ = false;
   std::vector<std::shared_ptr<void>> parts_;

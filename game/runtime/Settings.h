@@ -14,14 +14,26 @@ enum class Publisher {
   PUBLISHER_FLASH = 4,
 };
 
+/// The modes in which the game has a shell to talk to.
+[[nodiscard]] constexpr bool isMakerMode(Publisher mode) {
+  return mode == Publisher::PUBLISHER_QUORGAMES || mode == Publisher::PUBLISHER_QUORGAMES_NO_ADS ||
+         mode == Publisher::PUBLISHER_QUORGAMES_FULL_ADS;
+}
+
 /// Each text is exactly as written, and empty where the element is missing.
 struct Settings {
   /// The module's own.
   [[nodiscard]] static Settings builtIn();
-  /// Fills the fields from a settings document, whose elements count by position and not by name.
+  /// The module's own, for the game on its own: it starts at once, and pauses and saves itself when the app goes to
+  /// the background or closes, since there is no shell to tell it.
+  [[nodiscard]] static Settings alone();
+  /// Fills the fields from a settings document, whose elements count by position and not by name. Throws
+  /// `platform::Error` for a document that does not parse.
   void initSetting(std::string_view xml);
 
+  /// Any text that names no mode leaves the game on its own.
   [[nodiscard]] Publisher publisherMode() const;
+  /// "all" asks for hd only on a stage wider than the authored one.
   [[nodiscard]] bool wantsHD(int stageWidth) const;
   [[nodiscard]] static bool isOn(std::string_view setting) { return setting == "true"; }
 

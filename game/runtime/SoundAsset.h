@@ -7,23 +7,26 @@
 #include <string_view>
 
 namespace platform {
+class Audio;
 class Sound;
-}
+}  // namespace platform
 
 namespace game {
 
+class AssetSource;
 class SoundLib;
 
 /// Names match in any letter case, and one that is not registered plays nothing.
 class SoundAsset {
  public:
-  SoundAsset();
+  /// Sounds are read through `source`, from `soundsPath`.
+  SoundAsset(platform::Audio& audio, const AssetSource& source, std::string soundsPath);
   ~SoundAsset();
 
   /// Loads and registers the game's fourteen sounds before it returns, skipping any that fails. Later calls do nothing.
   void loadGameSounds();
   /// The first sound registered under a name keeps it.
-  void addSound(std::string_view name, std::shared_ptr<platform::Sound> sound);
+  void addSound(std::string_view name, const platform::Sound& sound);
 
   /// From the beginning, even when it is the track that is playing.
   void playMusic(std::string_view name);
@@ -41,9 +44,11 @@ class SoundAsset {
   [[nodiscard]] const SoundLib& channels() const { return *soundLib_; }
 
  private:
-  [[nodiscard]] std::shared_ptr<platform::Sound> find(std::string_view name) const;
+  [[nodiscard]] const platform::Sound* find(std::string_view name) const;
 
-  std::map<std::string, std::shared_ptr<platform::Sound>> soundBank_;
+  const AssetSource& source_;
+  std::string soundsPath_;
+  std::map<std::string, platform::Sound, std::less<>> soundBank_;
   std::unique_ptr<SoundLib> soundLib_;
   bool gameSoundsLoaded_ = false;
 };

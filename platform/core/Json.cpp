@@ -1,8 +1,5 @@
 #include "platform/core/Json.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include <nlohmann/json.hpp>
 
 #include "platform/core/Error.h"
@@ -13,7 +10,6 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr int kDeepestNesting = 64;
-constexpr double kLargestExactInteger = 9007199254740992.0;
 
 Value convert(const Json& json) {
   if (json.is_boolean()) return json.get<bool>();
@@ -31,27 +27,6 @@ Value convert(const Json& json) {
     return map;
   }
   return {};
-}
-
-Json convert(const Value& value) {
-  if (value.isBool()) return value.asBool();
-  if (value.isText()) return value.asText();
-  if (value.isNumber()) {
-    const double number = value.asNumber();
-    const bool whole = std::abs(number) <= kLargestExactInteger && number == std::trunc(number);
-    return whole ? Json(static_cast<std::int64_t>(number)) : Json(number);
-  }
-  if (value.isList()) {
-    Json array = Json::array();
-    for (const Value& element : value.asList()) array.push_back(convert(element));
-    return array;
-  }
-  if (value.isMap()) {
-    Json object = Json::object();
-    for (const auto& [key, member] : value.asMap()) object[key] = convert(member);
-    return object;
-  }
-  return nullptr;
 }
 
 /// Looks only at brackets, so that a hostile text is refused before anything is built from it.
@@ -93,7 +68,5 @@ std::optional<Value> tryParseJson(std::string_view text) {
     return std::nullopt;
   }
 }
-
-std::string toJson(const Value& value) { return convert(value).dump(-1, ' ', false, Json::error_handler_t::replace); }
 
 }  // namespace platform

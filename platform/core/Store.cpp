@@ -1,5 +1,7 @@
 #include "platform/core/Store.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include "platform/core/Error.h"
@@ -60,21 +62,60 @@ void Store::clear() {
   entries_ = Value::Map();
 }
 
-bool Store::flush() {
-  if (!pending_) return true;
+bool Store::flush() { return flushTogether({*this}); }
+
+bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stores) {
+  std::vector<std::reference_wrapper<Store>> drafted;
+  for (Store& store : stores) {
+    if (store.pending_ && store.writeDraft()) drafted.push_back(store);
+  }
+  std::vector<std::reference_wrapper<Store>> placed;
+  for (Store& store : drafted) {
+    if (store.putDraftInPlace()) placed.push_back(store);
+  }
+  for (auto unsynced = placed.begin(); unsynced != placed.end();) {
+    const std::filesystem::path folder = unsynced->get().file_.parent_path();
+    const auto inFolder = std::partition(unsynced, placed.end(),
+                                         [&folder](const Store& store) { return store.file_.parent_path() == folder; });
+    try {
+      unsynced->get().disk_.syncFolder(folder);
+      for (auto store = unsynced; store != inFolder; ++store) store->get().pending_ = false;
+    } catch (const Error& error) {
+      for (auto store = unsynced; store != inFolder; ++store) store->get().failed(error.what());
+    }
+    unsynced = inFolder;
+  }
+  return std::ranges::none_of(stores, [](const Store& store) { return store.pending_; });
+}
+
+bool Store::writeDraft() {
   try {
     setDamagedFilesAside();
+    // The copy before the last good one is of no more use, and its file makes the draft's: replacing it in the rename
+    // below would have the device free its blocks, which costs more than all the rest of the flush.
+    // That is only so while the store's own file is there to be the last good copy.
+    if (present(file_) && present(beside(kLastGood))) disk_.rename(beside(kLastGood), beside(kDraft));
     disk_.write(beside(kDraft), toJson(entries_));
-    if (present(file_)) disk_.rename(file_, beside(kLastGood));
-    disk_.rename(beside(kDraft), file_);
-    disk_.syncFolder(file_.parent_path());
+    return true;
   } catch (const Error& error) {
-    logError(fmt::format("could not save {}", error.what()));
+    failed(error.what());
     return false;
   }
-  pending_ = false;
-  return true;
 }
+
+bool Store::putDraftInPlace() {
+  try {
+    if (present(file_)) disk_.rename(file_, beside(kLastGood));
+    disk_.rename(beside(kDraft), file_);
+    return true;
+  } catch (const Error& error) {
+    failed(error.what());
+    return false;
+  }
+}
+
+// The error may name only the folder, as when its sync fails.
+void Store::failed(std::string_view why) const { logError(fmt::format("could not save {} ({})", file_.string(), why)); }
 
 std::filesystem::path Store::beside(std::string_view suffix) const { return file_.string().append(suffix); }
 

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "platform/core/Disk.h"
 #include "platform/core/Value.h"
@@ -33,8 +35,16 @@ class Store {
   /// Costs nothing when nothing has changed. On failure it logs why and gives false; the earlier data stays whole and
   /// the changes stay pending.
   bool flush();
+  /// Flushes each as flush() does, in this order, and syncs each folder they share once: that sync is most of the cost
+  /// of a flush. Gives false when any of them failed; the others are saved all the same.
+  static bool flushTogether(const std::vector<std::reference_wrapper<Store>>& stores);
 
  private:
+  /// The steps of a flush that come before the folder's sync. Each logs its own failure.
+  [[nodiscard]] bool writeDraft();
+  [[nodiscard]] bool putDraftInPlace();
+  void failed(std::string_view why) const;
+
   [[nodiscard]] std::filesystem::path beside(std::string_view suffix) const;
   [[nodiscard]] std::optional<Value> read(const std::filesystem::path& file);
   void setDamagedFilesAside();

@@ -16,6 +16,12 @@ UserData::UserData(std::filesystem::path folder, std::shared_ptr<Disk> disk)
   lock();
 }
 
+UserData::~UserData() {
+  std::vector<std::reference_wrapper<Store>> open;
+  for (auto& [name, store] : stores_) open.emplace_back(store);
+  Store::flushTogether(open);
+}
+
 Store& UserData::store(std::string_view name) {
   if (const auto open = stores_.find(name); open != stores_.end()) return open->second;
   if (!isSafeFileName(name) || contains(name, "/")) throw Error(percentEncode(name, "/ "), "not a name for a store");

@@ -18,6 +18,10 @@ class UserData {
  public:
   /// Throws an Error when another copy of the app is using `folder`.
   UserData(std::filesystem::path folder, std::shared_ptr<Disk> disk);
+  UserData(const UserData&) = delete;
+  UserData& operator=(const UserData&) = delete;
+  /// Flushes every store that has changes, together.
+  ~UserData();
 
   [[nodiscard]] Folder& files() { return files_; }
   [[nodiscard]] Store& store(std::string_view name);

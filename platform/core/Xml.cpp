@@ -37,7 +37,10 @@ struct Xml::Document {
 Xml Xml::parse(std::string_view text, const std::string& source) {
   const auto document = std::make_shared<Document>();
   document->source = source;
-  const pugi::xml_parse_result result = document->tree.load_buffer(text.data(), text.size());
+  // Texts are used as they are written, so an element that holds only blanks keeps them. Blanks between elements are
+  // layout and are dropped.
+  constexpr unsigned kOptions = pugi::parse_default | pugi::parse_ws_pcdata_single;
+  const pugi::xml_parse_result result = document->tree.load_buffer(text.data(), text.size(), kOptions);
   if (!result) {
     const auto line = 1 + std::ranges::count(text.substr(0, result.offset), '\n');
     throw Error(source, fmt::format("malformed XML in line {} ({})", line, toLower(result.description())));
@@ -55,7 +58,7 @@ std::string Xml::text() const {
   for (const pugi::xml_node node : nodeOf(element_)) {
     if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) text += node.value();
   }
-  return trim(text);
+  return text;
 }
 
 std::string Xml::markup() const {

@@ -25,7 +25,7 @@ class Xml {
   explicit operator bool() const { return element_ != nullptr; }
 
   [[nodiscard]] std::string name() const;
-  /// The element's own text and CDATA, without the white space around it.
+  /// The element's own text and CDATA, exactly as written, blanks and line breaks included.
   [[nodiscard]] std::string text() const;
   /// The element with all that is in it, as XML.
   [[nodiscard]] std::string markup() const;

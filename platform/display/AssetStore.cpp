@@ -9,6 +9,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
+#include "platform/display/Worker.h"
 
 namespace platform {
 namespace {
@@ -43,7 +44,10 @@ class AssetStore::Load {
   Load(AssetStore& store, std::function<void(double)> onProgress, std::function<void(const Error&)> onError)
       : store_(store), onProgress_(std::move(onProgress)), onError_(std::move(onError)) {
     for (const std::string& path : std::exchange(store.queue_, {})) {
-      files_.push_back({path, std::async(std::launch::async, readAsset, store.hooks_, path)});
+      auto reading = std::make_shared<std::packaged_task<Content()>>(
+          [hooks = store.hooks_, path] { return readAsset(hooks, path); });
+      files_.push_back({path, reading->get_future()});
+      files_.back().worker = std::make_unique<Worker>([reading] { (*reading)(); });
     }
   }
 
@@ -57,6 +61,8 @@ class AssetStore::Load {
   struct File {
     std::string path;
     std::future<Content> content;
+    /// Last, so that it goes first.
+    std::unique_ptr<Worker> worker;
   };
 
   void poll(const Handle& self) {

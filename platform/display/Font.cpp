@@ -1,6 +1,8 @@
 #include "platform/display/Font.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include <SDL_ttf.h>
@@ -17,6 +19,12 @@ constexpr int kMeasuringSize = 1000;
 // SDL_ttf takes only whole sizes, so the true size is given as the resolution, which can also differ across and down.
 constexpr int kDrawingSize = 1;
 constexpr double kPointsPerInch = 72;
+// The table directory of a TrueType or OpenType file: its header, then a record for each table.
+constexpr std::size_t kDirectoryHeader = 12;
+constexpr std::size_t kTableRecord = 16;
+constexpr std::size_t kTableCountAt = 4;
+constexpr std::size_t kTableOffsetAt = 8;
+constexpr std::size_t kTableLengthAt = 12;
 
 struct FontCloser {
   void operator()(TTF_Font* font) const {
@@ -25,6 +33,25 @@ struct FontCloser {
   }
 };
 using FontPtr = std::unique_ptr<TTF_Font, FontCloser>;
+
+std::uint32_t bigEndian(std::string_view bytes, std::size_t at, std::size_t length) {
+  std::uint32_t number = 0;
+  for (const char byte : bytes.substr(at, length)) number = number << 8 | static_cast<unsigned char>(byte);
+  return number;
+}
+
+/// FreeType reads a font's tables only as it needs them, so a file that is cut short would open, and then draw blanks.
+void checkIsWhole(std::string_view bytes, const std::string& source) {
+  if (bytes.size() < kDirectoryHeader || bytes.starts_with("ttcf")) return;
+  const std::size_t tables = bigEndian(bytes, kTableCountAt, 2);
+  if (bytes.size() < kDirectoryHeader + tables * kTableRecord) throw Error(source, "the font is cut short");
+  for (std::size_t record = kDirectoryHeader; record < kDirectoryHeader + tables * kTableRecord;
+       record += kTableRecord) {
+    const std::uint64_t end =
+        std::uint64_t{bigEndian(bytes, record + kTableOffsetAt, 4)} + bigEndian(bytes, record + kTableLengthAt, 4);
+    if (end > bytes.size()) throw Error(source, "the font is cut short");
+  }
+}
 
 FontPtr openFace(const std::string& bytes, const std::string& source) {
   if (TTF_Init() != 0) throw Error(source, TTF_GetError());
@@ -47,6 +74,7 @@ struct Font::Faces {
 };
 
 Font::Font(std::string bytes, const std::string& source) : faces_(std::make_unique<Faces>(std::move(bytes))) {
+  checkIsWhole(faces_->bytes, source);
   faces_->measuring = openFace(faces_->bytes, source);
   faces_->drawing = openFace(faces_->bytes, source);
   TTF_SetFontHinting(faces_->drawing.get(), TTF_HINTING_LIGHT_SUBPIXEL);

@@ -1,8 +1,12 @@
 #include "platform/display/NativeWindow.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <optional>
+#include <string>
+#include <thread>
 
 #include "platform/core/Error.h"
 #include "platform/display/render/Damage.h"
@@ -11,6 +15,9 @@ namespace platform {
 namespace {
 
 constexpr int kMouseFinger = 0;
+// A busy X server turns a connection away now and then, so a display that is named gets a few tries.
+constexpr int kDisplayTries = 5;
+constexpr auto kBetweenDisplayTries = std::chrono::milliseconds(100);
 constexpr int kSmallestSide = 240;
 
 constexpr std::pair<SDL_Keycode, Key> kKeys[] = {
@@ -39,6 +46,21 @@ std::vector<NativeWindow*>& openWindows() {
   return windows;
 }
 
+bool displayNamed() { return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY"); }
+
+/// Absent when SDL has a display to show windows on; otherwise why not.
+std::optional<std::string> startVideo() {
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return SDL_GetError();
+  // With no desktop SDL falls back on drawing nowhere, and the app would run unseen.
+  const std::string_view driver = SDL_GetCurrentVideoDriver();
+  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    return "there is no display";
+  }
+  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return std::nullopt;
+}
+
 }  // namespace
 
 NativeWindow::Video::Video() {
@@ -46,15 +68,12 @@ NativeWindow::Video::Video() {
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("cannot open a window", SDL_GetError());
-
-  // With no desktop SDL falls back on drawing nowhere, and the app would run unseen.
-  const std::string_view driver = SDL_GetCurrentVideoDriver();
-  if ((driver == "offscreen" || driver == "dummy") && !std::getenv("SDL_VIDEODRIVER")) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw Error("cannot open a window", "there is no display");
+  for (int attempt = 1;; ++attempt) {
+    const std::optional<std::string> problem = startVideo();
+    if (!problem) return;
+    if (attempt == kDisplayTries || !displayNamed()) throw Error("cannot open a window", *problem);
+    std::this_thread::sleep_for(kBetweenDisplayTries);
   }
-  if (driver == "x11") SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 }
 
 NativeWindow::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }

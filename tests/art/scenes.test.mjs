@@ -8,6 +8,7 @@ import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { RULES, boxFault, likeness, overlaps, silhouette } from '../../art/scenes/kit/fairness.mjs';
+import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
@@ -204,4 +205,16 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
     composeScene(tinyScene({ C: { hunt: { icons: ['hammer', 'sonic-screwdriver'] } } }), ['C']),
     /"sonic-screwdriver" is not in the catalogue/,
   );
+});
+
+test('every word a list can show fits the find list, two lines at most', () => {
+  const title = (text) => text.replace(/(^|\s)\S/g, (letter) => letter.toUpperCase());
+  for (const row of CATALOGUE.values()) assert.ok(fitsTheList(title(row.word)), `"${row.word}" does not fit the list`);
+  for (const scene of Object.values(SCENES)) {
+    for (const plan of Object.values(scene.sets).filter((plan) => plan.multiple)) {
+      const plural = `3 ${title(CATALOGUE.get(plan.multiple[0]).plural)}`;
+      assert.ok(fitsTheList(plural), `"${plural}" does not fit the list`);
+    }
+  }
+  assert.ok(!fitsTheList('Grandfather Clockworks Mechanism'), 'a long name is told apart');
 });

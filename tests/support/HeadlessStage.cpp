@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "platform/core/Files.h"
+#include "platform/core/Text.h"
 #include "platform/display/Window.h"
 
 namespace support {
@@ -112,11 +113,12 @@ void HeadlessStage::key(platform::Key key) {
 }
 
 void HeadlessStage::type(std::string_view text) {
-  for (const char character : text) {
-    const auto code = static_cast<unsigned char>(character);
-    const auto key = std::isalnum(code) || code == ' ' ? platform::Key(std::toupper(code)) : platform::Key::Other;
+  // A character of several bytes is typed as one, as the keyboard gives it.
+  for (const char32_t code : platform::decodeUtf8(text)) {
+    const bool named = code < 0x80 && (std::isalnum(static_cast<int>(code)) || code == U' ');
+    const auto key = named ? platform::Key(std::toupper(static_cast<int>(code))) : platform::Key::Other;
     platform::stage().pressKey(key);
-    platform::stage().typeText({&character, 1});
+    platform::stage().typeText(platform::encodeUtf8({&code, 1}));
     platform::stage().releaseKey(key);
   }
   step();

@@ -52,6 +52,7 @@ export function measure(render, prim) {
   const { width: W } = render.camera;
   const Z = render.cam.depth;
   prim.sampled = render.textureFor(prim);
+  const t = prim.sampled;
   const pixels = [];
   let [all, seen, far, sum] = [0, 0, 0, 0];
   let [x0, x1, y0, y1] = [W, -1, 1e9, -1];
@@ -61,8 +62,11 @@ export function measure(render, prim) {
     render.cam,
     prim,
     (i, z, u, v) => {
-      render.surface(prim, u, v);
-      const a = render.sample[3];
+      // A card's texture spans it once, so its alpha is read straight from where the pixel falls.
+      const a =
+        t.colour[
+          (Math.min(t.height - 1, (v * t.height) | 0) * t.width + Math.min(t.width - 1, (u * t.width) | 0)) * 4 + 3
+        ];
       if (a < 0.02) return;
       const hidden = z > Z[i] + 0.008;
       pixels.push({ i, u, v, a, hidden });

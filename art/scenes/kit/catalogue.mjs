@@ -20,7 +20,6 @@ chestnut                      | chestnut       | chestnuts     | 0.08 | lie     
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
 hammer/-40                    | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
-screwdriver/-45               | screwdriver    | screwdrivers  | 0.22 | hang lie     | screwdriver| basement
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
 pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
@@ -64,7 +63,6 @@ black-cat                     | cat            | cats          | 0.45 | stand   
 owl                           | owl            | owls          | 0.35 | stand        | owl        | gate basement
 bird                          | bird           | birds         | 0.2  | stand        | bird       | gate
 snail                         | snail          | snails        | 0.1  | stand        | snail      | gate
-frog                          | frog           | frogs         | 0.14 | stand        | frog       | gate
 hedgehog                      | hedgehog       | hedgehogs     | 0.25 | stand        | hedgehog   | gate
 butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate
 lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate

@@ -18,14 +18,10 @@ export const RULES = {
 };
 
 /**
- * Where the interface lies over the scene: the hud panel reaches a little past the scene's left edge, its clock
- * frame stands at its right, and the pause, journal and hint buttons sit low on the left.
+ * Where the interface lies over the scene. The strip on the left is 200 wide, drawn at 1.01 of its width, and its
+ * clock, hint, pause and journal buttons all lie within it; a few pixels more keep its shadowed edge clear too.
  */
-export const HUD = [
-  { x: 200, y: 0, width: 36, height: 600 },
-  { x: 200, y: 90, width: 60, height: 400 },
-  { x: 200, y: 500, width: 70, height: 100 },
-];
+export const HUD = [{ x: 200, y: 0, width: 10, height: 600 }];
 
 export const overlaps = (a, b, gap = 0) =>
   a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap;

@@ -2,16 +2,18 @@
 // same pictures set into the background as dressing, where they count as scenery of their group.
 import { card } from './cards.mjs';
 import { entry } from './catalogue.mjs';
-import { iconPixels, recoloured, textureOf } from './textures.mjs';
+import { iconPixels, recoloured, textureOf, tinted } from './textures.mjs';
 import { direction } from './vector.mjs';
 
 const textures = new Map();
 /** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
-export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1 } = {}) {
-  const key = `${icon} ${turn} ${hue} ${brightness}`;
+export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null } = {}) {
+  const key = `${icon} ${turn} ${hue} ${brightness} ${tint}`;
   if (!textures.has(key)) {
-    const pixels = iconPixels(icon, { turn, pixels: 220 });
-    const coloured = hue || brightness !== 1 ? recoloured(pixels, hue, brightness) : pixels;
+    // Drawn a little larger than the largest a findable is shown at the render's double size.
+    const pixels = iconPixels(icon, { turn, pixels: 168 });
+    const shaded = tint ? tinted(pixels, tint) : pixels;
+    const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
     textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
   }
   return textures.get(key);

@@ -72,10 +72,10 @@ export const plaster = (colour) =>
       256,
       fill(colour),
       [
-        { cells: [3, 5], octaves: 3, colour: '#8a7250', strength: 0.3, offset: -0.12, name: 'stain' },
-        { cells: [48, 48], octaves: 2, colour: '#2a2018', strength: 0.45, offset: -0.2, name: 'pits' },
+        { cells: [2, 3], octaves: 3, colour: '#8a7250', strength: 0.35, offset: -0.15, name: 'stain' },
+        { cells: [64, 64], octaves: 2, colour: '#2a2018', strength: 0.3, offset: -0.12, name: 'pits' },
       ],
-      { metres: 1.5, bump: 0.6 },
+      { metres: 2.5, bump: 0.35 },
     ),
   );
 

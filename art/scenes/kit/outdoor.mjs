@@ -38,11 +38,11 @@ export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55 } = {}
 }
 
 /** A rounded clump of leaves: a squashed sphere, rippled so its outline is not smooth. */
-export function foliage(stage, centre, [rx, ry, rz], hue = 92, random) {
+export function foliage(stage, centre, [rx, ry, rz], hue = 92, random, { detail = 1 } = {}) {
   const phase = random(0, 6);
   stage.mesh(
-    18,
-    10,
+    Math.round(14 * detail),
+    Math.round(8 * detail),
     (u, v) => {
       const [a, b] = [u * 2 * Math.PI, v * Math.PI];
       const k = 1 + 0.08 * Math.sin(a * 5 + phase) * Math.sin(b * 4) + 0.05 * Math.sin(a * 11 + b * 7);
@@ -82,9 +82,13 @@ export function tree(stage, base, height, random, hue = 92) {
       [r, r * 0.85, r],
       hue + random(-8, 8),
       random,
+      { detail: 0.7 },
     );
   }
-  foliage(stage, add(base, [0, height * 0.85, 0]), [crown * 0.7, crown * 0.6, crown * 0.7], hue, random);
+  // Trees stand far off: coarser clumps do.
+  foliage(stage, add(base, [0, height * 0.85, 0]), [crown * 0.7, crown * 0.6, crown * 0.7], hue, random, {
+    detail: 0.7,
+  });
 }
 
 /** A low border of shrubs and flowers along z from z0 to z1, with gaps among them where small things lie. */
@@ -122,7 +126,7 @@ export function wall(stage, [x0, x1], z, h, d, { texture = stone(32, 12, 50, { r
 export function pillar(stage, base, w, h) {
   stage.at(base, [], () => {
     box(stage, [0, 0, 0], [w, h, w], stone(30, 10, 56, { rows: 8, metres: 1.2 }));
-    box(stage, [0, h, -0.06], [w + 0.12, 0.1, w + 0.12], stone(30, 6, 64, { rows: 2 }));
+    box(stage, [0, h, -0.06], [w + 0.12, 0.1, w + 0.12], stone(30, 8, 60, { rows: 3 }));
     lathe(
       stage,
       [0, h + 0.1, w / 2],
@@ -198,7 +202,7 @@ export function distantHouse(stage, base, [w, h, d], random) {
         stage.tiled([x, h + rise, -0.4], [0, 0, d + 0.8], [0, -rise, 0], stone(34, 14, 54, { rows: 14, metres: 4 }), {
           mask: gable,
         });
-      box(stage, [w * 0.3, h, d * 0.3], [0.8, rise + 1.2, 0.8], stone(20, 20, 40));
+      box(stage, [w * 0.3, h, d * 0.3], [0.8, rise + 1.2, 0.8], stone(34, 14, 54, { rows: 14, metres: 4 }));
       const window = once('window', () =>
         painted(
           60,

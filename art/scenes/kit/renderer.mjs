@@ -22,8 +22,8 @@ const CUBE = [
 function shadowMaps(light, prims) {
   if (light.fill) return null;
   const maps = light.aim
-    ? [view(light.at, sub(light.aim, light.at), (2048 * length(sub(light.aim, light.at))) / light.span, 2048, 2048)]
-    : CUBE.map((f) => view(light.at, f, 310, 640, 640));
+    ? [view(light.at, sub(light.aim, light.at), (1280 * length(sub(light.aim, light.at))) / light.span, 1280, 1280)]
+    : CUBE.map((f) => view(light.at, f, 256, 528, 528));
   for (const map of maps) castInto(map, prims);
   return maps;
 }
@@ -78,7 +78,10 @@ export class Render {
         }
       });
     });
-    for (const light of this.lights) light.maps = shadowMaps(light, this.prims);
+    for (const light of this.lights) {
+      light.maps = shadowMaps(light, this.prims);
+      light.strength = Math.max(...light.colour);
+    }
     this.occlusion = this.ambientOcclusion();
     this.linear = [0, 1, 2].map(() => new Float32Array(n));
     for (let i = 0; i < n; i++) {
@@ -148,18 +151,20 @@ export class Render {
     const { width: W, height: H, focal: F, eye, horizon } = this.camera;
     const Z = this.cam.depth;
     const o = this.sample;
-    const ao = new Float32Array(W * H);
-    for (let i = 0; i < W * H; i++) {
+    // Occlusion is soft: it is found for one pixel in four and blurred, which hides the sampling too.
+    const [w, h] = [W >> 1, H >> 1];
+    const half = new Float32Array(w * h);
+    for (let k = 0; k < w * h; k++) {
+      const [x, y] = [(k % w) * 2, ((k / w) | 0) * 2];
+      const i = y * W + x;
       const id = this.ids[i];
       if (id < 0 || this.prims[id].glow) continue;
       this.surface(this.prims[id], this.hitU[i], this.hitV[i]);
-      const x = i % W;
-      const y = (i / W) | 0;
-      const start = ((x % 4) + (y % 2) * 4) * 8;
+      const start = (((x >> 1) % 4) + ((y >> 1) % 2) * 4) * 8;
       let sum = 0;
-      for (let k = 0; k < 8; k++) {
-        const r = ((k < 4 ? 0.07 : 0.3) * F) / Z[i];
-        const p = DISC[start + ((k * 2 + (k >> 2)) % 8)];
+      for (let n = 0; n < 8; n++) {
+        const r = ((n < 4 ? 0.07 : 0.3) * F) / Z[i];
+        const p = DISC[start + ((n * 2 + (n >> 2)) % 8)];
         const X = (x + p[0] * r) | 0;
         const Y = (y + p[1] * r) | 0;
         if (X < 0 || Y < 0 || X >= W || Y >= H) continue;
@@ -170,9 +175,12 @@ export class Render {
         const q = a * a + b * b + c * c + 1e-5;
         sum += Math.max(0, (a * o[4] + b * o[5] + c * o[6]) / Math.sqrt(q) - 0.2) / (1 + q * 5);
       }
-      ao[i] = Math.min(0.9, (sum / 8) * 3.4);
+      half[k] = Math.min(0.9, (sum / 8) * 3.4);
     }
-    return blurred(ao, W, H, 2, 1);
+    const soft = blurred(half, w, h, 1, 1);
+    const ao = new Float32Array(W * H);
+    for (let i = 0; i < W * H; i++) ao[i] = soft[Math.min(h - 1, ((i / W) | 0) >> 1) * w + Math.min(w - 1, i % W >> 1)];
+    return ao;
   }
 
   /** Lights `prim` at (u, v) seen at `pixel` with occlusion `ao`; the result is left in `this.colour`. */
@@ -201,6 +209,8 @@ export class Render {
       const k = (x * o[4] + y * o[5] + z * o[6] + prim.wrap) / (1 + prim.wrap);
       if (k <= 0) continue;
       let e = light.aim ? 1 : 1 / (0.5 + q);
+      // A lamp too far off to matter here is not worth its shadow taps.
+      if (e * light.strength < 0.004) continue;
       if (light.maps) {
         let s = 0;
         const px = o[7] + o[4] * 0.025;
@@ -239,20 +249,27 @@ export class Render {
     const shaftLight = this.lights.find((light) => light.shaft);
     let shaft = null;
     if (shaftLight) {
-      shaft = new Float32Array(W * H);
-      for (let i = 0; i < W * H; i++) {
-        const a = ((i % W) - W / 2) / F;
-        const b = (horizon - ((i / W) | 0)) / F;
+      // Light in the air is soft too: traced at half size, every other pixel each way.
+      const [w, h] = [W >> 1, H >> 1];
+      const half = new Float32Array(w * h);
+      for (let k = 0; k < w * h; k++) {
+        const [x, y] = [(k % w) * 2 + 1, ((k / w) | 0) * 2 + 1];
+        const i = y * W + x;
+        const a = (x - W / 2) / F;
+        const b = (horizon - y) / F;
         const far = Math.min(this.cam.depth[i], shaftLight.shaftTo ?? 1e9);
-        const jitter = ((i % 4) * 4 + ((i / W) & 3) + 0.5) / 16;
+        const jitter = ((x % 8) * 2 + ((y >> 1) & 3) + 0.5) / 16;
         let s = 0;
-        for (let k = 0; k < 6; k++) {
-          const z = 1 + ((far - 1) * (k + jitter)) / 6;
+        for (let step = 0; step < 6; step++) {
+          const z = 1 + ((far - 1) * (step + jitter)) / 6;
           s += sees(shaftLight, a * z, eye + b * z, z, 0, 0);
         }
-        shaft[i] = (s / 6) * Math.max(0, far - 1) * shaftLight.shaft;
+        half[k] = (s / 6) * Math.max(0, far - 1) * shaftLight.shaft;
       }
-      shaft = blurred(shaft, W, H, 3);
+      const soft = blurred(half, w, h, 2);
+      shaft = new Float32Array(W * H);
+      for (let i = 0; i < W * H; i++)
+        shaft[i] = soft[Math.min(h - 1, ((i / W) | 0) >> 1) * w + Math.min(w - 1, i % W >> 1)];
     }
     // Bloom is soft, so it is blurred at half size and read back by the nearest pixel.
     const [w, h] = [W >> 1, H >> 1];

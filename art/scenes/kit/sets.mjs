@@ -221,8 +221,9 @@ export async function searchSet(render, stage, scene, letter, plan) {
 
 /**
  * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
- * hue turns in degrees, turn the most it tips either way, 40 unless given, smallest the least of its sizes, for a
- * picture with wide margins; towards minus, red goes to yellow and green), or twenty different
+ * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
+ * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
+ * margins), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
@@ -240,7 +241,8 @@ export async function huntSet(render, stage, scene, letter, plan) {
     for (let k = 1; k <= plan.count; k++) {
       const look = {
         turn: row.turn + Math.round(random(-(plan.turn ?? 40), plan.turn ?? 40)),
-        hue: Math.round(random(...plan.hues)),
+        hue: Math.round(random(...(plan.hues ?? [0, 0]))),
+        tint: plan.tints ? random.pick(plan.tints) : null,
         brightness: random(0.9, 1.15),
       };
       const texture = await iconLook(plan.icon, look);

@@ -198,3 +198,14 @@ export function recoloured({ width, height, data }, hue = 0, brightness = 1) {
   }
   return { width, height, data: out };
 }
+
+/** A picture in the shades of one colour (`tint`, '#rrggbb'), its light and dark kept: brass, copper or iron keys. */
+export function tinted({ width, height, data }, tint) {
+  const out = Buffer.from(data);
+  const colour = [1, 3, 5].map((at) => parseInt(tint.slice(at, at + 2), 16));
+  for (let i = 0; i < out.length; i += 4) {
+    const y = (0.299 * data[i] + 0.587 * data[i + 1] + 0.114 * data[i + 2]) / 255;
+    for (let k = 0; k < 3; k++) out[i + k] = Math.min(255, colour[k] * y * 1.35);
+  }
+  return { width, height, data: out };
+}

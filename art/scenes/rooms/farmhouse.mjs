@@ -71,21 +71,25 @@ function kitchen(stage) {
     // Copper pans on a rail above the table, catching the firelight.
     box(stage, [0.25, 2.2, 3.25], [1.6, 0.03, 0.03], plain(), IRON);
     for (let i = 0; i < 5; i++) {
+      // Each pan hangs by its handle, its round copper bottom to the room.
       const [x, r] = [-0.4 + i * 0.32, 0.09 + (i % 3) * 0.025];
-      lathe(
-        stage,
-        [x, 2.2 - 0.18 - r * 2, 3.3],
-        1,
-        [
-          [0.001, 0],
-          [r, 0.01],
-          [r * 1.05, r * 0.9],
-          [r * 1.1, r],
-        ],
-        plain(),
-        { tint: '#c87a4a', spec: 1 },
+      const copper = { tint: '#c87a4a', spec: 1 };
+      box(stage, [x, 2.2 - 0.22, 3.28], [0.025, 0.2, 0.015], plain(), copper);
+      stage.at([x, 2.2 - 0.22 - r, 3.3], [0, 90, 0], () =>
+        lathe(
+          stage,
+          [0, -0.02, 0],
+          1,
+          [
+            [0.001, 0],
+            [r * 0.8, 0],
+            [r, 0.04],
+            [r * 1.05, 0.06],
+          ],
+          plain(),
+          copper,
+        ),
       );
-      box(stage, [x, 2.2 - 0.18 - r, 3.28], [0.02, 0.18 + r, 0.02], plain(), { tint: '#a86a3a', spec: 0.6 });
     }
   });
   stage.shows('pot', 'pan');
@@ -227,6 +231,7 @@ async function things(stage) {
   stage.shows('potato');
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
+  stage.light([-1.6, 1.2, 2.2], '#d8b088', 0.5, { fill: true });
 }
 
 export default {

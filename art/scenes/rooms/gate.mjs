@@ -81,7 +81,7 @@ function gateway(stage) {
   });
   lantern(stage, [-1.5, 2.32, WALL_Z + 0.2], 1.4, { chain: 0.3, soft: 3 });
   stage.named('step', () => {
-    box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 58, { rows: 2 }));
+    box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
     stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
   });
   stage.named('pots', () => {
@@ -251,14 +251,14 @@ export default {
     await garden(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['mushroom', 3], difficulty: 'easy' },
+    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
     C: {
       hunt: {
         icons: [
           'hammer',
           'wrench',
-          'screwdriver',
+          'kitchen-knife',
           'carpentry-saw',
           'axe',
           'pick',

@@ -151,7 +151,8 @@ TEST(InAWindow, BothRenderersDrawAlikeAndOnlyWhatChanged) {
     EXPECT_TRUE(window.present()) << "a lost device is drawn on again";
     return app.window().screenshot();
   };
-  EXPECT_EQ(differingPixels(*drawWith("software"), *drawWith("opengl"), 4), 0);
+  const auto software = drawWith("software");
+  EXPECT_EQ(differingPixels(*software, *drawWith("opengl"), 4), 0);
 }
 
 TEST(Text, WrapsShrinksAndStaysSharpInALargerWindow) {

@@ -117,7 +117,7 @@ TEST_F(Input, ATextInputKeepsToItsRules) {
   app.tap(*input);
   input->keyDown.connect(scope, [&](KeyEvent& event) { event.defaultPrevented = event.key == Key::Space; });
   app.type(" R3n-");
-  stage().typeText("é");
+  app.type("é");
   app.key(Key::Left);
   app.key(Key::Left);
   app.type("eeee");

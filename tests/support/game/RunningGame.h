@@ -11,9 +11,13 @@ namespace game {
 class Main;
 }
 
+namespace platform {
+class Disk;
+}
+
 namespace support {
 
-/// The built-in settings for a game on its own, which pauses and saves when the app is deactivated.
+/// The settings of the game on its own, as its launcher runs it.
 [[nodiscard]] game::Settings aloneSettings();
 
 class RunningGame : public HeadlessStage {
@@ -34,9 +38,13 @@ class RunningGame : public HeadlessStage {
   [[nodiscard]] static game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
 
  private:
+  class PowerCutDisk;
+
+  RunningGame(game::Settings settings, platform::RuntimeOptions options, std::shared_ptr<PowerCutDisk> disk);
   void start();
 
   game::Settings settings_;
+  std::shared_ptr<PowerCutDisk> disk_;
   std::unique_ptr<game::Main> main_;
 };
 

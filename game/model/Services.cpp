@@ -1,0 +1,30 @@
+// Where the rest of the game finds the rules, the save data and the achievements: in the registry. Only this file of
+// the folder reaches the registry; everything else is handed what it uses.
+#include "game/model/Achievement.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/StarReward.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/DODizaDez.h"
+#include "game/runtime/Global.h"
+
+namespace game {
+
+TGlobalClass& playContext() { return *global()._context; }
+TSaveGame& saveData() { return *global()._saveGame; }
+TPlayer& currentPlayer() { return saveData().currentPlayer; }
+ScoreManager& scoreManager() { return *global()._scoreManager; }
+Achievement& achievements() { return *global()._achievement; }
+StarReward& starReward() { return *global()._starReward; }
+
+RewardAdverts shellAdverts() {
+  return {
+      [] { return shellBridge().IsRewardedVideoAvailable(); },
+      [] { shellBridge().RequestRewardedVideo(); },
+      [](const std::string& location) { shellBridge().Show3rdPartyAd(location); },
+  };
+}
+
+void ScoreManager::initScore(int x, int y) { initScore(screenLayer(), x, y); }
+
+}  // namespace game

@@ -1,0 +1,244 @@
+#include "game/model/TSaveGame.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "game/model/SaveKeys.h"
+#include "game/model/SaveStores.h"
+#include "game/model/TGlobalClass.h"
+#include "platform/core/Log.h"
+
+namespace game {
+namespace {
+
+// The order in which the resume getters try the games that the context may stand for.
+constexpr SaveMode kResumeOrder[] = {
+    SaveMode::Arcade,      SaveMode::Story,     SaveMode::Classic, SaveMode::Memory,
+    SaveMode::MemoryFlash, SaveMode::Survival,  SaveMode::Mirror,  SaveMode::MagicLens,
+    SaveMode::Negative,    SaveMode::HalfBaked, SaveMode::Night,   SaveMode::Mystery,
+};
+
+bool isCampaign(SaveMode mode) { return mode == SaveMode::Arcade || mode == SaveMode::Story; }
+
+/// One star for each campaign level passed, for profiles from before stars were given.
+int backFilledStars(const TPlayer& player) {
+  long long stars = 0;
+  for (const int level : {player.story.currentLevel, player.arcade.currentLevel}) {
+    if (level > 0) stars += level - 1;
+  }
+  return static_cast<int>(std::min<long long>(stars, std::numeric_limits<int>::max()));
+}
+
+}  // namespace
+
+TSaveGame::TSaveGame(const TGlobalClass& context) : context_(context), stores_(std::make_unique<SaveStores>()) {}
+
+TSaveGame::~TSaveGame() { stores_->flush(); }
+
+void TSaveGame::init() {
+  platform::trace("init save game");
+  platform::trace("INIT DEFAULT SAVE GAME VAR");
+  currentPlayer = TPlayer();
+  lastPlayer = 0;
+  slots = SaveSlots();
+}
+
+void TSaveGame::loadAll() {
+  platform::trace("loadAll");
+  platform::trace("LOAD EVERYTHING BACK TO ALL SAVE GAME VAR");
+  if (!stores_->load(slots, lastPlayer)) {
+    platform::trace("NOTHING WAS LOADED");
+    return;
+  }
+  platform::trace("LOAD COMPLETED");
+}
+
+void TSaveGame::saveAll() {
+  platform::trace("saveAll");
+  for (const SaveKey& key : saveKeys()) stores_->put(key, slots);
+  stores_->putLastPlayer(lastPlayer);
+  stores_->flush();
+}
+
+void TSaveGame::loadPlayer(int profileID) {
+  SaveSlot& slot = slots.at(profileID);
+  currentPlayer = slot.player;
+  // A profile that has bought a mode may well have spent its stars down to none.
+  if (slot.player.starEarned == 0 && !slot.player.hasBoughtMode())
+    slot.player.starEarned = backFilledStars(slot.player);
+  currentPlayer.starEarned = slot.player.starEarned;
+  currentPlayer.playerIdx = profileID;
+  lastPlayer = profileID + 1;
+  save(profileID);
+}
+
+void TSaveGame::save() {
+  if (hasProfile()) save(currentPlayer.playerIdx);
+}
+
+void TSaveGame::save(int profileID) {
+  slots.at(profileID).player = currentPlayer;
+  lastPlayer = profileID + 1;
+  saveAll();
+}
+
+void TSaveGame::saveStarted() {
+  if (!hasProfile()) return;
+  TPlayer& saved = currentSlot();
+  for (int index = 0; index < kModeCount; ++index) {
+    const auto mode = static_cast<SaveMode>(index);
+    saved.progress(mode).started = currentPlayer.progress(mode).started;
+  }
+  saved.halfBakedUnlock = currentPlayer.halfBakedUnlock;
+  saved.negativeUnlock = currentPlayer.negativeUnlock;
+  saved.mysteryUnlock = currentPlayer.mysteryUnlock;
+  saved.nightUnlock = currentPlayer.nightUnlock;
+  put({"startedArcade", "startedStory", "startedClassic", "startedMirror", "startedMagicLens", "startedNegative",
+       "startedHalfBaked", "startedNight", "startedMystery", "startedMemory", "startedMemoryFlash", "startedSurvival",
+       "halfBakedUnlocked", "negativeUnlocked", "mysteryUnlocked", "nightUnlocked"});
+}
+
+void TSaveGame::clear(int profileID) {
+  resetSlot(profileID);
+  if (lastPlayer == profileID + 1) {
+    lastPlayer = 0;
+    currentPlayer = TPlayer();
+  }
+  saveAll();
+}
+
+void TSaveGame::clearAll() {
+  for (SaveSlot& slot : slots) {
+    TPlayer& player = slot.player;
+    slot.usedSlot = false;
+    player.name.clear();
+    player.classicJustUnlocked = player.memoryJustUnlocked = false;
+    player.survivalJustUnlocked = player.memoryFlashJustUnlocked = false;
+    player.arcadeProgress = 1;
+    for (int index = 0; index < kModeCount; ++index) player.progress(static_cast<SaveMode>(index)).started = false;
+    player.halfBakedUnlock = player.negativeUnlock = player.mysteryUnlock = player.nightUnlock = false;
+  }
+  lastPlayer = 0;
+}
+
+std::optional<int> TSaveGame::firstFreeSlot() const {
+  const auto free = std::find_if(slots.begin(), slots.end(), [](const SaveSlot& slot) { return !slot.usedSlot; });
+  if (free == slots.end()) return std::nullopt;
+  return static_cast<int>(free - slots.begin());
+}
+
+bool TSaveGame::createProfile(const std::string& name) {
+  const std::optional<int> free = firstFreeSlot();
+  if (!free) return false;
+  SaveSlot& slot = slots.at(*free);
+  slot.usedSlot = true;
+  slot.player.name = name;
+  // Unlocked in the slot rather than in the record, so that the profile reaches the device in one write.
+  slot.player.classicUnlock = slot.player.memoryUnlock = true;
+  slot.player.survivalUnlock = slot.player.memoryFlashUnlock = true;
+  loadPlayer(*free);
+  return true;
+}
+
+void TSaveGame::restartProfile() {
+  if (!hasProfile()) return;
+  const int profileID = currentPlayer.playerIdx;
+  const std::string name = currentPlayer.name;
+  resetSlot(profileID);
+  slots.at(profileID).usedSlot = true;
+  slots.at(profileID).player.name = name;
+  loadPlayer(profileID);
+}
+
+void TSaveGame::setRelaxMode(bool on) {
+  currentPlayer.relaxMode = on;
+  if (!hasProfile()) return;
+  currentSlot().relaxMode = on;
+  put({"relaxMode"});
+}
+
+void TSaveGame::put(std::initializer_list<std::string_view> keys) {
+  for (const std::string_view name : keys) {
+    if (name == kLastPlayerKey) {
+      stores_->putLastPlayer(lastPlayer);
+    } else if (const SaveKey* key = findSaveKey(name)) {
+      stores_->put(*key, slots);
+    } else {
+      throw std::out_of_range("there is no save key " + std::string(name));
+    }
+  }
+}
+
+void TSaveGame::flush() { stores_->flush(); }
+
+void TSaveGame::resetSlot(int profileID) {
+  SaveSlot& slot = slots.at(profileID);
+  SaveSlot cleared;
+  cleared.hintTimerMemory = slot.hintTimerMemory;
+  cleared.gameDurationMemory = slot.gameDurationMemory;
+  cleared.player.showHelp = std::vector<bool>();
+  slot = cleared;
+}
+
+std::optional<SaveMode> TSaveGame::resumedMode(Ask ask, Family family, std::optional<SaveMode> answered) const {
+  const bool memoryLevel =
+      context_.gameMode == GameMode::MEMORY_MODE || context_.gameMode == GameMode::MEMORYFLASH_MODE;
+  for (const SaveMode mode : kResumeOrder) {
+    if (!context_.playing(mode)) continue;
+    if (isCampaign(mode) && (ask == Ask::FreePlay || (ask == Ask::Clock && memoryLevel))) continue;
+    if (mode == answered || hasFamily(family, mode)) return mode;
+  }
+  return std::nullopt;
+}
+
+Difficulty TSaveGame::loadGameDifficulty() {
+  const auto mode = resumedMode(Ask::FreePlay, Family::gameDifficulty, SaveMode::Survival);
+  if (!mode) return Difficulty::CASUAL_DIFFICULTY;
+  if (mode == SaveMode::Survival) return Difficulty::NORMAL_DIFFICULTY;
+  return currentPlayer.progress(*mode).gameDifficulty;
+}
+
+FindMode TSaveGame::loadHOMode() {
+  const auto mode = resumedMode(Ask::FreePlay, Family::HOMode, SaveMode::MemoryFlash);
+  if (!mode) return FindMode::NONE;
+  if (mode == SaveMode::MemoryFlash) return FindMode::PICTURE_MODE;
+  return currentPlayer.progress(*mode).HOMode;
+}
+
+int TSaveGame::loadSelectedPack() {
+  const auto mode = resumedMode(Ask::AnyGame, Family::selectedPack);
+  return mode ? currentPlayer.progress(*mode).selectedPack : 0;
+}
+
+int TSaveGame::loadScore() {
+  const auto mode = resumedMode(Ask::AnyGame, Family::score);
+  return mode ? currentPlayer.progress(*mode).score : 0;
+}
+
+double TSaveGame::loadGameDuration() {
+  const auto mode = resumedMode(Ask::Clock, Family::gameDuration);
+  return mode ? currentPlayer.progress(*mode).gameDuration : context_.getGameDuration();
+}
+
+double TSaveGame::loadHintTimer() {
+  const auto mode = resumedMode(Ask::Clock, Family::hintTimer);
+  return mode ? currentPlayer.progress(*mode).hintTimer : context_.getHintRecoverTime();
+}
+
+IntList TSaveGame::loadListedItems() {
+  const auto mode = resumedMode(Ask::AnyGame, Family::listedItemAr);
+  return mode ? currentPlayer.progress(*mode).listedItemAr : IntList();
+}
+
+IntList TSaveGame::loadFoundItems() {
+  const auto mode = resumedMode(Ask::AnyGame, Family::itemFoundAr);
+  return mode ? currentPlayer.progress(*mode).itemFoundAr : IntList();
+}
+
+bool TSaveGame::loadBonusLevel() {
+  const auto mode = resumedMode(Ask::AnyGame, Family::bonusLevel);
+  return mode && currentPlayer.progress(*mode).bonusLevel;
+}
+
+}  // namespace game

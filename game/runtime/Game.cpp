@@ -1,0 +1,209 @@
+#include "game/runtime/Game.h"
+
+#include <algorithm>
+
+#include <fmt/core.h>
+
+#include "game/model/TSaveGame.h"
+#include "game/runtime/AdsClass.h"
+#include "game/runtime/AssetSource.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/Screen.h"
+#include "game/runtime/SoundAsset.h"
+#include "game/runtime/TextTable.h"
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Xml.h"
+#include "platform/display/Fonts.h"
+#include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
+#include "platform/display/Viewport.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr int kFullyShown = 10;  ///< Tenths of the picture.
+constexpr platform::Seconds kRetreatDelay = 3s;
+constexpr const char* kTextTable = "data/English.xml";
+
+}  // namespace
+
+Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(display)) {
+  Global& registry = global();
+  const auto layer = display_->add<platform::Sprite>();
+  registry._game = this;
+  registry._gameS = layer.get();
+
+  TSaveGame& saves = saveData();
+  saves.init();
+  saves.loadAll();
+  if (saves.lastPlayer > 0) saves.loadPlayer(saves.lastPlayer - 1);
+
+  loadTexts();
+  platform::fonts().define(kMainFace, platform::Face{});
+  buildLoadingOverlay();
+  if (Settings::isOn(registry.settings.showStats)) addStatsMonitor();
+  pauseGame_ = false;
+}
+
+Game::~Game() {
+  Global& registry = global();
+  registry._game = nullptr;
+  registry._gameS = nullptr;
+}
+
+void Game::loadTexts() {
+  const AssetSource& source = *global().assetSource;
+  const std::string file = source.fileFor(kTextTable);
+  *global().LanguageXMLList = TextTable(platform::Xml::parse(source.read(file), file));
+}
+
+void Game::buildLoadingOverlay() {
+  loading_ = display_->add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
+  loading_->alpha = 0;
+  loading_->visible = false;
+  loadingText_ = display_->add<ExtendTextField>(580, 100, "Now Loading...", kMainFace, 24, platform::kWhite);
+  loadingText_->style.hAlign = platform::HAlign::Right;
+  loadingText_->touchable = false;
+  loadingText_->setPosition(430, 520);
+  loadingText_->alpha = 0;
+}
+
+void Game::addStatsMonitor() {
+  stats_ = display_->add<platform::TextField>(200, 24, "", platform::TextStyle{.color = platform::kWhite});
+  stats_->style.hAlign = platform::HAlign::Left;
+  stats_->touchable = false;
+  auto frames = std::make_shared<int>(0);
+  platform::runtime().enterFrame.connect(scope_, [frames] { ++*frames; });
+  platform::clock().every(
+      scope_, 1s, [this, frames] { stats_->setText(fmt::format("{} frames a second", std::exchange(*frames, 0))); });
+}
+
+void Game::start() {
+  platform::Runtime& app = platform::runtime();
+  if (Settings::isOn(global().settings.handleDeactivate)) {
+    app.deactivated.connect(scope_, [this, &app] {
+      suspend();
+      app.activated.connectOnce(scope_, [this] { resume(); });
+    });
+  }
+  platform::stage().keyDown.connect(scope_, [this](platform::KeyEvent& event) { onKeyDown(event); });
+  if (Screen* first = global()._gameEngine._currentScreen) first->Start();
+  app.enterFrame.connect(scope_, [this] { enterFrame(); });
+}
+
+void Game::fadeToScreen(Screen& nextScreen, double musicVolume, double sfxVolume) {
+  Global& registry = global();
+  if (registry._onFade) return;
+  registry._onFade = true;
+  registry._gameEngine._nextScreen = &nextScreen;
+  musicTarget_ = musicVolume;
+  sfxTarget_ = sfxVolume;
+  fadeStep_ = kFullyShown;
+  fadingOut_ = true;
+  loading_->visible = true;
+  promoPanel().forceCancel();
+}
+
+void Game::setLoadingText(const std::string& text) {
+  loadingText_->setText(text.empty() ? game::text("now_loading") : text);
+}
+
+void Game::setDebugText(const std::string& text) { platform::trace(text); }
+
+void Game::reportLoadFailure(const platform::Error& error) {
+  platform::logError(error.what());
+  setLoadingText(error.what());
+  Global& registry = global();
+  // The screen that could not be built stays covered, with the reason on top.
+  const bool covered = !registry._onFade;
+  loading_->visible = true;
+  if (covered) loading_->alpha = loadingText_->alpha = 1;
+  Screen* home = registry.homeScreen;
+  if (!home || home == registry._gameEngine._currentScreen) return;
+  retreat_.clear();
+  platform::clock().after(retreat_, kRetreatDelay, [this, home, covered] {
+    Global& registry = global();
+    if (!registry._onFade) {
+      fadeToScreen(*home);
+      if (covered) fadeStep_ = 0;
+      return;
+    }
+    registry._gameEngine._nextScreen = home;
+    fadingOut_ = true;
+  });
+}
+
+void Game::suspend() {
+  sounds().PauseMusic();
+  sounds().PauseSFX();
+  if (Screen* screen = global()._gameEngine._currentScreen; screen && screen->ready) screen->Suspend();
+  display_->stop();
+  pauseGame_ = true;
+}
+
+void Game::resume() {
+  sounds().ResumeMusic();
+  if (Screen* screen = global()._gameEngine._currentScreen; screen && screen->ready) screen->Resume();
+  display_->start();
+  pauseGame_ = false;
+}
+
+void Game::dispose() {
+  scope_.clear();
+  retreat_.clear();
+  display_->removeChildren();
+  display_->removeFromParent();
+}
+
+double Game::timeRatio() const { return std::clamp(fadeStep_ / double(kFullyShown), 0.0, 1.0); }
+
+void Game::enterFrame() {
+  if (pauseGame_) return;
+  if (Screen* screen = global()._gameEngine._currentScreen) screen->Update();
+  if (global()._onFade) stepFade();
+}
+
+void Game::stepFade() {
+  if (fadingOut_) {
+    if (--fadeStep_ < 0) switchScreen();
+  } else if (global()._gameEngine._currentScreen->ready && ++fadeStep_ > kFullyShown) {
+    global()._onFade = false;
+    loading_->visible = false;
+    setLoadingText();
+  }
+  showFade();
+}
+
+void Game::switchScreen() {
+  gameEngine& engine = global()._gameEngine;
+  retreat_.clear();
+  // The old screen's pictures go with it, before the next one loads its own.
+  if (engine._currentScreen) engine._currentScreen->Kill();
+  engine._currentScreen = engine._nextScreen;
+  engine._currentScreen->Start();
+  fadingOut_ = false;
+}
+
+void Game::showFade() {
+  const double shown = timeRatio();
+  if (!global().Mute()) {
+    sounds().SetSFXVolume(shown * sfxTarget_);
+    sounds().SetMusicVolume(shown * musicTarget_);
+  }
+  loading_->alpha = loadingText_->alpha = 1 - shown;
+}
+
+void Game::onKeyDown(platform::KeyEvent& event) {
+  if (global()._onFade) return;
+  if (event.key == platform::Key::Back) event.defaultPrevented = true;
+  if (Screen* screen = global()._gameEngine._currentScreen) screen->OnKeyDown(event.key);
+}
+
+void fadeToScreen(Screen& nextScreen) { global()._game->fadeToScreen(nextScreen); }
+
+}  // namespace game

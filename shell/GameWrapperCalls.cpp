@@ -1,0 +1,185 @@
+// The functions of the game host that a game calls by name, and the kinds of arguments each takes.
+#include <algorithm>
+#include <cmath>
+
+#include <fmt/core.h>
+
+#include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "shell/ALSettings.h"
+#include "shell/AppController.h"
+#include "shell/GameConfig.h"
+#include "shell/GameWrapper.h"
+#include "shell/QVGameWrapper.h"
+#include "shell/ServiceHooks.h"
+
+namespace shell {
+
+using platform::Value;
+using List = Value::List;
+
+struct GameWrapper::Call {
+  std::string_view name;
+  /// One letter per argument: t text, n number, b truth value, f callback or null, a anything. Those after `required`
+  /// may be left out.
+  std::string_view arguments;
+  std::size_t required;
+  Value (*run)(GameWrapper& host, const List& args);
+};
+
+namespace {
+
+std::string text(const List& args, std::size_t i, std::string_view fallback = {}) {
+  return i < args.size() ? args[i].asText() : std::string(fallback);
+}
+
+bool fits(char kind, const Value& value) {
+  switch (kind) {
+    case 't':
+      return value.isText();
+    case 'n':
+      return value.isNumber();
+    case 'b':
+      return value.isBool();
+    case 'f':
+      return value.isCallback() || value.isNull();
+    default:
+      return true;
+  }
+}
+
+/// A call that reaches a service of the shell by its own name, when the app has that service.
+Value handOn(std::string_view name, const List& args) {
+  const auto found = hooks().calls.find(std::string(name));
+  if (found == hooks().calls.end()) return {};
+  return found->second(args);
+}
+
+Value rewardPassThrough(std::string_view name, const List& args) {
+  textDebug(fmt::format("GameWrapper:{}", name));
+  return handOn(name, args);
+}
+
+adservices::IRewardAdManager* rewards() { return QVGameWrapper::rewardAdManager.get(); }
+
+}  // namespace
+
+// clang-format off
+const std::vector<GameWrapper::Call>& GameWrapper::calls() {
+  static const std::vector<Call> table = {
+    {"reportGameState", "t", 1, [](GameWrapper& host, const List& a) { host.reportGameState(text(a, 0)); return Value(); }},
+    {"showAdvertisement", "tt", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0), text(a, 1)); return Value(); }},
+    {"chartBoostShowInterstitial", "t", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0)); return Value(); }},
+    {"initChartBoost", "tt", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {"chartBoostShowMoreApps", "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {"displayScoreboard", "t", 1, [](GameWrapper& host, const List& a) {
+      const std::string id = text(a, 0);
+      host.log("DisplayScoreboard: " + id, 0);
+      textDebug("DisplayScoreboard: " + id);
+      if (host.desktopTest("Display Leaderboard with id:\n" + id + "\n\nThe actual leaderboard system used will vary by environment.")) return Value();
+      if (host.gameServicesAPI) host.gameServicesAPI->displayScoreboard(id);
+      return Value(); }},
+    {"hideScoreboard", "", 0, [](GameWrapper& host, const List&) {
+      if (host.gameServicesAPI) host.gameServicesAPI->hideScoreboard();
+      return Value(); }},
+    {"submitScore", "tnt", 2, [](GameWrapper& host, const List& a) {
+      const std::string id = text(a, 0);
+      const std::string score = platform::numberToText(a[1].asNumber());
+      host.log("Submitting score of:" + score + "\n with leaderboard id:\n" + id + "\nIf you want to display a leaderboard you must call displayScoreboard", 0);
+      if (host.desktopTest("Submitting score of:" + score + "\n with leaderboard id:" + id + "\n\n If you want to display a leaderboard you must call displayScoreboard")) return Value();
+      if (host.gameServicesAPI) host.gameServicesAPI->submitScore(id, a[1].asNumber(), text(a, 2));
+      return Value(); }},
+    {"grantAchievement", "t", 1, [](GameWrapper& host, const List& a) { host.grantAchievement(text(a, 0)); return Value(); }},
+    {"showAchievements", "", 0, [](GameWrapper& host, const List&) {
+      if (host.gameServicesAPI) host.gameServicesAPI->displayAchievements();
+      return Value(); }},
+    {"hasAchievement", "t", 1, [](GameWrapper& host, const List& a) {
+      return Value(host.gameServicesAPI && host.gameServicesAPI->hasAchievement(text(a, 0))); }},
+    {"usingGameServices", "", 0, [](GameWrapper& host, const List&) { return Value(host.gameServicesAPI != nullptr); }},
+    {"getGameServicesName", "", 0, [](GameWrapper& host, const List&) {
+      return Value(host.gameServicesAPI ? host.gameServicesAPI->getName() : std::string("none")); }},
+    {"isPackageInstalled", "t", 1, [](GameWrapper& host, const List& a) { return Value(host.isPackageInstalled(text(a, 0))); }},
+    {"getFilePath", "t", 1, [](GameWrapper&, const List& a) {
+      // Without downloads every file is the one shipped with the app.
+      return Value(hooks().filePath ? hooks().filePath(text(a, 0)) : text(a, 0)); }},
+    {"getConfigVariable", "t", 1, [](GameWrapper&, const List& a) {
+      const auto variable = GameConfig::get(text(a, 0));
+      return variable ? Value(*variable) : Value(); }},
+    {"isRewardedVideoAvailable", "tttt", 0, [](GameWrapper&, const List& a) {
+      textDebug("GameWrapper:isRewardedVideoAvailable");
+      return Value(rewards() && rewards()->isRewardedVideoAvailable(text(a, 0, "replace"), text(a, 1, "replace"),
+                                                                    text(a, 2, "replace"), text(a, 3, "replace"))); }},
+    {"requestRewardedVideo", "", 0, [](GameWrapper& host, const List&) {
+      textDebug("GameWrapper:requestRewardedVideo");
+      // With no way of showing a video the game hears at once that there was none.
+      if (!rewards()) host.notifyGame("rewardVideoFail");
+      else rewards()->requestRewardedVideo();
+      return Value(); }},
+    {"initPocketChange", "t", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {"showRewardScreen", "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {"showShopScreen", "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {"showMorePocketChangeGames", "", 0, [](GameWrapper& host, const List&) {
+      if (host.controller_) host.controller_->showMoreGames("", platform::config()["servers"]["partnerGames"].asText());
+      return Value(); }},
+    {"coinsInit", "tn", 2, [](GameWrapper&, const List& a) { return handOn("coinsInit", a); }},
+    {"coinsGetLoggedIn", "", 0, [](GameWrapper&, const List& a) { return Value(handOn("coinsGetLoggedIn", a).asBool()); }},
+    {"coinsGetUsername", "", 0, [](GameWrapper&, const List& a) { return Value(handOn("coinsGetUsername", a).asText("Guest")); }},
+    {"coinsGrant", "tnttff", 4, [](GameWrapper&, const List& a) { return handOn("coinsGrant", a); }},
+    {"coinsSpend", "tnttff", 4, [](GameWrapper&, const List& a) { return handOn("coinsSpend", a); }},
+    {"gamedataSubscribeEmail", "ttff", 1, [](GameWrapper&, const List& a) { return handOn("gamedataSubscribeEmail", a); }},
+    {"gamedataLogStat", "ntff", 1, [](GameWrapper&, const List& a) { return handOn("gamedataLogStat", a); }},
+    {"isRewardedVideoAvailableFiltered", "tt", 0, [](GameWrapper&, const List& a) { return Value(rewardPassThrough("isRewardedVideoAvailableFiltered", a).asBool()); }},
+    {"requestRewardedVideoFiltered", "tt", 0, [](GameWrapper&, const List& a) { return rewardPassThrough("requestRewardedVideoFiltered", a); }},
+    {"customOptIn", "b", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("customOptIn", a); }},
+    {"customOptInFiltered", "bt", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("customOptInFiltered", a); }},
+    {"supplyRewardUI", "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("supplyRewardUI", a); }},
+    {"changeMediabrixZone", "tttbt", 5, [](GameWrapper&, const List& a) { return rewardPassThrough("changeMediabrixZone", a); }},
+    {"listenForCurrencyEvent", "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("listenForCurrencyEvent", a); }},
+    {"showCurrencyOffer", "", 0, [](GameWrapper&, const List& a) { return rewardPassThrough("showCurrencyOffer", a); }},
+    {"scheduleLocalNotification", "ntt", 3, [](GameWrapper&, const List& a) {
+      textDebug(fmt::format("Local notification:{} in {} s", text(a, 1), a[0].asNumber()));
+      if (hooks().scheduleLocalNotification) hooks().scheduleLocalNotification(100, a[0].asNumber(), text(a, 1), text(a, 2));
+      return Value(); }},
+    {"logEvent", "ta", 1, [](GameWrapper&, const List& a) { return handOn("logEvent", a); }},
+    {"shareImage", "att", 3, [](GameWrapper&, const List& a) { return handOn("shareImage", a); }},
+    {"shareText", "tt", 2, [](GameWrapper&, const List& a) { return handOn("shareText", a); }},
+    {"getDeviceId", "", 0, [](GameWrapper&, const List&) {
+      try {
+        if (hooks().deviceId) return Value(hooks().deviceId());
+      } catch (const std::exception&) {
+      }
+      return Value("Unknown"); }},
+  };
+  return table;
+}
+// clang-format on
+
+Value GameWrapper::callByName(const std::string& name, const List& arguments) {
+  const auto& table = calls();
+  const auto call = std::ranges::find(table, name, &Call::name);
+  if (call == table.end()) {
+    log("The game called an unknown function: " + name, 2);
+    return {};
+  }
+  bool right = arguments.size() >= call->required && arguments.size() <= call->arguments.size();
+  for (std::size_t i = 0; right && i < arguments.size(); ++i) right = fits(call->arguments[i], arguments[i]);
+  if (!right) {
+    log(fmt::format("The game called {} with the wrong arguments: {}", name, platform::toJson(Value(arguments))), 2);
+    return {};
+  }
+  return call->run(*this, arguments);
+}
+
+Value GameWrapper::wrapperApi() {
+  Value::Map functions;
+  for (const Call& call : calls()) {
+    functions.emplace(std::string(call.name),
+                      Value::callback(gameScope_, [this, name = std::string(call.name)](const List& arguments) {
+                        return callByName(name, arguments);
+                      }));
+  }
+  return functions;
+}
+
+}  // namespace shell

@@ -1,0 +1,349 @@
+#include "shell/QVGameWrapper.h"
+
+#include <array>
+#include <chrono>
+
+#include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextField.h"
+#include "platform/display/Window.h"
+#include "shell/ALSettings.h"
+#include "shell/AppController.h"
+#include "shell/GameConfig.h"
+#include "shell/ServiceHooks.h"
+
+namespace shell {
+namespace {
+
+constexpr double kPanelSide = 600;
+constexpr platform::Color kPanelText = 0xFF0000;
+constexpr std::size_t kPanelDrop = 500;
+constexpr double kLoadingSize = 16;
+constexpr int kAppStartedStat = 1;
+constexpr int kDeviceStat = 36;
+constexpr int kTestNotification = 100;
+constexpr double kTestNotificationDelay = 30;
+
+struct AdapterRow {
+  std::string_view key;
+  std::string_view failure;
+};
+
+// In the order they are made; each registers itself with the ad managers, which come first.
+constexpr std::array<AdapterRow, 20> kAdapters = {{
+    {"pmp", "Error setting up MoPub Poststitial"},  {"adm", "Error setting up admob newtork"},
+    {"mbr", "Error setting up mediaBrix newtork"},  {"adc", "Error setting up AdColony Network"},
+    {"hyp", "Error setting up HyprMX Network"},     {"ssa", "Error setting up Supersonic Network"},
+    {"aps", "Error setting up AppSponsor Network"}, {"apn", "Error setting up appnext ad"},
+    {"loo", "Error setting up LoopMe newtork"},     {"trv", "Error setting up testRewardVideoManager"},
+    {"hua", "Error setting up HualeAd newtork"},    {"xpl", "Error setting up Xplode newtork"},
+    {"adb", "Error setting up adbuddiz newtork"},   {"fus", "Error setting up fuseboxAd"},
+    {"gho", "Error setting up gamehouse newtork"},  {"vun", "Error setting up vungle newtork"},
+    {"lov", "Error setting up applovin newtork"},   {"cbi", "Error setting up chartboost ad newtork"},
+    {"zap", "Error setting up heyzapad newtork"},   {"mco", "Error setting up mobilecore newtork"},
+}};
+
+std::string rawContext() { return ALSettings::getSetting("ctx").value_or(""); }
+
+std::string deviceId() { return hooks().deviceId ? hooks().deviceId() : std::string(); }
+
+/// The connector takes over overlays and polls in the one store it serves.
+bool connectorServesStore() { return ALSettings::has("vyk") && rawContext() == "googleplay"; }
+
+}  // namespace
+
+QVGameWrapper::QVGameWrapper() {
+  instance = this;
+  setDebugLogWriter([this](std::string_view line) { textDebug(line); });
+}
+
+QVGameWrapper::~QVGameWrapper() {
+  appController.reset();
+  interstitialAdManager.reset();
+  rewardAdManager.reset();
+  ctx.reset();
+  setDebugLogWriter({});
+  if (instance == this) instance = nullptr;
+}
+
+platform::Viewport* QVGameWrapper::gpuDisplayReference() {
+  return appController ? appController->gameWrapper->gameDisplay() : nullptr;
+}
+
+void QVGameWrapper::platformLog(std::string_view line) { platform::trace("QVGameWrapper: " + std::string(line)); }
+
+void QVGameWrapper::initialize(platform::Stage& stage) {
+  stage_ = &stage;
+  panelOn_ = ALSettings::is("dbg", "true");
+  platformLogOn_ = panelOn_ || ALSettings::is("dbg", "logcat");
+
+  originalScreenRect = platform::Rect(0, 0, stage.stageWidth(), stage.stageHeight());
+  textDebug("Screen size:" + std::to_string(stage.stageWidth()) + " x " + std::to_string(stage.stageHeight()));
+  ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
+  textDebug("Orientation:" + ORIENTATION);
+
+  if (hooks().createTracking) hooks().createTracking();
+  if (hooks().createRetention) hooks().createRetention();
+  if (hooks().createSharing) hooks().createSharing();
+
+  platform::TextStyle style{.fontName = "Cooper Black",
+                            .fontSize = kLoadingSize,
+                            .color = platform::kWhite,
+                            .hAlign = platform::HAlign::Left,
+                            .vAlign = platform::VAlign::Top,
+                            .wordWrap = false};
+  loading_ = add<platform::TextField>(200, 30, "Loading...", style);
+  loading_->touchable = false;
+  immediateStartup();
+}
+
+void QVGameWrapper::immediateStartup() {
+  platformLog("immediateStartup()");
+  sessionId = static_cast<double>(
+      std::chrono::duration_cast<std::chrono::milliseconds>(platform::clock().date().time_since_epoch()).count());
+
+  textDebug("Starting DSO with context:" + rawContext());
+  if (!ALSettings::is("dso", "skip")) {
+    const std::string nidu = deviceId();
+    textDebug("nidu:" + nidu);
+    if (!platformLogOn_) platformLog("nidu:" + nidu);
+    if (hooks().startDeviceRecord) {
+      hooks().startDeviceRecord(
+          rawContext(), [this] { onDeviceRecordReady(); }, [this] { onDeviceRecordOffline(); });
+    }
+  }
+
+  ctx = AppContext::forSetting(rawContext());
+  textDebug(AppContext::logLineFor(rawContext()));
+  if (AppContext::sizesWindow(rawContext())) {
+    const auto width = platform::parseInt(ALSettings::getSetting("wid").value_or(""));
+    const auto height = platform::parseInt(ALSettings::getSetting("hei").value_or(""));
+    platform::Window& window = platform::mainWindow();
+    if (width || height) {
+      window.resize(width.value_or(window.stage().windowWidth()), height.value_or(window.stage().windowHeight()));
+    }
+  }
+
+  createAdManagers();
+  createAdapters();
+  platform::clock().after(scope_, kDelayedStartup, [this] { delayedStartup(); });
+}
+
+void QVGameWrapper::createAdManagers() {
+  if (!hooks().createAdManagers) return;
+  try {
+    std::tie(interstitialAdManager, rewardAdManager) = hooks().createAdManagers(ALSettings::has("vyk"));
+  } catch (const std::exception& error) {
+    textDebug("Error initializing ad managers!!");
+    textDebug(error.what());
+  }
+}
+
+void QVGameWrapper::createAdapters() {
+  for (const AdapterRow& adapter : kAdapters) {
+    if (!ALSettings::has(adapter.key)) continue;
+    const auto create = hooks().createAdapter.find(std::string(adapter.key));
+    if (create == hooks().createAdapter.end()) continue;
+    try {
+      create->second();
+    } catch (const std::exception&) {
+      textDebug(adapter.failure);
+    }
+  }
+}
+
+void QVGameWrapper::delayedStartup() {
+  if (loading_) loading_->removeFromParent();
+  loading_.reset();
+  platformLog("delayedStartup");
+  const std::string context = rawContext();
+  renderMode = ALSettings::renderMode;
+
+  if (const auto stars = ALSettings::getSetting("rat"); stars && hooks().createRatingPrompt) {
+    textDebug("creating rate box");
+    hooks().createRatingPrompt(platform::parseInt(*stars).value_or(0));
+    useRateBox = true;
+  }
+  if (const auto variables = ALSettings::getSetting("var")) {
+    textDebug("Found var values");
+    for (const auto& [name, value] : GameConfig::fillFrom(*variables)) {
+      textDebug("Adding variable:" + name + " with value:" + value);
+    }
+  }
+  showGameStartAd = ALSettings::is("gsa", "true");
+  show3rdPartyWithInternal = ALSettings::is("gas", "true");
+
+  if (hooks().startLocalNotifications) {
+    hooks().startLocalNotifications();
+  } else {
+    textDebug("Local notifications are not supported.");
+  }
+  if (ALSettings::is("loc", "true")) {
+    try {
+      if (!hooks().scheduleLocalNotification) throw std::runtime_error("no local notifications");
+      hooks().scheduleLocalNotification(kTestNotification, kTestNotificationDelay, "Come back!",
+                                        "Hey, you should come play some more.");
+    } catch (const std::exception&) {
+      textDebug("Error testing local notification");
+    }
+  }
+  if (hooks().runReferral) hooks().runReferral(ctx->getPlatformName());
+  ctx->developer = ALSettings::getSetting("dev").value_or("");
+  if (ALSettings::is("tap", "true")) {
+    ctx->wrapperTapToResume = true;
+    textDebug("Tap to resume: true");
+  }
+  scaleStage();
+  platform::setKeepAwake(true);
+  ctx->skipSplash = loadedFromLauncher || ALSettings::is("spl", "false");
+
+  if (hooks().startGameData) {
+    hooks().startGameData(ALSettings::applicationId,
+                          hooks().referralDeviceId ? hooks().referralDeviceId() : std::string(), ctx->getPlatformName(),
+                          ALSettings::is("mod", "multi"));
+  }
+  if (hooks().logStat) hooks().logStat(kDeviceStat, deviceId());
+
+  if (connectorServesStore()) {
+    textDebug("Skipping overlays, using kestrum");
+  } else if (const auto overlays = ALSettings::getSetting("ovr")) {
+    textDebug("Setting up game overlays");
+    for (const std::string& overlay : platform::split(*overlays, ";")) {
+      if (hooks().registerOverlay) hooks().registerOverlay(overlay);
+    }
+  }
+  textDebug("Creating QuickLaunchManager");
+  if (hooks().createQuickLaunch) hooks().createQuickLaunch();
+
+  if (ALSettings::is("mod", "multi")) {
+    textDebug("This app has no game picker; it hosts the one game.");
+  } else {
+    textDebug("Single.");
+  }
+  appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
+  if (heldRecordAnswer_) tellHost(*std::exchange(heldRecordAnswer_, std::nullopt));
+
+  if (hooks().createGameServices) appController->gameWrapper->gameServicesAPI = hooks().createGameServices();
+  if (hooks().createPushNotifications) hooks().createPushNotifications();
+  if (hooks().logStat) hooks().logStat(kAppStartedStat, "");
+
+  if (const auto channels = ALSettings::getSetting("not")) {
+    textDebug("Notifications enabled:");
+    for (const std::string& channel : platform::split(*channels, ";")) {
+      textDebug("Creating poll service for:" + channel);
+      if (connectorServesStore()) {
+        textDebug("Using Kestrum to notify channel:" + channel);
+        continue;
+      }
+      try {
+        if (hooks().checkPollService) hooks().checkPollService(channel, context);
+      } catch (const std::exception& error) {
+        textDebug(std::string("Error creating poll service:") + error.what());
+      }
+    }
+  }
+  textDebug("Fully Initialized.");
+  if (!platformLogOn_) platformLog("Fully Initialized.");
+  appController->start();
+}
+
+void QVGameWrapper::scaleStage() {
+  const std::string scaling = ALSettings::getSetting("stg").value_or("");
+  const auto listen = [this] {
+    stage_->resized.connect(scope_, [this] {
+      textDebug(std::to_string(stage_->stageWidth()) + " x " + std::to_string(stage_->stageHeight()));
+    });
+  };
+  if (scaling == "noScale" || scaling == "noScaleForced") {
+    listen();
+    stage_->setScaleMode(platform::ScaleMode::NoScale);
+    stage_->align = platform::StageAlign::TopLeft;
+  } else if (scaling == "noScaleBottomAlign") {
+    listen();
+    stage_->setScaleMode(platform::ScaleMode::NoBorder);
+    stage_->align = platform::StageAlign::Bottom;
+  } else if (scaling == "exact" || scaling == "exactFit") {
+    useExactScale = true;
+    stage_->setScaleMode(platform::ScaleMode::ExactFit);
+  }
+}
+
+void QVGameWrapper::onDeviceRecordReady() {
+  textDebug("DSO is ready.  Check for any default variables.");
+  const auto defaults = ALSettings::getSetting("dso");
+  if (defaults && hooks().readDeviceRecord && hooks().writeDeviceRecord) {
+    textDebug("Found dso default values");
+    for (const std::string& pair : platform::split(*defaults, ";")) {
+      const auto fields = platform::split(pair, ",");
+      const std::string& name = fields[0];
+      const std::string value = fields.size() > 1 ? fields[1] : std::string();
+      const platform::Value stored = hooks().readDeviceRecord(name);
+      if (stored.isNull()) {
+        textDebug("Variable:" + name + " does not exist yet.  Setting default value of :" + value);
+        hooks().writeDeviceRecord(name, value);
+      } else {
+        textDebug("Variable:" + name + " already exists. With a value of:" + stored.asText());
+      }
+    }
+    if (hooks().dumpDeviceRecord) textDebug(hooks().dumpDeviceRecord());
+
+    const std::string key = "air." + ALSettings::applicationId + "_message";
+    textDebug("Checking for:" + key);
+    const platform::Value message = hooks().readDeviceRecord(key);
+    if (!message.isNull()) {
+      textDebug("Message of:" + message.asText());
+      if (hooks().checkOverlays) hooks().checkOverlays(message.asText());
+      hooks().writeDeviceRecord(key, "complete");
+    } else {
+      textDebug("No Message Found");
+    }
+    if (ALSettings::is("clr", "true")) hooks().writeDeviceRecord(key, "appgratis.xml");
+    if (hooks().flushDeviceRecord) hooks().flushDeviceRecord();
+  }
+  tellHost(true);
+}
+
+void QVGameWrapper::onDeviceRecordOffline() {
+  textDebug("DSO is offline.  Dumping values.");
+  if (hooks().dumpDeviceRecord) textDebug(hooks().dumpDeviceRecord());
+  tellHost(false);
+}
+
+void QVGameWrapper::tellHost(bool synced) {
+  if (!appController) {
+    heldRecordAnswer_ = synced;
+    return;
+  }
+  synced ? appController->gameWrapper->onDSOReady() : appController->gameWrapper->onDSOFailed();
+}
+
+void QVGameWrapper::textDebug(std::string_view line) {
+  if (platformLogOn_) platformLog(line);
+  if (!panelOn_) return;
+  if (!tField_) setupTextDebug();
+  platform::trace("[DEBUG] " + std::string(line));
+  tField_->setText(tField_->text() + std::string(line) + "\n");
+  if (tField_->parent()) tField_->parent()->visible = true;
+}
+
+void QVGameWrapper::setupTextDebug() {
+  auto panel = add<platform::Sprite>();
+  panel->add<platform::Quad>(kPanelSide, kPanelSide, platform::kWhite);
+  platform::TextStyle style{.color = kPanelText, .hAlign = platform::HAlign::Left, .vAlign = platform::VAlign::Top};
+  tField_ = panel->add<platform::TextField>(kPanelSide, kPanelSide, "", style);
+  panel->clicked.connect(panel->scope(), [this] { hideText(); });
+}
+
+void QVGameWrapper::hideText() {
+  std::string text = tField_->text();
+  if (text.size() > kPanelDrop) {
+    tField_->setText(text.substr(kPanelDrop));
+    return;
+  }
+  tField_->setText("");
+  tField_->parent()->visible = false;
+}
+
+}  // namespace shell

@@ -1,0 +1,88 @@
+// Where the shell's ad, device, engagement and promotion services plug into its start-up, its controllers and its
+// game host. Each entry stays empty until the service that fills it is part of the app; the shell skips an empty
+// entry, so that without them it starts, hosts the game and opens no connection.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Value.h"
+#include "shell/adservices/IInterstitialAdManager.h"
+#include "shell/adservices/IRewardAdManager.h"
+#include "shell/services/gameservices/IGameServicesAPI.h"
+
+namespace shell {
+
+struct ServiceHooks {
+  // The start-up, in its order.
+  std::function<void()> createTracking;
+  std::function<void()> createRetention;
+  std::function<void()> createSharing;
+  /// The device identifier and the app's package name.
+  std::function<std::string()> deviceId;
+  std::function<std::string()> packageName;
+  /// Asks for the device record; `synced` or `offline` follows, at most once each.
+  std::function<void(const std::string& ctx, std::function<void()> synced, std::function<void()> offline)>
+      startDeviceRecord;
+  /// Reading and writing the device record; a missing value is null.
+  std::function<platform::Value(const std::string& name)> readDeviceRecord;
+  std::function<void(const std::string& name, platform::Value value)> writeDeviceRecord;
+  std::function<std::string()> dumpDeviceRecord;
+  std::function<void()> flushDeviceRecord;
+  /// Makes the two ad managers, the connector's when `connector`. May throw.
+  std::function<std::pair<std::shared_ptr<adservices::IInterstitialAdManager>,
+                          std::shared_ptr<adservices::IRewardAdManager>>(bool connector)>
+      createAdManagers;
+  /// The ad-network adapters by the key of their setting. Each may throw.
+  std::map<std::string, std::function<void()>> createAdapter;
+  std::function<void(int stars)> createRatingPrompt;
+  std::function<void()> countRatingEvent;
+  std::function<void()> startLocalNotifications;
+  std::function<void(int id, double seconds, const std::string& title, const std::string& message)>
+      scheduleLocalNotification;
+  std::function<void(const std::string& platformName)> runReferral;
+  std::function<std::string()> referralDeviceId;
+  std::function<void(const std::string& appId, const std::string& deviceId, const std::string& platformName,
+                     bool combo)>
+      startGameData;
+  std::function<void(int stat, const std::string& data)> logStat;
+  std::function<void(const std::string& overlay)> registerOverlay;
+  std::function<void()> createQuickLaunch;
+  std::function<std::shared_ptr<services::IGameServicesAPI>()> createGameServices;
+  std::function<void()> createPushNotifications;
+  std::function<void(const std::string& channel, const std::string& ctx)> checkPollService;
+
+  // The controllers and the game host.
+  std::function<void(const std::string& event)> trackEvent;
+  std::function<void()> endTrackingSession;
+  std::function<void(const std::string& location)> checkOverlays;
+  std::function<void()> overlaysActivated;
+  std::function<void(const std::string& state)> retentionGameState;
+  std::function<void(const std::string& state)> quickLaunchGameState;
+  std::function<void(const std::string& state)> connectorGameState;
+  std::function<void(const std::string& gameId)> comboGameLoaded;
+  std::function<void()> unloadComboGame;
+  /// Opens the more-games page over the stage, closed by `close`; `removeMoreGamesPage` takes it off again.
+  std::function<void(const std::string& baseUrl, std::function<void()> close)> showMoreGamesPage;
+  std::function<void()> removeMoreGamesPage;
+  /// The vendor page of setting "hua"; throws when it can't be shown.
+  std::function<void()> showVendorMoreGames;
+  /// The in-game advert slot at a stage position, and its removal and rotation.
+  std::function<void(int x, int y)> showInGameAd;
+  std::function<void()> removeInGameAd;
+  std::function<void()> showNextInGameAd;
+  std::function<std::vector<std::string>()> installedPackages;
+  std::function<std::string(const std::string& file)> filePath;
+  /// A call by name that the game host hands on as it is: coins, game data, sharing and the connector's calls.
+  std::map<std::string, platform::Value::Function> calls;
+  /// Opens a link the way the store wants.
+  std::function<void(const std::string& url)> openStoreLink;
+};
+
+/// The app's one set.
+[[nodiscard]] ServiceHooks& hooks();
+
+}  // namespace shell

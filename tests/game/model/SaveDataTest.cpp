@@ -1,0 +1,233 @@
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/core/Json.h"
+#include "platform/core/Store.h"
+#include "tests/game/model/SaveFixture.h"
+
+namespace game {
+namespace {
+
+using platform::Value;
+
+struct SaveData : SaveFixture {
+  SaveSlots expected;
+
+  /// Five profiles, each field different, written to the device.
+  void fillAllAndSave() {
+    for (int profile = 0; profile < kSlotCount; ++profile) {
+      fillSlot(data().slots[profile], profile);
+      fillSlot(expected[profile], profile);
+    }
+    data().lastPlayer = 4;
+    data().saveAll();
+  }
+
+  static platform::Store& mainStore() { return platform::store(kMainStore); }
+  static platform::Store& secondStore() { return platform::store(kSecondStore); }
+};
+
+TEST_F(SaveData, EveryFieldOfFiveProfilesSurvivesARestart) {
+  fillAllAndSave();
+  restart();
+
+  EXPECT_EQ(data().lastPlayer, 4);
+  for (int profile = 0; profile < kSlotCount; ++profile) {
+    SaveSlot& loaded = data().slots[profile];
+    // The help pages show again in every run.
+    expected[profile].player.showHelp = std::vector<bool>(kHelpFlagCount);
+    EXPECT_EQ(differences(expected[profile], loaded), "") << "profile " << profile + 1;
+
+    data().loadPlayer(profile);
+    SaveSlot record = expected[profile];
+    record.player = data().currentPlayer;
+    EXPECT_EQ(differences(expected[profile], record), "") << "the record of profile " << profile + 1;
+  }
+}
+
+TEST_F(SaveData, ClearingOneProfileLeavesTheOtherFour) {
+  fillAllAndSave();
+  data().clear(2);
+  restart();
+
+  for (const int profile : {0, 1, 3, 4}) {
+    expected[profile].player.showHelp = std::vector<bool>(kHelpFlagCount);
+    EXPECT_EQ(differences(expected[profile], data().slots[profile]), "") << "profile " << profile + 1;
+  }
+  SaveSlot cleared;
+  cleared.hintTimerMemory = expected[2].hintTimerMemory;
+  cleared.gameDurationMemory = expected[2].gameDurationMemory;
+  EXPECT_EQ(differences(cleared, data().slots[2]), "");
+  EXPECT_EQ(data().slots[2].player.arcadeProgress, 1);
+  EXPECT_EQ(data().slots[2].player.logoFound.size(), kSceneCount);
+  EXPECT_EQ(data().lastPlayer, 4) << "the current profile was another";
+}
+
+TEST_F(SaveData, EachKeyHasAFieldOfItsOwnAndAStoreOfItsOwn) {
+  std::set<const void*> fields;
+  SaveSlot slot;
+  for (const SaveKey& key : saveKeys()) {
+    fields.insert(std::visit([](auto* field) -> const void* { return field; }, key.field(slot)));
+  }
+  EXPECT_EQ(fields.size(), saveKeys().size());
+
+  data().saveAll();
+  EXPECT_EQ(mainStore().entries().size(), 121u);
+  EXPECT_EQ(secondStore().entries().size(), 49u);
+  for (const auto& [key, value] : mainStore().entries()) {
+    EXPECT_FALSE(secondStore().has(key)) << key;
+    if (key != kLastPlayerKey) {
+      EXPECT_EQ(value.size(), 5u) << key;
+    }
+  }
+  EXPECT_TRUE(secondStore().has("scoreNight"));
+  EXPECT_TRUE(secondStore().has("starEarned"));
+  EXPECT_TRUE(mainStore().has("unusedItemAr"));
+  EXPECT_TRUE(mainStore().has("hintTimerMemory"));
+  EXPECT_FALSE(mainStore().has("scoreMemoryFlash")) << "a memory-flash score lasts only for the run";
+}
+
+TEST_F(SaveData, AFirstStartHasNoProfileAndEveryDefault) {
+  EXPECT_EQ(data().lastPlayer, 0);
+  EXPECT_FALSE(data().hasProfile());
+  for (SaveSlot& slot : data().slots) {
+    EXPECT_FALSE(slot.usedSlot);
+    EXPECT_EQ(slot.player.arcadeProgress, 1);
+    EXPECT_EQ(*slot.player.logoFound, std::vector<bool>(kSceneCount));
+    EXPECT_EQ(slot.player.unusedItemAr.size(), kSceneCount);
+  }
+  // Each slot's lists are its own.
+  data().slots[0].player.unusedItemAr[3].push_back(7);
+  EXPECT_TRUE(data().slots[1].player.unusedItemAr[3].empty());
+}
+
+// A value stored in another shape than its table's costs only itself: its slot keeps the default.
+TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
+  struct Damage {
+    const char* key;
+    const char* stored;
+    const char* loaded;
+  };
+  const Damage damages[] = {
+      {"scoreArcade", R"("lots")", "[0,0,0,0,0]"},
+      {"scoreClassic", R"([1, "x", 3, true, 5.5])", "[1,0,3,0,0]"},
+      {"playerName", R"(["Ann", 7, null, "Dee"])", R"(["Ann","","","Dee",""])"},
+      {"usedSlot", R"([true, 1, false, "true", true, true])", "[true,false,false,false,true]"},
+      {"listedItemArArcade", R"([[1, 2], [1, "a"], 7, [], [4.5]])", "[[1,2],[],[],[],[]]"},
+      {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,1e+300]"},
+      {"HOModeMirror", R"([31, 32.5, 99999999999, [], 33])", "[31,0,0,0,33]"},
+      {"starEarned", R"([5, -3, "9", false, 2147483647])", "[5,-3,0,0,2147483647]"},
+      {"targetFulfilled", R"([[true, false, true], [1], "x", [], [false]])", "[[true,false,true],[],[],[],[false]]"},
+  };
+  for (const Damage& damage : damages) {
+    auto& store = findSaveKey(damage.key)->store == Where::Second ? secondStore() : mainStore();
+    store.set(damage.key, platform::parseJson(damage.stored, damage.key));
+  }
+  mainStore().set("scoreStory", platform::parseJson("[1, 2, 3, 4, 5]", "scoreStory"));
+  mainStore().set(kLastPlayerKey, 2);
+
+  data().init();
+  data().loadAll();
+  data().saveAll();
+  for (const Damage& damage : damages) {
+    auto& store = findSaveKey(damage.key)->store == Where::Second ? secondStore() : mainStore();
+    EXPECT_EQ(platform::toJson(store.get(damage.key)), damage.loaded) << damage.key;
+  }
+  EXPECT_EQ(platform::toJson(mainStore().get("scoreStory")), "[1,2,3,4,5]");
+  EXPECT_EQ(data().lastPlayer, 2);
+}
+
+TEST_F(SaveData, FixedListsTakeEachElementThatIsThere) {
+  Value::List slots(kSlotCount);
+  slots[0] = Value::List{true, "x", true};
+  slots[2] = Value::from(std::vector<bool>(28, true));
+  mainStore().set("logoFound", slots);
+  mainStore().set("unlocked", Value::List{Value::List{true, true, true}, Value::List{}, "no",
+                                          Value::from(std::vector<bool>(9, true))});
+  mainStore().set("unusedItemAr",
+                  Value::List{Value(), Value(), Value(), Value::List{Value::List{1, 2}, "x", Value::List{3}}});
+  mainStore().set(kLastPlayerKey, 0);
+
+  data().init();
+  data().loadAll();
+  TPlayer& first = data().slots[0].player;
+  EXPECT_EQ(*first.logoFound, [] {
+    std::vector<bool> flags(kSceneCount);
+    flags[0] = flags[2] = true;
+    return flags;
+  }());
+  std::vector<bool> twentyEight(kSceneCount, true);
+  twentyEight[28] = twentyEight[29] = false;
+  EXPECT_EQ(*data().slots[2].player.logoFound, twentyEight);
+  EXPECT_EQ(*data().slots[1].player.logoFound, std::vector<bool>(kSceneCount));
+
+  EXPECT_EQ(*first.unlocked, (std::vector<bool>{true, true, true, false, false, false, false}));
+  EXPECT_EQ(*data().slots[2].player.unlocked, std::vector<bool>(kAchievementCount));
+  EXPECT_EQ(*data().slots[3].player.unlocked, std::vector<bool>(kAchievementCount, true))
+      << "the extra two are dropped";
+
+  const ScenePools& pools = data().slots[3].player.unusedItemAr;
+  ASSERT_EQ(pools.size(), kSceneCount);
+  EXPECT_EQ(pools[0], (std::vector<int>{1, 2}));
+  EXPECT_TRUE(pools[1].empty());
+  EXPECT_EQ(pools[2], std::vector<int>{3});
+}
+
+TEST_F(SaveData, ALastPlayerOutsideTheSlotsMeansNoProfile) {
+  fillAllAndSave();
+  for (const char* stored : {"6", "-1", R"("2")", "2.5", "true", "null", "[3]"}) {
+    mainStore().set(kLastPlayerKey, platform::parseJson(stored, "lastPlayer"));
+    data().init();
+    data().loadAll();
+    EXPECT_EQ(data().lastPlayer, 0) << stored;
+    EXPECT_EQ(data().slots[3].player.name, "Player 4 é") << "the profiles still load";
+  }
+}
+
+TEST_F(SaveData, NoLastPlayerMeansNoSaveWhateverTheStoresHold) {
+  fillAllAndSave();
+  mainStore().remove(kLastPlayerKey);
+  data().init();
+  data().loadAll();
+  EXPECT_EQ(data().slots[0].player.name, "");
+  EXPECT_EQ(data().slots[0].player.starEarned, 0);
+}
+
+TEST_F(SaveData, WithoutTheSecondStoreTheBoughtModesAreLockedAndTheRestLoads) {
+  fillAllAndSave();
+  secondStore().clear();
+  data().init();
+  data().loadAll();
+  for (SaveSlot& slot : data().slots) {
+    EXPECT_FALSE(slot.player.negativeUnlock || slot.player.halfBakedUnlock || slot.player.nightUnlock ||
+                 slot.player.mysteryUnlock);
+    EXPECT_EQ(slot.player.starEarned, 0);
+    EXPECT_EQ(slot.player.night.score, 0);
+  }
+  EXPECT_EQ(data().slots[1].player.arcade.score, expected[1].player.arcade.score);
+}
+
+TEST_F(SaveData, PendingKeysReachTheDeviceWhenTheAppCloses) {
+  ASSERT_TRUE(data().createProfile("Ann"));
+  context.relaxModeOn = true;
+  data().setRelaxMode(true);
+  data().currentPlayer.arcade.started = true;
+  data().currentPlayer.night.started = true;
+  data().currentPlayer.nightUnlock = true;
+  data().currentPlayer.arcade.score = 80;
+  data().saveStarted();
+  EXPECT_TRUE(mainStore().get("relaxMode")[0].asBool()) << "in the store's data at once";
+  EXPECT_TRUE(mainStore().get("startedArcade")[0].asBool());
+  EXPECT_TRUE(secondStore().get("startedNight")[0].asBool());
+  EXPECT_TRUE(secondStore().get("nightUnlocked")[0].asBool());
+
+  restart();
+  const TPlayer& saved = data().slots[0].player;
+  EXPECT_TRUE(saved.relaxMode);
+  EXPECT_TRUE(saved.arcade.started && saved.night.started && saved.nightUnlock);
+  EXPECT_EQ(saved.arcade.score, 0) << "only the started flags and the bought modes";
+}
+
+}  // namespace
+}  // namespace game

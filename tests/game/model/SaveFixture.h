@@ -1,0 +1,45 @@
+// A game's save data on the headless stage, with the means to fill every field of a profile and to restart the app.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "game/model/SaveKeys.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "tests/support/HeadlessStage.h"
+
+namespace game {
+
+/// Gives every field of the slot a value of its own, unlike the default and unlike that of any other profile.
+void fillSlot(SaveSlot& slot, int profile);
+/// Whether the two hold the same value under that key.
+[[nodiscard]] bool sameUnder(const SaveKey& key, SaveSlot& left, SaveSlot& right);
+/// Every key under which the two differ, for a readable failure.
+[[nodiscard]] std::string differences(SaveSlot& expected, SaveSlot& actual);
+
+struct SaveFixture : testing::Test {
+  support::HeadlessStage app;
+  TGlobalClass context;
+  std::optional<TSaveGame> saves;
+
+  SaveFixture() { start(); }
+
+  /// As the game starts: the defaults, then whatever the stores hold.
+  void start() {
+    saves.emplace(context);
+    saves->init();
+    saves->loadAll();
+  }
+  /// Closes the app and opens it again over the same saves.
+  void restart() {
+    saves.reset();
+    app.restart();
+    start();
+  }
+  TSaveGame& data() { return *saves; }
+};
+
+}  // namespace game

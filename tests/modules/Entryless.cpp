@@ -1,0 +1,2 @@
+// A library that is no module of this app: it lacks the entry point.
+[[gnu::visibility("default")]] int entrylessAnswer() { return 42; }

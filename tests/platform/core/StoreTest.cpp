@@ -1,0 +1,211 @@
+#include <filesystem>
+#include <string>
+
+#include <gmock/gmock.h>
+
+#include "platform/core/Error.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "platform/core/Store.h"
+#include "platform/core/UserData.h"
+#include "tests/support/HeadlessStage.h"
+
+namespace platform {
+namespace {
+
+using testing::HasSubstr;
+
+/// A disk that loses its power at its `cut`th operation: a write then leaves half its file, and nothing after it is
+/// done, until the power is back.
+class FailingDisk : public Disk {
+ public:
+  explicit FailingDisk(int cut) : cut_(cut) {}
+
+  void powerBack() { cut_ = 0; }
+
+  void write(const std::filesystem::path& file, BytesView contents) override {
+    if (!failsNow()) return Disk::write(file, contents);
+    Disk::write(file, contents.substr(0, contents.size() / 2));
+    throw Error(file.string(), "no space left on the device");
+  }
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    if (failsNow()) throw Error(to.string(), "the power went");
+    Disk::rename(from, to);
+  }
+  void remove(const std::filesystem::path& file) override {
+    if (failsNow()) throw Error(file.string(), "the power went");
+    Disk::remove(file);
+  }
+  void syncFolder(const std::filesystem::path& folder) override {
+    if (failsNow()) throw Error(folder.string(), "the power went");
+    Disk::syncFolder(folder);
+  }
+
+ private:
+  bool failsNow() { return cut_ > 0 && ++operations_ >= cut_; }
+
+  int cut_;
+  int operations_ = 0;
+};
+
+struct Stores : testing::Test {
+  support::TemporaryFolder folder;
+  std::filesystem::path file = folder.path() / "stores" / "progress.json";
+  Disk disk;
+  Scope scope;
+  std::string errors;
+
+  Stores() {
+    logged().connect(scope, [this](LogLevel level, const std::string& line) {
+      if (level == LogLevel::Error) errors += line + "\n";
+    });
+  }
+
+  [[nodiscard]] Value::Map reopened() { return Store(file, disk).entries(); }
+};
+
+// Whether the store opened from its own file or, that being damaged, from its last good copy.
+TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
+  // The oldest is the longest, and its file is written over.
+  const Value::Map older = {{"level", 2}, {"name", "Nell of the long road to the mere"}};
+  const Value::Map old = {{"level", 3}, {"name", "Nell"}};
+  const Value::Map fresh = {{"level", 4}, {"name", "Nell"}, {"coins", 40}};
+  for (const bool damaged : {false, true}) {
+    for (int cut = 1;; ++cut) {
+      std::filesystem::remove_all(folder.path());
+      for (const Value::Map* contents : {&older, &old}) {
+        Store store(file, disk);
+        store.clear();
+        for (const auto& [key, value] : *contents) store.set(key, value);
+      }
+      if (damaged) std::filesystem::resize_file(file, 5);
+      const Value::Map& before = damaged ? older : old;
+
+      FailingDisk failing(cut);
+      Store store(file, failing);
+      store.set("level", 4);
+      store.set("name", "Nell");
+      store.set("coins", 40);
+      errors.clear();
+      const bool saved = store.flush();
+      if (saved) {
+        EXPECT_EQ(reopened(), fresh);
+        EXPECT_GT(cut, 3) << "a flush has a write, two renames and a sync";
+        break;
+      }
+
+      const Value::Map found = reopened();
+      EXPECT_TRUE(found == before || found == fresh) << "cut at operation " << cut << (damaged ? ", damaged" : "");
+      EXPECT_THAT(errors, HasSubstr("progress.json")) << "cut at operation " << cut;
+      failing.powerBack();
+      EXPECT_TRUE(store.flush()) << "the changes are still pending";
+      EXPECT_EQ(reopened(), fresh);
+    }
+  }
+}
+
+// A save flushes both of its stores with one sync of their folder. Cut short, each of them holds its old contents or
+// its new, and a failure in one is no reason to lose the other.
+TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  const Value::Map old = {{"level", 3}};
+  const Value::Map fresh = {{"level", 4}};
+  const Value::Map oldStars = {{"stars", 7}};
+  const Value::Map freshStars = {{"stars", 9}};
+  for (int cut = 1;; ++cut) {
+    std::filesystem::remove_all(folder.path());
+    for (int level : {2, 3}) {
+      Store progress(file, disk);
+      Store trophies(stars, disk);
+      progress.set("level", level);
+      trophies.set("stars", level + 4);
+    }
+
+    FailingDisk failing(cut);
+    Store progress(file, failing);
+    Store trophies(stars, failing);
+    progress.set("level", 4);
+    trophies.set("stars", 9);
+    errors.clear();
+    if (Store::flushTogether({progress, trophies})) {
+      EXPECT_EQ(reopened(), fresh);
+      EXPECT_EQ(Store(stars, disk).entries(), freshStars);
+      EXPECT_EQ(cut, 10) << "two recycled files, two writes, four renames and one sync of the folder";
+      break;
+    }
+
+    const Value::Map found = reopened();
+    const Value::Map foundStars = Store(stars, disk).entries();
+    EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
+    EXPECT_TRUE(foundStars == oldStars || foundStars == freshStars) << "cut at operation " << cut;
+    EXPECT_THAT(errors, HasSubstr("stars.json")) << "cut at operation " << cut;
+    failing.powerBack();
+    EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "the changes are still pending";
+    EXPECT_EQ(reopened(), fresh);
+    EXPECT_EQ(Store(stars, disk).entries(), freshStars);
+  }
+}
+
+TEST_F(Stores, AFileWrittenInTheAppsFolderIsWholeWhateverCutsItShort) {
+  Folder(folder.path(), disk).write("downloads/pack.zip", "old");
+  for (int cut = 1;; ++cut) {
+    FailingDisk failing(cut);
+    Folder files(folder.path(), failing);
+    try {
+      files.write("downloads/pack.zip", "new contents");
+    } catch (const Error& error) {
+      EXPECT_THAT(error.what(), HasSubstr("downloads")) << "cut at operation " << cut;
+      EXPECT_THAT(std::string(files.read("downloads/pack.zip")), testing::AnyOf("old", "new contents"));
+      continue;
+    }
+    EXPECT_EQ(files.read("downloads/pack.zip"), "new contents");
+    break;
+  }
+}
+
+TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
+  {
+    Store store(file, disk);
+    store.set("level", 3);
+    store.flush();
+    store.set("level", 4);
+  }
+  std::filesystem::resize_file(file, 5);
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 3}}));
+  EXPECT_THAT(errors, HasSubstr("progress.json"));
+  EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1")) << "kept for whoever can rescue it";
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 3}})) << "and the copy it went on from was saved";
+}
+
+TEST_F(Stores, NamesCannotLeadOutOfTheAppsFolder) {
+  support::HeadlessStage app;
+  const std::string badNames[] = {"", "..", "../progress", "/tmp/progress", "a/../../b", "line\nbreak", "back\\slash"};
+  for (const std::string& name : badNames) {
+    EXPECT_THROW(std::ignore = store(name), Error) << name;
+    EXPECT_THROW(storage().write(name, "x"), Error) << name;
+    EXPECT_THROW(std::ignore = storage().read(name), Error) << name;
+    EXPECT_FALSE(storage().exists(name)) << name;
+  }
+  EXPECT_THROW(std::ignore = store("games/progress"), Error) << "stores have no subfolders";
+
+  storage().write("downloads/pack.zip", "zip");
+  EXPECT_EQ(storage().read("downloads/pack.zip"), "zip");
+  std::vector<std::string> written;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(app.storageFolder())) {
+    if (entry.is_regular_file()) written.push_back(entry.path().filename());
+  }
+  EXPECT_EQ(written, std::vector<std::string>{"pack.zip"});
+}
+
+TEST_F(Stores, ASecondCopyOfTheAppIsTurnedAway) {
+  const auto shared = std::make_shared<Disk>();
+  {
+    UserData first(folder.path(), shared);
+    EXPECT_THAT([&] { UserData second(folder.path(), shared); },
+                testing::ThrowsMessage<Error>(HasSubstr("another copy of the game is already running")));
+  }
+  UserData later(folder.path(), shared);
+}
+
+}  // namespace
+}  // namespace platform

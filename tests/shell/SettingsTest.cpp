@@ -1,0 +1,115 @@
+#include <gtest/gtest.h>
+
+#include "shell/ALSettings.h"
+#include "shell/GameConfig.h"
+
+namespace {
+
+using shell::ALSettings;
+using shell::GameConfig;
+
+TEST(Settings, AreReadThroughTheDescriptorsNamespaces) {
+  ALSettings::loadXML(R"(<?xml version="1.0"?>
+    <application xmlns="urn:hollowmere2:descriptor:1" xmlns:aaa="urn:attributes">
+      <id>com.quorvel.app</id>
+      <versionNumber>2.0.1</versionNumber>
+      <initialWindow><renderMode>gpu</renderMode><aspectRatio>portrait</aspectRatio></initialWindow>
+      <description>
+        <text lang="ctx">amazon</text>
+        <text aaa:lang="dbg"> true </text>
+        <text lang="ctx">nook</text>
+        <text lang="var">Kind,XMLNS|Tag,AAA:x</text>
+      </description>
+    </application>)",
+                      "descriptor");
+  EXPECT_EQ(ALSettings::applicationId, "com.quorvel.app");
+  EXPECT_EQ(ALSettings::version, "2.0.1");
+  EXPECT_EQ(ALSettings::renderMode, "gpu");
+  EXPECT_EQ(ALSettings::orientation, "portrait");
+  EXPECT_EQ(ALSettings::getSetting("ctx"), "nook") << "the later text of a key wins";
+  EXPECT_EQ(ALSettings::getSetting("dbg"), "true");
+  EXPECT_EQ(ALSettings::getSetting("var"), "Kind,ns|Tag,x") << "the replacements run over the values too";
+  EXPECT_EQ(ALSettings::getSetting("qua"), std::nullopt);
+}
+
+TEST(Settings, ThatAreNotXmlNameTheDescriptor) {
+  EXPECT_THROW(
+      {
+        try {
+          ALSettings::loadXML("<application><id>x</application>", "broken.xml");
+        } catch (const std::exception& error) {
+          EXPECT_NE(std::string(error.what()).find("broken.xml"), std::string::npos) << error.what();
+          throw;
+        }
+      },
+      std::exception);
+}
+
+TEST(Settings, GiveSubSettingsByExactName) {
+  ALSettings::loadXML(R"(<application><description>
+      <text lang="bare">12345</text>
+      <text lang="adc">appID,one;rewardZone,two;appID,three</text>
+      <text lang="odd">name,a,b;spaced, value; lead,x;alone</text>
+    </description></application>)",
+                      "descriptor");
+  struct Case {
+    const char* key;
+    const char* name;
+    std::optional<std::string> value;
+  };
+  const Case cases[] = {
+      {"bare", "12345", std::nullopt}, {"adc", "appID", "one"},
+      {"adc", "rewardZone", "two"},    {"odd", "name", "a"},
+      {"odd", "spaced", " value"},     {"odd", "lead", std::nullopt},
+      {"odd", "alone", std::nullopt},  {"none", "x", std::nullopt},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ALSettings::getSubSetting(c.key, c.name), c.value) << c.key << "/" << c.name;
+  EXPECT_EQ(ALSettings::getSetting("bare"), "12345");
+}
+
+TEST(ConfigurationVariables, AreSplitAtBarsOrElseAtSemicolons) {
+  GameConfig::clear();
+  GameConfig::fillFrom("a,1|b,2;3|a,4");
+  EXPECT_EQ(GameConfig::get("a"), "4") << "a later piece overwrites";
+  EXPECT_EQ(GameConfig::get("b"), "2;3");
+
+  GameConfig::clear();
+  const auto filled = GameConfig::fillFrom("x,1;y,2,ignored;lonely");
+  EXPECT_EQ(GameConfig::get("x"), "1");
+  EXPECT_EQ(GameConfig::get("y"), "2");
+  EXPECT_EQ(GameConfig::get("lonely"), std::nullopt);
+  EXPECT_EQ(filled.size(), 2u);
+}
+
+TEST(ConfigurationVariables, StandInForTheirPlaceholders) {
+  GameConfig::clear();
+  GameConfig::set("coins", "50");
+  GameConfig::set("offer", "Get {coins} coins");
+  GameConfig::set("loop", "again {loop}");
+  GameConfig::set("ping", "{pong}!");
+  GameConfig::set("pong", "({ping})");
+  GameConfig::set("grow", "x{grow}");
+  struct Case {
+    const char* text;
+    const char* expanded;
+  };
+  const Case cases[] = {
+      {"You have {coins}.", "You have 50."},
+      {"{offer} today", "Get 50 coins today"},
+      {"{missing}", "null"},
+      {"no braces", "no braces"},
+      {"open { only", "open { only"},
+      {"close } only", "close } only"},
+      {"{{coins}}", "null}"},
+      // A "}" before the first "{" is plain text and the scan goes on.
+      {"a}b{coins}", "a}b50"},
+      {"}{", "}{"},
+      // Loops stop where they would begin again.
+      {"{loop}", "again {loop}"},
+      {"{ping}", "({ping})!"},
+      {"{grow}", "x{grow}"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GameConfig::replaceText(c.text), c.expanded) << c.text;
+}
+
+}  // namespace
