@@ -11,16 +11,18 @@ import { RULES, boxFault, likeness, overlaps, silhouette } from '../../art/scene
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
+import { unpackPicture } from '../../art/lib/packed.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
 
+const KEY = 'lumpy_wren';
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 const out = fs.mkdtempSync(path.join(os.tmpdir(), 'scenes-test-'));
 execFileSync(
   process.execPath,
-  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene'],
+  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene', '--asset-key', KEY],
   {
     stdio: ['ignore', 'ignore', 'inherit'],
   },
@@ -168,6 +170,19 @@ for (const [number, scene] of Object.entries(SCENES)) {
     });
   }
 }
+
+test('the scenes the ending shows have packed copies of their pictures, the same as the pictures', async () => {
+  for (const number of Object.keys(SCENES).filter((n) => n <= 15)) {
+    const packed = unpackPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.eag`)), KEY);
+    const shown = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
+    assert.deepEqual([packed.width, packed.height], [shown.width, shown.height], `scene ${number}`);
+    let difference = 0;
+    for (let i = 0; i < shown.data.length; i += 4) difference += Math.abs(packed.data[i] - shown.data[i]);
+    assert.ok(difference / (shown.width * shown.height) < 6, `scene ${number}: its packed copy is another picture`);
+    assert.ok(fs.existsSync(path.join(HD, `../sd/HO${number}_BG.eag`)), `scene ${number} has a packed copy at sd size`);
+  }
+  assert.ok(!fs.existsSync(path.join(HD, 'HO16_BG.eag')), 'scenes past the fifteenth are not packed');
+});
 
 /** A bare room with one short shelf: too small for a full set. */
 const tinyScene = (sets) => ({

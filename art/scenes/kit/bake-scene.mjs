@@ -1,12 +1,18 @@
-// Writes a composed scene as the game loads it: the background, and per set its atlas and its item list.
+// Writes a composed scene as the game loads it: the background, and per set its atlas and its item list; for the
+// scenes the ending shows, a packed copy of the background as well.
+import { writePackedPicture } from '../../lib/packed.mjs';
 import { SIZES, writeAtlas, writePicture } from '../../lib/pictures.mjs';
 import { composeScene } from './compose.mjs';
 import { itemListXml } from './item-list.mjs';
+
+const ENDING_SCENES = 15;
 
 export async function bakeScene(job, scene) {
   const { background, sets } = await composeScene(scene);
   const n = scene.number;
   await writePicture(job, `HO${n}_BG`, background, { format: 'jpg' });
+  // The ending pans across the pictures of the first fifteen scenes, read from their packed copies.
+  if (n <= ENDING_SCENES) await writePackedPicture(job, `HO${n}_BG`, background);
   for (const [letter, entries] of Object.entries(sets)) {
     const pictures = Object.fromEntries(entries.map(({ name, picture }) => [name, picture]));
     await writeAtlas(job, `HO${n}_${letter}`, pictures);

@@ -212,7 +212,6 @@ hair-pick                     | comb           | combs         | 0.15 | lie     
 razor                         | razor          | razors        | 0.14 | lie          | razor      | estate
 purse                         | purse          | purses        | 0.18 | lie stand    | purse      | estate
 clutch-bag                    | clutch bag     | clutch bags   | 0.28 | lie stand    | bag        | estate
-thermometer/-30               | thermometer    | thermometers  | 0.18 | lie          | thermometer| estate
 adhesive-bandage              | plaster        | plasters      | 0.07 | lie          | plaster    | estate
 thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | estate
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | estate

@@ -247,7 +247,7 @@ export default {
         'womans-clothes',
         'ballet-shoes',
         'razor',
-        'thermometer',
+        'straight-ruler',
         'adhesive-bandage',
         'safety-pin',
         'clutch-bag',

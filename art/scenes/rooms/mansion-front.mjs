@@ -378,7 +378,7 @@ export default {
         'goose',
         'old-key',
         'owl',
-        'frog',
+        'lady-beetle',
         'hedgehog',
         'top-hat',
         'closed-umbrella',
