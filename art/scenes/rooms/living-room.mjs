@@ -72,6 +72,15 @@ function room(stage) {
   stage.named('ceiling', () =>
     stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.4], smooth(), paint('#b0a48a')),
   );
+  stage.named('ceiling', () => {
+    // Plaster beams coffer the ceiling, so that its plain expanse is broken into panels.
+    const beam = paint('#e4dac4', 0.1);
+    for (const z of [2.3, 3.7, 5.1]) box(stage, [0, CEILING - 0.14, z], [RIGHT - LEFT, 0.14, 0.18], smooth(), beam);
+    for (const x of [-1.0, 1.0])
+      stage.at([x, 0, 1.0], [90], () =>
+        box(stage, [-(BACK - 1.0) / 2, CEILING - 0.12, 0], [BACK - 1.0, 0.12, 0.16], smooth(), beam),
+      );
+  });
 }
 
 function morning(stage) {
