@@ -1,7 +1,7 @@
 // Scene 4, the Bedroom: the best bedroom of the house at dawn. Pink first light comes through the lace at the
 // window and falls on a four-poster with its quilt; the candle by the bed has burned low; a dressing table, a
 // wardrobe, a washstand and, by the door, a clothes horse hung with the day's things.
-import { chest, pot } from '../kit/containers.mjs';
+import { bottle, chest, jar, pot } from '../kit/containers.mjs';
 import { candle } from '../kit/fixtures.mjs';
 import { nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
 import { chestOfDrawers, clothesHorse, dressingTable, fourPoster, wardrobe, washstand } from '../kit/bedroom.mjs';
@@ -97,6 +97,18 @@ function furniture(stage) {
   stage.named('chair', () => chair(stage, [-1.45, 0, 2.75], 35));
   stage.named('clothes horse', () => clothesHorse(stage, [1.75, 0, 2.7], 0.9, -25));
   stage.named('rug', () => medallionRug(stage, [0.3, 0, 3.0], 2.6, 1.4, 0, ['#4a3a6a', '#c8a8a0', '#e8d0b0']));
+  stage.named('dressing table', () => {
+    // Scent bottles and a powder jar on the glass-topped end of the dressing table.
+    stage.at([LEFT + 0.3, 0, 4.55], [90], () => {
+      for (const [x, size] of [
+        [-0.48, 0.12],
+        [-0.4, 0.09],
+        [-0.33, 0.11],
+      ])
+        bottle(stage, [x, 0.75, 0.35], size, random);
+      jar(stage, [0.45, 0.75, 0.36], 0.08, random);
+    });
+  });
   stage.named('pots', () => {
     pot(stage, [-2.45, 1.04, BACK - 0.45], 0.26, random);
     pot(stage, [2.35, 0.83, BACK - 0.42], 0.2, random);
@@ -161,7 +173,7 @@ function furniture(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
-  stage.shows('pot', 'box', 'candle', 'picture', 'mirror');
+  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar');
 }
 
 export default {
