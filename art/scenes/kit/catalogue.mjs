@@ -81,7 +81,6 @@ scarf                         | scarf          | scarves       | 0.35 | hang    
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house
 hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house
 kite                          | kite           | kites         | 0.5  | hang         | kite       | gate
-envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate
 compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house
