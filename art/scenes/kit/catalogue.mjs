@@ -81,7 +81,6 @@ scarf                         | scarf          | scarves       | 0.35 | hang    
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house
 hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house
 kite                          | kite           | kites         | 0.5  | hang         | kite       | gate
-envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate
 compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house
@@ -140,10 +139,8 @@ fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang    
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
 bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
-black-bird                    | crow           | crows         | 0.3  | stand        | crow       | field
 rooster                       | rooster        | roosters      | 0.4  | stand        | fowl       | field mill
 turkey                        | turkey         | turkeys       | 0.5  | stand        | fowl       | field
-goose                         | goose          | geese         | 0.5  | stand        | fowl       | mill
 chicken                       | hen            | hens          | 0.35 | stand        | fowl       | mill
 duck                          | duck           | ducks         | 0.35 | stand        | duck       | mill
 eggplant/-30                  | aubergine      | aubergines    | 0.2  | lie          | aubergine  | field
@@ -154,66 +151,113 @@ watermelon                    | melon          | melons        | 0.2  | lie     
 peach                         | peach          | peaches       | 0.08 | lie stand    | peach      | field
 peanuts                       | peanut         | peanuts       | 0.05 | lie          | nut        | field
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
-pie                           | pie            | pies          | 0.25 | stand        | pie        | field
-billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
 beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field
-bat                           | bat            | bats          | 0.25 | hang         | bat        | mill
-badger                        | badger         | badgers       | 0.6  | stand        | badger     | field
-dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill
 goat                          | goat           | goats         | 0.8  | stand        | goat       | field
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
-turtle                        | turtle         | turtles       | 0.25 | stand        | turtle     | mill
 sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill
-potted-plant                  | pot plant      | pot plants    | 0.3  | stand        | plant      | field
 knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill
 baseball                      | ball           | balls         | 0.08 | lie          | ball       | field
 balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field
 wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime      | mill
 triangular-flag               | flag           | flags         | 0.25 | hang         | flag       | mill
-balance-scale                 | scales         | scales        | 0.3  | stand        | scales     | mill
 abacus                        | abacus         | abacuses      | 0.3  | stand lie    | abacus     | mill
 ledger                        | ledger         | ledgers       | 0.25 | lie          | book       | mill
-thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill
-safety-pin/-30                | safety pin     | safety pins   | 0.06 | lie          | pin        | mill
-croissant                     | croissant      | croissants    | 0.14 | lie          | pastry     | mill
 bagel                         | bagel          | bagels        | 0.1  | lie          | ring       | mill
-doughnut                      | doughnut       | doughnuts     | 0.1  | lie          | ring       | mill
-cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | mill
 cupcake                       | cupcake        | cupcakes      | 0.08 | stand        | cake       | mill
 pancakes                      | pancakes       | pancakes      | 0.2  | stand        | pancake    | mill
 waffle                        | waffle         | waffles       | 0.12 | lie          | waffle     | mill
 flatbread                     | flatbread      | flatbreads    | 0.2  | lie          | bread      | mill
 sandwich                      | sandwich       | sandwiches    | 0.12 | lie          | sandwich   | field
-nesting-dolls                 | nesting dolls  | nesting dolls | 0.15 | stand        | doll       | attic
-crown                         | crown          | crowns        | 0.15 | stand lie    | crown      | attic
-trophy                        | trophy         | trophies      | 0.2  | stand        | trophy     | attic
 sports-medal                  | medal          | medals        | 0.12 | hang lie     | medal      | attic
 mirror                        | mirror         | mirrors       | 0.35 | hang stand   | mirror     | attic
 magic-wand/-30                | wand           | wands         | 0.3  | lie          | wand       | attic
-crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic
 performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic
-banjo/-30                     | banjo          | banjos        | 0.7  | hang         | strings    | attic
 saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic
-maracas                       | maracas        | maracas       | 0.2  | lie          | maracas    | attic
 flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic
-telephone                     | telephone      | telephones    | 0.2  | stand        | phone      | attic
-radio                         | radio          | radios        | 0.3  | stand        | radio      | attic
-globe-showing-europe-africa   | globe          | globes        | 0.3  | stand        | globe      | attic
-fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic
 folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic
-ribbon                        | ribbon         | ribbons       | 0.15 | lie hang     | ribbon     | attic
-necktie                       | tie            | ties          | 0.35 | hang lie     | tie        | attic
-purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic
 dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade      | attic
-ballet-shoes                  | ballet shoes   | ballet shoes  | 0.22 | hang lie     | shoe       | attic
-high-heeled-shoe              | shoe           | shoes         | 0.22 | stand        | shoe       | attic
-camera                        | camera         | cameras       | 0.14 | stand        | camera     | attic
 film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic
 coat                          | coat           | coats         | 0.9  | hang         | coat       | attic
-lipstick                      | lipstick       | lipsticks     | 0.07 | lie stand    | lipstick   | attic
+luggage                       | suitcase       | suitcases     | 0.6  | stand        | case       | mansion
+briefcase                     | briefcase      | briefcases    | 0.42 | stand        | case       | estate
+jack-o-lantern                | pumpkin        | pumpkins      | 0.35 | stand        | pumpkin    | estate
+black-bird                    | crow           | crows         | 0.3  | stand        | crow       | field estate
+bat                           | bat            | bats          | 0.3  | hang         | bat        | mill mansion
+dove                          | dove           | doves         | 0.28 | stand        | bird       | estate
+potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | field estate parlour
+lizard                        | lizard         | lizards       | 0.22 | lie          | lizard     | mansion
+brick                         | brick          | bricks        | 0.22 | lie stand    | brick      | mansion
+ladder                        | ladder         | ladders       | 1.2  | stand        | ladder     | mansion
+dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill mansion
+turtle                        | turtle         | turtles       | 0.3  | stand        | turtle     | mill estate
+snake                         | snake          | snakes        | 0.6  | lie          | snake      | estate
+badger                        | badger         | badgers       | 0.6  | stand        | badger     | field estate
+skunk                         | skunk          | skunks        | 0.5  | stand        | skunk      | estate
+wrapped-gift                  | present        | presents      | 0.28 | stand        | gift       | mansion parlour
+ticket                        | ticket         | tickets       | 0.12 | lie          | ticket     | estate
+spider-web                    | cobweb         | cobwebs       | 0.4  | hang         | web        | estate
+hyacinth                      | hyacinth       | hyacinths     | 0.25 | lie stand    | hyacinth   | mansion
+billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill estate
+skull                         | skull          | skulls        | 0.2  | stand        | skull      | estate
+womans-boot                   | wellington     | wellingtons   | 0.35 | stand        | shoe       | estate
+crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic parlour
+globe-showing-europe-africa   | globe          | globes        | 0.4  | stand        | globe      | attic estate
+telescope/-20                 | telescope      | telescopes    | 0.7  | stand        | telescope  | estate
+trophy                        | trophy         | trophies      | 0.3  | stand        | trophy     | attic estate
+wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate
+pie                           | pie            | pies          | 0.25 | stand lie    | pie        | field estate
+cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | mill estate
+candy                         | sweet          | sweets        | 0.07 | lie          | sweet      | estate
+flower-playing-cards          | playing card   | playing cards | 0.09 | lie          | card       | estate
+musical-score                 | sheet music    | sheet music   | 0.3  | lie          | music      | estate
+telephone                     | telephone      | telephones    | 0.22 | stand        | phone      | attic estate
+camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate
+radio                         | radio          | radios        | 0.35 | stand        | radio      | attic estate
+fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic estate
+notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook   | estate
+balance-scale                 | scales         | scales        | 0.35 | stand        | scales     | mill estate
+military-medal                | medal          | medals        | 0.12 | hang lie     | medal      | estate
+rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette    | estate
+crown                         | crown          | crowns        | 0.2  | stand lie    | crown      | attic estate
+amphora                       | vase           | vases         | 0.45 | stand        | vase       | parlour
+cat                           | tabby cat      | tabby cats    | 0.45 | stand        | cat        | estate
+parrot                        | parrot         | parrots       | 0.35 | stand        | parrot     | estate
+pool-8-ball                   | snooker ball   | snooker balls | 0.06 | lie          | ball       | estate
+bullseye                      | dartboard      | dartboards    | 0.45 | hang         | target     | estate
+artist-palette                | palette        | palettes      | 0.35 | hang lie     | palette    | estate
+calendar                      | calendar       | calendars     | 0.3  | hang         | calendar   | estate
+maracas                       | maracas        | maracas       | 0.25 | lie          | maracas    | attic estate
+banjo/-30                     | banjo          | banjos        | 0.8  | hang         | strings    | attic estate
+nesting-dolls                 | nesting dolls  | nesting dolls | 0.15 | stand        | doll       | attic estate
+croissant                     | croissant      | croissants    | 0.13 | lie          | pastry     | mill estate
+doughnut                      | doughnut       | doughnuts     | 0.09 | lie          | ring       | mill estate
+chocolate-bar                 | chocolate      | chocolates    | 0.14 | lie          | chocolate  | estate
+shortcake                     | cake           | cakes         | 0.12 | stand        | cake       | estate
+goose                         | goose          | geese         | 0.6  | stand        | fowl       | mill estate
+peacock                       | peacock        | peacocks      | 0.9  | stand        | peacock    | estate
+hot-beverage                  | teacup         | teacups       | 0.15 | stand        | cup        | estate
+necktie                       | tie            | ties          | 0.45 | hang lie     | tie        | attic estate
+t-shirt                       | shirt          | shirts        | 0.6  | hang lie     | shirt      | estate
+jeans                         | jeans          | jeans         | 0.9  | hang lie     | trousers   | estate
+womans-clothes                | blouse         | blouses       | 0.5  | hang lie     | shirt      | estate
+high-heeled-shoe              | high heel      | high heels    | 0.22 | stand        | shoe       | attic estate
+ballet-shoes                  | ballet shoes   | ballet shoes  | 0.25 | hang lie     | shoe       | attic estate
+lipstick                      | lipstick       | lipsticks     | 0.08 | lie stand    | lipstick   | attic estate
+nail-polish                   | nail varnish   | nail varnish  | 0.08 | stand        | varnish    | estate
+lotion-bottle                 | lotion         | lotions       | 0.18 | stand        | lotion     | bedroom
+ribbon                        | bow            | bows          | 0.15 | lie hang     | ribbon     | attic bedroom
+hair-pick                     | comb           | combs         | 0.15 | lie          | comb       | estate
+razor                         | razor          | razors        | 0.14 | lie          | razor      | estate
+purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic estate
+clutch-bag                    | clutch bag     | clutch bags   | 0.28 | lie stand    | bag        | estate
+adhesive-bandage              | plaster        | plasters      | 0.07 | lie          | plaster    | estate
+thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill estate
+safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate
+womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
+socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

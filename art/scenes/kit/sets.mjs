@@ -222,9 +222,10 @@ export async function searchSet(render, stage, scene, letter, plan) {
 }
 
 /**
- * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high] }`,
- * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in),
- * or twenty different
+ * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
+ * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
+ * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
+ * margins), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
@@ -241,7 +242,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
     const random = seededRandom(`${scene.number} ${letter} looks`);
     for (let k = 1; k <= plan.count; k++) {
       const look = {
-        turn: row.turn + Math.round(random(-40, 40)),
+        turn: row.turn + Math.round(random(-(plan.turn ?? 40), plan.turn ?? 40)),
         hue: Math.round(random(...(plan.hues ?? [0, 0]))),
         tint: plan.tints ? random.pick(plan.tints) : null,
         brightness: random(0.9, 1.15),
@@ -253,7 +254,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
         row,
         texture,
         alike: true,
-        sizeScale: random(0.75, 1.3),
+        sizeScale: Math.max(plan.smallest ?? 0, random(0.75, 1.3)),
       });
     }
   }
