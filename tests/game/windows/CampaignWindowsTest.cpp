@@ -41,7 +41,9 @@ TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
   currentPlayer().arcade = {.started = true, .currentLevel = 0};
   robot.press("ARCADE");
   robot.press("CONTINUE");
+  robot.settle();
   EXPECT_EQ(currentPlayer().arcade.currentLevel, 1);
+  EXPECT_EQ(current(), &play);
 }
 
 TEST_F(CampaignEntry, StoryProgressCountsTheLevelItself) {

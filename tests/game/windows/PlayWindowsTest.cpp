@@ -101,14 +101,19 @@ TEST_F(InPlay, NoBonusLineWithoutABonus) {
 }
 
 TEST_F(InPlay, ARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
-  playContext().currentLevelArcade = 4;
-  scoreIs(5000);
-  layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+  // The story's level begins first, then the arcade's: each retry must find its own campaign's score.
   playContext().arcadeMode = false;
   playContext().storyMode = true;
   playContext().currentLevelStory = 2;
   scoreIs(200);
   layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
+  playContext().arcadeMode = true;
+  playContext().storyMode = false;
+  playContext().currentLevelArcade = 4;
+  scoreIs(5000);
+  layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+  playContext().arcadeMode = false;
+  playContext().storyMode = true;
   scoreIs(650);
   layer().showWindow(TWindowState::STORY_LEVEL_FAILED);
   shoot("window-story-failed");
