@@ -68,6 +68,9 @@ struct OnABoard : OnTheMenu {
 };
 
 TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
+  // Numbers left in the profile by other games play no part in a fresh one.
+  currentPlayer().arcade.totalItems = 400;
+  currentPlayer().match3Arcade.minTarget = 9;
   openArcade(5);
   shoot("match3-arcade-rules");
   const ArcadeTargets::List& targets = arcade().targets()->list();
@@ -91,8 +94,8 @@ TEST_F(OnABoard, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture)
   EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
   robot.press("START");
   shoot("match3-arcade-scene");
-  openArcade(5);
-  EXPECT_FALSE(Screen::assets().has("HO17_BG")) << "a scene not drawn yet";
+  openArcade(15);
+  EXPECT_FALSE(Screen::assets().has("HO13_BG")) << "a jungle scene not drawn yet";
   EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
   robot.press("START");
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
@@ -169,6 +172,10 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   EXPECT_FALSE(currentPlayer().match3Story.started);
   EXPECT_THAT(robot.texts(), testing::Contains(text("W_bonus_score") + "\n" +
                                                std::to_string(global()._match3Screen->convertedBonus())));
+  const std::vector<std::string> tips = textList("Tips_text_story");
+  EXPECT_TRUE(std::ranges::any_of(tips, [this](const std::string& tip) {
+    return robot.shows(text("W_tips_text_only") + " " + tip);
+  })) << "a tip of the story's own";
 }
 
 TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
