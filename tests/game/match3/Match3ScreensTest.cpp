@@ -9,8 +9,10 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
 #include "platform/display/AssetStore.h"
+#include "tests/game/match3/BoardFixtures.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/HeadlessStage.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
 
@@ -155,6 +157,33 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 35);
   EXPECT_TRUE(currentPlayer().match3Arcade.started);
+}
+
+TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
+  openArcade(5);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  // The last move's column of three lets a tile fall into a row of four, which gives a move back.
+  const Match3Position position = positionOf(drawn({"", ".1", ".x", ".x", "1.11", ".x"}), 1);
+  saved.tiles = std::vector<int>(position.tileTypeAr.begin(), position.tileTypeAr.end());
+  saved.availableTypes = position.availableTypeAr;
+  saved.totalMoveLeft = 1;
+  saved.targetType = std::vector{3, 4, 5};
+  saved.targetTotal = std::vector{100, 100, 100};
+  saved.targetCurrent = std::vector{0, 0, 0};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  ASSERT_TRUE(board().swapTile({1, 5}, {1, 4}));
+  ASSERT_TRUE(hand.waitForRest());
+
+  ASSERT_FALSE(board().finished()) << "play goes on";
+  int counts = 0;
+  for (const platform::TextField* field : support::HeadlessStage::showing<platform::TextField>()) {
+    if (!field->text().ends_with("/100")) continue;
+    ++counts;
+    EXPECT_EQ(field->style.color, platform::Color(0xFF0000)) << field->text();
+  }
+  EXPECT_EQ(counts, 3);
 }
 
 TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
