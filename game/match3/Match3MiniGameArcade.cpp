@@ -140,6 +140,8 @@ void Match3MiniGameArcade::startTargets(const ArcadeTargets::List& targets, cons
     showTargets(false);
   });
   board_->tileRemoved.connect(scope(), [](const Match3Object&) { achievements().arcadeTileRemoved(); });
+  // The last move has settled; even when its cascade gave moves back, the counts still missing stay red.
+  board_->lastMoveSettled.connect(scope(), [this] { showTargets(true); });
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     rows_[k].picture->texture = match3Atlas().getTexture(variant().picture(targets[k].type));
     rows_[k].picture->centerPivot();

@@ -9,8 +9,10 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
 #include "platform/display/AssetStore.h"
+#include "tests/game/match3/BoardFixtures.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/HeadlessStage.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
 
@@ -68,6 +70,9 @@ struct OnABoard : OnTheMenu {
 };
 
 TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
+  // Numbers left in the profile by other games play no part in a fresh one.
+  currentPlayer().arcade.totalItems = 400;
+  currentPlayer().match3Arcade.minTarget = 9;
   openArcade(5);
   shoot("match3-arcade-rules");
   const ArcadeTargets::List& targets = arcade().targets()->list();
@@ -156,6 +161,33 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   EXPECT_TRUE(currentPlayer().match3Arcade.started);
 }
 
+TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
+  openArcade(5);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  // The last move's column of three lets a tile fall into a row of four, which gives a move back.
+  const Match3Position position = positionOf(drawn({"", ".1", ".x", ".x", "1.11", ".x"}), 1);
+  saved.tiles = std::vector<int>(position.tileTypeAr.begin(), position.tileTypeAr.end());
+  saved.availableTypes = position.availableTypeAr;
+  saved.totalMoveLeft = 1;
+  saved.targetType = std::vector{3, 4, 5};
+  saved.targetTotal = std::vector{100, 100, 100};
+  saved.targetCurrent = std::vector{0, 0, 0};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  ASSERT_TRUE(board().swapTile({1, 5}, {1, 4}));
+  ASSERT_TRUE(hand.waitForRest());
+
+  ASSERT_FALSE(board().finished()) << "play goes on";
+  int counts = 0;
+  for (const platform::TextField* field : support::HeadlessStage::showing<platform::TextField>()) {
+    if (!field->text().ends_with("/100")) continue;
+    ++counts;
+    EXPECT_EQ(field->style.color, platform::Color(0xFF0000)) << field->text();
+  }
+  EXPECT_EQ(counts, 3);
+}
+
 TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   openStory(5);
   StoryMatch3Progress& saved = currentPlayer().match3Story;
@@ -171,6 +203,10 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   EXPECT_FALSE(currentPlayer().match3Story.started);
   EXPECT_THAT(robot.texts(), testing::Contains(text("W_bonus_score") + "\n" +
                                                std::to_string(global()._match3Screen->convertedBonus())));
+  const std::vector<std::string> tips = textList("Tips_text_story");
+  EXPECT_TRUE(std::ranges::any_of(tips, [this](const std::string& tip) {
+    return robot.shows(text("W_tips_text_only") + " " + tip);
+  })) << "a tip of the story's own";
 }
 
 TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
