@@ -31,6 +31,10 @@ std::string ALSettings::stripXMLNamespaces(std::string_view descriptor) {
 
 void ALSettings::loadXML(std::string_view descriptor, const std::string& source) {
   const platform::Xml root = platform::Xml::parse(stripXMLNamespaces(descriptor), source);
+  // Any other XML file, given by mistake, would otherwise start the app with no settings at all.
+  if (root.name() != "application") {
+    throw platform::Error(source, "not an app descriptor (its root element is <" + root.name() + ">)");
+  }
   // The descriptor's values go without the white space around them, as the app's installer reads them.
   const auto valueOf = [](const platform::Xml& element) { return platform::trim(element.text()); };
   applicationId = valueOf(root.child("id"));

@@ -20,7 +20,8 @@ class ALSettings {
   static inline std::string orientation;
   static inline std::string version;
 
-  /// Replaces whatever was read before. Throws an Error that names `source` when the text is not XML.
+  /// Replaces whatever was read before. Throws an Error that names `source` when the text is not XML or its root is not
+  /// an `application` element.
   static void loadXML(std::string_view descriptor, const std::string& source);
   /// Throws an Error that names the file when it is missing or malformed.
   static void loadFile(const std::filesystem::path& file);

@@ -64,6 +64,14 @@ int main(int argc, char** argv) {
     return fail(error.what(), kBadInput);
   }
   if (!configFile.empty() && !options.config.isMap()) return fail(configFile + ": not a JSON object", kBadInput);
+  if (options.config.has("servers")) {
+    const platform::Value& servers = options.config["servers"];
+    bool addresses = servers.isMap();
+    if (addresses) {
+      for (const auto& [name, address] : servers.asMap()) addresses = addresses && address.isText();
+    }
+    if (!addresses) return fail(configFile + ": \"servers\" is not an object of addresses", kBadInput);
+  }
   options.title = shell::ALSettings::applicationName;
 
   std::optional<platform::Runtime> runtime;

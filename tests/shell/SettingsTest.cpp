@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "shell/ALSettings.h"
@@ -32,17 +33,28 @@ TEST(Settings, AreReadThroughTheDescriptorsNamespaces) {
   EXPECT_EQ(ALSettings::getSetting("qua"), std::nullopt);
 }
 
-TEST(Settings, ThatAreNotXmlNameTheDescriptor) {
-  EXPECT_THROW(
-      {
-        try {
-          ALSettings::loadXML("<application><id>x</application>", "broken.xml");
-        } catch (const std::exception& error) {
-          EXPECT_NE(std::string(error.what()).find("broken.xml"), std::string::npos) << error.what();
-          throw;
-        }
-      },
-      std::exception);
+TEST(Settings, ThatAreNotADescriptorNameTheFile) {
+  struct Case {
+    const char* text;
+    const char* problem;
+  };
+  const Case cases[] = {
+      {"<application><id>x</application>", "malformed XML"},
+      {R"(<?xml version="1.0"?><directLinks><amazon/></directLinks>)", "not an app descriptor"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    try {
+      ALSettings::loadXML(c.text, "given.xml");
+      ADD_FAILURE() << "read as a descriptor";
+    } catch (const std::exception& error) {
+      EXPECT_THAT(error.what(), testing::StartsWith("given.xml: "));
+      EXPECT_THAT(error.what(), testing::HasSubstr(c.problem));
+    }
+  }
+  // The prefix of the attribute namespace may stand on the root as well.
+  ALSettings::loadXML(R"(<aaa:application xmlns:aaa="urn:attributes"><id>y</id></aaa:application>)", "given.xml");
+  EXPECT_EQ(ALSettings::applicationId, "y");
 }
 
 TEST(Settings, GiveSubSettingsByExactName) {

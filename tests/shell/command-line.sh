@@ -26,6 +26,9 @@ expect() { # code pattern arguments...
 echo '<application><id>x</application>' >"$scratch/broken.xml"
 echo '{"servers": ' >"$scratch/broken.json"
 echo '[]' >"$scratch/list.json"
+echo '{"servers": "offline"}' >"$scratch/servers.json"
+echo '{"servers": {"adverts": 8080}}' >"$scratch/address.json"
+echo '<?xml version="1.0"?><directLinks/>' >"$scratch/links.xml"
 
 expect 0 'Usage: hollowmere2' --help
 expect 0 '^hollowmere2 [0-9]+\.[0-9]+\.[0-9]+$' --version
@@ -34,5 +37,8 @@ expect 2 'broken.xml' --descriptor "$scratch/broken.xml"
 expect 2 'missing.json' --config "$scratch/missing.json"
 expect 2 'broken.json' --config "$scratch/broken.json"
 expect 2 'list.json' --config "$scratch/list.json"
+expect 2 'servers.json: "servers"' --config "$scratch/servers.json"
+expect 2 'address.json: "servers"' --config "$scratch/address.json"
+expect 2 'links.xml: not an app descriptor' --descriptor "$scratch/links.xml"
 expect 2 'bogus' --bogus
 exit $((failures > 0))
