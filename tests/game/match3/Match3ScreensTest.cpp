@@ -312,11 +312,16 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   const StoryGoal::Progress due = global()._match3Screen->goal()->progress();
   ASSERT_GE(due.itemProgress, saved.minTarget) << "the move's run has made the item due";
   ASSERT_EQ(due.barFilledCount, 0) << "and it has not come yet";
+  const Match3Position position = board().position();
+  const int score = scoreManager().totalScore;
 
   game.restart();
   playContext().loadGame = true;
   openStory(5);
   ASSERT_EQ(global()._match3Screen->goal()->progress(), due);
+  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
+  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
+  EXPECT_EQ(scoreManager().totalScore, score);
   robot.press("START");
   for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
     ASSERT_TRUE(hand.playGreedyMove());
