@@ -99,6 +99,16 @@ TEST_F(PlayTest, InRelaxModeTheClockAndHintStandButTheScoreStillClimbs) {
   context().relaxModeOn = false;
 }
 
+TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownStillRuns) {
+  startFree({.mode = GameMode::MEMORY_MODE});
+  context().relaxModeOn = true;
+  ASSERT_TRUE(play().onMemorize);
+  const double left = play().memorizeDuration;
+  game->wait(1s);
+  EXPECT_LT(play().memorizeDuration, left - 0.5);
+  context().relaxModeOn = false;
+}
+
 TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   startFree({});
   closeStartWindow();
