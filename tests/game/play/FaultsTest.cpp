@@ -75,6 +75,25 @@ TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   EXPECT_EQ(savedFiles(game->storageFolder()), before);
 }
 
+TEST_F(Faults, ABrokenItemListSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
+  scenes.addPlainScene(1);
+  scenes.write("data/graphic/hd/HO1_data_A.xml", "<xml><item><name>lamp");
+  startApp();
+  saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
+  const auto before = savedFiles(game->storageFolder());
+  TGlobalClass& c = context();
+  c.arcadeMode = c.storyMode = false;
+  c.gameMode = GameMode::CLASSIC_MODE;
+  c.loadGame = true;
+  global()._game->fadeToScreen(play());
+  game->wait(1s);
+  const auto fields = support::HeadlessStage::showing<platform::TextField>();
+  EXPECT_TRUE(std::ranges::any_of(
+      fields, [](const auto* field) { return field->text().find("HO1_data_A.xml") != std::string::npos; }));
+  EXPECT_TRUE(wentHome());
+  EXPECT_EQ(savedFiles(game->storageFolder()), before);
+}
+
 TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.write("data/story.xml", "<xml><level><pack>1</pack><sets>A</sets><HOmode>CP</HOmode></level></xml>");
   scenes.addPlainScene(1);
