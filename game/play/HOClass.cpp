@@ -196,16 +196,21 @@ bool HOClass::restoreSavedLists() {
   const IntList listed = saves.loadListedItems();
   const IntList found = saves.loadFoundItems();
   const int count = static_cast<int>(itemHOAr.size());
-  const auto fits = [count](const IntList& ids) {
-    return std::ranges::all_of(*ids, [count](int id) { return id >= 0 && id < count; });
+  const auto typeOf = [&](int id) { return itemTypeAr[static_cast<std::size_t>(id)]; };
+  const auto once = [](const IntList& ids) {
+    return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
   };
   // Lists saved from another scene, or from an older list of this one, would point at the wrong things.
   const bool listsFindables = std::ranges::all_of(*listed, [&](int id) {
-    return id >= 0 && id < count &&
-           (itemTypeAr[static_cast<std::size_t>(id)] == ItemType::AS_HO_OBJECT_ID ||
-            itemTypeAr[static_cast<std::size_t>(id)] == ItemType::AS_MULTIPLE_ID);
+    return id >= 0 && id < count && (typeOf(id) == ItemType::AS_HO_OBJECT_ID || typeOf(id) == ItemType::AS_MULTIPLE_ID);
   });
-  if (listed.empty() || !fits(found) || !listsFindables) return false;
+  // Only listed items, coins and the logo can have been found.
+  const bool foundFits = std::ranges::all_of(*found, [&](int id) {
+    return id >= 0 && id < count &&
+           (typeOf(id) == ItemType::AS_COIN_ID || typeOf(id) == ItemType::AS_LOGO_ID ||
+            std::ranges::count(*listed, id) > 0);
+  });
+  if (listed.empty() || !listsFindables || !foundFits || !once(listed) || !once(found)) return false;
   listedItemAr = listed;
   itemFoundAr = found;
   // The saved list says how long the level is, whatever the rules say now.
@@ -727,7 +732,7 @@ void HOClass::removeCoin(int targetIdx) {
 
 // ---- The hint
 
-void HOClass::revealItem() {
+void HOClass::zoomBack() {
   GameScreen& play = screen();
   platform::Sprite& scene = *play.zoomContainer;
   if (scene.scaleX > 1) {
@@ -741,6 +746,11 @@ void HOClass::revealItem() {
     if (play.flashLightBG) platform::tween(scope_, *play.flashLightBG, 0.2s).scale(1).x(200).y(0);
     if (play.lens) platform::tween(scope_, *play.lens, 0.2s).scale(1);
   }
+}
+
+void HOClass::revealItem() {
+  GameScreen& play = screen();
+  zoomBack();
   if (!play.hasHint) return;
   std::vector<int> candidates;
   if (wordList_) {
@@ -764,6 +774,12 @@ void HOClass::revealItem() {
   revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
   revealedItem = &item(revealedIdx);
   play.useHint();
+  pointAtRevealed();
+  analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, play.selectedPack + 1, revealedItem->itemName);
+}
+
+void HOClass::pointAtRevealed() {
+  const platform::Sprite& scene = *screen().zoomContainer;
   const auto& particle = global().ps;
   if (!playContext().EnableHintParticle || !particle) {
     tweenRevealedItem(revealedIdx);
@@ -788,7 +804,6 @@ void HOClass::revealItem() {
         0.003 * distance, platform::Ease::Linear, [this] { return stillPlaying(); },
         [this] { platform::runtime().enterFrame.connect(circleScope_, [this] { tweenCircle(); }); });
   }
-  analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, play.selectedPack + 1, revealedItem->itemName);
 }
 
 void HOClass::tweenCircle() {

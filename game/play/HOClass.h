@@ -147,6 +147,10 @@ class HOClass {
   void playFindSound() const;
   void popItem(HOObjects& item, std::function<void()> then);
   void stopHintCircle();
+  /// Zooms the scene back to its whole size before a hint.
+  void zoomBack();
+  /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
+  void pointAtRevealed();
   void placeEntry(int uiIdx, int slot);
   void freeSlot(int placeNumber);
   [[nodiscard]] static int leadingCount(const std::string& text);

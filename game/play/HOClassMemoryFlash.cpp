@@ -122,6 +122,7 @@ void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
 
 void HOClassMemoryFlash::revealItem() {
   GameScreen& play = screen();
+  zoomBack();
   if (!play.hasHint) return;
   std::vector<int> candidates;
   for (const auto& icon : itemUIAr) {
@@ -133,7 +134,7 @@ void HOClassMemoryFlash::revealItem() {
   revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
   revealedItem = &item(revealedIdx);
   play.useHint();
-  tweenRevealedItem(revealedIdx);
+  pointAtRevealed();
 }
 
 void HOClassMemoryFlash::Kill() {

@@ -72,10 +72,16 @@ std::string shuffled(const std::string& word, int variant) {
   return result + word.substr(length - back);
 }
 
-/// Whether some variant's shuffled letters hold two different ones.
+/// The scramble's variants for a word: a long word keeps four letters at one end, a shorter one fewer.
+std::vector<int> variantsFor(const std::string& word) {
+  if (word.size() > 7) return {5, 6};
+  return {1, 2, 3};
+}
+
+/// Whether some variant this word can be given shuffles two different letters.
 bool canScramble(const std::string& word) {
   const int length = static_cast<int>(word.size());
-  for (const int variant : {1, 2, 3, 5, 6}) {
+  for (const int variant : variantsFor(word)) {
     const auto [front, back] = keptEnds(length, variant);
     if (length - front - back < 0) continue;
     const std::string middle = word.substr(front, length - front - back);
@@ -86,9 +92,9 @@ bool canScramble(const std::string& word) {
 
 std::string scrambledWord(const std::string& word) {
   if (!canScramble(word)) return word;
-  const bool longWord = word.size() > 7;
+  const std::vector<int> variants = variantsFor(word);
   for (;;) {
-    const int variant = longWord ? RandomRange(5, 6) : RandomRange(1, 3);
+    const int variant = variants[static_cast<std::size_t>(RandomRange(0, static_cast<int>(variants.size()) - 1))];
     std::string result = shuffled(word, variant);
     if (result != word) return result;
   }

@@ -1,6 +1,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 
 #include "PlayFixture.h"
@@ -74,6 +75,25 @@ TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   EXPECT_EQ(savedFiles(game->storageFolder()), before);
 }
 
+TEST_F(Faults, ABrokenItemListSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
+  scenes.addPlainScene(1);
+  scenes.write("data/graphic/hd/HO1_data_A.xml", "<xml><item><name>lamp");
+  startApp();
+  saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
+  const auto before = savedFiles(game->storageFolder());
+  TGlobalClass& c = context();
+  c.arcadeMode = c.storyMode = false;
+  c.gameMode = GameMode::CLASSIC_MODE;
+  c.loadGame = true;
+  global()._game->fadeToScreen(play());
+  game->wait(1s);
+  const auto fields = support::HeadlessStage::showing<platform::TextField>();
+  EXPECT_TRUE(std::ranges::any_of(
+      fields, [](const auto* field) { return field->text().find("HO1_data_A.xml") != std::string::npos; }));
+  EXPECT_TRUE(wentHome());
+  EXPECT_EQ(savedFiles(game->storageFolder()), before);
+}
+
 TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.write("data/story.xml", "<xml><level><pack>1</pack><sets>A</sets><HOmode>CP</HOmode></level></xml>");
   scenes.addPlainScene(1);
@@ -134,15 +154,37 @@ TEST_F(Faults, OneGameNeverUsesUpAnothersFreshLevelMark) {
   EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());
 }
 
-TEST_F(Faults, SavedListsThatDoNotFitTheSceneGiveAFreshLevel) {
+struct UnfitLists {
+  const char* name;
+  std::vector<int> listed, found;
+};
+
+class UnfitSave : public Faults, public testing::WithParamInterface<UnfitLists> {};
+
+TEST_P(UnfitSave, GivesAFreshLevel) {
   scenes.addPlainScene(1);
   startApp();
-  saveFreeGame(currentPlayer().classic, 0, {3, 400, 401}, {3});
+  saveFreeGame(currentPlayer().classic, 0, GetParam().listed, GetParam().found);
   continueFree({});
   EXPECT_EQ(engine().listedItemAr.size(), 12u);
   EXPECT_THAT(*engine().listedItemAr, Each(Lt(30)));
+  const std::set<int> distinct(engine().listedItemAr->begin(), engine().listedItemAr->end());
+  EXPECT_EQ(distinct.size(), 12u) << "every entry can be found";
   EXPECT_EQ(engine().itemFoundCount, 0);
+  EXPECT_EQ(engine().totalItems, 12);
 }
+
+std::vector<int> withDouble(std::vector<int> ids) {
+  ids.push_back(ids.front());
+  return ids;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, UnfitSave,
+                         testing::Values(UnfitLists{"ItemsTheSceneHasNot", {3, 400, 401}, {3}},
+                                         UnfitLists{"AFindOffTheList", upTo(12), {20}},
+                                         UnfitLists{"AFindTwice", upTo(12), {1, 1}},
+                                         UnfitLists{"AnItemListedTwice", withDouble(upTo(11)), {}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
   std::vector<support::FixtureItem> items = support::findables(28);

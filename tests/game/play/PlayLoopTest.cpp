@@ -1,8 +1,10 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
 #include "game/play/Spotlight.h"
+#include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 
@@ -97,6 +99,16 @@ TEST_F(PlayTest, InRelaxModeTheClockAndHintStandButTheScoreStillClimbs) {
   context().relaxModeOn = false;
 }
 
+TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownStillRuns) {
+  startFree({.mode = GameMode::MEMORY_MODE});
+  context().relaxModeOn = true;
+  ASSERT_TRUE(play().onMemorize);
+  const double left = play().memorizeDuration;
+  game->wait(1s);
+  EXPECT_LT(play().memorizeDuration, left - 0.5);
+  context().relaxModeOn = false;
+}
+
 TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   startFree({});
   closeStartWindow();
@@ -113,6 +125,23 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   EXPECT_TRUE(onShow);
   game->tap(*play().hintButton);
   EXPECT_EQ(engine().revealedIdx, hinted) << "an empty meter gives no hint";
+}
+
+TEST_F(PlayTest, AMemoryFlashHintSendsTheParticleToAnItemAlreadyFlashedIn) {
+  startFree({.mode = GameMode::MEMORYFLASH_MODE});
+  closeStartWindow();
+  ASSERT_TRUE(play().hasHint || game->waitUntil([] { return gameScreen().hasHint; }));
+  game->tap(*play().hintButton);
+  EXPECT_TRUE(play().hasHint) << "nothing is flashed in yet";
+  game->tap(support::HeadlessStage::centerOf(*play().startText));
+  game->wait(1s);
+  game->tap(*play().hintButton);
+  game->step();
+  EXPECT_FALSE(play().hasHint);
+  EXPECT_EQ(engine().revealedIdx, engine().listedItemAr[0]);
+  EXPECT_TRUE(global().ps->emitting());
+  game->wait(0.3s);
+  EXPECT_EQ(engine().revealedItem->display->rotation, 0) << "the particle points at it, the item keeps still";
 }
 
 TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {

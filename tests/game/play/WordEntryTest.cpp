@@ -56,6 +56,7 @@ TEST_F(Scrambles, AWordNoShuffleCanChangeStaysAsItIs) {
   EXPECT_EQ(anagramText("A"), "a");
   EXPECT_EQ(anagramText("Zzz"), "zzz");
   EXPECT_EQ(anagramText("Eeee Ox"), "eeee xo");
+  EXPECT_EQ(anagramText("Aaaabbbb"), "aaaabbbb") << "a long word keeps four letters at one end";
   EXPECT_NE(anagramText("Moon"), "moon");
 }
 
