@@ -151,16 +151,6 @@ void skipBoard(TWindowDisplay& windows) {
   }
 }
 
-ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width) {
-  field.setText(words);
-  field.boxWidth = width;
-  field.style.fontSize = layout::kScoreLineSize - 4;
-  field.centerPivot();
-  field.setPosition(x, y);
-  field.visible = true;
-  return field;
-}
-
 /// A tip from the story's own list, drawn over that same list.
 std::string tipText() {
   const std::vector<std::string> tips = textList("Tips_text_story");

@@ -80,16 +80,6 @@ void nextCampaignLevel() {
   promoPanel().forceCancel();
 }
 
-ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width) {
-  field.setText(words);
-  field.boxWidth = width;
-  field.style.fontSize = layout::kScoreLineSize - 4;
-  field.centerPivot();
-  field.setPosition(x, y);
-  field.visible = true;
-  return field;
-}
-
 void showFreeSummary(TWindowDisplay& windows, const char* title) {
   Panel& panel = windows.small();
   panel.open(text(title));

@@ -9,11 +9,13 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/AdsClass.h"
+#include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/PlayScreenLink.h"
+#include "game/windows/WindowLayout.h"
 
 namespace game {
 namespace {
@@ -73,5 +75,15 @@ std::string progressLine(int percent) {
 }
 
 std::string scoreLine(int score) { return text("W_current_score") + "\n" + addCommas(score); }
+
+ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width) {
+  field.setText(words);
+  field.boxWidth = width;
+  field.style.fontSize = layout::kScoreLineSize - 4;
+  field.centerPivot();
+  field.setPosition(x, y);
+  field.visible = true;
+  return field;
+}
 
 }  // namespace game

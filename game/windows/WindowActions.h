@@ -6,6 +6,7 @@
 
 namespace game {
 
+class ExtendTextField;
 class Screen;
 
 /// Fades to the play screen, or does nothing in a game without one.
@@ -25,5 +26,7 @@ constexpr int kStoryLevels = 75;
 [[nodiscard]] std::string progressLine(int percent);
 /// "Current Score :", a line break and the score with commas.
 [[nodiscard]] std::string scoreLine(int score);
+/// Shows one of a summary's centred number lines at (`x`, `y`), `width` wide.
+ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width);
 
 }  // namespace game
