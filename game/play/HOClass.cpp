@@ -680,6 +680,19 @@ void HOClass::removeItem(int targetIdx, int uiIdx) {
   if (totalItems <= 0) onLevelComplete();
 }
 
+void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
+  platform::tween(scope_, *raised.display, 0.3s)
+      .scale(1)
+      .rotation(0)
+      .ease(platform::Ease::Linear)
+      .onComplete([this, &raised, then = std::move(then)] {
+        const int before = depthBefore_[static_cast<std::size_t>(raised.itemIdx)];
+        if (before >= 0) screen().zoomContainer->addChildAt(raised.display, before);
+        raised.onTween = false;
+        if (then) then();
+      });
+}
+
 void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
   --multipleItemsTweening;
   platform::tween(scope_, *item(targetIdx).display, 0.7s).scale(0);

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -160,6 +161,9 @@ class HOClass {
   [[nodiscard]] bool stillPlaying() const;
   [[nodiscard]] GameScreen& screen() const;
   [[nodiscard]] HOObjects& item(int id) const { return *itemHOAr.at(static_cast<std::size_t>(id)); }
+  /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
+  /// runs once it is there.
+  void settleBack(HOObjects& raised, std::function<void()> then = {});
 
   std::vector<int> depthBefore_;  ///< The scene index of a raised item, by id.
   bool wordList_ = false;

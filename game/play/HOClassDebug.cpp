@@ -125,16 +125,7 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
   itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
   occupiedPlace[0] = false;
-  HOObjects& found = item(targetIdx);
-  platform::tween(scope_, *found.display, 0.3s)
-      .scale(1)
-      .rotation(0)
-      .ease(platform::Ease::Linear)
-      .onComplete([this, &found] {
-        const int before = depthBefore_[static_cast<std::size_t>(found.itemIdx)];
-        if (before >= 0) screen().zoomContainer->addChildAt(found.display, before);
-        found.onTween = false;
-      });
+  settleBack(item(targetIdx));
   --totalItems;
   itemTweening = false;
   if (totalItems > 0) return setDisplayedItems();

@@ -103,17 +103,8 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
   HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
   icon.displayed = false;
-  HOObjects& found = item(targetIdx);
-  platform::tween(scope_, *found.display, 0.3s)
-      .scale(1)
-      .rotation(0)
-      .ease(platform::Ease::Linear)
-      .onComplete([this, &found] {
-        const int before = depthBefore_[static_cast<std::size_t>(found.itemIdx)];
-        if (before >= 0) screen().zoomContainer->addChildAt(found.display, before);
-        found.onTween = false;
-        screen().memory2Tween = platform::delayedCall(scope_, 1s, [this] { screen().bonusFlash(); });
-      });
+  settleBack(item(targetIdx),
+             [this] { screen().memory2Tween = platform::delayedCall(scope_, 1s, [this] { screen().bonusFlash(); }); });
   --totalItems;
   itemTweening = false;
   writeCounter();
