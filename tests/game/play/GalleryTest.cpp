@@ -61,5 +61,45 @@ TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
 INSTANTIATE_TEST_SUITE_P(EveryMode, Gallery, testing::ValuesIn(kShots),
                          [](const testing::TestParamInfo<Shot>& info) { return info.param.name; });
 
+/// The modes that only the campaigns play, each at a baked scene of its own.
+struct CampaignShot {
+  const char* name;
+  int scene;
+  char set;
+  const char* code;
+};
+
+const CampaignShot kCampaignShots[] = {
+    {"basement-Express", 5, 'A', "E"},  {"farmhouse-ItemHunt", 16, 'A', "H"},  {"windmill-Bonus", 18, 'B', "B"},
+    {"attic-MemoryFlash", 6, 'A', "F"}, {"pumpkinfield-Memory", 17, 'A', "M"},
+};
+
+class CampaignGallery : public PlayTest, public testing::WithParamInterface<CampaignShot> {
+ protected:
+  void SetUp() override { realScenes = true; }
+};
+
+TEST_P(CampaignGallery, ShowsTheModeInPlay) {
+  const CampaignShot& shot = GetParam();
+  startArcadeLevel(shot.scene, shot.set, shot.code);
+  const std::string name = "play-" + std::string(shot.name);
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
+  ASSERT_TRUE(robot->findOne());
+  game->wait(context().gameMode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
+  robot->findOne();
+  game->wait(0.25s);
+  support::HeadlessStage::screenshot(name);
+  EXPECT_FALSE(windows().windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignModes, CampaignGallery, testing::ValuesIn(kCampaignShots),
+                         [](const testing::TestParamInfo<CampaignShot>& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, '-');
+                           return name;
+                         });
+
 }  // namespace
 }  // namespace game

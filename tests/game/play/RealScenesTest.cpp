@@ -3,7 +3,6 @@
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
-#include "platform/core/Xml.h"
 
 namespace game {
 namespace {
@@ -84,12 +83,7 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   startApp();
   const std::string background = global().graphicsPath + "HO" + std::to_string(scene) + "_BG.jpg";
   if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
-  const std::string code = set == 'C' ? "H" : "CP";
-  play().arcadeXML = platform::Xml::parse("<xml><level><pack>" + std::to_string(scene) + "</pack><sets>" +
-                                              std::string(1, set == 'B' ? 'B' : 'A') + "</sets><HOmode>" + code +
-                                              "</HOmode></level></xml>",
-                                          "a one-level arcade");
-  startCampaign(true);
+  startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
   ASSERT_EQ(play().gameSet, set - 'A' + 1);
   closeStartWindow();
   game->wait(0.5s);
