@@ -41,6 +41,8 @@ class HOClass {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
   static constexpr double HINT_X = 100, HINT_Y = 520;
+  /// Where a found item's pictures wait, out of sight.
+  static constexpr double kOffStage = -500;
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
