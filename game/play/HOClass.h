@@ -148,6 +148,10 @@ class HOClass {
   /// Raises it to the top of the scene, remembering where it was.
   void raiseInScene(HOObjects& item);
   void playFindSound() const;
+  /// Counts a find towards the combo and the hint meter, and sends the item on its way to the list.
+  void creditFind(int targetID, int uiIdx);
+  /// Picks the hint's item from `candidates` and spends the hint; false, spending nothing, when there are none.
+  bool chooseRevealed(const std::vector<int>& candidates);
   void popItem(HOObjects& item, std::function<void()> then);
   void stopHintCircle();
   /// Zooms the scene back to its whole size before a hint.

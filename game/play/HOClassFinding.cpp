@@ -134,16 +134,20 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   } else {
     itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
   }
+  creditFind(targetID, uiIdx);
+  if (!wordList_ && mode == GameMode::CLASSIC_MODE && playContext().HOMode == FindMode::PICTURE_MODE) {
+    platform::Sprite& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)]->display;
+    if (icon.scaleX < 0 || playContext().MirrorMode) icon.scaleX = -icon.scaleX;
+  }
+}
+
+void HOClass::creditFind(int targetID, int uiIdx) {
   ++itemFoundCount;
   ++comboCount;
   ++soundCombo;
   GameScreen& play = screen();
   if (!play.hasHint) play.hintTimer += playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1;
   tweenFoundItem(targetID, uiIdx, 0);
-  if (!wordList_ && mode == GameMode::CLASSIC_MODE && playContext().HOMode == FindMode::PICTURE_MODE) {
-    platform::Sprite& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)]->display;
-    if (icon.scaleX < 0 || playContext().MirrorMode) icon.scaleX = -icon.scaleX;
-  }
 }
 
 int HOClass::leadingCount(const std::string& text) {
@@ -386,12 +390,17 @@ void HOClass::revealItem() {
       if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
     }
   }
-  if (candidates.empty()) return;
-  revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  revealedItem = &item(revealedIdx);
-  play.useHint();
+  if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
   analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, play.selectedPack + 1, revealedItem->itemName);
+}
+
+bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
+  if (candidates.empty()) return false;
+  revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
+  revealedItem = &item(revealedIdx);
+  screen().useHint();
+  return true;
 }
 
 void HOClass::pointAtRevealed() {

@@ -32,23 +32,29 @@ const Shot kShots[] = {
     {"MemoryFlash", {.mode = GameMode::MEMORYFLASH_MODE}},
 };
 
-class Gallery : public PlayTest, public testing::WithParamInterface<Shot> {
+/// Plays the opening of a level at a baked scene: past its windows, two things found, their flights landed.
+class GalleryTest : public PlayTest {
  protected:
   void SetUp() override { realScenes = true; }
+  void findTwo() {
+    closeStartWindow();
+    game->wait(0.5s);
+    closeStartWindow();
+    ASSERT_TRUE(robot->findOne());
+    game->wait(context().gameMode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
+    robot->findOne();
+    game->wait(0.25s);
+  }
 };
+
+class Gallery : public GalleryTest, public testing::WithParamInterface<Shot> {};
 
 TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
   const Shot& shot = GetParam();
   startFree(shot.free);
   const std::string name = "play-gate-" + std::string(shot.name);
   if (shot.free.mode == GameMode::MEMORY_MODE) support::HeadlessStage::screenshot(name + "-memorising");
-  closeStartWindow();
-  game->wait(0.5s);
-  closeStartWindow();
-  ASSERT_TRUE(robot->findOne());
-  game->wait(shot.free.mode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
-  robot->findOne();
-  game->wait(0.25s);
+  ASSERT_NO_FATAL_FAILURE(findTwo());
   if (shot.zoomed) {
     game->wheel({700, 320}, 20);
     game->step();
@@ -74,22 +80,13 @@ const CampaignShot kCampaignShots[] = {
     {"attic-MemoryFlash", 6, 'A', "F"}, {"pumpkinfield-Memory", 17, 'A', "M"},
 };
 
-class CampaignGallery : public PlayTest, public testing::WithParamInterface<CampaignShot> {
- protected:
-  void SetUp() override { realScenes = true; }
-};
+class CampaignGallery : public GalleryTest, public testing::WithParamInterface<CampaignShot> {};
 
 TEST_P(CampaignGallery, ShowsTheModeInPlay) {
   const CampaignShot& shot = GetParam();
   startArcadeLevel(shot.scene, shot.set, shot.code);
   const std::string name = "play-" + std::string(shot.name);
-  closeStartWindow();
-  game->wait(0.5s);
-  closeStartWindow();
-  ASSERT_TRUE(robot->findOne());
-  game->wait(context().gameMode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
-  robot->findOne();
-  game->wait(0.25s);
+  ASSERT_NO_FATAL_FAILURE(findTwo());
   support::HeadlessStage::screenshot(name);
   EXPECT_FALSE(windows().windowOpen());
 }
