@@ -1,6 +1,7 @@
 // The scenes this kit bakes, by their number in the game.
 import attic from './rooms/attic.mjs';
 import basement from './rooms/basement.mjs';
+import beach from './rooms/beach.mjs';
 import bedroom from './rooms/bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
@@ -10,7 +11,7 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill].map((scene) => [
+  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, beach].map((scene) => [
     scene.number,
     scene,
   ]),
