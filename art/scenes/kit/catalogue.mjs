@@ -301,6 +301,14 @@ french-fries                  | chips          | chips         | 0.15 | stand   
 mango                         | mango          | mangoes       | 0.12 | lie stand    | mango      | beach ship
 tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
 ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach
+meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship
+diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp       | ship
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship
+spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | ship
+link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship
+nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship
+stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | ship
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
