@@ -258,6 +258,57 @@ thread                        | cotton reel    | cotton reels  | 0.06 | stand li
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
 socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
+spiral-shell                  | shell          | shells        | 0.1  | lie stand    | shell      | beach sea
+crab                          | crab           | crabs         | 0.15 | stand        | crab       | beach sea
+lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster    | beach sea
+oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster     | beach sea
+octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus    | sea
+squid                         | squid          | squid         | 0.4  | stand        | squid      | sea
+shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
+jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand        | jellyfish  | sea
+blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
+tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea
+fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship
+coral                         | coral          | corals        | 0.3  | stand        | coral      | sea
+anchor                        | anchor         | anchors       | 0.5  | stand lie hang | anchor   | beach ship sea
+ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship
+net-with-handle/-30           | fishing net    | fishing nets  | 0.6  | hang lie     | net        | beach ship
+world-map                     | map            | maps          | 0.4  | lie hang     | map        | beach ship
+sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses    | beach
+goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles    | beach sea
+diving-mask                   | diving mask    | diving masks  | 0.22 | lie hang     | goggles    | sea
+thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | beach
+shorts                        | shorts         | shorts        | 0.4  | lie hang     | trousers   | beach
+coconut                       | coconut        | coconuts      | 0.15 | lie stand    | coconut    | beach ship
+ice-cream                     | ice cream      | ice creams    | 0.18 | stand        | ice cream  | beach
+volleyball                    | beach ball     | beach balls   | 0.25 | lie stand    | ball       | beach
+pineapple                     | pineapple      | pineapples    | 0.25 | stand lie    | pineapple  | beach ship
+banana                        | banana         | bananas       | 0.18 | lie hang     | banana     | ship
+pirate-flag                   | pirate flag    | pirate flags  | 0.4  | hang         | flag       | ship
+crossed-swords                | swords         | swords        | 0.8  | hang lie     | blade      | ship
+gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship
+treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea
+trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea
+flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach
+tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
+cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
+bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
+water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach
+hot-dog                       | hot dog        | hot dogs      | 0.16 | lie          | sausage    | beach
+popcorn                       | popcorn        | popcorn       | 0.16 | stand        | popcorn    | beach
+lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach
+french-fries                  | chips          | chips         | 0.15 | stand        | chips      | beach
+mango                         | mango          | mangoes       | 0.12 | lie stand    | mango      | beach ship
+tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
+ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach
+meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship
+diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp       | ship
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship
+spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | ship
+link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship
+nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship
+stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | ship
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
