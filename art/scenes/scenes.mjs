@@ -8,10 +8,10 @@ import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
+import childBedroom from './rooms/child-bedroom.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill].map((scene) => [
-    scene.number,
-    scene,
-  ]),
+  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, childBedroom].map(
+    (scene) => [scene.number, scene],
+  ),
 );
