@@ -9,9 +9,20 @@ import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 import childBedroom from './rooms/child-bedroom.mjs';
+import bathroom from './rooms/bathroom.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, childBedroom].map(
-    (scene) => [scene.number, scene],
-  ),
+  [
+    gate,
+    mansionFront,
+    livingRoom,
+    bedroom,
+    basement,
+    attic,
+    farmhouse,
+    pumpkinField,
+    windmill,
+    childBedroom,
+    bathroom,
+  ].map((scene) => [scene.number, scene]),
 );
