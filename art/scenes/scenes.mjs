@@ -1,8 +1,10 @@
 // The scenes this kit bakes, by their number in the game.
 import attic from './rooms/attic.mjs';
 import basement from './rooms/basement.mjs';
+import bathroom from './rooms/bathroom.mjs';
 import beach from './rooms/beach.mjs';
 import bedroom from './rooms/bedroom.mjs';
+import childBedroom from './rooms/child-bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import livingRoom from './rooms/living-room.mjs';
@@ -12,7 +14,19 @@ import ship from './rooms/ship.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, beach, ship].map(
-    (scene) => [scene.number, scene],
-  ),
+  [
+    attic,
+    basement,
+    bathroom,
+    beach,
+    bedroom,
+    childBedroom,
+    farmhouse,
+    gate,
+    livingRoom,
+    mansionFront,
+    pumpkinField,
+    ship,
+    windmill,
+  ].map((scene) => [scene.number, scene]),
 );

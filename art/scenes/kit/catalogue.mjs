@@ -309,6 +309,43 @@ link                          | chain link     | chain links   | 0.1  | lie hang
 nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship
 stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | ship
 fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
+crayon                        | crayon         | crayons       | 0.1  | lie          | crayon     | nursery
+locomotive                    | toy train      | toy trains    | 0.25 | stand        | train      | nursery
+racing-car                    | toy car        | toy cars      | 0.2  | stand lie    | car        | nursery
+rocket                        | rocket         | rockets       | 0.3  | stand lie    | rocket     | nursery
+sauropod                      | dinosaur       | dinosaurs     | 0.28 | stand        | dinosaur   | nursery
+lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | nursery
+basketball                    | basketball     | basketballs   | 0.24 | stand lie    | ball       | nursery
+flying-disc                   | frisbee        | frisbees      | 0.25 | lie hang     | disc       | nursery
+guitar/-20                    | guitar         | guitars       | 0.7  | hang         | strings    | nursery
+baby-bottle                   | baby bottle    | baby bottles  | 0.18 | stand lie    | feeder     | nursery
+dress                         | dress          | dresses       | 0.7  | hang         | dress      | nursery
+running-shoe                  | trainer        | trainers      | 0.25 | stand        | shoe       | nursery
+shorts                        | shorts         | shorts        | 0.4  | hang lie     | trousers   | nursery
+notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery
+roll-of-paper                 | toilet roll    | toilet rolls  | 0.12 | stand lie    | roll       | bathroom
+one-piece-swimsuit            | swimsuit       | swimsuits     | 0.6  | hang         | swimsuit   | bathroom
+goggles                       | goggles        | goggles       | 0.18 | hang lie     | goggles    | bathroom
+thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | bathroom
+spiral-shell                  | shell          | shells        | 0.1  | lie          | shell      | bathroom
+cactus                        | cactus         | cacti         | 0.25 | stand        | cactus     | bathroom
+deer                          | deer           | deer          | 1.2  | stand        | deer       | woodland
+beaver                        | beaver         | beavers       | 0.7  | stand        | beaver     | woodland
+boar                          | boar           | boars         | 0.9  | stand        | pig        | woodland
+eagle                         | eagle          | eagles        | 0.8  | stand        | raptor     | woodland
+blueberries                   | blueberries    | blueberries   | 0.08 | lie          | berry      | woodland
+herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin
+bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin
+world-map                     | map            | maps          | 0.5  | hang lie     | map        | cabin
+diya-lamp                     | oil lamp       | oil lamps     | 0.15 | stand        | lamp       | cabin graveyard
+meat-on-bone                  | ham            | hams          | 0.25 | lie hang     | meat       | cabin
+poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
+fork-and-knife                | cutlery        | cutlery       | 0.22 | lie          | cutlery    | cabin
+pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin
+ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard
+funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard
+wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard
+nazar-amulet                  | amulet         | amulets       | 0.08 | hang lie     | amulet     | graveyard
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
