@@ -87,7 +87,7 @@ export const weatherboard = (paint = '#8a9a8a', count = 10) =>
         const y = i * step;
         const joint = random(30, size - 30);
         return (
-          `<rect x="0" y="${y}" width="${size}" height="${step}" fill="#000" opacity="${random(0, 0.12).toFixed(2)}"/>` +
+          `<rect x="0" y="${y}" width="${size}" height="${step}" fill="#000" opacity="${random(0, 0.06).toFixed(2)}"/>` +
           `<rect x="0" y="${y + step - 5}" width="${size}" height="5" fill="#14100c" opacity=".7"/>` +
           `<rect x="0" y="${y}" width="${size}" height="2" fill="#fff" opacity=".12"/>` +
           `<path d="M${joint} ${y}v${step}" stroke="#1a140e" stroke-width="2"/>` +

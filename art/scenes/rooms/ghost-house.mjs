@@ -55,11 +55,11 @@ function street(stage) {
   });
   stage.named('town', () => {
     for (const [x, z, w, h, paint, lit] of [
-      [-9, 30, 5, 6, '#7a6450', true],
-      [-14.5, 34, 5.5, 7, '#6a6a74', false],
-      [-20, 38, 5, 5.5, '#7a5a48', true],
-      [-4.5, 44, 6, 7.5, '#6a5a4c', false],
-      [2.2, 46, 5, 6, '#5e5a60', true],
+      [-9, 30, 5, 6, '#5a4a3e', true],
+      [-14.5, 34, 5.5, 7, '#4a4a52', false],
+      [-20, 38, 5, 5.5, '#5a4236', true],
+      [-4.5, 44, 6, 7.5, '#4a3e36', false],
+      [2.2, 46, 5, 6, '#444048', true],
     ])
       falseFront(stage, [x, 0, z], [w, h, 8], random, { paint, lit });
     // The water tower on its legs, dark against the sky.
@@ -180,6 +180,14 @@ function yard(stage) {
       box(stage, [0, 0, 0], [1.3, 0.05, 0.45], wood('#b0a690'));
       stage.rest([-0.5, 0.05, 0.1], [0.5, 0.05, 0.1], { room: 0.8, tag: 'floor' });
     });
+    // A cartwheel fallen flat in the street, and loose boards from the fence.
+    stage.at([0.9, 0.06, 4.3], [0, -86, 0], () => wagonWheel(stage, [0, -0.5, 0], 0.5, { lean: 0 }));
+    stage.rest([0.7, 0.12, 4.2], [1.1, 0.12, 4.2], { room: 1.2, tag: 'floor' });
+    for (const [x, z, yaw] of [
+      [-2.2, 5.0, 20],
+      [-1.9, 5.1, -12],
+    ])
+      stage.at([x, 0.02, z], [yaw], () => box(stage, [0, 0, 0], [1.1, 0.03, 0.1], wood('#a89a80')));
     // A crate and a sack left by the gap where the gate stood.
     crate(stage, [3.35, 0, 5.3], 0.5, 24);
     sack(stage, [2.85, 0, 5.5], 0.45);
@@ -189,10 +197,9 @@ function yard(stage) {
       [1.6, -8, 0.9],
       [1.25, 12, 0.75],
     ])
-      stage.at([-1.1, y, 5.25], [0, 0, yaw / 3], () => {
-        box(stage, [-w / 2 + 0.05, 0, 0], [w, 0.16, 0.03], wood('#9a8a70'));
-        stage.rest([-w + 0.15, 0.16, 0.0], [-0.1, 0.16, 0.0], { room: 0.4, tag: 'table' });
-      });
+      stage.at([-1.1, y, 5.25], [0, 0, yaw / 3], () =>
+        box(stage, [-w / 2 + 0.05, 0, 0], [w, 0.16, 0.03], wood('#9a8a70')),
+      );
     stage.peg([-1.1, 1.0, 5.24], { drop: 0.6, width: 0.3 });
   });
   stage.named('tree', () => {
@@ -319,6 +326,8 @@ export default {
       count: 30,
       multiple: ['ghost', 3],
       difficulty: 'easy',
+      // An eagle is too large a picture to sit among the small things of a yard.
+      without: ['eagle'],
       extra: [
         'old-key',
         'closed-umbrella',
