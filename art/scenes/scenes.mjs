@@ -7,6 +7,7 @@ import bedroom from './rooms/bedroom.mjs';
 import childBedroom from './rooms/child-bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
+import ghostHouse from './rooms/ghost-house.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
@@ -23,6 +24,7 @@ export const SCENES = Object.fromEntries(
     childBedroom,
     farmhouse,
     gate,
+    ghostHouse,
     livingRoom,
     mansionFront,
     pumpkinField,

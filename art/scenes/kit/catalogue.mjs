@@ -346,6 +346,47 @@ ghost                         | ghost          | ghosts        | 0.5  | hang sta
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard
 nazar-amulet                  | amulet         | amulets       | 0.08 | hang lie     | amulet     | graveyard
+ghost                         | ghost          | ghosts        | 0.32 | hang stand   | ghost      | ghosttown
+headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
+cactus                        | cactus         | cacti         | 0.3  | stand        | cactus     | ghosttown
+scorpion                      | scorpion       | scorpions     | 0.1  | lie stand    | scorpion   | ghosttown
+funeral-urn                   | urn            | urns          | 0.3  | stand        | vase       | ghosttown
+diya-lamp                     | oil lamp       | oil lamps     | 0.15 | stand        | lamp       | ghosttown lostcity
+wilted-flower                 | wilted rose    | wilted roses  | 0.25 | lie stand    | flower     | ghosttown
+placard                       | sign           | signs         | 0.4  | stand hang   | sign       | ghosttown
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ghosttown
+eagle                         | eagle          | eagles        | 0.6  | stand        | eagle      | ghosttown
+firecracker/-30               | dynamite       | dynamite      | 0.2  | lie          | dynamite   | ghosttown
+dollar-banknote               | banknote       | banknotes     | 0.16 | lie          | money      | ghosttown
+joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown
+raccoon                       | raccoon        | raccoons      | 0.6  | stand        | raccoon    | ghosttown
+moai                          | stone head     | stone heads   | 0.4  | stand        | statue     | lostcity
+treasure-chest                | treasure chest | treasure chests | 0.5 | stand       | chest      | lostcity
+trident-emblem                | trident        | tridents      | 0.5  | hang lie     | trident    | lostcity
+nazar-amulet                  | amulet         | amulets       | 0.1  | hang lie     | amulet     | lostcity
+prayer-beads                  | beads          | beads         | 0.2  | hang lie     | beads      | lostcity
+crocodile                     | crocodile      | crocodiles    | 0.8  | lie          | crocodile  | lostcity
+sloth                         | sloth          | sloths        | 0.6  | hang         | sloth      | lostcity
+otter                         | otter          | otters        | 0.6  | lie stand    | otter      | lostcity
+kiwi-fruit                    | kiwi           | kiwis         | 0.08 | lie          | kiwi       | lostcity
+avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | lostcity
+crab                          | crab           | crabs         | 0.15 | stand        | crab       | lostcity
+coral                         | coral          | coral         | 0.2  | stand lie    | coral      | lostcity
+flamingo                      | flamingo       | flamingos     | 0.9  | stand        | flamingo   | lostcity
+gem-stone                     | gem            | gems          | 0.1  | lie stand    | gem        | lostcity
+shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity
+bow-and-arrow/-20             | bow and arrow  | bows and arrows | 0.8  | hang lie     | bow        | lostcity ghosttown
+monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity
+spiral-shell                  | shell          | shells        | 0.12 | lie stand    | shell      | lostcity
+lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity
+hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity
+banana/-20                    | banana         | bananas       | 0.18 | lie hang     | banana     | lostcity
+coconut                       | coconut        | coconuts      | 0.15 | lie          | coconut    | lostcity
+mango                         | mango          | mangoes       | 0.1  | lie          | mango      | lostcity
+pineapple                     | pineapple      | pineapples    | 0.25 | stand lie    | pineapple  | lostcity
+long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity
+harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
+world-map                     | map            | maps          | 0.4  | lie hang     | map        | lostcity
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
