@@ -34,6 +34,16 @@ export const bark = (h = 28, s = 18, l = 30) =>
     );
   });
 
+/** Moss over bark or stone, seen close. */
+export const mossCover = () =>
+  once('moss cover', () => {
+    const random = seededRandom('moss cover');
+    let markup = `<rect width="128" height="128" fill="${hsl(84, 40, 20)}"/>`;
+    for (let i = 0; i < 500; i++)
+      markup += `<circle cx="${random(0, 128)}" cy="${random(0, 128)}" r="${random(1, 3)}" fill="${hsl(random(70, 100), random(36, 56), random(16, 36))}"/>`;
+    return painted(128, 128, markup, [], { metres: 0.4, bump: 1.4 });
+  });
+
 /** Forest floor: dark earth under fallen leaves, twigs and moss. */
 export const litter = (h = 30, l = 22) =>
   once(`litter ${h} ${l}`, () => {
@@ -551,7 +561,10 @@ export function boulder(stage, centre, r, random, { squash = 0.7, texture = moss
 
 /** A fallen log along x from `from`, `length` long and `r` thick, turned by `yaw`. */
 export function log(stage, from, length, r, { yaw = 0 } = {}) {
-  stage.at(from, [yaw], () => rod(stage, [0, 0, 0], length, r, bark(26, 16, 30), { repeatV: 3 }));
+  stage.at(from, [yaw], () => {
+    rod(stage, [0, 0, 0], length, r, bark(26, 16, 30), { repeatV: 3 });
+    rod(stage, [length * 0.06, r * 0.42, 0], length * 0.88, r * 0.66, mossCover(), { repeatV: 6 });
+  });
   // Its broken ends show pale wood.
   for (const x of [0, length]) {
     stage.at(from, [yaw], () =>
@@ -746,22 +759,39 @@ export const CLINGING = [
  * (creatures perch there), with leaves sprouting along it.
  */
 export function bough(stage, from, to, r, random, { sag = 0.2, hue = 96 } = {}) {
+  const [p1, p2] = [random(0, 6), random(0, 6)];
   const path = (t) => [
     from[0] + (to[0] - from[0]) * t,
-    from[1] + (to[1] - from[1]) * t - sag * 4 * t * (1 - t),
-    from[2] + (to[2] - from[2]) * t,
+    from[1] + (to[1] - from[1]) * t - sag * 4 * t * (1 - t) + 0.06 * Math.sin(t * 9 + p1) * t,
+    from[2] + (to[2] - from[2]) * t + 0.08 * Math.sin(t * 7 + p2) * t,
   ];
-  tube(stage, path, (t) => r * (1 - 0.55 * t), bark(), { sides: 8, steps: 12, repeatV: 3 });
+  const thick = (t) => r * (1 - 0.8 * t) * (1 + 0.08 * Math.sin(t * 23 + p1));
+  tube(stage, path, thick, bark(), { sides: 8, steps: 16, repeatV: 3 });
+  // Moss along its top, where the rain runs off slowest.
+  tube(
+    stage,
+    (t) => add(path(t * 0.85), [0, thick(t * 0.85) * 0.45, 0]),
+    (t) => thick(t * 0.85) * 0.62,
+    mossCover(),
+    {
+      sides: 6,
+      steps: 12,
+      repeatV: 4,
+    },
+  );
   for (const [t0, t1] of [
     [0.12, 0.42],
     [0.5, 0.8],
   ]) {
     const [a, b] = [path(t0), path(t1)];
-    const lift = r * (1 - (0.55 * (t0 + t1)) / 2);
-    stage.rest([a[0], a[1] + lift, a[2]], [b[0], b[1] + lift, b[2]], { room: 0.8, tag: 'table' });
+    stage.rest([a[0], a[1] + thick(t0) * 1.05, a[2]], [b[0], b[1] + thick(t1) * 1.05, b[2]], {
+      room: 0.8,
+      tag: 'table',
+    });
   }
-  for (let i = 0; i < 6; i++) {
-    const p = path(random(0.3, 1));
+  // Leaves at its tip and ferns growing on it; strands of moss hanging under it.
+  for (let i = 0; i < 8; i++) {
+    const p = path(random(0.75, 1));
     leaf(stage, p, {
       kind: 'heart',
       hue: hue + random(-8, 8),
@@ -773,5 +803,12 @@ export function bough(stage, from, to, r, random, { sag = 0.2, hue = 96 } = {}) 
       droop: 0.8,
     });
   }
+  for (const t of [0.3, 0.62]) fern(stage, add(path(t), [0, thick(t) * 0.9, 0]), r * 2.2, random, { count: 6 });
+  hangingVines(
+    stage,
+    [0.2, 0.45, 0.7].map((t) => [...path(t), random(0.3, 0.7)]),
+    random,
+    { hue: 70 },
+  );
   return path;
 }

@@ -149,7 +149,7 @@ function giant(stage) {
       );
     }
     // A low bough reaching out over the pool, where birds and beasts sit.
-    bough(stage, [1.7, 3.6, 11.2], [-0.9, 3.1, 9.2], 0.2, random);
+    bough(stage, [1.7, 3.6, 11.2], [-0.9, 3.1, 9.2], 0.22, random, { sag: 0.3 });
     for (const end of boughs.slice(0, 2)) {
       const path = liana(stage, end, [-3.2, 5.2, 8.5], 2.2, random, { leaves: 16 });
       for (const t of [0.55, 0.7, 0.85]) stage.peg(path(t), { drop: 0.7, width: 0.3, groups: CLINGING });
@@ -175,8 +175,8 @@ function log_(stage) {
   const random = stage.randomFor('log');
   stage.named('log', () => {
     // A fallen trunk over the stream, mossed on top, a bridge for whatever walks here.
-    log(stage, [-2.6, 0.3, 7.3], 4.8, 0.32, { yaw: -8 });
-    stage.rest([-2.2, 0.6, 7.2], [1.8, 0.6, 7.75], { room: 0.6, tag: 'table' });
+    log(stage, [-2.6, 0.24, 5.2], 4.2, 0.26, { yaw: 38 });
+    stage.rest([-2.2, 0.52, 5.42], [0.4, 0.52, 7.45], { room: 0.6, tag: 'table' });
   });
 }
 
@@ -234,7 +234,7 @@ function growth(stage) {
     for (let i = 0; i < 40; i++) {
       const z = random(4, 14);
       const x = random(-0.75, 0.75) * z;
-      if (Math.abs(x - streamX(z)) < streamWidth(z) / 2 + 0.5 || Math.abs(z - 7.4) < 0.8) continue;
+      if (Math.abs(x - streamX(z)) < streamWidth(z) / 2 + 0.5 || Math.abs(z - 5.2 - (x + 2.6) * 0.78) < 0.7) continue;
       leafClump(stage, [x, 0, z], random(0.35, 0.6), random, {
         kind: random.pick(['heart', 'split']),
         count: 5,
@@ -379,8 +379,8 @@ export default {
     bounce: '#6a7a48',
     ambient: 0.7,
     fog: '#8aa880',
-    fogFrom: 9,
-    fogRate: 0.028,
+    fogFrom: 10,
+    fogRate: 0.024,
     exposure: 1.05,
     saturation: 1.1,
   },
