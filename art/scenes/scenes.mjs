@@ -8,6 +8,7 @@ import childBedroom from './rooms/child-bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
+import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
@@ -25,6 +26,7 @@ export const SCENES = Object.fromEntries(
     farmhouse,
     gate,
     ghostHouse,
+    jungle,
     livingRoom,
     mansionFront,
     pumpkinField,

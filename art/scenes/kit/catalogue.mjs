@@ -387,6 +387,44 @@ pineapple                     | pineapple      | pineapples    | 0.25 | stand li
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
 world-map                     | map            | maps          | 0.4  | lie hang     | map        | lostcity
+banana                        | banana         | bananas       | 0.18 | lie hang     | banana     | jungle treehouse
+pineapple                     | pineapple      | pineapples    | 0.25 | stand lie    | pineapple  | jungle treehouse
+coconut                       | coconut        | coconuts      | 0.15 | lie stand    | coconut    | jungle treehouse
+mango                         | mango          | mangoes       | 0.12 | lie          | mango      | jungle treehouse
+avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | treehouse
+kiwi-fruit                    | kiwi           | kiwis         | 0.07 | lie          | kiwi       | treehouse
+lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
+roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato     | treehouse
+frog                          | frog           | frogs         | 0.08 | stand        | frog       | jungle
+crab                          | crab           | crabs         | 0.12 | stand        | crab       | jungle
+scorpion                      | scorpion       | scorpions     | 0.1  | stand        | scorpion   | jungle
+bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle
+monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
+monkey                        | monkey         | monkeys       | 0.5  | stand hang   | ape        | jungle treehouse
+orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape        | jungle
+sloth                         | sloth          | sloths        | 0.6  | hang         | sloth      | jungle
+eagle                         | eagle          | eagles        | 0.7  | stand        | eagle      | jungle
+hatching-chick                | hatchling      | hatchlings    | 0.08 | stand        | chick      | jungle
+empty-nest                    | nest           | nests         | 0.2  | stand        | nest       | treehouse
+spiral-shell                  | shell          | shells        | 0.08 | lie          | shell      | jungle treehouse
+gem-stone                     | gem            | gems          | 0.06 | lie          | gem        | treehouse
+leaf-fluttering-in-wind       | leaf           | leaves        | 0.12 | lie          | leaf       | jungle
+hibiscus                      | hibiscus       | hibiscus      | 0.14 | lie hang     | flower     | jungle treehouse
+lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | jungle
+herb                          | herb           | herbs         | 0.12 | lie hang     | herb       | treehouse
+tropical-fish                 | fish           | fish          | 0.2  | hang lie     | fish       | treehouse
+bow-and-arrow                 | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | jungle treehouse
+long-drum                     | hand drum      | hand drums    | 0.35 | stand        | drum       | treehouse
+diya-lamp                     | oil lamp       | oil lamps     | 0.12 | stand        | lamp       | treehouse
+red-paper-lantern             | paper lantern  | paper lanterns | 0.3 | hang         | lantern    | treehouse
+world-map                     | map            | maps          | 0.4  | hang lie     | map        | jungle treehouse
+shield                        | shield         | shields       | 0.5  | hang         | shield     | treehouse
+guitar                        | guitar         | guitars       | 0.9  | hang         | strings    | treehouse
+elephant                      | elephant       | elephants     | 0.2  | stand        | elephant   | treehouse
+thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | treehouse
+notebook                      | notebook       | notebooks     | 0.2  | lie          | notebook   | jungle treehouse
+books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
+pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | treehouse
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
