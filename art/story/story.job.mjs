@@ -18,7 +18,7 @@ import { SPEECH_BOX, speechBox } from './speech.mjs';
 
 const KEEPSAKE = 120;
 /** The logo is shown at 0.8 of its picture, so it is drawn larger than the splash's. */
-const LOGO_ZOOM = 1.6;
+const LOGO_ZOOM = 1.2;
 
 const kit = (width, height, markup) => draw(width, height, `${materials()}${markup}`);
 
