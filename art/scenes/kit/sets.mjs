@@ -225,11 +225,7 @@ export async function searchSet(render, stage, scene, letter, plan) {
  * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
-<<<<<<< HEAD
- * margins; size, metres in place of the catalogue's), or twenty different
-=======
- * margins; largest the most, for a scene with little room), or twenty different
->>>>>>> f040344
+ * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
