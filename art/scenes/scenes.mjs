@@ -4,7 +4,6 @@ import basement from './rooms/basement.mjs';
 import bathroom from './rooms/bathroom.mjs';
 import beach from './rooms/beach.mjs';
 import bedroom from './rooms/bedroom.mjs';
-import childBedroom from './rooms/child-bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
@@ -22,7 +21,6 @@ export const SCENES = Object.fromEntries(
     bathroom,
     beach,
     bedroom,
-    childBedroom,
     farmhouse,
     gate,
     ghostHouse,

@@ -267,9 +267,9 @@ squid                         | squid          | squid         | 0.4  | stand   
 shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
 jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand        | jellyfish  | sea
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
-tropical-fish                 | angelfish      | angelfish     | 0.2  | stand hang lie | fish       | sea treehouse
+tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea treehouse
 fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship
-coral                         | coral          | corals        | 0.3  | stand lie    | coral      | sea lostcity
+coral                         | coral          | corals        | 0.3  | stand        | coral      | sea lostcity
 anchor                        | anchor         | anchors       | 0.5  | stand lie hang | anchor   | beach ship sea
 ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship
 net-with-handle/-30           | fishing net    | fishing nets  | 0.6  | hang lie     | net        | beach ship
@@ -289,7 +289,7 @@ crossed-swords                | swords         | swords        | 0.8  | hang lie
 gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship lostcity treehouse
 treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea lostcity
 trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea lostcity
-flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand hang | disc       | beach nursery
+flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach nursery
 tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
 cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
 bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
@@ -329,12 +329,12 @@ boar                          | boar           | boars         | 0.9  | stand   
 eagle                         | eagle          | eagles        | 0.8  | stand        | raptor     | woodland ghosttown jungle
 blueberries                   | blueberries    | blueberries   | 0.08 | lie          | berry      | woodland
 herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin treehouse
-bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang lie    | bow        | woodland cabin lostcity ghosttown jungle treehouse
+bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
 pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse
 ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown
-wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie stand   | flower     | graveyard ghosttown
+wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown
 headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
 scorpion                      | scorpion       | scorpions     | 0.1  | lie stand    | scorpion   | ghosttown jungle
 placard                       | sign           | signs         | 0.4  | stand hang   | sign       | ghosttown
@@ -351,9 +351,9 @@ kiwi-fruit                    | kiwi           | kiwis         | 0.08 | lie     
 avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | lostcity treehouse
 flamingo                      | flamingo       | flamingos     | 0.9  | stand        | flamingo   | lostcity
 shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity treehouse
-monkey                        | monkey         | monkeys       | 0.5  | stand hang   | monkey     | lostcity jungle treehouse
+monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity jungle treehouse
 lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity jungle
-hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie hang     | flower     | lostcity jungle treehouse
+hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity jungle treehouse
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity treehouse
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
