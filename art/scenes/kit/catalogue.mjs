@@ -258,7 +258,7 @@ thread                        | cotton reel    | cotton reels  | 0.06 | stand li
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
 socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
-spiral-shell                  | shell          | shells        | 0.1  | lie stand    | shell      | beach sea bathroom lostcity jungle treehouse
+spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell      | beach sea bathroom lostcity jungle treehouse
 crab                          | crab           | crabs         | 0.15 | stand        | crab       | beach sea lostcity jungle
 lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster    | beach sea
 oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster     | beach sea
