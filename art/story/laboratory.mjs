@@ -84,7 +84,7 @@ function work(stage) {
     256,
     200,
     // A kitchen begun in pencil, with its window and the table, and the first blue laid in the sky outside.
-    `<rect width="256" height="200" fill="#a89a80"/><path d="M0 130H256M40 130V200M216 130V200" stroke="#7a6a58"
+    `<rect width="256" height="200" fill="#7e725e"/><path d="M0 130H256M40 130V200M216 130V200" stroke="#7a6a58"
       stroke-width="2" opacity=".6"/><rect x="150" y="30" width="70" height="60" fill="#5a8ad0" opacity=".75"/>
      <path d="M150 30h70v60h-70zM185 30v60M150 60h70" fill="none" stroke="#6a5038" stroke-width="3"/>
      <path d="M30 150h120l-10 20H40Z" fill="#a07040" opacity=".55"/><circle cx="60" cy="60" r="18" fill="none"
