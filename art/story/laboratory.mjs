@@ -114,7 +114,7 @@ function lastJar(stage) {
     [0.06, 0.23],
     [0.06, 0.26],
   ];
-  lathe(stage, [x, 0.98, z + 0.3], 1, glass, plain(), { ...paint('#3a8ce8', 0.6), glow: 1.1 });
+  lathe(stage, [x, 0.98, z + 0.3], 1, glass, plain(), { ...paint('#1c5cd0', 0.6), glow: 2.2 });
   lathe(
     stage,
     [x, 1.24, z + 0.3],
