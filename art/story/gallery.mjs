@@ -2,7 +2,8 @@
 // lamp, with the hollow for its keepsake carved in the top rail. The speech box covers the foot of the frame.
 import { COLORS } from '../interface/kit.mjs';
 import { magicItem } from './magic-items.mjs';
-import { paint } from './paintings/index.mjs';
+import { seededRandom } from '../lib/random.mjs';
+import { PAINTINGS, paint } from './paintings/index.mjs';
 import { CANVAS } from './paintings/strokes.mjs';
 
 export const STAGE = { width: 1024, height: 600 };
@@ -47,9 +48,9 @@ const PROFILE = [
   [1, '#2a1604'],
 ];
 
-/** Four mitred sides, each shaded across its width, a bead along the sight edge and a shell at each corner. */
-function frame() {
-  const { left, top, right, bottom } = OPENING;
+/** Four mitred sides round `opening`, each shaded across its width, with leaves, beads and corner rosettes. */
+function frame(opening, id) {
+  const { left, top, right, bottom } = opening;
   const [x0, y0, x1, y1] = [left - FRAME, top - FRAME, right + FRAME, bottom + FRAME];
   const stops = PROFILE.map(([offset, color]) => `<stop offset="${offset}" stop-color="${color}"/>`).join('');
   const sides = [
@@ -59,9 +60,9 @@ function frame() {
     ['right', [x1, y0, right, top, right, bottom, x1, y1], [x1, 0, right, 0]],
   ].map(([name, corners, [gx1, gy1, gx2, gy2]]) => {
     const points = corners.join(' ');
-    return `<linearGradient id="gilt-${name}" gradientUnits="userSpaceOnUse" x1="${gx1}" y1="${gy1}" x2="${gx2}"
+    return `<linearGradient id="gilt-${id}-${name}" gradientUnits="userSpaceOnUse" x1="${gx1}" y1="${gy1}" x2="${gx2}"
         y2="${gy2}">${stops}</linearGradient>
-      <polygon points="${points}" fill="url(#gilt-${name})" stroke="#4a2c0c" stroke-width=".8"/>`;
+      <polygon points="${points}" fill="url(#gilt-${id}-${name})" stroke="#4a2c0c" stroke-width=".8"/>`;
   });
   const beads = (ax, ay, bx, by) => {
     const count = Math.round(Math.hypot(bx - ax, by - ay) / 9);
@@ -143,7 +144,28 @@ function pictureLamp() {
 }
 
 /** The whole picture: wall, frame, painting and lamp, for `painting` of the paintings' list. */
+/** The paintings hung either side, half seen at the edges and out of the lamp's light. */
+function neighbours(painting) {
+  const at = PAINTINGS.indexOf(painting);
+  const sides = [
+    [PAINTINGS[at - 1], { left: -150, top: 104, right: 104, bottom: 330 }],
+    [PAINTINGS[at + 1], { left: 920, top: 104, right: 1174, bottom: 330 }],
+  ];
+  return sides
+    .filter(([neighbour]) => neighbour)
+    .map(([neighbour, opening], side) => {
+      const { left, top, right, bottom } = opening;
+      const [width, height] = [right - left, bottom - top];
+      const scale = Math.max(width / CANVAS.width, height / CANVAS.height);
+      return `${frame(opening, `side${side}`)}<clipPath id="side-opening-${side}"><rect x="${left}" y="${top}"
+          width="${width}" height="${height}"/></clipPath><g clip-path="url(#side-opening-${side})">
+          <g transform="translate(${left} ${top}) scale(${scale})">${neighbour.draw(seededRandom(neighbour.name))}</g>
+          <rect x="${left}" y="${top}" width="${width}" height="${height}" fill="#1a0c06" opacity=".35"/></g>`;
+    })
+    .join('');
+}
+
 export function gallery(painting) {
-  return `${wall()}${frame()}${canvas(painting)}${hollow(painting.item)}${pictureLamp()}
+  return `${wall()}${neighbours(painting)}${frame(OPENING, 'main')}${canvas(painting)}${hollow(painting.item)}${pictureLamp()}
     <rect width="${STAGE.width}" height="${STAGE.height}" fill="url(#corners)"/>`;
 }

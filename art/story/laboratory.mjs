@@ -114,6 +114,16 @@ function lastJar(stage) {
     [0.06, 0.23],
     [0.06, 0.26],
   ];
+  // The will, under the jar and over the edge, so that whoever takes the paint finds the paper first.
+  const will = painted(
+    128,
+    96,
+    `<rect width="128" height="96" fill="#e8dcc0"/><path d="M64 0V96" stroke="#b8a888" stroke-width="2"/>
+     ${[20, 32, 44, 56].map((y) => `<path d="M12 ${y}h40M76 ${y}h40" stroke="#6a5a48" stroke-width="2.5" opacity=".6"/>`).join('')}
+     <circle cx="96" cy="76" r="10" fill="#a0282c"/>`,
+  );
+  stage.flat([x - 0.16, 0.99, z + 0.34], [0.32, 0, 0], [0, 0, -0.33], will);
+  stage.flat([x - 0.16, 0.99, z - 0.005], [0.32, 0, 0], [0, -0.1, 0], will);
   lathe(stage, [x, 0.98, z + 0.3], 1, glass, plain(), { ...paint('#1c5cd0', 0.6), glow: 2.2 });
   lathe(
     stage,
