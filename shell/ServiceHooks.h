@@ -40,6 +40,10 @@ struct ServiceHooks {
   std::map<std::string, std::function<void()>> createAdapter;
   std::function<void(int stars)> createRatingPrompt;
   std::function<void()> countRatingEvent;
+  /// Whether the rating prompt's conditions are met: an advert gives way to the prompt when one count meets them.
+  std::function<bool()> ratingConditionsMet;
+  /// Puts up the newsletter sign-up when it is due, and says whether it did.
+  std::function<bool()> showEmailSignUpAd;
   std::function<void()> startLocalNotifications;
   std::function<void(int id, double seconds, const std::string& title, const std::string& message)>
       scheduleLocalNotification;

@@ -17,6 +17,8 @@ class IGameServicesAPI {
   virtual void displayAchievements() = 0;
   [[nodiscard]] virtual bool hasAchievement(const std::string& id) = 0;
   virtual void receiveGameState(const std::string& state) = 0;
+  /// Whether the services ask for no interstitials now.
+  [[nodiscard]] virtual bool disableAds() { return false; }
 };
 
 }  // namespace shell::services

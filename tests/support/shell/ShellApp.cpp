@@ -10,6 +10,7 @@
 #include "shell/ALSettings.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/InstallAds.h"
 
 namespace support {
 namespace {
@@ -55,6 +56,7 @@ ShellApp::ShellApp(ShellOptions options) {
   shell::ALSettings::loadXML(descriptorWith(options.settings), "test descriptor");
   shell::GameConfig::clear();
   shell::hooks() = shell::ServiceHooks{};
+  shell::adservices::installAds(shell::hooks());
 
   platform::logged().connect(scope_, [this](platform::LogLevel, const std::string& line) { lines_.push_back(line); });
   platform::RuntimeOptions runtime;
