@@ -88,7 +88,7 @@ void SimulatedSdk::play(const SdkCall& call, const platform::Value::List& argume
   });
   stage().addChild(card_);
   if (outcome == AdOutcome::CloseEarly) {
-    platform::clock().after(scope_, kEarlyClose, [this] {
+    platform::clock().after(scope_, std::min(kEarlyClose, length / 2), [this] {
       if (card_) card_->close(true);
     });
   }

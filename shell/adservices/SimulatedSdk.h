@@ -64,7 +64,7 @@ class SimulatedSdk : public platform::ScriptedExtension {
  public:
   static constexpr std::string_view kSimulation = "advert";
   static constexpr platform::Seconds kDefaultLength = std::chrono::seconds(4);
-  /// How long a card stays before an advert of the outcome CloseEarly is closed.
+  /// How long a card stays before an advert of the outcome CloseEarly is closed, at most half its length.
   static constexpr platform::Seconds kEarlyClose = std::chrono::seconds(1);
 
   SimulatedSdk(std::string id, platform::Value entry, const SdkTable& table);
