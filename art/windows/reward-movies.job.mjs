@@ -98,7 +98,7 @@ function frameOf(stage, body, { frames = 1 } = {}) {
   const { width, height, left, top } = layout(stage);
   return `<?xml version="1.0" encoding="utf-8"?>
 <movie width="${width}" height="${height}" frames="${frames}">
-  <quad name="shade" width="${width}" height="${height}" color="0x0b0704" alpha="0.62"/>
+  <quad name="shade" width="${width}" height="${height}" color="0x0b0704" alpha="0.7"/>
   <image name="panel" src="panel.png" density="${DENSITY}" x="${left}" y="${top}"/>
 ${body}
 </movie>
@@ -135,7 +135,7 @@ function result(stage, success) {
   const { inner, top, panel, width } = l;
   const row = (share) => top + panel.height * share;
   const body = success
-    ? `  ${text(`name="achievementText" x="${inner.x}" y="${row(0.1)}" width="${inner.width}" height="52"`, 'Good job!', { size: 38, color: GOLD })}
+    ? `  ${text(`name="heading" x="${inner.x}" y="${row(0.1)}" width="${inner.width}" height="52"`, 'Stars tripled!', { size: 38, color: GOLD })}
   <image name="stars" src="stars.png" density="${DENSITY}" x="${width / 2 - STARS.width / 2}" y="${row(0.27)}"/>
   ${text(`name="finalRewardText" x="${inner.x}" y="${row(0.52)}" width="${inner.width}" height="44"`, 'Bonus Awarded!', { size: 32 })}
   ${text(`name="resultLine" x="${inner.x}" y="${row(0.63)}" width="${inner.width}" height="30"`, 'Thank you for watching.', { size: 20 })}
