@@ -7,6 +7,7 @@
 
 #include "platform/display/Movie.h"
 #include "platform/native/Extension.h"
+#include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/InterstitialAdManager.h"
@@ -175,5 +176,47 @@ INSTANTIATE_TEST_SUITE_P(EveryNetwork, Adapters, testing::ValuesIn(kAdapters),
                          [](const testing::TestParamInfo<AdapterCase>& info) {
                            return std::string(info.param.network);
                          });
+
+}  // namespace
+
+namespace {
+
+TEST(AdapterKeys, AreSettingsThatNoLogLineHolds) {
+  const std::map<std::string, std::string> secrets = {{"zap", "heyzap-key-417"},
+                                                      {"fus", "fuse-key-902"},
+                                                      {"xpl", "appHandle,xplode-handle-1;appSecret,xplode-secret-2"},
+                                                      {"cbi", "chartboost-app-3"},
+                                                      {"cbs", "chartboost-signature-4"},
+                                                      {"lov", "on"},
+                                                      {"mco", "both"},
+                                                      {"ssa", "applicationKey,supersonic-key-5"},
+                                                      {"hyp", "distributorId,hypr-dist-6;propertyId,hypr-prop-7"}};
+  platform::Value::Map extensions;
+  for (const char* sdk : {"sdk.heyzap", "sdk.fuse", "sdk.xplode", "sdk.chartboost", "sdk.applovin", "sdk.mobilecore",
+                          "sdk.supersonic", "com.vyk.HyprMX", "sdk.admob"}) {
+    extensions[sdk] = platform::Value::Map{{"simulation", "advert"}};
+  }
+  support::ShellOptions options;
+  options.settings = secrets;
+  options.settings["ctx"] = "googleplay";
+  options.settings["dbg"] = "true";
+  options.config = platform::Value::Map{
+      {"extensions", extensions},
+      {"adverts",
+       platform::Value::Map{{"appLovinSdkKey", "applovin-sdk-key-8"}, {"mobileCoreDeveloperHash", "MOBILECOREHASH9"}}}};
+  support::ShellApp app(std::move(options));
+  app.startAndLoad();
+  app.stage().wait(2s);
+  auto& applovin = dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context("sdk.applovin"));
+  ASSERT_EQ(applovin.callsOf("setSdkKey").at(0).at(0), platform::Value("applovin-sdk-key-8"))
+      << "read from the settings";
+  ASSERT_TRUE(app.logged("Created Ad Provider:heyzap")) << "the adapters' lines are in the log";
+  for (const std::string& line : app.lines()) {
+    for (const char* secret : {"key-417", "key-902", "handle-1", "secret-2", "app-3", "signature-4", "key-5", "dist-6",
+                               "prop-7", "sdk-key-8", "HASH9"}) {
+      EXPECT_EQ(line.find(secret), std::string::npos) << line;
+    }
+  }
+}
 
 }  // namespace
