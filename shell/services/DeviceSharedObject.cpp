@@ -20,7 +20,8 @@ constexpr std::string_view kRule = "|-----------------------";
 constexpr std::string_view kSettingPrefix = "s.";
 constexpr std::string_view kPackageNames = "s:packageNames";
 constexpr std::size_t kMostReplyBytes = 1024 * 1024;
-constexpr auto kRequestTimeout = std::chrono::seconds(20);
+// Longer than the fetch's own time-out: a reply that comes after the record went offline is still merged.
+constexpr auto kRequestTimeout = std::chrono::seconds(60);
 
 /// The stores opened in this run, by device identifier.
 std::map<std::string, platform::Store*, std::less<>>& fetchCache() {
