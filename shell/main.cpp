@@ -19,6 +19,7 @@
 #include "shell/ServiceHooks.h"
 #include "shell/Version.h"
 #include "shell/adservices/InstallAds.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -82,6 +83,7 @@ int main(int argc, char** argv) {
   } catch (const platform::Error& error) {
     return fail(error.what(), kCannotRun);
   }
+  shell::services::installServices(shell::hooks());
   shell::adservices::installAds(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();

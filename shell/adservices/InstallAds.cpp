@@ -94,12 +94,16 @@ void offerSimulation(Mediation& mediation) {
       });
 }
 
+void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManagerKestrum>& connector);
+
 Managers makeManagers(Mediation& mediation, bool connector) {
   mediation.adapters.clear();
   if (!connector) return {std::make_shared<InterstitialAdManager>(), std::make_shared<RewardAdManager>()};
   // Both in one guard: the reward manager takes the interstitial events for the other.
   auto interstitials = std::make_shared<InterstitialAdManagerKestrum>();
   mediation.connectorRewards = std::make_shared<RewardAdManagerKestrum>(*interstitials);
+  // The other services have put in their entries by now, so the connector's go in front of theirs.
+  passConnectorCalls(hooks(), mediation.connectorRewards);
   return {interstitials, mediation.connectorRewards};
 }
 
@@ -150,27 +154,26 @@ void passRewardCalls(ServiceHooks& hooks) {
   });
 }
 
-/// With the connector in force, the host's game events and delayed notifications go through it as well.
-void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<Mediation>& mediation) {
-  const std::weak_ptr<Mediation> weak = mediation;
+/// With the connector in force, the host's game states, game events and delayed notifications go through it as well:
+/// the game events also to whatever logged them before, the notifications only to the connector.
+void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManagerKestrum>& connector) {
+  const std::weak_ptr<RewardAdManagerKestrum> weak = connector;
   hooks.connectorGameState = [weak](const std::string& state) {
-    if (const auto kept = weak.lock(); kept && kept->connectorRewards) kept->connectorRewards->reportGameState(state);
+    if (const auto manager = weak.lock()) manager->reportGameState(state);
   };
   auto logEvent = hooks.calls["logEvent"];
   hooks.calls["logEvent"] = [weak, logEvent](const List& args) -> Value {
-    if (const auto kept = weak.lock(); kept && kept->connectorRewards) {
-      Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
-    }
+    if (weak.lock()) Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
     return logEvent ? logEvent(args) : Value();
   };
   auto schedule = hooks.scheduleLocalNotification;
   hooks.scheduleLocalNotification = [weak, schedule](int id, double seconds, const std::string& title,
-                                                     const std::string& message) {
-    if (const auto kept = weak.lock(); kept && kept->connectorRewards) {
+                                                     const std::string& message, const Value& extra) {
+    if (weak.lock()) {
       Kestrum::getInstance().send("enableLocalNotificationWithDelay", {title, message, std::trunc(seconds)});
       return;
     }
-    if (schedule) schedule(id, seconds, title, message);
+    if (schedule) schedule(id, seconds, title, message, extra);
   };
 }
 
@@ -189,7 +192,6 @@ void installAds(ServiceHooks& hooks) {
     };
   }
   passRewardCalls(hooks);
-  passConnectorCalls(hooks, mediation);
 }
 
 }  // namespace shell::adservices

@@ -53,6 +53,7 @@ struct RewardedLevel : testing::Test {
     makePlayer();
     support::ShellOptions options;
     options.builtInGame = hollowmere2ModuleEntry();
+    options.withServices = true;
     options.storageFolder = saves.path();
     settings.try_emplace("ctx", "googleplay");
     options.settings = std::move(settings);

@@ -42,7 +42,7 @@ struct Interstitials : testing::Test {
     options.config = platform::Value::Map{{"servers", platform::Value::Map{{"gameData", server.url("")}}}};
     app.emplace(std::move(options));
     shell::hooks().deviceId = [] { return "device 7&o=x"; };
-    shell::hooks().createRatingPrompt = [](int) {};
+    shell::hooks().createRatingPrompt = [](int) { return true; };
     app->start();
     for (const auto& [name, fills] : fakes) {
       auto network = std::make_shared<FakeNetwork>(name, fills);
@@ -167,7 +167,9 @@ TEST_F(Interstitials, SkipTheFirstRequestsAsTheSettingsSay) {
 
 struct Vetoing : shell::services::IGameServicesAPI {
   bool veto = true;
+  void initialize() override {}
   std::string getName() const override { return "vetoing"; }
+  void openOverlay() override {}
   void displayScoreboard(const std::string&) override {}
   void hideScoreboard() override {}
   void submitScore(const std::string&, double, const std::string&) override {}

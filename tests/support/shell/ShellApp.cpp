@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/InstallAds.h"
+#include "shell/services/Services.h"
 
 namespace support {
 namespace {
@@ -73,6 +74,7 @@ ShellApp::ShellApp(ShellOptions options) {
   runtime.config = options.config;
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
+  if (options.withServices) shell::services::installServices(shell::hooks());
 }
 
 ShellApp::~ShellApp() {
