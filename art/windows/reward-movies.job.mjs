@@ -9,7 +9,7 @@ import { brassButton, COLORS, draw, materials, starPath, woodPanel } from '../in
 const DENSITY = 2;
 const STAGES = {
   l: { width: 1024, height: 600, panel: { width: 620, height: 400 } },
-  p: { width: 600, height: 1024, panel: { width: 540, height: 560 } },
+  p: { width: 600, height: 1024, panel: { width: 540, height: 640 } },
 };
 const BUTTON = { width: 230, height: 66 };
 const MEDALLION = 120;
@@ -86,8 +86,17 @@ function layout(stage) {
   const left = (width - panel.width) / 2;
   const top = (height - panel.height) / 2 + (stage === 'l' ? 16 : 30);
   const inner = { x: left + 44, width: panel.width - 88 };
-  const twoButtons = (y) => {
-    const gap = stage === 'l' ? 40 : 20;
+  // Side by side on a wide stage; one above the other on a tall one, where two would not fit across.
+  const twoButtons = () => {
+    if (stage === 'p') {
+      const x = width / 2 - BUTTON.width / 2;
+      const y = top + panel.height * 0.67;
+      return [
+        [x, y],
+        [x, y + BUTTON.height + 14],
+      ];
+    }
+    const [gap, y] = [40, top + panel.height * 0.7];
     const x1 = width / 2 - gap / 2 - BUTTON.width;
     return [x1, width / 2 + gap / 2].map((x) => [x, y]);
   };
@@ -109,7 +118,7 @@ function optIn(stage) {
   const l = layout(stage);
   const { inner, top, panel, width } = l;
   const row = (share) => top + panel.height * share;
-  const [yes, no] = l.twoButtons(row(0.7));
+  const [yes, no] = l.twoButtons();
   return frameOf(
     stage,
     `  <image name="brandLogo" src="medallion.png" density="${DENSITY}" x="${width / 2 - MEDALLION / 2}"

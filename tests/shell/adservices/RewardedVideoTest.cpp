@@ -246,3 +246,28 @@ TEST_F(RewardedVideo, HandOnPauseAndResumeToEveryNetwork) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RewardedVideoOnAPortraitStage, ShowsTheMoviesDrawnForIt) {
+  support::ShellOptions options;
+  options.width = 600;
+  options.height = 1024;
+  options.settings = {{"ctx", "googleplay"}, {"stg", "noScaleForced"}};
+  support::ShellApp app(std::move(options));
+  app.startAndLoad();
+  auto& manager = dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager);
+  auto fake = std::make_shared<FakeNetwork>("hyprmx");
+  fake->hasVideo = true;
+  manager.includeAdProvider(fake);
+  ASSERT_TRUE(manager.isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
+  manager.requestRewardedVideo();
+  platform::Movie& offer = *manager.movies().movie(Which::OptIn);
+  EXPECT_EQ(offer.authoredWidth(), 600);
+  EXPECT_DOUBLE_EQ(offer.scaleX, 1.0) << "a stage of the design size keeps the movie's own size";
+  support::HeadlessStage::screenshot("rewarded-video-offer-portrait");
+  manager.videoFail();
+  support::HeadlessStage::screenshot("rewarded-video-failure-portrait");
+}
+
+}  // namespace
