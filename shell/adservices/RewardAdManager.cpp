@@ -177,10 +177,13 @@ void RewardAdManager::showRewardVideo() {
   videoPlaying_ = true;
   resultTaken_ = false;
   videoLimit_.cancel();
-  videoLimit_ = platform::clock().after(scope_, kVideoTimeLimit, [this] {
-    textDebug("RewardAdManager: the video gave no result in time");
-    videoFail();
-  });
+  // A network with screens of its own may tell the game the outcome itself, so its silence is no failure here.
+  if (!provider || !provider->includesRewardUI()) {
+    videoLimit_ = platform::clock().after(scope_, kVideoTimeLimit, [this] {
+      textDebug("RewardAdManager: the video gave no result in time");
+      videoFail();
+    });
+  }
   if (provider) provider->showRewardedVideo();
 }
 

@@ -4,7 +4,8 @@
 // "rewardVideoFail", with a success or failure movie when the game has no screen of its own.
 //
 // Each video pays once: the first result after it is asked for is the one the game hears. A video that never
-// reports is given up after a time, so that the player is never left in front of a movie without a way on.
+// reports is given up after a time, so that the player is never left in front of a movie without a way on; a network
+// with screens of its own tells the game itself, and is left alone.
 #pragma once
 
 #include <memory>

@@ -237,6 +237,15 @@ TEST_F(RewardedVideo, GiveUpOnAVideoThatNeverEnds) {
   EXPECT_EQ(heard("rewardVideoComplete"), 0) << "a result after the player was let go pays nothing";
 }
 
+TEST_F(RewardedVideo, LeaveTheOutcomeToANetworkThatTellsTheGameItself) {
+  launch({{"mediabrix", true}});
+  network(0).ownUi = true;
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "it may have paid the game already";
+}
+
 TEST_F(RewardedVideo, HandOnPauseAndResumeToEveryNetwork) {
   launch({{"hyprmx", true}, {"vungle", false}});
   manager().pause();
