@@ -102,14 +102,11 @@ void RewardAdManagerKestrum::subscribe() {
     }
     if (currencyFunction_) currencyFunction_(*amount);
   });
-  const auto result = [this](const std::string& tracked, const char* notice) {
-    return [this, tracked, notice](const KestrumEvent&) {
+  // A video whose reward was granted has paid the game: whether it is then dismissed or fails, it only ends.
+  const auto ended = [this](const std::string& tracked) {
+    return [this, tracked](const KestrumEvent&) {
       trackEvent(tracked);
       textDebug(tracked);
-      if (notice) {
-        notifyGame(notice);
-        return;
-      }
       notifyGame(rewardGranted ? "rewardVideoDismissed" : "rewardVideoFail");
     };
   };
@@ -117,7 +114,8 @@ void RewardAdManagerKestrum::subscribe() {
     return [this, tracked](const KestrumEvent&) {
       trackEvent(tracked);
       textDebug(tracked);
-      rewardGranted = true;
+      // One request pays once, however often the connector says so.
+      if (std::exchange(rewardGranted, true)) return;
       textDebug("rewardGranted true");
       notifyGame("rewardVideoComplete");
     };
@@ -154,8 +152,8 @@ void RewardAdManagerKestrum::subscribe() {
       events.addEventListener(names.ready, [this, &kind](const KestrumEvent&) { readyFlag(kind) = true; });
       events.addEventListener(names.unavailable, [this, &kind](const KestrumEvent&) { readyFlag(kind) = false; });
     }
-    events.addEventListener(names.dismissed, result("rewardDismissed-kestrum-" + std::string(kind.ended), nullptr));
-    events.addEventListener(names.failed, result("rewardFail-kestrum-" + std::string(kind.ended), "rewardVideoFail"));
+    events.addEventListener(names.dismissed, ended("rewardDismissed-kestrum-" + std::string(kind.ended)));
+    events.addEventListener(names.failed, ended("rewardFail-kestrum-" + std::string(kind.ended)));
     events.addEventListener(names.granted, granted("rewardComplete-kestrum-" + std::string(kind.granted)));
   }
   events.addEventListener(KestrumEvent::KESTRUM_INTERSTITIAL_ADS_AVAILABLE,

@@ -219,7 +219,9 @@ TEST_F(Connector, TellsTheGameWhatBecameOfEachVideo) {
   const Case cases[] = {
       {{"onSuccessRewardGranted", "onSuccessRewardedAdDismissed"}, {"rewardVideoComplete", "rewardVideoDismissed"}},
       {{"onHelperRewardedAdDismissed"}, {"rewardVideoFail"}},
-      {{"onNeutralRewardGranted", "onNeutralRewardedAdFailed"}, {"rewardVideoComplete", "rewardVideoFail"}},
+      {{"onNeutralRewardGranted", "onNeutralRewardedAdFailed"}, {"rewardVideoComplete", "rewardVideoDismissed"}},
+      {{"onSuccessRewardedAdFailed"}, {"rewardVideoFail"}},
+      {{"onHelperRewardGranted", "onHelperRewardGranted"}, {"rewardVideoComplete"}},
       {{"onSuccessRewardGranted", "onSuccessRewardedAdDismissed", "onSuccessRewardedAdDismissed"},
        {"rewardVideoComplete", "rewardVideoDismissed", "rewardVideoDismissed"}},
   };
