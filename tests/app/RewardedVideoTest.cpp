@@ -67,8 +67,8 @@ struct RewardedLevel : testing::Test {
     return game::global()._gameEngine._currentScreen == static_cast<game::Screen*>(game::global()._mainMenuScreen);
   }
 
-  static Value::Map simulated(const char* outcome) {
-    return Value::Map{{"simulation", "advert"}, {"outcome", outcome}, {"seconds", 3}};
+  static Value::Map simulated(const char* outcome, int seconds = 3) {
+    return Value::Map{{"simulation", "advert"}, {"outcome", outcome}, {"seconds", seconds}};
   }
   /// HyprMX, which asks the AdMob SDK for the advertising identifier before it starts.
   void launchWithTheNetwork(const char* outcome) {
@@ -194,10 +194,18 @@ TEST_F(RewardedLevel, AVideoTheNetworkFailsToPlayGivesTheUsualStar) {
   expectStars(1);
 }
 
-TEST_F(RewardedLevel, WithoutAVideoTheLevelGivesItsStarAtOnce) {
-  launchWithTheNetwork("noFill");
+TEST_F(RewardedLevel, WithoutAVideoTheLevelGivesItsStarAndAnAdvertBetweenLevels) {
+  launch({{"hyp", "distributorId,d;propertyId,p"}, {"zap", "key"}}, {{"com.vyk.HyprMX", simulated("noFill")},
+                                                                     {"sdk.admob", simulated("complete")},
+                                                                     {"sdk.heyzap", simulated("complete", 30)}});
   finishTheLevel();
   EXPECT_FALSE(offered());
+  auto* heyzap = dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context("sdk.heyzap"));
+  ASSERT_TRUE(app->stage().waitUntil([heyzap] { return heyzap->card() != nullptr; }, 5s)) << "an interstitial";
+  support::HeadlessStage::screenshot("interstitial-simulated-advert");
+  EXPECT_EQ(support::HeadlessStage::objectAt({100, 100})->parent(), heyzap->card()) << "it takes the taps meanwhile";
+  app->stage().wait(30s);
+  EXPECT_EQ(heyzap->card(), nullptr) << "it closes by itself";
   expectStars(1);
 }
 
