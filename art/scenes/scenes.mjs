@@ -10,6 +10,7 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 import childBedroom from './rooms/child-bedroom.mjs';
 import bathroom from './rooms/bathroom.mjs';
+import cabinFront from './rooms/cabin-front.mjs';
 
 export const SCENES = Object.fromEntries(
   [
@@ -24,5 +25,6 @@ export const SCENES = Object.fromEntries(
     windmill,
     childBedroom,
     bathroom,
+    cabinFront,
   ].map((scene) => [scene.number, scene]),
 );
