@@ -11,6 +11,7 @@ import windmill from './rooms/windmill.mjs';
 import childBedroom from './rooms/child-bedroom.mjs';
 import bathroom from './rooms/bathroom.mjs';
 import cabinFront from './rooms/cabin-front.mjs';
+import cabin from './rooms/cabin.mjs';
 
 export const SCENES = Object.fromEntries(
   [
@@ -26,5 +27,6 @@ export const SCENES = Object.fromEntries(
     childBedroom,
     bathroom,
     cabinFront,
+    cabin,
   ].map((scene) => [scene.number, scene]),
 );
