@@ -4,6 +4,8 @@ import basement from './rooms/basement.mjs';
 import bathroom from './rooms/bathroom.mjs';
 import beach from './rooms/beach.mjs';
 import bedroom from './rooms/bedroom.mjs';
+import cabin from './rooms/cabin.mjs';
+import cabinFront from './rooms/cabin-front.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
@@ -21,6 +23,8 @@ export const SCENES = Object.fromEntries(
     bathroom,
     beach,
     bedroom,
+    cabin,
+    cabinFront,
     farmhouse,
     gate,
     ghostHouse,
