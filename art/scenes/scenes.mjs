@@ -5,14 +5,24 @@ import bedroom from './rooms/bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import jungle from './rooms/jungle.mjs';
+import treehouseFront from './rooms/treehouse-front.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, jungle].map((scene) => [
-    scene.number,
-    scene,
-  ]),
+  [
+    gate,
+    mansionFront,
+    livingRoom,
+    bedroom,
+    basement,
+    attic,
+    farmhouse,
+    pumpkinField,
+    windmill,
+    jungle,
+    treehouseFront,
+  ].map((scene) => [scene.number, scene]),
 );
