@@ -215,12 +215,12 @@ export function house(stage, random, { doorOpen = 55 } = {}) {
   for (const x of [left, right])
     for (const zz of [0, depth]) box(stage, [x, 0, zz - 0.07], [0.14, wall + 0.05, 0.14], BEAM());
   box(stage, [0, wall - 0.06, -0.05], [w + 0.14, 0.12, 0.1], BEAM());
-  // The door, hung on its left and swung in.
+  // The door, hung on its left and swung out.
   stage.at([x0, 0, 0.02], [-doorOpen], () => {
     const door = once('door shape', () => painted(90, 195, `<path d="M0 195V45A45 45 0 0 1 90 45V195z" fill="#fff"/>`));
-    stage.tiled([0, top, 0], [x1 - x0, 0, 0], [0, -top, 0], boards(172, 36, 36, 4), {
+    stage.tiled([0, top, 0], [x1 - x0, 0, 0], [0, -top, 0], boards(172, 42, 50, 4), {
       turn: true,
-      tint: '#a8c8c0',
+      tint: '#c8e0d8',
       mask: door,
     });
     box(stage, [(x1 - x0) * 0.85, 0.95, -0.05], [0.04, 0.04, 0.05], plain(), { tint: '#c89a3a', spec: 0.8 });
@@ -241,11 +241,11 @@ export function house(stage, random, { doorOpen = 55 } = {}) {
       wood('#7a3a2a'),
     );
   });
-  for (const [dx, dy, bw, bh] of [
-    [0, 0, PORTHOLE.r * 2, 0.04],
-    [0, 0, 0.04, PORTHOLE.r * 2],
+  for (const [bw, bh] of [
+    [PORTHOLE.r * 2, 0.04],
+    [0.04, PORTHOLE.r * 2],
   ])
-    box(stage, [PORTHOLE.x + dx, PORTHOLE.y + dy - bh / 2, -0.01], [bw, bh, 0.03], wood('#7a3a2a'));
+    box(stage, [PORTHOLE.x, PORTHOLE.y - bh / 2, -0.01], [bw, bh, 0.03], wood('#7a3a2a'));
   // Shutters open back flat against the side walls.
   for (const [x, side] of [
     [left, -1],
@@ -256,9 +256,9 @@ export function house(stage, random, { doorOpen = 55 } = {}) {
         [x + side * 0.04, head, z + end * half],
         [0, 0, end * half * 0.95],
         [0, -(head - sill), 0],
-        boards(172, 36, 38, 3),
+        boards(172, 42, 50, 3),
         {
-          tint: '#a8c8c0',
+          tint: '#c8e0d8',
         },
       );
     box(stage, [x + side * 0.1, sill - 0.06, z - half - 0.1], [0.22, 0.06, half * 2 + 0.2], BEAM());

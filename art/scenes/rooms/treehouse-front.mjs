@@ -2,10 +2,12 @@
 // its rope ladder down to the roots, the pulley basket half way up, the camp at the tree's foot.
 import { barrel, crate, sack } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
-import { boards, wood } from '../kit/materials.mjs';
+import { boards, ground, plain, wood } from '../kit/materials.mjs';
+import { once, painted } from '../kit/textures.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   banana,
+  bark,
   boulder,
   fern,
   forestHaze,
@@ -38,7 +40,14 @@ const AT = [-0.4, HIGH, 7.9];
 
 function clearing(stage) {
   const random = stage.randomFor('clearing');
-  stage.named('ground', () => stage.tiled([-40, 0, 70], [80, 0, 0], [0, 0, -69.5], litter(34, 20)));
+  stage.named('ground', () => {
+    stage.tiled([-40, 0, 70], [80, 0, 0], [0, 0, -69.5], litter(34, 20));
+    // The path worn from the ladder's foot out of the clearing.
+    const path = once('treehouse path', () =>
+      painted(128, 512, '<path d="M52 0H76Q90 200 96 300Q104 420 128 512H0Q30 420 36 300Q44 200 52 0z" fill="#fff"/>'),
+    );
+    stage.tiled([-3.6, 0.003, 7.8], [2.6, 0, 0], [0, 0, -4.2], ground(30, 24, 32, { mud: 1.1 }), { mask: path });
+  });
   forestHaze(stage, {
     z: 44,
     width: 110,
@@ -87,6 +96,23 @@ function greatTree(stage) {
       box(stage, [-0.45, 2.05, -0.25], [0.04, 0.04, 0.25], wood('#3a2a1a'));
     });
     stage.named('ladder', () => ropeLadder(stage, -2.25, DECK.front, HIGH, random));
+    stage.named('house', () => {
+      // Hooks under the deck's front beam, where a camp hangs what it wants kept off the ground.
+      for (const x of [-1.2, -0.2, 0.6, 2.6, 3.3]) {
+        box(stage, [x, -0.42, DECK.front - 0.02], [0.02, 0.1, 0.02], plain(), { tint: '#2a2826' });
+        stage.peg([x, -0.44, DECK.front - 0.03], { drop: 0.8, width: 0.4 });
+      }
+    });
+    stage.named('tree', () => {
+      // Stubs of old branches on the trunk below the deck.
+      for (const [dx, y] of [
+        [-0.35, -1.4],
+        [0.4, -2.1],
+      ]) {
+        box(stage, [TRUNK.x + dx, y - 0.05, TRUNK.z - 0.95], [0.1, 0.1, 0.4], bark());
+        stage.peg([TRUNK.x + dx, y - 0.06, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
+      }
+    });
     stage.named('pulley', () => {
       const hook = pulley(stage, [3.9, DECK.front + 0.2], 2.2);
       // The basket on the rope: a crate slung from its hook, a place for things.
@@ -113,8 +139,8 @@ function camp(stage) {
   });
   stage.named('hammock', () => {
     // Slung from a post to a peg in the great tree's root.
-    box(stage, [3.7, 0, 6.6], [0.14, 1.5, 0.14], wood('#5a4028'));
-    hammock(stage, [3.7, 1.35, 6.55], [AT[0] + TRUNK.x + 0.7, 1.5, AT[2] + TRUNK.z - 0.7], 0.55, 0.7);
+    box(stage, [3.4, 0, 5.9], [0.14, 1.5, 0.14], wood('#5a4028'));
+    hammock(stage, [3.4, 1.35, 5.85], [AT[0] + TRUNK.x + 0.7, 1.5, AT[2] + TRUNK.z - 0.7], 0.5, 0.8);
   });
   stage.named('fire', () => {
     for (const yaw of [0, 60, 120])
@@ -184,6 +210,11 @@ function camp(stage) {
       [0.6, 2.0, 9.2],
       [-2.4, -1.0, 9.8],
       [2.6, 3.6, 8.6],
+      [-4.2, -3.0, 6.2],
+      [3.6, 4.6, 7.4],
+      [-1.0, 0.4, 10.6],
+      [-3.8, -2.6, 10.8],
+      [4.2, 5.2, 11.2],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor' });
   });
@@ -260,9 +291,9 @@ export default {
   name: 'Treehouse Front',
   theme: 'treehouse',
   camera: {
-    eye: 1.6,
+    eye: 2.2,
     focal: 1100,
-    horizon: 780,
+    horizon: 700,
     enlarge: 3.6,
     sky: '#b8d0b0',
     bounce: '#7a7048',
