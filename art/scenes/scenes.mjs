@@ -6,6 +6,7 @@ import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import jungle from './rooms/jungle.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
+import treehouseInside from './rooms/treehouse-inside.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
@@ -24,5 +25,6 @@ export const SCENES = Object.fromEntries(
     windmill,
     jungle,
     treehouseFront,
+    treehouseInside,
   ].map((scene) => [scene.number, scene]),
 );

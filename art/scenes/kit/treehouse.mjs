@@ -17,6 +17,8 @@ export const DOOR = { x0: -1.55, x1: -0.65, top: 1.95 };
 export const PORTHOLE = { x: 0.95, y: 1.45, r: 0.36 };
 /** The square windows in the side walls: their middle along z and their sill and head. */
 export const SIDE_WINDOW = { z: 1.5, half: 0.42, sill: 1.0, head: 1.85 };
+/** The window in the back wall, looking away from the trunk: its middle along x. */
+export const BACK_WINDOW = { x: -1.15, half: 0.42, sill: 1.0, head: 1.85 };
 
 export const PLANKS = () => boards(32, 44, 46, 7);
 const DARK_PLANKS = () => boards(26, 36, 30, 8);
@@ -50,11 +52,12 @@ export const thatch = () =>
 /** A wall's face with its openings cut out: `holes` is SVG markup drawn in black on a picture of `w` by `h` metres. */
 const cutOut = (name, w, h, holes) =>
   once(`wall ${name}`, () => {
-    const k = 128;
+    const [k, W, H] = [128, Math.round(w * 128), Math.round(h * 128)];
     return painted(
-      w * k,
-      h * k,
-      `<rect width="${w * k}" height="${h * k}" fill="#fff"/><g fill="#000" transform="scale(${k})">${holes}</g>`,
+      W,
+      H,
+      `<mask id="m"><rect width="${W}" height="${H}" fill="#fff"/><g fill="#000" transform="scale(${k})">${holes}</g></mask>` +
+        `<rect width="${W}" height="${H}" fill="#fff" mask="url(#m)"/>`,
     );
   });
 
@@ -190,8 +193,11 @@ export function bunting(
   }
 }
 
-/** The house itself: walls with their openings, door ajar, shutters open, porthole, thatched gable roof. */
-export function house(stage, random, { doorOpen = 55 } = {}) {
+/**
+ * The house itself: walls with their openings, door ajar, shutters open, porthole, thatched gable roof. Without
+ * `front`, its front wall is left off, for a view of the room from its doorway.
+ */
+export function house(stage, random, { doorOpen = 55, front = true } = {}) {
   const { left, right, depth, wall, ridge } = HOUSE;
   const w = right - left;
   const planks = PLANKS();
@@ -199,11 +205,28 @@ export function house(stage, random, { doorOpen = 55 } = {}) {
   const hx = x0 - left;
   const doorHole = `<path d="M${hx} ${wall}V${wall - top + 0.45}A${(x1 - x0) / 2} 0.45 0 0 1 ${hx + x1 - x0} ${wall - top + 0.45}V${wall}z"/>`;
   const porthole = `<circle cx="${PORTHOLE.x - left}" cy="${wall - PORTHOLE.y}" r="${PORTHOLE.r}"/>`;
-  stage.tiled([left, wall, 0], [w, 0, 0], [0, -wall, 0], planks, {
+  if (front)
+    stage.tiled([left, wall, 0], [w, 0, 0], [0, -wall, 0], planks, {
+      turn: true,
+      mask: cutOut('front', w, wall, doorHole + porthole),
+    });
+  const back = BACK_WINDOW;
+  const backHole = `<rect x="${back.x - back.half - left}" y="${wall - back.head}" width="${back.half * 2}" height="${back.head - back.sill}"/>`;
+  stage.tiled([left, wall, depth], [w, 0, 0], [0, -wall, 0], planks, {
     turn: true,
-    mask: cutOut('front', w, wall, doorHole + porthole),
+    mask: cutOut('back', w, wall, backHole),
   });
-  stage.tiled([left, wall, depth], [w, 0, 0], [0, -wall, 0], planks, { turn: true });
+  for (const end of [-1, 1])
+    stage.tiled(
+      [back.x + end * back.half, back.head, depth + 0.04],
+      [end * back.half * 0.95, 0, 0],
+      [0, -(back.head - back.sill), 0],
+      boards(172, 42, 50, 3),
+      {
+        tint: '#c8e0d8',
+      },
+    );
+  box(stage, [back.x, back.sill - 0.06, depth - 0.12], [back.half * 2 + 0.2, 0.06, 0.24], BEAM());
   const { z, half, sill, head } = SIDE_WINDOW;
   const sideHole = `<rect x="${z - half}" y="${wall - head}" width="${half * 2}" height="${head - sill}"/>`;
   for (const x of [left, right])
@@ -215,37 +238,41 @@ export function house(stage, random, { doorOpen = 55 } = {}) {
   for (const x of [left, right])
     for (const zz of [0, depth]) box(stage, [x, 0, zz - 0.07], [0.14, wall + 0.05, 0.14], BEAM());
   box(stage, [0, wall - 0.06, -0.05], [w + 0.14, 0.12, 0.1], BEAM());
-  // The door, hung on its left and swung out.
-  stage.at([x0, 0, 0.02], [-doorOpen], () => {
-    const door = once('door shape', () => painted(90, 195, `<path d="M0 195V45A45 45 0 0 1 90 45V195z" fill="#fff"/>`));
-    stage.tiled([0, top, 0], [x1 - x0, 0, 0], [0, -top, 0], boards(172, 42, 50, 4), {
-      turn: true,
-      tint: '#c8e0d8',
-      mask: door,
+  if (front) {
+    // The door, hung on its left and swung out.
+    stage.at([x0, 0, 0.02], [-doorOpen], () => {
+      const door = once('door shape', () =>
+        painted(90, 195, `<path d="M0 195V45A45 45 0 0 1 90 45V195z" fill="#fff"/>`),
+      );
+      stage.tiled([0, top, 0], [x1 - x0, 0, 0], [0, -top, 0], boards(172, 42, 50, 4), {
+        turn: true,
+        tint: '#c8e0d8',
+        mask: door,
+      });
+      box(stage, [(x1 - x0) * 0.85, 0.95, -0.05], [0.04, 0.04, 0.05], plain(), { tint: '#c89a3a', spec: 0.8 });
     });
-    box(stage, [(x1 - x0) * 0.85, 0.95, -0.05], [0.04, 0.04, 0.05], plain(), { tint: '#c89a3a', spec: 0.8 });
-  });
-  // Porthole: a ring of wood with a cross of glazing bars.
-  stage.at([PORTHOLE.x, PORTHOLE.y, -0.02], [0, 90, 0], () => {
-    lathe(
-      stage,
-      [0, -0.04, 0],
-      1,
-      [
-        [PORTHOLE.r, 0],
-        [PORTHOLE.r + 0.09, 0],
-        [PORTHOLE.r + 0.09, 0.08],
-        [PORTHOLE.r, 0.08],
-        [PORTHOLE.r, 0],
-      ],
-      wood('#7a3a2a'),
-    );
-  });
-  for (const [bw, bh] of [
-    [PORTHOLE.r * 2, 0.04],
-    [0.04, PORTHOLE.r * 2],
-  ])
-    box(stage, [PORTHOLE.x, PORTHOLE.y - bh / 2, -0.01], [bw, bh, 0.03], wood('#7a3a2a'));
+    // Porthole: a ring of wood with a cross of glazing bars.
+    stage.at([PORTHOLE.x, PORTHOLE.y, -0.02], [0, 90, 0], () => {
+      lathe(
+        stage,
+        [0, -0.04, 0],
+        1,
+        [
+          [PORTHOLE.r, 0],
+          [PORTHOLE.r + 0.09, 0],
+          [PORTHOLE.r + 0.09, 0.08],
+          [PORTHOLE.r, 0.08],
+          [PORTHOLE.r, 0],
+        ],
+        wood('#7a3a2a'),
+      );
+    });
+    for (const [bw, bh] of [
+      [PORTHOLE.r * 2, 0.04],
+      [0.04, PORTHOLE.r * 2],
+    ])
+      box(stage, [PORTHOLE.x, PORTHOLE.y - bh / 2, -0.01], [bw, bh, 0.03], wood('#7a3a2a'));
+  }
   // Shutters open back flat against the side walls.
   for (const [x, side] of [
     [left, -1],

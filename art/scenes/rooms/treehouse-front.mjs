@@ -228,6 +228,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-60, 60),
     });
+  stage.shows('box', 'sack', 'barrel', 'rock', 'log');
   // The afternoon sun from the right, low enough to light the house's front and the roots; the forest's own light.
   stage.light([16, 18, 2], '#ffe0a8', 2.6, { aim: [0, 2, 10], span: 36, soft: 1.5, shaft: 0.005, shaftTo: 30 });
   stage.light([-4, 8, 3], '#a0c0a8', 0.6, { fill: true });
@@ -258,7 +259,6 @@ const CAMP = [
   'telescope',
   'owl',
   'closed-umbrella',
-  'wood',
   'nest-with-eggs',
 ];
 const STORES = [
