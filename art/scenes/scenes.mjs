@@ -14,6 +14,7 @@ import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
+import treehouseFront from './rooms/treehouse-front.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -33,6 +34,7 @@ export const SCENES = Object.fromEntries(
     mansionFront,
     pumpkinField,
     ship,
+    treehouseFront,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );
