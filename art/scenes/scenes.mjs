@@ -4,6 +4,7 @@ import basement from './rooms/basement.mjs';
 import bedroom from './rooms/bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
+import insideGhostHouse from './rooms/inside-ghost-house.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
@@ -11,7 +12,17 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, ghostHouse].map(
-    (scene) => [scene.number, scene],
-  ),
+  [
+    gate,
+    mansionFront,
+    livingRoom,
+    bedroom,
+    basement,
+    attic,
+    farmhouse,
+    pumpkinField,
+    windmill,
+    ghostHouse,
+    insideGhostHouse,
+  ].map((scene) => [scene.number, scene]),
 );

@@ -299,6 +299,7 @@ pineapple                     | pineapple      | pineapples    | 0.25 | stand li
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
 world-map                     | map            | maps          | 0.4  | lie hang     | map        | lostcity
+alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
