@@ -344,7 +344,7 @@ export default {
     },
     B: {
       count: 30,
-      multiple: ['bat', 2],
+      multiple: ['mouse', 2],
       difficulty: 'hard',
       extra: [
         'ghost',
@@ -354,7 +354,7 @@ export default {
         'skull',
         'spider',
         'rat',
-        'mouse',
+        'bat',
         'black-cat',
         'owl',
         'mouse-trap',
