@@ -9,6 +9,7 @@ import cabinFront from './rooms/cabin-front.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
+import insideGhostHouse from './rooms/inside-ghost-house.mjs';
 import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
@@ -29,6 +30,7 @@ export const SCENES = Object.fromEntries(
     farmhouse,
     gate,
     ghostHouse,
+    insideGhostHouse,
     jungle,
     livingRoom,
     mansionFront,
