@@ -62,11 +62,17 @@ TEST_F(Coins, LogsInByDeviceThenLearnsTheBalanceAndTheRewardedApps) {
   QVCoinsAPI::onAuth = [&](const Value& reply) { order.push_back("auth " + reply["username"].asText()); };
   logIn();
   app.step(3);
-  EXPECT_THAT(paths(), testing::ElementsAre("/api/loginFromDevice", "/api/balance", "/api/getInstalledApps"));
-  const auto sent = server.received();
-  EXPECT_EQ(sent[0].param("device"), "nidu-1");
-  EXPECT_EQ(sent[1].param("device"), "dev-9") << "later calls go as the server's device";
-  EXPECT_EQ(sent[1].param("auth"), kAuth);
+  // The balance and the apps are asked for together, so either may reach the server first.
+  const std::vector<std::string> sentPaths = paths();
+  ASSERT_THAT(sentPaths, testing::SizeIs(3));
+  EXPECT_EQ(sentPaths[0], "/api/loginFromDevice");
+  EXPECT_THAT(std::vector(sentPaths.begin() + 1, sentPaths.end()),
+              testing::UnorderedElementsAre("/api/balance", "/api/getInstalledApps"));
+  EXPECT_EQ(server.received()[0].param("device"), "nidu-1");
+  const auto balance = server.received("/api/balance");
+  ASSERT_THAT(balance, testing::SizeIs(1));
+  EXPECT_EQ(balance[0].param("device"), "dev-9") << "later calls go as the server's device";
+  EXPECT_EQ(balance[0].param("auth"), kAuth);
   EXPECT_EQ(order, std::vector<std::string>{"auth Ada"});
   EXPECT_TRUE(QVCoinsAPI::loggedIn);
   EXPECT_EQ(QVCoinsAPI::username, "Ada");
