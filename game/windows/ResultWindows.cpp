@@ -196,6 +196,7 @@ void retry(const Campaign& played) {
   score.score = score.totalScore = played.startScore();
   if (Match3Link* board = match3Link()) {
     fadeToScreen(board->screen());
+    saveData().save();
   } else {
     fadeToPlay();
   }

@@ -27,7 +27,8 @@ namespace {
 constexpr double kDimmerAlpha = 0.8;
 constexpr double kSmallInfoSize = 30;
 constexpr double kTextShrink = 4;
-constexpr double kTripledTextY = 220;
+/// The tripled-stars message stands a little higher than the tip it replaces, under the line of stars.
+constexpr double kTripledTextY = 390;
 /// The story level whose tutorial teaches the journal, and where the journal's button is.
 constexpr int kJournalLessonLevel = 11;
 constexpr platform::Point kJournalIcon{130, 578};

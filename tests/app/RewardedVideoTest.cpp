@@ -92,7 +92,6 @@ struct RewardedLevel : testing::Test {
   /// Continues the arcade and finds everything, until the level is over.
   void finishTheLevel() {
     ASSERT_TRUE(tapOn("ARCADE"));
-    support::HeadlessStage::screenshot("debug-after-arcade");
     ASSERT_TRUE(tapOn("CONTINUE"));
     ASSERT_TRUE(app->stage().waitUntil([] { return game::gameScreen().ready && !game::global()._onFade; }, 30s));
     for (const char* caption : {"GOT IT!", "READY!", "OK", "START"}) {
@@ -155,6 +154,7 @@ TEST_F(RewardedLevel, AWatchedVideoTriplesTheStars) {
   support::HeadlessStage::screenshot("rewarded-video-success");
   press(Which::Success, "btn_closeConfirmation");
   expectStars(3);
+  support::HeadlessStage::screenshot("window-summary-tripled");
 }
 
 TEST_F(RewardedLevel, ADeclinedVideoGivesTheUsualStar) {
