@@ -48,7 +48,7 @@ void AmazonGameCircleService::tell(const std::string& name, const platform::Valu
 }
 
 void AmazonGameCircleService::initialize() {
-  tell("create", {features()});
+  tell("create", platform::Value::List{platform::Value(features())});
   if (platform::ExtensionContext* extension = circle()) {
     extension->status.connect(
         scope_, [](const platform::StatusEvent& event) { textDebug("GameCircle " + event.code + ": " + event.level); });
