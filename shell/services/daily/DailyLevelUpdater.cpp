@@ -28,6 +28,7 @@ DailyLevelUpdater::DailyLevelUpdater(platform::Stage& stage, std::string gameNam
   baseURL_ = QVGameDataAPI::serverAddress() + "/daily_level/" + gameName_ + "/";
   ui_ = std::make_shared<DailyLevelUpdaterUI>();
   ui_->skip.connect(scope_, [this] { end(); });
+  ui_->fitTo(stage_->stageWidth(), stage_->stageHeight());
   stage_->addChild(ui_);
   if (QVGameDataAPI::serverAddress().empty()) {
     // Offline by configuration: the update ends as a failed request would, after this call.

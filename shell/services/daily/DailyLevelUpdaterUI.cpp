@@ -1,5 +1,7 @@
 #include "shell/services/daily/DailyLevelUpdaterUI.h"
 
+#include <algorithm>
+
 #include "platform/core/Error.h"
 #include "platform/core/Pack.h"
 #include "platform/display/Movie.h"
@@ -47,6 +49,12 @@ void DailyLevelUpdaterUI::setProgress(double progress) {
 }
 
 double DailyLevelUpdaterUI::barWidth() const { return bar_->visible ? bar_->scaleX : 0; }
+
+void DailyLevelUpdaterUI::fitTo(double stageWidth, double stageHeight) {
+  const double scale = std::min({1.0, stageWidth / kWidth, stageHeight / kHeight});
+  setScale(scale);
+  setPosition(scale < 1 ? (stageWidth - kWidth * scale) / 2 : 0, 0);
+}
 
 void DailyLevelUpdaterUI::destroy() {
   scope_.clear();

@@ -18,12 +18,17 @@ class DailyLevelUpdaterUI : public platform::Sprite {
   static constexpr const char* EVENT_SKIP = "skip";
   static constexpr double kBarWidth = 288;
   static constexpr double kBarHeight = 33;
+  /// The size the screen is laid out for.
+  static constexpr double kWidth = 600;
+  static constexpr double kHeight = 1024;
 
   DailyLevelUpdaterUI();
 
   /// From 0 to 1.
   void setProgress(double progress);
   void destroy();
+  /// Unscaled on a stage that holds it; shrunk to fit and centred on a smaller one, so that skip stays in reach.
+  void fitTo(double stageWidth, double stageHeight);
 
   /// "skip".
   platform::Signal<> skip;
