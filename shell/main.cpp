@@ -94,5 +94,6 @@ int main(int argc, char** argv) {
     runtime->step(platform::Seconds(0));
     root->removeFromParent();
   }
+  shell::services::uninstallServices();
   return 0;
 }

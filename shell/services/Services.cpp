@@ -5,6 +5,7 @@
 #include "platform/core/Scope.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/DebugLog.h"
@@ -36,6 +37,8 @@ namespace shell::services {
 namespace {
 
 using platform::Value;
+
+constexpr const char* kDolbyExtension = "device.dolbyAudio";
 
 /// What the hooks listen with; it lasts as long as the installation.
 platform::Scope& wiring() {
@@ -158,6 +161,12 @@ void installDevice(ServiceHooks& hooks) {
   hooks.createRatingPrompt = [](int events) { return RatingPrompt::create(events); };
   hooks.countRatingEvent = [] { RatingPrompt::countEvent(); };
   hooks.startLocalNotifications = [] { return LocalNotifications::start(); };
+  hooks.startDolbyAudio = [] {
+    platform::ExtensionContext* dolby = platform::extensions().context(kDolbyExtension);
+    if (!dolby || !dolby->call("isSupported").asBool()) return textDebug("Dolby audio is not supported.");
+    dolby->call("create");
+    textDebug("Dolby audio processing is on.");
+  };
   hooks.scheduleLocalNotification = [](int id, double seconds, const std::string& title, const std::string& message,
                                        const Value& extra) {
     LocalNotifications::schedule(id, seconds, title, message, extra);
@@ -218,6 +227,8 @@ void installRetention(ServiceHooks& hooks) {
 }
 
 }  // namespace
+
+void uninstallServices() { forgetPreviousRun(); }
 
 void installServices(ServiceHooks& hooks) {
   forgetPreviousRun();

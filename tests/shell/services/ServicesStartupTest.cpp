@@ -141,4 +141,69 @@ TEST_F(ServicesWithServers, AGameReachesTheCoinsAndStatisticsByName) {
   EXPECT_EQ(heard, std::vector<std::string>{"no such stat"});
 }
 
+TEST(ServicesAtStartup, MakesTheRatingPromptAndTheTestNotificationOnADeviceThatHasThem) {
+  const Value yes = Value::Map{{"result", true}};
+  const Value supported = Value::Map{{"calls", Value::Map{{"isSupported", yes}}}};
+  ShellApp app(withServices({{"ctx", "googleplay"}, {"rat", "5"}, {"loc", "true"}},
+                            Value::Map{{"extensions", Value::Map{{"device.ratingPrompt", supported},
+                                                                 {"device.localNotifications", supported},
+                                                                 {"device.dolbyAudio", supported}}}}));
+  app.startAndLoad();
+  const auto simulated = [](const char* id) -> platform::ScriptedExtension& {
+    return dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(id));
+  };
+  EXPECT_TRUE(app.root().useRateBox);
+  const auto prompt = simulated("device.ratingPrompt").callsOf("create").at(0);
+  EXPECT_EQ(prompt.at(1).asText(), "Rate This Game");
+  EXPECT_EQ(prompt.at(7).asInt(), 5);
+  app.probe().call("send", {"customCommand", Value::List{"incrementRateBox"}});
+  EXPECT_EQ(simulated("device.ratingPrompt").callsOf("incrementEventCount").size(), 1u);
+
+  const auto test = simulated("device.localNotifications").callsOf("schedule").at(0);
+  EXPECT_EQ(test.at(0).asInt(), 100);
+  EXPECT_EQ(test.at(1).asNumber(), 30);
+  EXPECT_EQ(test.at(2).asText(), "Come back!");
+  EXPECT_EQ(test.at(4).asText(), "Play now");
+  EXPECT_EQ(test.at(5)["type"].asText(), "ONE_DAY");
+  simulated("device.localNotifications")
+      .raise({"resume", R"({"title":"Come back!","message":"Play","data":{"coins":50}})"});
+  app.stage().step();
+  EXPECT_TRUE(app.logged("resume: Come back!/ Play /{\"coins\":50}"));
+  EXPECT_EQ(simulated("device.dolbyAudio").callsOf("create").size(), 1u);
+}
+
+// Whatever the studio's servers do, the game is hosted and plays on, and the device's record keeps what it held.
+TEST_F(ServicesWithServers, TheGameStartsAsUsualWhateverTheServersDo) {
+  using support::Misbehaviour;
+  std::string reply;
+  for (const char* path : {"/", "/api/.*"}) {
+    server.answer("GET", path, [&](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
+  }
+  server.answer("POST", "/", [&](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
+  const std::pair<Misbehaviour, std::string> cases[] = {
+      {Misbehaviour::Stall, ""},
+      {Misbehaviour::CutOff, ""},
+      {Misbehaviour::ServerError, ""},
+      {Misbehaviour::Garbage, ""},
+      {Misbehaviour::EndlessBody, ""},
+      {Misbehaviour::None, "[1,2]"},
+      {Misbehaviour::None, R"({"subObjects":)" + support::LoopbackServer::deeplyNested(100000) + "}"},
+  };
+  for (const auto& [how, text] : cases) {
+    SCOPED_TRACE(static_cast<int>(how));
+    reply = text;
+    server.misbehave(how);
+    ShellApp app(withServices({{"ctx", "googleplay"}, {"dso", "hints,3"}}, config()));
+    app.startAndLoad();
+    ASSERT_TRUE(app.host().wired());
+    app.stage().wait(DeviceSharedObject::kFetchTimeout + 1s);
+    EXPECT_TRUE(app.logged("DSO is offline.  Dumping values."));
+    EXPECT_FALSE(DeviceSharedObject::instance->synced);
+    app.host().reportGameState("main_menu");
+    app.host().reportGameState("playing");
+    EXPECT_TRUE(app.host().wired());
+  }
+  server.misbehave(Misbehaviour::None);
+}
+
 }  // namespace

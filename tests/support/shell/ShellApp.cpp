@@ -72,6 +72,7 @@ ShellApp::~ShellApp() {
   if (root_) root_->removeFromParent();
   root_.reset();
   shell::hooks() = shell::ServiceHooks{};
+  shell::services::uninstallServices();
 }
 
 void ShellApp::start() {
