@@ -42,6 +42,10 @@ struct ServiceHooks {
   /// Each gives false when the device has no such service.
   std::function<bool(int events)> createRatingPrompt;
   std::function<void()> countRatingEvent;
+  /// Whether the rating prompt's conditions are met: an advert gives way to the prompt when one count meets them.
+  std::function<bool()> ratingConditionsMet;
+  /// Puts up the newsletter sign-up when it is due, and says whether it did.
+  std::function<bool()> showEmailSignUpAd;
   std::function<bool()> startLocalNotifications;
   /// `extra` may hold an "action" and the "data" the notification brings back. Throws when it can't be scheduled.
   std::function<void(int id, double seconds, const std::string& title, const std::string& message,

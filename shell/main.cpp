@@ -18,6 +18,7 @@
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/Version.h"
+#include "shell/adservices/InstallAds.h"
 #include "shell/services/Services.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     return fail(error.what(), kCannotRun);
   }
   shell::services::installServices(shell::hooks());
+  shell::adservices::installAds(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();
     platform::stage().addChild(root);
@@ -94,6 +96,7 @@ int main(int argc, char** argv) {
     runtime->step(platform::Seconds(0));
     root->removeFromParent();
   }
+  shell::hooks() = shell::ServiceHooks{};
   shell::services::uninstallServices();
   return 0;
 }

@@ -160,6 +160,7 @@ void installDevice(ServiceHooks& hooks) {
   };
   hooks.createRatingPrompt = [](int events) { return RatingPrompt::create(events); };
   hooks.countRatingEvent = [] { RatingPrompt::countEvent(); };
+  hooks.ratingConditionsMet = [] { return RatingPrompt::conditionsMet(); };
   hooks.startLocalNotifications = [] { return LocalNotifications::start(); };
   hooks.startDolbyAudio = [] {
     platform::ExtensionContext* dolby = platform::extensions().context(kDolbyExtension);
@@ -190,7 +191,7 @@ void installGameServices(ServiceHooks& hooks) {
     if (ALSettings::has("sem")) {
       try {
         SessionMService::create([] {
-          if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd("main_menu");
+          if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd("main_menu", true);
         });
       } catch (const std::exception&) {
         textDebug("Error creating SessionMService");
@@ -205,6 +206,7 @@ void installGameServices(ServiceHooks& hooks) {
 void installRetention(ServiceHooks& hooks) {
   hooks.createRetention = [] { (void)RetentionManager::getInstance(); };
   hooks.retentionGameState = [](const std::string& state) { RetentionManager::receiveGameState(state); };
+  hooks.showEmailSignUpAd = [] { return RetentionManager::showEmailSignUpAd(); };
   hooks.createQuickLaunch = [] { QuickLaunchManager::create(checkOverlays); };
   hooks.quickLaunchGameState = [](const std::string& state) {
     QuickLaunchManager::checkOverlaysWithGameLocation(state);
