@@ -86,6 +86,8 @@ struct ServiceHooks {
   std::function<void()> showNextInGameAd;
   std::function<std::vector<std::string>()> installedPackages;
   std::function<std::string(const std::string& file)> filePath;
+  /// Brings the daily content up to date, then calls `done` once; for a game picker.
+  std::function<void(const std::string& gameName, std::function<void()> done)> updateDailyContent;
   /// A call by name that the game host hands on as it is: coins, game data, sharing and the connector's calls.
   std::map<std::string, platform::Value::Function> calls;
   /// Opens a link the way the store wants.

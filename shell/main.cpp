@@ -97,5 +97,6 @@ int main(int argc, char** argv) {
     root->removeFromParent();
   }
   shell::hooks() = shell::ServiceHooks{};
+  shell::services::uninstallServices();
   return 0;
 }

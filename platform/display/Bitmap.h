@@ -32,6 +32,8 @@ class Bitmap {
   /// From the bytes of a PNG, JPEG or GIF file. Throws Error, which names `source`. Safe on any thread.
   [[nodiscard]] static std::shared_ptr<Bitmap> decode(std::string_view bytes, const std::string& source);
   [[nodiscard]] std::string encodePng() const;
+  /// `quality` from 0 to 100. Transparency is lost: the pixels are written over black.
+  [[nodiscard]] std::string encodeJpeg(int quality) const;
 
   [[nodiscard]] int width() const { return width_; }
   [[nodiscard]] int height() const { return height_; }

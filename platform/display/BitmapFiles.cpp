@@ -122,4 +122,19 @@ std::string Bitmap::encodePng() const {
   return file;
 }
 
+std::string Bitmap::encodeJpeg(int quality) const {
+  std::vector<Pixel> opaque = pixels_;
+  // Premultiplied pixels over black are their colours as they stand.
+  for (Pixel& value : opaque) value |= 0xFF000000;
+  constexpr std::size_t kHeadroom = 4096;
+  std::string file(opaque.size() * 4 + kHeadroom, '\0');
+  startCodecs();
+  SDL_RWops* stream = SDL_RWFromMem(file.data(), static_cast<int>(file.size()));
+  const bool written = IMG_SaveJPG_RW(surfaceOver(opaque, width_, height_).get(), stream, 0, quality) == 0;
+  file.resize(SDL_RWtell(stream));
+  SDL_RWclose(stream);
+  if (!written) throw Error("writing a JPEG", SDL_GetError());
+  return file;
+}
+
 }  // namespace platform

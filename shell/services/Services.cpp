@@ -1,8 +1,15 @@
 #include "shell/services/Services.h"
 
 #include "platform/core/Json.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Scope.h"
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/native/Extension.h"
+#include "shell/ALSettings.h"
+#include "shell/AppController.h"
 #include "shell/DebugLog.h"
+#include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/services/DeviceSharedObject.h"
 #include "shell/services/FileStorage.h"
@@ -12,14 +19,26 @@
 #include "shell/services/QVNotifyExtension.h"
 #include "shell/services/ReferralExtension.h"
 #include "shell/services/WrapperTools.h"
+#include "shell/services/daily/DailyLevelUpdater.h"
 #include "shell/services/device/LocalNotifications.h"
 #include "shell/services/device/RatingPrompt.h"
+#include "shell/services/gameservices/AmazonGameCircleService.h"
+#include "shell/services/gameservices/GameServicesManager.h"
+#include "shell/services/gameservices/GooglePlayGameService.h"
+#include "shell/services/gameservices/LootsieService.h"
+#include "shell/services/gameservices/SessionMService.h"
+#include "shell/services/retention/EasyPushNotificationManager.h"
+#include "shell/services/retention/QuickLaunchManager.h"
+#include "shell/services/retention/RetentionManager.h"
+#include "shell/services/retention/SharingManager.h"
 #include "shell/services/tracking/TrackingManager.h"
 
 namespace shell::services {
 namespace {
 
 using platform::Value;
+
+constexpr const char* kDolbyExtension = "device.dolbyAudio";
 
 /// What the hooks listen with; it lasts as long as the installation.
 platform::Scope& wiring() {
@@ -47,6 +66,18 @@ void forgetPreviousRun() {
   TrackingManager::reset();
   ReferralExtension::reset();
   QVNotifyExtension::reset();
+  GameServicesManager::REFERENCE.reset();
+  RetentionManager::reset();
+  QuickLaunchManager::reset();
+  EasyPushNotificationManager::reset();
+}
+
+void notifyGame(const std::string& notice) {
+  if (QVGameWrapper::appController) QVGameWrapper::appController->gameWrapper->notifyGame(notice);
+}
+
+void checkOverlays(const std::string& location) {
+  if (shell::hooks().checkOverlays) shell::hooks().checkOverlays(location);
 }
 
 void installDeviceRecord(ServiceHooks& hooks) {
@@ -113,6 +144,14 @@ void installGameData(ServiceHooks& hooks) {
 
 void installDevice(ServiceHooks& hooks) {
   hooks.filePath = [](const std::string& file) { return FileStorage::getFilePath(file); };
+  hooks.updateDailyContent = [](const std::string& gameName, std::function<void()> done) {
+    // It lasts until it has ended, when it lets itself go.
+    auto updater = std::make_shared<std::unique_ptr<DailyLevelUpdater>>();
+    *updater = std::make_unique<DailyLevelUpdater>(platform::stage(), gameName, [updater, done = std::move(done)] {
+      if (done) done();
+      platform::runtime().afterFrame(wiring(), [updater] { updater->reset(); });
+    });
+  };
   hooks.runReferral = [](const std::string& platformName) { ReferralExtension::run(platformName); };
   hooks.referralDeviceId = [] { return ReferralExtension::getDeviceID(); };
   hooks.installedPackages = [] { return WrapperTools::getInstalledPackageIDs(); };
@@ -121,7 +160,14 @@ void installDevice(ServiceHooks& hooks) {
   };
   hooks.createRatingPrompt = [](int events) { return RatingPrompt::create(events); };
   hooks.countRatingEvent = [] { RatingPrompt::countEvent(); };
+  hooks.ratingConditionsMet = [] { return RatingPrompt::conditionsMet(); };
   hooks.startLocalNotifications = [] { return LocalNotifications::start(); };
+  hooks.startDolbyAudio = [] {
+    platform::ExtensionContext* dolby = platform::extensions().context(kDolbyExtension);
+    if (!dolby || !dolby->call("isSupported").asBool()) return textDebug("Dolby audio is not supported.");
+    dolby->call("create");
+    textDebug("Dolby audio processing is on.");
+  };
   hooks.scheduleLocalNotification = [](int id, double seconds, const std::string& title, const std::string& message,
                                        const Value& extra) {
     LocalNotifications::schedule(id, seconds, title, message, extra);
@@ -138,7 +184,53 @@ void installTracking(ServiceHooks& hooks) {
   };
 }
 
+void installGameServices(ServiceHooks& hooks) {
+  hooks.createGameServices = []() -> std::shared_ptr<IGameServicesAPI> {
+    GameServicesManager::REFERENCE = std::make_shared<GameServicesManager>();
+    if (ALSettings::has("lts")) LootsieService::create();
+    if (ALSettings::has("sem")) {
+      try {
+        SessionMService::create([] {
+          if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd("main_menu", true);
+        });
+      } catch (const std::exception&) {
+        textDebug("Error creating SessionMService");
+      }
+    }
+    if (ALSettings::has("goo")) GooglePlayGameService::create(notifyGame);
+    if (ALSettings::has("agc")) AmazonGameCircleService::create();
+    return GameServicesManager::REFERENCE;
+  };
+}
+
+void installRetention(ServiceHooks& hooks) {
+  hooks.createRetention = [] { (void)RetentionManager::getInstance(); };
+  hooks.retentionGameState = [](const std::string& state) { RetentionManager::receiveGameState(state); };
+  hooks.showEmailSignUpAd = [] { return RetentionManager::showEmailSignUpAd(); };
+  hooks.createQuickLaunch = [] { QuickLaunchManager::create(checkOverlays); };
+  hooks.quickLaunchGameState = [](const std::string& state) {
+    QuickLaunchManager::checkOverlaysWithGameLocation(state);
+  };
+  hooks.createPushNotifications = [] {
+    EasyPushNotificationManager::create([](const std::string& link) {
+      if (shell::hooks().openStoreLink) shell::hooks().openStoreLink(link);
+    });
+  };
+  hooks.calls["shareText"] = [](const Value::List& a) {
+    SharingManager::shareText(text(a, 0), text(a, 1));
+    return Value();
+  };
+  // A picture comes across as the bytes of its file, the one form of it that plain values carry.
+  hooks.calls["shareImage"] = [](const Value::List& a) {
+    const auto picture = platform::Bitmap::decode(text(a, 0), "the picture to share");
+    SharingManager::shareImage(*picture, text(a, 1), text(a, 2));
+    return Value();
+  };
+}
+
 }  // namespace
+
+void uninstallServices() { forgetPreviousRun(); }
 
 void installServices(ServiceHooks& hooks) {
   forgetPreviousRun();
@@ -146,6 +238,8 @@ void installServices(ServiceHooks& hooks) {
   installDeviceRecord(hooks);
   installGameData(hooks);
   installDevice(hooks);
+  installGameServices(hooks);
+  installRetention(hooks);
 }
 
 }  // namespace shell::services

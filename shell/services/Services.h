@@ -11,5 +11,7 @@ namespace shell::services {
 
 /// Also forgets what a previous run of the app left in the services' statics.
 void installServices(ServiceHooks& hooks);
+/// Lets go of every service's state while the runtime that it was made on is still there.
+void uninstallServices();
 
 }  // namespace shell::services

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Runtime.h"
+#include "platform/native/Extension.h"
+#include "platform/native/ScriptedExtension.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
@@ -40,6 +42,41 @@ TEST(HostedGame, HearsThePauseTheResumeAndTheQuit) {
   EXPECT_TRUE(app.logged("on container message:qvwGameQuitting/1"));
   app.stage().step();
   EXPECT_FALSE(app.gameLoaded());
+}
+
+// The game reaches the host through the functions the host left in its API class, as its own score and achievement
+// calls do; each simulated provider behind the composite hears of both.
+TEST(HostedGame, ItsScoresAndAchievementsReachEveryGameService) {
+  using platform::Value;
+  const auto willing = [](Value::Map calls) { return Value::Map{{"calls", std::move(calls)}}; };
+  const Value yes = Value::Map{{"result", true}};
+  support::ShellOptions options = theGame({{"ctx", "googleplay"},
+                                           {"lts", "id,portal"},
+                                           {"sem", "session"},
+                                           {"goo", "StoryHighscore,g-board;level_end,g-win"},
+                                           {"agc", "achievements,leaderboards"}});
+  options.withServices = true;
+  options.config = Value::Map{
+      {"extensions", Value::Map{{"com.vyk.LootsieExtension", Value::Map{}},
+                                {"sdk.sessionM", willing({{"isSupported", yes}})},
+                                {"sdk.googlePlayGames", willing({{"isSupported", yes}, {"isSignedIn", yes}})},
+                                {"sdk.gameCircle", Value::Map{}}}}};
+  support::ShellApp app(options);
+  app.startAndLoad();
+  ASSERT_TRUE(app.host().wired());
+  const Value host = app.host().gameLoader->module()->findClass("com.quorvel.qvgameapi.QVGameAPI")->get("wrapperAPI");
+  host["submitScore"].call({"StoryHighscore", 4200, ""});
+  host["grantAchievement"].call({"level_end"});
+
+  const auto asked = [](const char* id, std::string_view call) {
+    return dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(id)).callsOf(call);
+  };
+  EXPECT_EQ(asked("sdk.googlePlayGames", "submitScore").at(0), (Value::List{"g-board", 4200}));
+  EXPECT_EQ(asked("sdk.googlePlayGames", "unlockAchievement").at(0), (Value::List{"g-win"}));
+  EXPECT_EQ(asked("sdk.gameCircle", "submitScore").at(0), (Value::List{"StoryHighscore", 4200}));
+  EXPECT_EQ(asked("sdk.gameCircle", "submitAchievement").at(0), (Value::List{"level_end", 100}));
+  EXPECT_EQ(asked("com.vyk.LootsieExtension", "showAchievementFunctionKey").at(0), (Value::List{"level_end", ""}));
+  EXPECT_EQ(asked("sdk.sessionM", "logAction").at(0), (Value::List{"level_end"}));
 }
 
 }  // namespace

@@ -41,4 +41,13 @@ void RatingPrompt::countEvent() {
   }
 }
 
+bool RatingPrompt::conditionsMet() {
+  if (!supported()) return false;
+  try {
+    return prompt()->call("conditionsMet").asBool();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
 }  // namespace shell::services

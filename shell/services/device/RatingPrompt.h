@@ -10,6 +10,8 @@ class RatingPrompt {
   /// Creates the prompt that asks after `events` counted events; false when the device has no prompt.
   static bool create(int events);
   static void countEvent();
+  /// Whether the prompt would show at the next chance; false without one.
+  [[nodiscard]] static bool conditionsMet();
 };
 
 }  // namespace shell::services

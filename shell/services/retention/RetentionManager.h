@@ -26,6 +26,10 @@ class RetentionManager {
   [[nodiscard]] static bool showEmailSignUpAd();
   static void reset();
 
+  /// The opt-in movies, by the stage's orientation.
+  static constexpr const char* kLandscapeOptIn = "data/newsletterSignUp-l.dat";
+  static constexpr const char* kPortraitOptIn = "data/newsletterSignUp-p.dat";
+
   explicit RetentionManager(platform::Stage& stage);
   ~RetentionManager();
 
@@ -43,7 +47,8 @@ class RetentionManager {
   void bindButtons(platform::Sprite& container);
   void showOptIn();
   void closeOptIn();
-  void scaleToStage(platform::Sprite& view) const;
+  /// The factors that "stg" "noScaleForced" gives, otherwise 1 and 1.
+  [[nodiscard]] std::pair<double, double> scales() const;
 
   static inline std::unique_ptr<RetentionManager> INSTANCE;
   platform::Stage& stage_;

@@ -15,8 +15,8 @@ namespace shell::services {
 
 class TrackingManager {
  public:
-  static constexpr const char* kEventsExtension = "com.flurry.analytics";
-  static constexpr const char* kScreensExtension = "com.google.analytics";
+  static constexpr const char* kEventsExtension = "sdk.flurry";
+  static constexpr const char* kScreensExtension = "sdk.googleAnalytics";
 
   [[nodiscard]] static TrackingManager& getInstance();
   static void trackCustomEvent(const std::string& name);

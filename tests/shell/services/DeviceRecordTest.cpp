@@ -188,6 +188,7 @@ TEST_F(DeviceRecord, SurvivesEveryWayTheServerCanFail) {
     syncs = offlines = 0;
     DeviceSharedObject& dso = make();
     app->wait(DeviceSharedObject::kFetchTimeout + 1s);
+    EXPECT_EQ(offlines, 1) << "a reply that is no answer leaves the time-out running";
     dso.flush();
     app->wait(25s);
     EXPECT_EQ(offlines, 1);

@@ -82,6 +82,7 @@ ShellApp::~ShellApp() {
   root_.reset();
   shell::hooks() = shell::ServiceHooks{};
   if (builtInGame_) platform::withdrawBuiltInModule(shell::GameWrapper::GAME_URL);
+  shell::services::uninstallServices();
 }
 
 void ShellApp::start() {

@@ -1,0 +1,75 @@
+#include "shell/services/gameservices/LootsieService.h"
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
+#include "platform/native/Extension.h"
+#include "shell/ALSettings.h"
+#include "shell/DebugLog.h"
+#include "shell/services/gameservices/GameServicesManager.h"
+
+namespace shell::services {
+namespace {
+
+constexpr std::string_view kButtonPicture = "data/rewardsButton.dat";
+
+/// Calls into the portal; its failures are its own.
+void tell(const std::string& name, const platform::Value::List& arguments = {}) {
+  platform::ExtensionContext* portal = platform::extensions().context(LootsieService::kExtensionId);
+  if (!portal) return;
+  try {
+    portal->call(name, arguments);
+  } catch (const std::exception& error) {
+    textDebug("Lootsie: " + name + " failed: " + error.what());
+  }
+}
+
+}  // namespace
+
+std::shared_ptr<LootsieService> LootsieService::create() {
+  auto service = std::make_shared<LootsieService>();
+  GameServicesManager::addProvider(service);
+  return service;
+}
+
+LootsieService::LootsieService() {
+  textDebug("Creating Lootsie Game Service");
+  initialize();
+}
+
+platform::Seconds LootsieService::awardDelay() {
+  const auto given = platform::parseLeadingInt(ALSettings::getSubSetting("lts", "timer").value_or(""));
+  if (given && *given > 0) return std::chrono::milliseconds(*given);
+  return TIMER_DELAY;
+}
+
+void LootsieService::initialize() {
+  tell("initFunctionKey", {ALSettings::getSubSetting("lts", "id").value_or("")});
+  location = ALSettings::getSubSetting("lts", "location");
+  delay_ = awardDelay();
+  toggleTimer(true);
+  button_ = std::make_unique<StoreButton>(kButtonPicture, [this] {
+    button_->setCount("0");
+    showWebView();
+  });
+}
+
+void LootsieService::toggleTimer(bool on) {
+  timer_.cancel();
+  if (on) timer_ = platform::clock().every(scope_, delay_, [this] { award("timer"); });
+}
+
+void LootsieService::receiveGameState(const std::string& state) {
+  if (state == "level_end") award("levelComplete");
+  if (state == "main_menu") {
+    button_->setCount("1");
+    button_->show();
+  } else {
+    button_->hide();
+  }
+}
+
+void LootsieService::award(const std::string& id) { tell("showAchievementFunctionKey", {id, ""}); }
+
+void LootsieService::showWebView() { tell("showWebViewFunctionKey"); }
+
+}  // namespace shell::services

@@ -1,0 +1,26 @@
+// Sharing a text, or a picture with a link to the game's store page, through the device's sharing service.
+#pragma once
+
+#include <string>
+
+namespace platform {
+class Bitmap;
+}
+
+namespace shell::services {
+
+class SharingManager {
+ public:
+  static constexpr const char* kExtensionId = "device.sharing";
+  /// Beside the saves, replaced by each share.
+  static constexpr const char* kPictureFile = "image_for_share.jpg";
+  static constexpr int kJpegQuality = 70;
+
+  /// These throw when the device has no sharing service or the picture can't be written.
+  static void shareText(const std::string& title, const std::string& message);
+  static void shareImage(const platform::Bitmap& bitmap, const std::string& title, const std::string& message);
+  /// The text that goes with a picture: the message and a link to the store page.
+  [[nodiscard]] static std::string shareImageText(const std::string& message);
+};
+
+}  // namespace shell::services

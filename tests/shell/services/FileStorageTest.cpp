@@ -1,0 +1,97 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/core/Codec.h"
+#include "platform/core/Error.h"
+#include "platform/core/Files.h"
+#include "platform/core/Log.h"
+#include "shell/services/FileStorage.h"
+#include "tests/support/HeadlessStage.h"
+
+namespace {
+
+using platform::Value;
+using shell::services::FileStorage;
+
+const platform::Bytes kPrivateKey(32, '\x07');
+
+struct FileStorageTest : testing::Test {
+  support::HeadlessStage app{options()};
+  std::vector<std::string> lines;
+  platform::Scope scope;
+
+  FileStorageTest() {
+    platform::logged().connect(scope, [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+  }
+  static platform::RuntimeOptions options() {
+    platform::RuntimeOptions given;
+    given.config = Value::Map{{"moduleSigningKey", platform::toBase64(platform::ed25519PublicKey(kPrivateKey))}};
+    return given;
+  }
+};
+
+TEST_F(FileStorageTest, FindsAStoredCopyByItsFlatNameAndOtherwiseTheShippedFile) {
+  EXPECT_EQ(FileStorage::getFilePath("data/arcade.xml"), "data/arcade.xml");
+  const std::pair<const char*, const char*> names[] = {{"data/arcade.xml", "data_arcade.xml"},
+                                                       {"a\\b.xml", "a_b.xml"},
+                                                       {"a/b\\c/d.xml", "a_b_c/d.xml"},
+                                                       {"a/b/c.xml", "a_b/c.xml"},
+                                                       {"plain.xml", "plain.xml"}};
+  for (const auto& [name, flat] : names) {
+    SCOPED_TRACE(name);
+    EXPECT_EQ(FileStorage::flatName(name), flat);
+    FileStorage::storeFile(name, std::string("copy of ") + name);
+    const std::string path = FileStorage::getFilePath(name);
+    EXPECT_EQ(path, (platform::storage().root() / flat).string());
+    EXPECT_EQ(platform::readFile(path), std::string("copy of ") + name);
+  }
+  FileStorage::storeFile("empty.xml", "");
+  EXPECT_EQ(platform::readFile(FileStorage::getFilePath("empty.xml")), "");
+}
+
+TEST_F(FileStorageTest, NoNameLeadsOutsideTheStorageFolder) {
+  const std::filesystem::path root = platform::storage().root();
+  for (const std::string name : {"../escape.xml", "/etc/passwd", "a/../../b", "..", "data/../../x"}) {
+    SCOPED_TRACE(name);
+    try {
+      FileStorage::storeFile(name, "x");
+    } catch (const platform::Error&) {
+      // Refusing is one way of staying inside.
+    }
+    const std::filesystem::path found = FileStorage::getFilePath(name);
+    if (found == name) continue;
+    EXPECT_TRUE(std::filesystem::weakly_canonical(found).string().starts_with(root.string())) << found;
+  }
+  EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escape.xml"));
+  EXPECT_FALSE(std::filesystem::exists(root.parent_path().parent_path() / "x"));
+}
+
+TEST_F(FileStorageTest, RunsADownloadedModuleOnlyWithTheMakersSignatureBesideIt) {
+  const std::string module = "newsletter.so";
+  const platform::Bytes code =
+      "\x7f"
+      "ELF pretend code";
+  FileStorage::storeFile(module, code);
+  EXPECT_EQ(FileStorage::getFilePath(module), module) << "no signature";
+  EXPECT_THAT(lines.back(), testing::HasSubstr("it has no signature beside it"));
+
+  FileStorage::storeFile(module + ".sig", platform::signEd25519("other code", kPrivateKey));
+  EXPECT_EQ(FileStorage::getFilePath(module), module);
+  EXPECT_THAT(lines.back(), testing::HasSubstr("does not match"));
+
+  FileStorage::storeFile(module + ".sig", platform::toBase64(platform::signEd25519(code, kPrivateKey)));
+  EXPECT_EQ(FileStorage::getFilePath(module), (platform::storage().root() / module).string());
+
+  FileStorage::storeFile("movie.dat", "data needs no signature");
+  EXPECT_NE(FileStorage::getFilePath("movie.dat"), "movie.dat");
+}
+
+TEST(FileStorageWithoutAKey, KeepsToTheShippedModules) {
+  support::HeadlessStage app;
+  const platform::Bytes code = "code";
+  FileStorage::storeFile("game.so", code);
+  FileStorage::storeFile("game.so.sig", platform::signEd25519(code, kPrivateKey));
+  EXPECT_EQ(FileStorage::getFilePath("game.so"), "game.so");
+}
+
+}  // namespace
