@@ -1,9 +1,13 @@
 #include "game/screens/SecretDoor.h"
 
+#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
+#include "game/screens/DialogScreen.h"
 #include "game/screens/DoubleDoor.h"
+#include "game/screens/MCanvasDisplay.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "platform/display/AssetStore.h"
@@ -42,18 +46,23 @@ std::vector<SpokenLine> script() {
   };
 }
 
-/// The profile is ready for a new story, and keeps the ending to watch from the extras.
+/// The story is over: the profile is ready for a new one, and from now on the ending can be watched from the extras.
+/// What was won on the way, the pages found, the stars and the achievements, stays.
 void endStory() {
+  MainMenuScreen::setStarted(false);
+  Global& registry = global();
+  registry.dialogScreen->lastScene = 0;
+  registry._canvasScreen->scene = registry._canvasScreen->lastPaintScene = 0;
   TPlayer& player = currentPlayer();
-  player.story.started = false;
-  player.story.currentLevel = 1;
   player.story.score = 0;
+  player.story.currentLevel = 1;
   player.story.bonusLevel = false;
   player.forceNewGameStory = true;
-  player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   player.tamat = true;
   saveData().save();
-  fadeToScreen(*global().homeScreen);
+  TGlobalClass& context = playContext();
+  context.newGame = context.loadGame = false;
+  fadeToScreen(*registry._mainMenuScreen);
 }
 
 }  // namespace

@@ -12,14 +12,14 @@ namespace fs = std::filesystem;
 constexpr int kBorder = 6;
 constexpr platform::Color kBackground = 0x3C5A3A;
 
-/// Links everything of the built data folder but the scenes' own pictures, which the tests make.
-void linkData(const fs::path& from, const fs::path& to) {
+/// Links everything of the built data folder but, unless they are kept, the scenes' own pictures.
+void linkData(const fs::path& from, const fs::path& to, bool keepScenes) {
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     const fs::path target = to / entry.path().filename();
     if (entry.is_directory()) {
-      linkData(entry.path(), target);
-    } else if (from.filename() != "hd" || !entry.path().filename().string().starts_with("HO")) {
+      linkData(entry.path(), target, keepScenes);
+    } else if (keepScenes || from.filename() != "hd" || !entry.path().filename().string().starts_with("HO")) {
       fs::create_symlink(entry.path(), target);
     }
   }
@@ -50,9 +50,9 @@ std::vector<FixtureItem> findables(int count, int firstNumber) {
   return items;
 }
 
-FixtureScenes::FixtureScenes() {
+FixtureScenes::FixtureScenes(bool keepBaked) {
   const fs::path built = platform::executableFolder() / "data";
-  linkData(built, appFolder() / "data");
+  linkData(built, appFolder() / "data", keepBaked);
   fs::create_directories(graphics());
 }
 
@@ -107,11 +107,108 @@ void FixtureScenes::addScene(int number, char set, const std::vector<FixtureItem
     const auto y = static_cast<platform::Color>(at / 824);
     ground[at] = platform::premultiplied(kBackground + (y / 12 << 16), 255);
   }
-  std::ofstream(graphics() / (scene + "_BG.jpg"), std::ios::binary) << background->encodePng();
+  const std::string backdrop = background->encodePng();
+  std::ofstream(graphics() / (scene + "_BG.jpg"), std::ios::binary) << backdrop;
+  // The ending shows the first scenes under their packed pictures' name.
+  std::ofstream(graphics() / (scene + "_BG.eag"), std::ios::binary) << backdrop;
 }
 
 void FixtureScenes::addPlainScene(int number) {
   for (const char set : {'A', 'B', 'C'}) addScene(number, set, findables(30));
+}
+
+void FixtureScenes::addMissingScenes() {
+  for (int scene = 1; scene <= 30; ++scene) {
+    if (!hasPicture("HO" + std::to_string(scene) + "_BG.jpg")) addPlainScene(scene);
+  }
+}
+
+bool FixtureScenes::hasPicture(const std::string& file) const { return fs::exists(graphics() / file); }
+
+void FixtureScenes::writePicture(const std::string& file, int width, int height, platform::Color color) const {
+  auto picture = platform::Bitmap::create(width, height);
+  auto pixels = picture->edit();
+  for (std::size_t at = 0; at < pixels.size(); ++at) {
+    // A darker band at the top shows which way up a picture stands.
+    const bool band = static_cast<int>(at) / width < height / 8;
+    pixels[at] = platform::premultiplied(band ? color / 2 & 0x7F7F7F : color, 255);
+  }
+  std::ofstream(graphics() / file, std::ios::binary) << picture->encodePng();
+}
+
+void FixtureScenes::writeAtlas(const std::string& name, const std::string& extension,
+                               const std::vector<std::pair<std::string, platform::Point>>& pictures) const {
+  int width = 0, height = 0;
+  for (const auto& [picture, size] : pictures) {
+    width += static_cast<int>(size.x) + 2;
+    height = std::max(height, static_cast<int>(size.y));
+  }
+  auto atlas = platform::Bitmap::create(width, height);
+  auto pixels = atlas->edit();
+  std::string description = "<TextureAtlas imagePath=\"" + name + ".png\">\n";
+  int left = 0, index = 0;
+  for (const auto& [picture, size] : pictures) {
+    const int w = static_cast<int>(size.x), h = static_cast<int>(size.y);
+    const platform::Color color = 0x604030 + static_cast<platform::Color>((index++ * 47 % 160) << 8);
+    for (int y = 0; y < h; ++y) {
+      for (int x = 0; x < w; ++x)
+        pixels[static_cast<std::size_t>(y) * width + left + x] = platform::premultiplied(color, 255);
+    }
+    description += "  <SubTexture name=\"" + picture + "\" x=\"" + std::to_string(left) + "\" y=\"0\" width=\"" +
+                   std::to_string(w) + "\" height=\"" + std::to_string(h) + "\"/>\n";
+    left += w + 2;
+  }
+  description += "</TextureAtlas>\n";
+  std::ofstream(graphics() / (name + extension), std::ios::binary) << atlas->encodePng();
+  std::ofstream(graphics() / (name + ".xml"), std::ios::binary) << description;
+}
+
+void FixtureScenes::addMissingStoryPictures() {
+  const platform::Point hero{190, 360}, box{640, 150}, light{160, 160}, keepsake{90, 90}, ring{300, 300};
+  const std::vector<std::pair<std::string, platform::Point>> talk = {
+      {"emma", hero}, {"gary", hero}, {"dialog_box", box}, {"light_effect", light}};
+  auto with = [&talk](std::vector<std::pair<std::string, platform::Point>> more) {
+    more.insert(more.begin(), talk.begin(), talk.end());
+    return more;
+  };
+  if (!hasPicture("dialog.xml")) {
+    writeAtlas(
+        "dialog", ".png",
+        with({{"inner_Circle", ring}, {"inner_Glow", ring}, {"outer_Circle", {420, 420}}, {"outer_Glow", {420, 420}}}));
+  }
+  if (!hasPicture("canvas.xml")) {
+    writeAtlas("canvas", ".png",
+               with({{"pendant", keepsake},
+                     {"lantern", keepsake},
+                     {"hourglass", keepsake},
+                     {"bloodring", keepsake},
+                     {"seashell", keepsake}}));
+  }
+  if (!hasPicture("secret_door.xml")) {
+    writeAtlas("secret_door", ".png",
+               {{"emma", hero},
+                {"gary", hero},
+                {"dialog_box", box},
+                {"pintuKiri", {250, 520}},
+                {"pintuKanan", {250, 520}},
+                {"bgPintuKiri", {130, 600}},
+                {"bgPintuKanan", {130, 600}},
+                {"sun_emblem", {70, 70}},
+                {"moon_emblem", {70, 70}},
+                {"star_emblem", {70, 70}},
+                {"dust", {16, 16}}});
+  }
+  if (!hasPicture("ending.xml")) {
+    writeAtlas(
+        "ending", ".ean",
+        {{"diary_content", {520, 300}}, {"title", {600, 220}}, {"corrandellogo", {320, 160}}, {"shade", {64, 64}}});
+  }
+  const std::pair<const char*, platform::Color> backgrounds[] = {
+      {"Farm_BG.jpg", 0x8FA04A},     {"GhostTown_BG.jpg", 0x7A7468}, {"LostCity_BG.jpg", 0x5E8A56},
+      {"Medieval_BG.jpg", 0x7C6A8A}, {"Ocean_BG.jpg", 0x3A6E9A},     {"laboratory_BG.jpg", 0x5A4A3A}};
+  for (const auto& [file, color] : backgrounds) {
+    if (!hasPicture(file)) writePicture(file, 1024, 600, color);
+  }
 }
 
 }  // namespace support

@@ -4,9 +4,11 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Geometry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace support {
@@ -26,12 +28,20 @@ struct FixtureItem {
 
 class FixtureScenes {
  public:
-  FixtureScenes();
+  /// With `keepBaked`, the scenes that the bake has drawn stay, and only the others are for the test to make.
+  explicit FixtureScenes(bool keepBaked = false);
 
   /// Writes HO<number>_<set>.png and .xml, HO<number>_data_<set>.xml and HO<number>_BG.jpg.
   void addScene(int number, char set, const std::vector<FixtureItem>& items);
   /// A scene of 30 findables in each of the sets A, B and C.
   void addPlainScene(int number);
+  /// A plain scene for each of the 30 that has no picture yet.
+  void addMissingScenes();
+  /// Plain stand-ins for the story's pictures that the bake does not make yet: the heroes, the speech box, the
+  /// paintings and their keepsakes, the portal, the door and the ending's pictures.
+  void addMissingStoryPictures();
+  /// Whether the picture, atlas or file is in the app's graphics folder.
+  [[nodiscard]] bool hasPicture(const std::string& file) const;
   /// Replaces a file of the app with this text.
   void write(const std::filesystem::path& file, const std::string& contents) const;
 
@@ -39,6 +49,10 @@ class FixtureScenes {
 
  private:
   [[nodiscard]] std::filesystem::path graphics() const;
+  /// An atlas of plain blocks, `name`.png (or .ean) and `name`.xml.
+  void writeAtlas(const std::string& name, const std::string& extension,
+                  const std::vector<std::pair<std::string, platform::Point>>& pictures) const;
+  void writePicture(const std::string& file, int width, int height, platform::Color color) const;
   TemporaryFolder folder_;
 };
 
