@@ -24,13 +24,16 @@ std::vector<SpokenLine> script() {
       {Greg, "Ladies and gentlemen, and Emma: the door from the end of the story."},
       {Emma, "Oak and brass, and not a joint you could get a hair into. This took him years."},
       {Greg, "I’ve wondered what was behind it since I was nine. I used to think dragons. Lately, damp."},
-      {Emma, "So have I, and I’ve only had since Monday. Open it, Greg. It’s Friday."},
+      {Emma, "So have I, though only since Monday. Open it, Greg. It’s Friday."},
       {Greg, "One, two, three, and the pegs all fit. Sun, moon and star..."},
       {Greg, "Stand well back. With Grandpa there were sometimes doves."},
       {Emma, "...and there you are!", "OK"},
       {Emma, "A laboratory. So this is where he made the blue. He’s left the lamp on for you."},
       {Greg, "Careful what you touch. There’s bound to be something in a jar that used to be a rabbit."},
-      {Emma, "Forty notebooks on memory, and what helps. Doctors should see these. They all have your name on."},
+      {Emma,
+       "Forty notebooks on memory, and what helps it. Doctors would give a great deal for these, and he’s left them "
+       "all "
+       "to you."},
       {Greg, "And here’s the whole act, written out! So that’s where the hen went."},
       {Emma, "And here is what you hired me to find. One will, under a jar. You can sell now, if you want to."},
       {Greg,
