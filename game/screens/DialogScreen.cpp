@@ -72,7 +72,7 @@ void DialogScreen::Start() {
   playContext().currentLevelStory = level_;
   lastScene = std::exchange(startDialog, false) ? 1 : conversationAt(level_);
   global().currentSceneID = SceneId::DIALOG_ID;
-  Screen::Start();
+  CutScene::Start();
   const PlayScreenLink* play = playScreenLink();
   const std::string background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
   load({"dialog.png", "dialog.xml", background + ".jpg", "data/conversation.xml"},

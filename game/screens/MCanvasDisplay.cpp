@@ -26,7 +26,7 @@ void MCanvasDisplay::Start() {
   level_ = std::max(playContext().currentLevelStory, 1);
   scene = canvasAt(level_);
   lastPaintScene = paintingSceneAt(level_);
-  Screen::Start();
+  CutScene::Start();
   load({"canvas.png", "canvas.xml", std::string(canvasPictureAt(level_)) + ".jpg", "data/paintingDialog.xml"},
        [this] { initialize(); });
 }

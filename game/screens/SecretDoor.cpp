@@ -71,7 +71,7 @@ void endStory() {
 }  // namespace
 
 void SecretDoor::Start() {
-  Screen::Start();
+  CutScene::Start();
   load({"secret_door.png", "secret_door.xml", "laboratory_BG.jpg"}, [this] { initialize(); });
 }
 
