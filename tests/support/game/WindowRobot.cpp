@@ -93,7 +93,7 @@ void WindowRobot::settle() {
   if (!done) throw std::runtime_error("the screen did not settle");
 }
 
-std::vector<std::string> WindowRobot::talkThrough() {
+std::vector<std::string> WindowRobot::talkThrough(const std::function<void()>& atEachLine) {
   const auto* scene = dynamic_cast<const game::CutScene*>(game::global()._gameEngine._currentScreen);
   if (!scene || !scene->speech()) throw std::runtime_error("no one is talking");
   const game::SpeechBox& speech = *scene->speech();
@@ -103,6 +103,7 @@ std::vector<std::string> WindowRobot::talkThrough() {
       throw std::runtime_error("the talk stalled after \"" + (read.empty() ? "" : read.back()) + "\"");
     }
     read.push_back(speech.line().text);
+    if (atEachLine) atEachLine();
     const bool last = speech.lineIndex() + 1 == speech.lineCount();
     press(speech.button()._text->text());
     if (last) return read;
