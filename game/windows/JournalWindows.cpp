@@ -1,6 +1,8 @@
 // The journal: the list of the pages found so far, each of which flies in over the play when it is chosen and out
 // again at a tap. And the window that shows the studio's other games, after the conversation before story level 13.
 
+#include <algorithm>
+
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
@@ -36,6 +38,7 @@ constexpr platform::Point kNextArrow{774, 300};
 constexpr platform::Point kLessonOverWindow{500, 450};
 constexpr platform::Point kLessonAfterPage{400, 250};
 constexpr double kLessonArrowLeft = 60;
+constexpr double kLessonMargin = 20;
 
 /// A page is listed once the player can have found it. The first three come from the story's match-3 boards; of the
 /// second list's, the first shows at once and the others with the story's last levels.
@@ -154,7 +157,9 @@ void showJournal(TWindowDisplay& windows) {
   TutorLine line = lesson.script.journal.at(static_cast<std::size_t>(lesson.countText));
   line.waitsForOk = false;
   lesson.okBtn->visible = false;
-  lesson.show(line, kLessonOverWindow.x, kLessonOverWindow.y, false);
+  // Below the page buttons, and kept on the stage whatever the width of the box.
+  const double x = std::min(kLessonOverWindow.x, kStageWidth - lesson.window->width() - kLessonMargin);
+  lesson.show(line, x, kLessonOverWindow.y, false);
   widgets.large.close->touchable = false;
   const TNonStateButton& first = *pageButtons(widgets)[0];
   windows.showArrow(first.x - first.width() / 2 - kLessonArrowLeft, first.y);
