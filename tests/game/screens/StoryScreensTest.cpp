@@ -19,99 +19,12 @@
 #include "platform/core/Xml.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
-#include "tests/support/game/FixtureScenes.h"
-#include "tests/support/game/RunningGame.h"
-#include "tests/support/game/WindowRobot.h"
+#include "tests/game/screens/StoryFixture.h"
 
 namespace game {
 namespace {
 
 using namespace std::chrono_literals;
-
-Screen* current() { return global()._gameEngine._currentScreen; }
-DialogScreen& dialog() { return *global().dialogScreen; }
-MCanvasDisplay& canvas() { return *global()._canvasScreen; }
-
-/// The magic item of the painting, if it has one: it waits above the stage until its cue.
-std::vector<MagicItem*> keepsakes() {
-  std::vector<MagicItem*> found;
-  for (const auto& child : screenLayer().children()) {
-    if (auto* item = dynamic_cast<MagicItem*>(child.get()); item && item->visible) found.push_back(item);
-  }
-  return found;
-}
-
-/// What the story's cut-scenes lead to.
-enum class Next { Painting, Play, Match3, Promotion, PortalToPainting, Conversation, Door };
-
-/// The game on the baked scenes where there are some, with stand-ins for what is still to be drawn.
-class Story : public testing::Test {
- protected:
-  static void SetUpTestSuite() {
-    folder = new support::FixtureScenes(true);
-    folder->addMissingScenes();
-    folder->addMissingStoryPictures();
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
-  }
-
-  void SetUp() override {
-    platform::RuntimeOptions options;
-    options.appFolder = folder->appFolder();
-    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
-    robot = std::make_unique<support::WindowRobot>(*game);
-    ASSERT_TRUE(saveData().createProfile("Robin"));
-    playContext().storyMode = true;
-    playContext().arcadeMode = false;
-  }
-
-  /// Enters the screen with the story stored at `level`, as the routing does.
-  void visit(Screen& screen, int level) {
-    currentPlayer().story.currentLevel = level;
-    playContext().currentLevelStory = level;
-    game->goTo(screen);
-    robot->settle();
-  }
-
-  /// Where a cut-scene led, once it has left and its fade is over.
-  void expectNext(Next next, int level) {
-    const Screen* from = current();
-    ASSERT_TRUE(game->waitUntil([from] { return current() != from || windows().windowOpen(); }, 10s));
-    robot->settle();
-    switch (next) {
-      case Next::Painting:
-        EXPECT_EQ(current(), &canvas());
-        break;
-      case Next::Conversation:
-        EXPECT_EQ(current(), &dialog());
-        break;
-      case Next::Door:
-        EXPECT_EQ(current(), global()._secretDoorScreen);
-        break;
-      case Next::Play:
-        EXPECT_EQ(current(), global().gameScreen);
-        EXPECT_EQ(playContext().currentLevelStory, level);
-        break;
-      case Next::Match3:
-        EXPECT_EQ(current(), global()._match3Screen);
-        break;
-      case Next::Promotion:
-        EXPECT_EQ(current(), &dialog());
-        EXPECT_EQ(windows().activeState, TWindowState::CROSS_PROMO_ADS);
-        break;
-      case Next::PortalToPainting:
-        break;
-    }
-  }
-
-  static support::FixtureScenes* folder;
-  std::unique_ptr<support::RunningGame> game;
-  std::unique_ptr<support::WindowRobot> robot;
-};
-
-support::FixtureScenes* Story::folder = nullptr;
 
 struct ConversationRow {
   int scene;
@@ -322,10 +235,14 @@ TEST_F(Story, ThePendantFliesToEmmaOnItsCueAndToTheMiddleOnTheLastLine) {
   robot->press(speech.button()._text->text());
   game->wait(1s);
   EXPECT_LT(pendant.x, 300) << "Emma holds it up";
+  support::HeadlessStage::screenshot("screen-painting-pendant");
   while (speech.lineIndex() + 1 < speech.lineCount()) robot->press(speech.button()._text->text());
   game->wait(2s);
   EXPECT_NEAR(pendant.x, kStageWidth / 2.0, 1);
   EXPECT_NEAR(pendant.y, kStageHeight / 2.0, 1);
+  robot->press("OK!");
+  game->wait(1s);
+  support::HeadlessStage::screenshot("screen-painting-light");
 }
 
 JournalPage* openPage() {
