@@ -296,5 +296,78 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   }
 }
 
+/// The game with a conversation file of its own, at the first level of a story.
+struct OwnConversations : testing::Test {
+  explicit OwnConversations(const std::string& file) {
+    folder.write("data/conversation.xml", file);
+    platform::RuntimeOptions options;
+    options.appFolder = folder.appFolder();
+    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
+    robot = std::make_unique<support::WindowRobot>(*game);
+    EXPECT_TRUE(saveData().createProfile("Robin"));
+    playContext().storyMode = true;
+    currentPlayer().story.currentLevel = 1;
+  }
+  support::FixtureScenes folder{true};
+  std::unique_ptr<support::RunningGame> game;
+  std::unique_ptr<support::WindowRobot> robot;
+};
+
+struct WrittenLines : OwnConversations {
+  WrittenLines()
+      : OwnConversations(R"(<data>
+  <!-- The first scene. -->
+  <scene>
+    <conversation char="G" confirm="Never">_QUOTE_Ahem,_QUOTE_ he said.</conversation>
+    <conversation char="E" confirm="Hmm?">It_QUOTE1_s two\nlines.</conversation>
+    <conversation char="G" confirm="Not this">The end.</conversation>
+  </scene>
+  <scene><conversation char="E" confirm="Go">Only one.</conversation></scene>
+</data>)") {}
+};
+
+TEST_F(WrittenLines, ShowTheirQuotesAndBreaksWithTheFirstCaptionNextAndTheLastOK) {
+  game->goTo(dialog());
+  robot->settle();
+  const SpeechBox& speech = *dialog().speech();
+  const auto caption = [&speech] { return speech.button()._text->text(); };
+  EXPECT_EQ(speech.words().text(), "\"Ahem,\" he said.");
+  EXPECT_EQ(caption(), "Next");
+  robot->press("Next");
+  EXPECT_EQ(speech.words().text(), "It's two\nlines.");
+  EXPECT_EQ(speech.words().numLines(), 2);
+  EXPECT_EQ(caption(), "Hmm?");
+  robot->press("Hmm?");
+  EXPECT_EQ(caption(), "OK!");
+  robot->press("OK!");
+  robot->settle();
+  ASSERT_EQ(current(), &canvas());
+
+  // A talk of one line ends at its first tap, and keeps its first caption.
+  dialog().startDialog = true;
+  game->goTo(dialog());
+  EXPECT_EQ(caption(), "Next");
+  EXPECT_EQ(dialog().speech()->words().text(), "Only one.");
+  robot->press("Next");
+  EXPECT_FALSE(dialog().speech()->button().visible);
+}
+
+struct ASceneWithoutLines : OwnConversations {
+  ASceneWithoutLines() : OwnConversations("<data><scene/></data>") {}
+};
+
+TEST_F(ASceneWithoutLines, IsNamedAndTheGameGoesBackToTheMenu) {
+  platform::Scope listening;
+  std::vector<std::string> errors;
+  platform::logged().connect(listening, [&errors](platform::LogLevel level, const std::string& line) {
+    if (level == platform::LogLevel::Error) errors.push_back(line);
+  });
+  game->goTo(dialog());
+  ASSERT_TRUE(game->waitUntil([] { return current() == global().homeScreen; }, 10s));
+  ASSERT_EQ(errors.size(), 1U);
+  EXPECT_THAT(errors[0],
+              testing::AllOf(testing::StartsWith("data/conversation.xml"), testing::HasSubstr("scene 0 has no lines")));
+}
+
 }  // namespace
 }  // namespace game
