@@ -78,7 +78,6 @@ class StoryMarathon : public testing::Test {
  protected:
   void SetUp() override {
     scenes.addMissingScenes();
-    scenes.addMissingStoryPictures();
     platform::RuntimeOptions options;
     options.appFolder = scenes.appFolder();
     game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);

@@ -1,4 +1,4 @@
-// The game on the baked scenes and story pictures where there are some, and plain stand-ins for the rest, with a
+// The game on the baked scenes where there are some, and plain ones for the rest, with a
 // profile in the middle of a story and a hand to read its cut-scenes.
 #pragma once
 
@@ -44,7 +44,6 @@ class Story : public testing::Test {
   static void SetUpTestSuite() {
     folder = new support::FixtureScenes(true);
     folder->addMissingScenes();
-    folder->addMissingStoryPictures();
   }
   static void TearDownTestSuite() {
     delete folder;

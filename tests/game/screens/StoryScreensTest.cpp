@@ -330,7 +330,8 @@ TEST_F(WrittenLines, ShowTheirQuotesAndBreaksWithTheFirstCaptionNextAndTheLastOK
   game->goTo(dialog());
   robot->settle();
   const SpeechBox& speech = *dialog().speech();
-  const auto caption = [&speech] { return speech.button()._text->text(); };
+  // Each visit builds a box of its own.
+  const auto caption = [] { return dialog().speech()->button()._text->text(); };
   EXPECT_EQ(speech.words().text(), "\"Ahem,\" he said.");
   EXPECT_EQ(caption(), "Next");
   robot->press("Next");

@@ -4,11 +4,9 @@
 
 #include <filesystem>
 #include <string>
-#include <utility>
 #include <vector>
 
 #include "platform/display/Bitmap.h"
-#include "platform/display/Geometry.h"
 #include "tests/support/TemporaryFolder.h"
 
 namespace support {
@@ -37,9 +35,6 @@ class FixtureScenes {
   void addPlainScene(int number);
   /// A plain scene for each of the 30 that has no picture yet.
   void addMissingScenes();
-  /// Plain stand-ins for the story's pictures that the bake does not make yet: the heroes, the speech box, the
-  /// paintings and their keepsakes, the portal, the door and the ending's pictures.
-  void addMissingStoryPictures();
   /// Whether the picture, atlas or file is in the app's graphics folder.
   [[nodiscard]] bool hasPicture(const std::string& file) const;
   /// Replaces a file of the app with this text.
@@ -49,10 +44,6 @@ class FixtureScenes {
 
  private:
   [[nodiscard]] std::filesystem::path graphics() const;
-  /// An atlas of plain blocks, `name`.png (or .ean) and `name`.xml.
-  void writeAtlas(const std::string& name, const std::string& extension,
-                  const std::vector<std::pair<std::string, platform::Point>>& pictures) const;
-  void writePicture(const std::string& file, int width, int height, platform::Color color) const;
   TemporaryFolder folder_;
 };
 
