@@ -108,8 +108,15 @@ function wall(side) {
     }).join('');
   }).join('');
   const carving = `<g transform="translate(${jamb} 0)"><rect width="40" height="${height}" fill="#6e6252"
-      filter="url(#bevel-4)"/>${[80, 300, 520]
-        .map((y) => `<circle cx="20" cy="${y}" r="11" fill="none" stroke="#3a3228" stroke-width="3"/>`)
+      filter="url(#bevel-4)"/>${[
+        ['sun', 80],
+        ['moon', 300],
+        ['star', 520],
+      ]
+        .map(
+          ([sign, y]) => `<path d="${SHAPES[sign](12)}" transform="translate(20 ${y})" fill="#3e362c"
+          filter="url(#recess-s)"/>`,
+        )
         .join('')}<path d="M6 0V${height}M34 0V${height}" stroke="#3a3228" stroke-width="2" opacity=".6"/></g>`;
   const x = side === 'left' ? 120 : width - 130;
   const sconce = `<g transform="translate(${x} 96)">

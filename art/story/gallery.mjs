@@ -2,7 +2,8 @@
 // lamp, with the hollow for its keepsake carved in the top rail. The speech box covers the foot of the frame.
 import { COLORS } from '../interface/kit.mjs';
 import { magicItem } from './magic-items.mjs';
-import { paint } from './paintings/index.mjs';
+import { seededRandom } from '../lib/random.mjs';
+import { PAINTINGS, paint } from './paintings/index.mjs';
 import { CANVAS } from './paintings/strokes.mjs';
 
 export const STAGE = { width: 1024, height: 600 };
@@ -36,19 +37,20 @@ function wall() {
 
 /** The gilt moulding's profile from its outer edge to the painting: a dark lip, a bright round, a cove, a bead. */
 const PROFILE = [
-  [0, '#5a3810'],
-  [0.08, '#f4d88a'],
-  [0.26, '#c8963c'],
-  [0.42, '#6e4616'],
-  [0.56, '#b8842e'],
-  [0.72, '#ffeab0'],
-  [0.84, '#9a6a24'],
-  [1, '#3a2208'],
+  [0, '#3a2206'],
+  [0.06, '#f8e0a0'],
+  [0.2, '#d09a3c'],
+  [0.34, '#5a3608'],
+  [0.44, '#3e2404'],
+  [0.56, '#c08a30'],
+  [0.68, '#fff0c0'],
+  [0.8, '#a87428'],
+  [1, '#2a1604'],
 ];
 
-/** Four mitred sides, each shaded across its width, a bead along the sight edge and a shell at each corner. */
-function frame() {
-  const { left, top, right, bottom } = OPENING;
+/** Four mitred sides round `opening`, each shaded across its width, with leaves, beads and corner rosettes. */
+function frame(opening, id) {
+  const { left, top, right, bottom } = opening;
   const [x0, y0, x1, y1] = [left - FRAME, top - FRAME, right + FRAME, bottom + FRAME];
   const stops = PROFILE.map(([offset, color]) => `<stop offset="${offset}" stop-color="${color}"/>`).join('');
   const sides = [
@@ -58,9 +60,9 @@ function frame() {
     ['right', [x1, y0, right, top, right, bottom, x1, y1], [x1, 0, right, 0]],
   ].map(([name, corners, [gx1, gy1, gx2, gy2]]) => {
     const points = corners.join(' ');
-    return `<linearGradient id="gilt-${name}" gradientUnits="userSpaceOnUse" x1="${gx1}" y1="${gy1}" x2="${gx2}"
+    return `<linearGradient id="gilt-${id}-${name}" gradientUnits="userSpaceOnUse" x1="${gx1}" y1="${gy1}" x2="${gx2}"
         y2="${gy2}">${stops}</linearGradient>
-      <polygon points="${points}" fill="url(#gilt-${name})" stroke="#4a2c0c" stroke-width=".8" filter="url(#bevel-1)"/>`;
+      <polygon points="${points}" fill="url(#gilt-${id}-${name})" stroke="#4a2c0c" stroke-width=".8"/>`;
   });
   const beads = (ax, ay, bx, by) => {
     const count = Math.round(Math.hypot(bx - ax, by - ay) / 9);
@@ -70,15 +72,36 @@ function frame() {
     }).join('');
   };
   const [e0, f0, e1, f1] = [left - 7, top - 7, right + 7, bottom + 7];
-  const shell = (x, y, turn) => `<g transform="translate(${x} ${y}) rotate(${turn})" fill="url(#brass)"
-      stroke="${COLORS.brassDark}" stroke-width="1.2" filter="url(#bevel-2)">
-      <path d="M0 0Q-26 -4 -30 -30Q-4 -26 0 0ZM0 0Q-8 -30 8 -40Q14 -20 0 0ZM0 0Q-30 -8 -40 8Q-20 14 0 0Z"/>
-      <circle r="7"/></g>`;
+  // Leaves along the dark cove of the moulding, and a rosette over each mitre.
+  const leaves = (ax, ay, bx, by, turn) => {
+    const count = Math.round(Math.hypot(bx - ax, by - ay) / 22);
+    return Array.from({ length: count }, (_, i) => {
+      const [x, y] = [ax + ((bx - ax) * (i + 0.5)) / count, ay + ((by - ay) * (i + 0.5)) / count];
+      return `<ellipse cx="${x.toFixed(1)}" cy="${y.toFixed(1)}" rx="8" ry="3.6"
+        transform="rotate(${turn} ${x.toFixed(1)} ${y.toFixed(1)})"/>`;
+    }).join('');
+  };
+  const cove = FRAME * 0.39;
+  const [c0, d0, c1, d1] = [x0 + cove, y0 + cove, x1 - cove, y1 - cove];
+  const rosette = (x, y) => `<g transform="translate(${x} ${y})" fill="url(#brass)" stroke="${COLORS.brassDark}"
+      stroke-width="1" filter="url(#bevel-2)">${Array.from(
+        { length: 8 },
+        (_, i) => `<ellipse cx="0" cy="-11" rx="5" ry="10" transform="rotate(${i * 45})"/>`,
+      ).join('')}<circle r="7"/></g>`;
   return `<rect x="${x0}" y="${y0}" width="${x1 - x0}" height="${y1 - y0}" fill="#000" filter="url(#shadow-l)"/>
     ${sides.join('')}
+    <g fill="#e8c070" stroke="#5a3608" stroke-width=".8" filter="url(#bevel-1)">
+      ${leaves(c0, d0, c1, d0, 0)}${leaves(c0, d1, c1, d1, 0)}${leaves(c0, d0, c0, d1, 90)}${leaves(c1, d0, c1, d1, 90)}</g>
     <g fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width=".8">
       ${beads(e0, f0, e1, f0)}${beads(e0, f1, e1, f1)}${beads(e0, f0, e0, f1)}${beads(e1, f0, e1, f1)}</g>
-    ${shell(x0 + 12, y0 + 12, 135)}${shell(x1 - 12, y0 + 12, -135)}${shell(x0 + 12, y1 - 12, 45)}${shell(x1 - 12, y1 - 12, -45)}`;
+    ${[
+      [x0 + 20, y0 + 20],
+      [x1 - 20, y0 + 20],
+      [x0 + 20, y1 - 20],
+      [x1 - 20, y1 - 20],
+    ]
+      .map(([x, y]) => rosette(x, y))
+      .join('')}`;
 }
 
 /** The carved cartouche on the top rail, and in it the keepsake's shape, sunk into the gilt. */
@@ -112,7 +135,8 @@ function pictureLamp() {
   const { top } = OPENING;
   return `<linearGradient id="lamp-cone" x2="0" y2="1"><stop stop-color="#fff0c8" stop-opacity=".3"/>
       <stop offset="1" stop-color="#fff0c8" stop-opacity="0"/></linearGradient>
-    <path d="M372 ${top}H652L760 ${top + 260}H264Z" fill="url(#lamp-cone)"/>
+    <filter id="soft-cone" x="-20%" y="-20%" width="140%" height="140%"><feGaussianBlur stdDeviation="18"/></filter>
+    <path d="M372 ${top}H652L760 ${top + 260}H264Z" fill="url(#lamp-cone)" filter="url(#soft-cone)"/>
     <g fill="url(#brass)" stroke="${COLORS.brassDark}" stroke-width="1.2" filter="url(#bevel-2)">
       <path d="M300 2H724V12Q512 20 300 12Z"/><rect x="340" y="0" width="10" height="14"/>
       <rect x="674" y="0" width="10" height="14"/></g>
@@ -120,7 +144,28 @@ function pictureLamp() {
 }
 
 /** The whole picture: wall, frame, painting and lamp, for `painting` of the paintings' list. */
+/** The paintings hung either side, half seen at the edges and out of the lamp's light. */
+function neighbours(painting) {
+  const at = PAINTINGS.indexOf(painting);
+  const sides = [
+    [PAINTINGS[at - 1], { left: -150, top: 104, right: 104, bottom: 330 }],
+    [PAINTINGS[at + 1], { left: 920, top: 104, right: 1174, bottom: 330 }],
+  ];
+  return sides
+    .filter(([neighbour]) => neighbour)
+    .map(([neighbour, opening], side) => {
+      const { left, top, right, bottom } = opening;
+      const [width, height] = [right - left, bottom - top];
+      const scale = Math.max(width / CANVAS.width, height / CANVAS.height);
+      return `${frame(opening, `side${side}`)}<clipPath id="side-opening-${side}"><rect x="${left}" y="${top}"
+          width="${width}" height="${height}"/></clipPath><g clip-path="url(#side-opening-${side})">
+          <g transform="translate(${left} ${top}) scale(${scale})">${neighbour.draw(seededRandom(neighbour.name))}</g>
+          <rect x="${left}" y="${top}" width="${width}" height="${height}" fill="#1a0c06" opacity=".35"/></g>`;
+    })
+    .join('');
+}
+
 export function gallery(painting) {
-  return `${wall()}${frame()}${canvas(painting)}${hollow(painting.item)}${pictureLamp()}
+  return `${wall()}${neighbours(painting)}${frame(OPENING, 'main')}${canvas(painting)}${hollow(painting.item)}${pictureLamp()}
     <rect width="${STAGE.width}" height="${STAGE.height}" fill="url(#corners)"/>`;
 }

@@ -84,7 +84,7 @@ function work(stage) {
     256,
     200,
     // A kitchen begun in pencil, with its window and the table, and the first blue laid in the sky outside.
-    `<rect width="256" height="200" fill="#a89a80"/><path d="M0 130H256M40 130V200M216 130V200" stroke="#7a6a58"
+    `<rect width="256" height="200" fill="#7e725e"/><path d="M0 130H256M40 130V200M216 130V200" stroke="#7a6a58"
       stroke-width="2" opacity=".6"/><rect x="150" y="30" width="70" height="60" fill="#5a8ad0" opacity=".75"/>
      <path d="M150 30h70v60h-70zM185 30v60M150 60h70" fill="none" stroke="#6a5038" stroke-width="3"/>
      <path d="M30 150h120l-10 20H40Z" fill="#a07040" opacity=".55"/><circle cx="60" cy="60" r="18" fill="none"
@@ -114,7 +114,17 @@ function lastJar(stage) {
     [0.06, 0.23],
     [0.06, 0.26],
   ];
-  lathe(stage, [x, 0.98, z + 0.3], 1, glass, plain(), { ...paint('#3a8ce8', 0.6), glow: 1.1 });
+  // The will, under the jar and over the edge, so that whoever takes the paint finds the paper first.
+  const will = painted(
+    128,
+    96,
+    `<rect width="128" height="96" fill="#e8dcc0"/><path d="M64 0V96" stroke="#b8a888" stroke-width="2"/>
+     ${[20, 32, 44, 56].map((y) => `<path d="M12 ${y}h40M76 ${y}h40" stroke="#6a5a48" stroke-width="2.5" opacity=".6"/>`).join('')}
+     <circle cx="96" cy="76" r="10" fill="#a0282c"/>`,
+  );
+  stage.flat([x - 0.16, 0.99, z + 0.34], [0.32, 0, 0], [0, 0, -0.33], will);
+  stage.flat([x - 0.16, 0.99, z - 0.005], [0.32, 0, 0], [0, -0.1, 0], will);
+  lathe(stage, [x, 0.98, z + 0.3], 1, glass, plain(), { ...paint('#1c5cd0', 0.6), glow: 2.2 });
   lathe(
     stage,
     [x, 1.24, z + 0.3],

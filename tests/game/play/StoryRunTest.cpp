@@ -1,5 +1,5 @@
 // The whole story, played by the robot from a new profile to the ending, on the scenes that are drawn and plain
-// stand-ins for the others.
+// ones for the others.
 #include <gmock/gmock.h>
 
 #include "game/model/TSaveGame.h"
@@ -77,7 +77,7 @@ std::vector<std::string> storyRoad() {
 class StoryMarathon : public testing::Test {
  protected:
   void SetUp() override {
-    scenes.addMissingScenes();
+    scenes.addEveryScene();
     platform::RuntimeOptions options;
     options.appFolder = scenes.appFolder();
     game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
@@ -100,7 +100,7 @@ class StoryMarathon : public testing::Test {
     std::printf("played again after a loss: %d, boards skipped: %d\n", robot->retries, robot->skippedBoards);
   }
 
-  support::FixtureScenes scenes{true};
+  support::FixtureScenes scenes;
   std::unique_ptr<support::RunningGame> game;
   std::unique_ptr<support::StoryRobot> robot;
 };

@@ -38,12 +38,12 @@ inline std::vector<MagicItem*> keepsakes() {
 /// What the story's cut-scenes lead to.
 enum class Next { Painting, Play, Match3, Promotion, PortalToPainting, Conversation, Door };
 
-/// The game on the baked scenes where there are some, with stand-ins for what is still to be drawn.
+/// The game on the baked scenes where there are some, and plain ones for the others.
 class Story : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new support::FixtureScenes(true);
-    folder->addMissingScenes();
+    folder = new support::FixtureScenes();
+    folder->addEveryScene();
   }
   static void TearDownTestSuite() {
     delete folder;

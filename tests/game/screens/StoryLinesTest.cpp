@@ -34,8 +34,8 @@ constexpr int kEndingNotes = 15;
 class StoryLines : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    folder = new support::FixtureScenes(true);
-    folder->addMissingScenes();
+    folder = new support::FixtureScenes();
+    folder->addEveryScene();
   }
   static void TearDownTestSuite() {
     delete folder;

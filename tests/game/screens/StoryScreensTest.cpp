@@ -296,9 +296,10 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   }
 }
 
-/// The game with a conversation file of its own, at the first level of a story.
+/// The game with a conversation file of its own, at the first level of a story, in the basement.
 struct OwnConversations : testing::Test {
   explicit OwnConversations(const std::string& file) {
+    folder.addBuiltScene(5);
     folder.write("data/conversation.xml", file);
     platform::RuntimeOptions options;
     options.appFolder = folder.appFolder();
@@ -308,7 +309,7 @@ struct OwnConversations : testing::Test {
     playContext().storyMode = true;
     currentPlayer().story.currentLevel = 1;
   }
-  support::FixtureScenes folder{true};
+  support::FixtureScenes folder;
   std::unique_ptr<support::RunningGame> game;
   std::unique_ptr<support::WindowRobot> robot;
 };

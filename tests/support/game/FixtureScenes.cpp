@@ -12,14 +12,14 @@ namespace fs = std::filesystem;
 constexpr int kBorder = 6;
 constexpr platform::Color kBackground = 0x3C5A3A;
 
-/// Links everything of the built data folder but, unless they are kept, the scenes' own pictures.
-void linkData(const fs::path& from, const fs::path& to, bool keepScenes) {
+/// Links everything of the built data folder but the scenes' own pictures, which the tests make or link.
+void linkData(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
     const fs::path target = to / entry.path().filename();
     if (entry.is_directory()) {
-      linkData(entry.path(), target, keepScenes);
-    } else if (keepScenes || from.filename() != "hd" || !entry.path().filename().string().starts_with("HO")) {
+      linkData(entry.path(), target);
+    } else if (from.filename() != "hd" || !entry.path().filename().string().starts_with("HO")) {
       fs::create_symlink(entry.path(), target);
     }
   }
@@ -32,6 +32,8 @@ constexpr const char* kWords[] = {
     "vase",    "wheel",   "yarn",   "zither", "bell",   "clock",  "drum",    "easel",  "fork",    "goblet",
     "harp",    "inkwell", "jug",    "kettle", "lute",   "mug",    "net",     "oar",    "pipe",    "quilt",
 };
+
+fs::path builtData() { return platform::executableFolder() / "data"; }
 
 }  // namespace
 
@@ -50,9 +52,8 @@ std::vector<FixtureItem> findables(int count, int firstNumber) {
   return items;
 }
 
-FixtureScenes::FixtureScenes(bool keepBaked) {
-  const fs::path built = platform::executableFolder() / "data";
-  linkData(built, appFolder() / "data", keepBaked);
+FixtureScenes::FixtureScenes() {
+  linkData(builtData(), appFolder() / "data");
   fs::create_directories(graphics());
 }
 
@@ -117,12 +118,22 @@ void FixtureScenes::addPlainScene(int number) {
   for (const char set : {'A', 'B', 'C'}) addScene(number, set, findables(30));
 }
 
-void FixtureScenes::addMissingScenes() {
-  for (int scene = 1; scene <= 30; ++scene) {
-    if (!hasPicture("HO" + std::to_string(scene) + "_BG.jpg")) addPlainScene(scene);
+void FixtureScenes::addBuiltScene(int number) {
+  const std::string scene = "HO" + std::to_string(number);
+  for (const fs::directory_entry& entry : fs::directory_iterator(builtData() / "graphic" / "hd")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(scene + "_")) fs::create_symlink(entry.path(), graphics() / name);
   }
 }
 
-bool FixtureScenes::hasPicture(const std::string& file) const { return fs::exists(graphics() / file); }
+void FixtureScenes::addEveryScene() {
+  for (int scene = 1; scene <= 30; ++scene) {
+    if (fs::exists(builtData() / "graphic" / "hd" / ("HO" + std::to_string(scene) + "_BG.jpg"))) {
+      addBuiltScene(scene);
+    } else {
+      addPlainScene(scene);
+    }
+  }
+}
 
 }  // namespace support

@@ -26,17 +26,16 @@ struct FixtureItem {
 
 class FixtureScenes {
  public:
-  /// With `keepBaked`, the scenes that the bake has drawn stay, and only the others are for the test to make.
-  explicit FixtureScenes(bool keepBaked = false);
+  FixtureScenes();
 
   /// Writes HO<number>_<set>.png and .xml, HO<number>_data_<set>.xml and HO<number>_BG.jpg.
   void addScene(int number, char set, const std::vector<FixtureItem>& items);
   /// A scene of 30 findables in each of the sets A, B and C.
   void addPlainScene(int number);
-  /// A plain scene for each of the 30 that has no picture yet.
-  void addMissingScenes();
-  /// Whether the picture, atlas or file is in the app's graphics folder.
-  [[nodiscard]] bool hasPicture(const std::string& file) const;
+  /// All 30 scenes: each that the bake has drawn as it is built, and a plain one for each of the others.
+  void addEveryScene();
+  /// Links the built scene's own files (its background and its three sets), as the game ships them.
+  void addBuiltScene(int number);
   /// Replaces a file of the app with this text.
   void write(const std::filesystem::path& file, const std::string& contents) const;
 
