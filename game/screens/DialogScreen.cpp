@@ -74,7 +74,12 @@ void DialogScreen::Start() {
   global().currentSceneID = SceneId::DIALOG_ID;
   CutScene::Start();
   const PlayScreenLink* play = playScreenLink();
-  const std::string background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
+  std::string background;
+  try {
+    background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
+  } catch (const platform::Error& error) {
+    return global()._game->reportLoadFailure(error);
+  }
   load({"dialog.png", "dialog.xml", background + ".jpg", "data/conversation.xml"},
        [this, background] { initialize(background); });
 }

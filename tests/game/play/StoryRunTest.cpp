@@ -1,5 +1,7 @@
 // The whole story, played by the robot from a new profile to the ending, on the scenes that are drawn and plain
 // ones for the others.
+#include <tuple>
+
 #include <gmock/gmock.h>
 
 #include "game/model/TSaveGame.h"
@@ -114,8 +116,14 @@ TEST_F(StoryMarathon, TheRobotPlaysTheWholeStoryFromANewProfileToTheEnding) {
 TEST_F(StoryMarathon, TheStoryKeepsItsRoadWhenTheAppIsRestartedBeforeEveryLevel) {
   robot->startStory();
   int restarts = 0;
-  while (robot->playOn([](int) { return true; })) {
+  int level = 0;
+  while (robot->playOn([&level](int next) { return level = next, true; })) {
     game->restart();
+    if (level == 22) {
+      // The profile still tells where the story stands: the conversation and the paintings met by level 22.
+      const TPlayer& player = currentPlayer();
+      EXPECT_EQ(std::tuple(player.lastScene, player.lastPaintScene, player.scenePainting), std::tuple(13, 4, 1));
+    }
     robot->continueStory();
     ++restarts;
   }

@@ -24,6 +24,8 @@
 namespace game {
 namespace {
 
+using testing::ElementsAre;
+
 using namespace std::chrono_literals;
 
 struct ConversationRow {
@@ -294,6 +296,20 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
     EXPECT_EQ(stored.lastScene + stored.lastPaintScene + stored.scenePainting, 0);
     EXPECT_EQ(stored.match3Story.level, 15) << "the pages found stay found";
   }
+}
+
+TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
+  platform::Scope listening;
+  std::vector<std::string> errors;
+  platform::logged().connect(listening, [&errors](platform::LogLevel level, const std::string& line) {
+    if (level == platform::LogLevel::Error) errors.push_back(line);
+  });
+  global().gameScreen->storyXML = platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml");
+  currentPlayer().story.currentLevel = 3;
+  game->goTo(dialog());
+  ASSERT_TRUE(game->waitUntil([] { return current() == global().homeScreen; }, 10s));
+  EXPECT_THAT(errors, ElementsAre(testing::StartsWith("data/story.xml: has no row for level 3")));
+  EXPECT_EQ(currentPlayer().story.currentLevel, 3) << "the story is where it was";
 }
 
 /// The game with a conversation file of its own, at the first level of a story, in the basement.
