@@ -912,6 +912,7 @@ void GameScreen::saveOnExit() {
   player.memoryJustUnlocked = context.memoryJustUnlocked;
   player.survivalJustUnlocked = context.survivalJustUnlocked;
   player.memoryFlashJustUnlocked = context.memoryFlashJustUnlocked;
+  if (context.storyMode) storeStoryPosition(player);
   saveData().save();
 }
 

@@ -19,7 +19,9 @@
 #include "game/runtime/TextTable.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
+#include "game/screens/DialogScreen.h"
 #include "game/screens/EndingScreen.h"
+#include "game/screens/MCanvasDisplay.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "game/screens/dumLoading.h"
@@ -50,12 +52,14 @@ Screen* makeScreen(Global& registry) {
   return registry.*field = registry.make<T>();
 }
 
-// In the order of making; the story's dialogue and painting screens join when they are written.
+// In the order of making.
 constexpr ScreenRow kScreens[] = {
     {makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
     {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
     {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
     {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
+    {makeScreen<DialogScreen, &Global::dialogScreen>, Entry::Other},
+    {makeScreen<MCanvasDisplay, &Global::_canvasScreen>, Entry::Other},
     {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
     {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
     {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},

@@ -51,6 +51,8 @@ enum class Role {
   MYSTERY_BUTTON = 44,
   NEGATIVE_BUTTON = 45,
   NIGHT_BUTTON = 46,
+  /// The journal's page buttons carry this and the number of their page, from 0.
+  JOURNAL_PAGE = 1000,
 };
 
 }  // namespace game

@@ -1,10 +1,16 @@
 #include "game/screens/CutScene.h"
 
 #include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 
 namespace game {
+
+void CutScene::Start() {
+  Screen::Start();
+  if (global()._windowDisplay) windows().undim();
+}
 
 void CutScene::Kill() {
   speech_.reset();

@@ -12,6 +12,8 @@ namespace game {
 
 class CutScene : public Screen {
  public:
+  /// Puts away the dimmer that a window of the screen before may have left: a cut-scene opens on no window.
+  void Start() override;
   void Kill() override;
 
   /// Null until the screen is built.

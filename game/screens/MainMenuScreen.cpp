@@ -14,6 +14,7 @@
 #include "game/runtime/cSprite.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
+#include "game/screens/DialogScreen.h"
 #include "game/windows/ModeWindows.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
@@ -264,6 +265,8 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.storyMode = !arcade;
   if (arcade) {
     if (PlayScreenLink* play = playScreenLink()) play->arcadeXML = play->arcadeTempXML;
+  } else if (DialogScreen* dialog = global().dialogScreen) {
+    dialog->lastScene = 0;
   }
   TWindowDisplay& layer = windows();
   const TSaveGame& saves = saveData();

@@ -1,9 +1,13 @@
 #include "game/screens/SecretDoor.h"
 
+#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
+#include "game/screens/DialogScreen.h"
 #include "game/screens/DoubleDoor.h"
+#include "game/screens/MCanvasDisplay.h"
+#include "game/screens/MainMenuScreen.h"
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "platform/display/AssetStore.h"
@@ -20,13 +24,16 @@ std::vector<SpokenLine> script() {
       {Greg, "Ladies and gentlemen, and Emma: the door from the end of the story."},
       {Emma, "Oak and brass, and not a joint you could get a hair into. This took him years."},
       {Greg, "I’ve wondered what was behind it since I was nine. I used to think dragons. Lately, damp."},
-      {Emma, "So have I, and I’ve only had since Monday. Open it, Greg. It’s Friday."},
+      {Emma, "So have I, though only since Monday. Open it, Greg. It’s Friday."},
       {Greg, "One, two, three, and the pegs all fit. Sun, moon and star..."},
       {Greg, "Stand well back. With Grandpa there were sometimes doves."},
       {Emma, "...and there you are!", "OK"},
       {Emma, "A laboratory. So this is where he made the blue. He’s left the lamp on for you."},
       {Greg, "Careful what you touch. There’s bound to be something in a jar that used to be a rabbit."},
-      {Emma, "Forty notebooks on memory, and what helps. Doctors should see these. They all have your name on."},
+      {Emma,
+       "Forty notebooks on memory, and what helps it. Doctors would give a great deal for these, and he’s left them "
+       "all "
+       "to you."},
       {Greg, "And here’s the whole act, written out! So that’s where the hen went."},
       {Emma, "And here is what you hired me to find. One will, under a jar. You can sell now, if you want to."},
       {Greg,
@@ -42,24 +49,29 @@ std::vector<SpokenLine> script() {
   };
 }
 
-/// The profile is ready for a new story, and keeps the ending to watch from the extras.
+/// The story is over: the profile is ready for a new one, and from now on the ending can be watched from the extras.
+/// What was won on the way, the pages found, the stars and the achievements, stays.
 void endStory() {
+  MainMenuScreen::setStarted(false);
+  Global& registry = global();
+  registry.dialogScreen->lastScene = 0;
+  registry._canvasScreen->scene = registry._canvasScreen->lastPaintScene = 0;
   TPlayer& player = currentPlayer();
-  player.story.started = false;
-  player.story.currentLevel = 1;
   player.story.score = 0;
+  player.story.currentLevel = 1;
   player.story.bonusLevel = false;
   player.forceNewGameStory = true;
-  player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   player.tamat = true;
   saveData().save();
-  fadeToScreen(*global().homeScreen);
+  TGlobalClass& context = playContext();
+  context.newGame = context.loadGame = false;
+  fadeToScreen(*registry._mainMenuScreen);
 }
 
 }  // namespace
 
 void SecretDoor::Start() {
-  Screen::Start();
+  CutScene::Start();
   load({"secret_door.png", "secret_door.xml", "laboratory_BG.jpg"}, [this] { initialize(); });
 }
 

@@ -30,6 +30,7 @@ class SpeechBox : public platform::Sprite {
   platform::Signal<> finished;
 
   [[nodiscard]] int lineIndex() const { return lineIndex_; }
+  [[nodiscard]] int lineCount() const { return static_cast<int>(lines_.size()); }
   [[nodiscard]] const SpokenLine& line() const { return lines_[lineIndex_]; }
   [[nodiscard]] const ExtendTextField& words() const { return *words_; }
   [[nodiscard]] const TNonStateButton& button() const { return *button_; }

@@ -31,6 +31,8 @@ int conversationAt(int level) {
   return level > 1 && hasConversation(level) ? countUpTo(kConversationLevels, level) : 0;
 }
 
+int lastConversationBy(int level) { return countUpTo(kConversationLevels, std::min(level, kFinaleLevel)); }
+
 int paintingSceneAt(int level) { return countUpTo(kEnteringLevels, level) + countUpTo(kLeavingLevels, level); }
 int canvasAt(int level) { return countUpTo(kLeavingLevels, level); }
 std::string_view canvasPictureAt(int level) { return kCanvases.at(canvasAt(level)); }

@@ -17,6 +17,8 @@ constexpr int kFinaleLevel = 76;
 
 /// The scene of conversation.xml. Level 1 has two, and this is the first of them.
 [[nodiscard]] int conversationAt(int level);
+/// The scene of conversation.xml that was played last by the time this level is played.
+[[nodiscard]] int lastConversationBy(int level);
 /// The scene of paintingDialog.xml that was last due by this level.
 [[nodiscard]] int paintingSceneAt(int level);
 /// The number of the painting that the heroes stand before, from 0, and the name of its picture.

@@ -1,5 +1,6 @@
 #include "game/screens/StoryRoute.h"
 
+#include "game/model/TPlayer.h"
 #include "game/runtime/Global.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/MCanvasDisplay.h"
@@ -10,6 +11,17 @@ namespace game {
 Screen* cutSceneBefore(int level) {
   if (entersPainting(level)) return global()._canvasScreen;
   return hasConversation(level) ? global().dialogScreen : nullptr;
+}
+
+void storeStoryPosition(TPlayer& player) {
+  const int level = player.story.currentLevel;
+  if (level < 1) {
+    player.lastScene = player.lastPaintScene = player.scenePainting = 0;
+    return;
+  }
+  player.lastScene = lastConversationBy(level);
+  player.lastPaintScene = paintingSceneAt(level) + 1;
+  player.scenePainting = canvasAt(level);
 }
 
 }  // namespace game

@@ -30,7 +30,7 @@ std::string arcadeCount() { return std::to_string(playContext().arcadeLevelCount
 
 /// The story opens with a conversation when the game has one.
 void fadeToStoryStart() {
-  if (Screen* dialog = global().dialogScreen) return fadeToScreen(*dialog);
+  if (DialogScreen* dialog = global().dialogScreen) return fadeToScreen(*dialog);
   fadeToPlay();
 }
 
@@ -60,6 +60,7 @@ void startOver(bool arcade) {
     context.storyMode = false;
   } else {
     context.arcadeMode = false;
+    if (DialogScreen* dialog = global().dialogScreen) dialog->lastScene = 0;
   }
   context.newGame = true;
   if (PlayScreenLink* play = playScreenLink()) play->selectedPack = 0;

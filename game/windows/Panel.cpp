@@ -48,6 +48,8 @@ TNonStateButton& Panel::centreButton(const std::string& caption, Role role, std:
 
 void Panel::closeButton(Role role, std::function<void()> action) {
   widgets_.close->visible = true;
+  // A window may have held it back while something of its own was open.
+  widgets_.close->touchable = true;
   windows_.assign(*widgets_.close, role, std::move(action));
 }
 

@@ -60,7 +60,7 @@ PlayScreenLink* playScreenLink() {
 TWindowDisplay::TWindowDisplay()
     : large_(*this, widgets_.large, layout::kLarge), small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
-                      resultWindows(), helpWindows(), match3Windows()}) {
+                      resultWindows(), helpWindows(), match3Windows(), journalWindows()}) {
     for (const WindowRow& row : family) layouts_[row.state] = row.show;
   }
   starReward().starsGiven.connect(run_, [this](const StarNotice& notice) { showStars(notice); });
@@ -83,7 +83,8 @@ void TWindowDisplay::startLoad() {
                play->storyXML = store.getXml("story");
              }
              loadInto(*registry.unPurgedAsset, loading_,
-                      {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml"},
+                      {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
+                       pictures + "cross_promo.eag"},
                       [this] { init(); });
            });
 }

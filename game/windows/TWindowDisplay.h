@@ -10,6 +10,7 @@
 //   ResultWindows.cpp    level summaries, failures, time up, all done
 //   HelpWindows.cpp      help pages, how to play, the memorise countdown, the bonus-level notice
 //   Match3Windows.cpp    a match-3 board's rules, the story board's summary and failure, skipping a board
+//   JournalWindows.cpp   the journal's pages, and the studio's other games
 //
 // Screens reach the layer through `windows()`. Taps on a window never reach what lies beneath: while one is open the
 // dimmer under its panel takes every touch that misses the window.
@@ -145,5 +146,6 @@ class TWindowDisplay {
 [[nodiscard]] std::span<const WindowRow> resultWindows();
 [[nodiscard]] std::span<const WindowRow> helpWindows();
 [[nodiscard]] std::span<const WindowRow> match3Windows();
+[[nodiscard]] std::span<const WindowRow> journalWindows();
 
 }  // namespace game

@@ -13,7 +13,9 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
+#include "game/screens/DialogScreen.h"
 #include "game/screens/MainMenuScreen.h"
+#include "game/screens/StoryPath.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/WindowLayout.h"
 
@@ -35,6 +37,8 @@ void continueGame() {
   if (context.inCampaign()) {
     ModeProgress& campaign = context.arcadeMode ? currentPlayer().arcade : currentPlayer().story;
     campaign.currentLevel = std::max(campaign.currentLevel, 1);
+    // The story's last level is its finale: a conversation, the last painting and the door, with nothing to play.
+    if (context.storyMode && campaign.currentLevel >= kFinaleLevel) return fadeToScreen(*global().dialogScreen);
     // Every fifth level of a campaign is a match-3 board, which has its own screen.
     if (campaign.currentLevel % kMatch3Every == 0) {
       fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*global()._match3Arcade) : *global()._match3Screen);

@@ -7,6 +7,7 @@
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/runtime/cSprite.h"
+#include "game/windows/JournalPage.h"
 #include "game/windows/WindowLayout.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -291,6 +292,8 @@ void hidePanels(WindowWidgets& widgets, SceneId scene) {
   hide(widgets.notifMenu.get());
   hide(widgets.notifInfo.get());
   for (ExtendTextField* field : widgets.scoreTexts()) hide(field);
+  hide(widgets.crossPromoImage.get());
+  if (widgets.journalPage) widgets.journalPage->park();
   if (scene == SceneId::GAMESCREEN_ID) {
     hide(widgets.soundText.get());
     hide(widgets.soundButton.get());

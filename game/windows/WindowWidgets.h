@@ -19,6 +19,7 @@ namespace game {
 
 class cSprite;
 class ExtendTextField;
+class JournalPage;
 class TNonStateButton;
 
 constexpr int kListRows = 5;
@@ -57,8 +58,9 @@ struct WindowWidgets {
   /// A second title and info for the lists, over the large panel.
   std::shared_ptr<ExtendTextField> notifMenu, notifInfo;
   std::shared_ptr<TNonStateButton> nextArrow, prevArrow;
-  std::shared_ptr<TNonStateButton> star;  ///< The star count of the extras.
-  std::shared_ptr<cSprite> crossPromoImage;
+  std::shared_ptr<TNonStateButton> star;     ///< The star count of the extras.
+  std::shared_ptr<cSprite> crossPromoImage;  ///< Made when it is first shown.
+  std::shared_ptr<JournalPage> journalPage;  ///< Made when the journal first opens a page.
 
   std::shared_ptr<ExtendTextField> arcadePercentageText, arcadeScoreText, arcadeBonusScoreText,
       arcadeBonusScoreTextSmall;

@@ -12,7 +12,7 @@ namespace fs = std::filesystem;
 constexpr int kBorder = 6;
 constexpr platform::Color kBackground = 0x3C5A3A;
 
-/// Links everything of the built data folder but the scenes' own pictures, which the tests make.
+/// Links everything of the built data folder but the scenes' own pictures, which the tests make or link.
 void linkData(const fs::path& from, const fs::path& to) {
   fs::create_directories(to);
   for (const fs::directory_entry& entry : fs::directory_iterator(from)) {
@@ -108,7 +108,10 @@ void FixtureScenes::addScene(int number, char set, const std::vector<FixtureItem
     const auto y = static_cast<platform::Color>(at / 824);
     ground[at] = platform::premultiplied(kBackground + (y / 12 << 16), 255);
   }
-  std::ofstream(graphics() / (scene + "_BG.jpg"), std::ios::binary) << background->encodePng();
+  const std::string backdrop = background->encodePng();
+  std::ofstream(graphics() / (scene + "_BG.jpg"), std::ios::binary) << backdrop;
+  // The ending shows the first scenes under their packed pictures' name.
+  std::ofstream(graphics() / (scene + "_BG.eag"), std::ios::binary) << backdrop;
 }
 
 void FixtureScenes::addPlainScene(int number) {
@@ -120,6 +123,16 @@ void FixtureScenes::addBuiltScene(int number) {
   for (const fs::directory_entry& entry : fs::directory_iterator(builtData() / "graphic" / "hd")) {
     const std::string name = entry.path().filename().string();
     if (name.starts_with(scene + "_")) fs::create_symlink(entry.path(), graphics() / name);
+  }
+}
+
+void FixtureScenes::addEveryScene() {
+  for (int scene = 1; scene <= 30; ++scene) {
+    if (fs::exists(builtData() / "graphic" / "hd" / ("HO" + std::to_string(scene) + "_BG.jpg"))) {
+      addBuiltScene(scene);
+    } else {
+      addPlainScene(scene);
+    }
   }
 }
 

@@ -32,6 +32,8 @@ class FixtureScenes {
   void addScene(int number, char set, const std::vector<FixtureItem>& items);
   /// A scene of 30 findables in each of the sets A, B and C.
   void addPlainScene(int number);
+  /// All 30 scenes: each that the bake has drawn as it is built, and a plain one for each of the others.
+  void addEveryScene();
   /// Links the built scene's own files (its background and its three sets), as the game ships them.
   void addBuiltScene(int number);
   /// Replaces a file of the app with this text.

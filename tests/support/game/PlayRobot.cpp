@@ -264,7 +264,9 @@ bool PlayRobot::findOne() {
     for (const platform::Texture& picture : remembered_) entries.push_back({picture, {}});
     for (const std::string& word : rememberedWords_) entries.push_back({std::nullopt, word});
   }
-  const auto known = entries.empty() || entries.front().picture ? std::vector<KnownItem>{} : knownItems();
+  // A remembered list may hold pictures and words both, when a picture of the scene was showing as it was read.
+  const bool words = std::ranges::any_of(entries, [](const Wanted& entry) { return !entry.picture; });
+  const auto known = words ? knownItems() : std::vector<KnownItem>{};
   for (const Wanted& entry : entries) {
     for (platform::Sprite* item : sceneItems()) {
       const int id = std::stoi(item->name);

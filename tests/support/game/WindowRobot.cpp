@@ -6,6 +6,7 @@
 #include "game/runtime/Screen.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"
+#include "game/screens/CutScene.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Quad.h"
@@ -90,6 +91,23 @@ void WindowRobot::settle() {
     return !registry._onFade && registry._gameEngine._currentScreen && registry._gameEngine._currentScreen->ready;
   });
   if (!done) throw std::runtime_error("the screen did not settle");
+}
+
+std::vector<std::string> WindowRobot::talkThrough(const std::function<void()>& atEachLine) {
+  const auto* scene = dynamic_cast<const game::CutScene*>(game::global()._gameEngine._currentScreen);
+  if (!scene || !scene->speech()) throw std::runtime_error("no one is talking");
+  const game::SpeechBox& speech = *scene->speech();
+  std::vector<std::string> read;
+  while (true) {
+    if (!stage_.waitUntil([&speech] { return speech.button().showing(); }, 20s)) {
+      throw std::runtime_error("the talk stalled after \"" + (read.empty() ? "" : read.back()) + "\"");
+    }
+    read.push_back(speech.line().text);
+    if (atEachLine) atEachLine();
+    const bool last = speech.lineIndex() + 1 == speech.lineCount();
+    press(speech.button()._text->text());
+    if (last) return read;
+  }
 }
 
 void WindowRobot::createProfile(std::string_view name) {

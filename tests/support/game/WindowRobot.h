@@ -2,6 +2,7 @@
 // reads what a window says.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -38,6 +39,10 @@ class WindowRobot {
 
   /// Waits for a fade to end, and for the screen after it to be built.
   void settle();
+
+  /// Reads a cut-scene's talk to its end, a tap on the box's button for each line, waiting while the button is away
+  /// (as when the door opens). Returns the lines it read, the last included. Throws when the talk stalls.
+  std::vector<std::string> talkThrough(const std::function<void()>& atEachLine = {});
 
   /// From the menu of a fresh game to a profile of that name, made with the Done button.
   void createProfile(std::string_view name);

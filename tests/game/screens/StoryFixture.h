@@ -1,0 +1,107 @@
+// The game on the baked scenes where there are some, and plain ones for the rest, with a
+// profile in the middle of a story and a hand to read its cut-scenes.
+#pragma once
+
+#include <gmock/gmock.h>
+
+#include "game/match3/Match3MiniGame.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/runtime/Global.h"
+#include "game/screens/DialogScreen.h"
+#include "game/screens/MCanvasDisplay.h"
+#include "game/screens/MagicItem.h"
+#include "game/screens/SecretDoor.h"
+#include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/RunningGame.h"
+#include "tests/support/game/WindowRobot.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+
+inline Screen* current() { return global()._gameEngine._currentScreen; }
+inline DialogScreen& dialog() { return *global().dialogScreen; }
+inline MCanvasDisplay& canvas() { return *global()._canvasScreen; }
+
+/// The magic item of the painting, if it has one: it waits above the stage until its cue.
+inline std::vector<MagicItem*> keepsakes() {
+  std::vector<MagicItem*> found;
+  for (const auto& child : screenLayer().children()) {
+    if (auto* item = dynamic_cast<MagicItem*>(child.get()); item && item->visible) found.push_back(item);
+  }
+  return found;
+}
+
+/// What the story's cut-scenes lead to.
+enum class Next { Painting, Play, Match3, Promotion, PortalToPainting, Conversation, Door };
+
+/// The game on the baked scenes where there are some, and plain ones for the others.
+class Story : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new support::FixtureScenes();
+    folder->addEveryScene();
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+
+  void SetUp() override {
+    platform::RuntimeOptions options;
+    options.appFolder = folder->appFolder();
+    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
+    robot = std::make_unique<support::WindowRobot>(*game);
+    ASSERT_TRUE(saveData().createProfile("Robin"));
+    playContext().storyMode = true;
+    playContext().arcadeMode = false;
+  }
+
+  /// Enters the screen with the story stored at `level`, as the routing does.
+  void visit(Screen& screen, int level) {
+    currentPlayer().story.currentLevel = level;
+    playContext().currentLevelStory = level;
+    game->goTo(screen);
+    robot->settle();
+  }
+
+  /// Where a cut-scene led, once it has left and its fade is over.
+  void expectNext(Next next, int level) {
+    const Screen* from = current();
+    ASSERT_TRUE(game->waitUntil([from] { return current() != from || windows().windowOpen(); }, 10s));
+    robot->settle();
+    switch (next) {
+      case Next::Painting:
+        EXPECT_EQ(current(), &canvas());
+        break;
+      case Next::Conversation:
+        EXPECT_EQ(current(), &dialog());
+        break;
+      case Next::Door:
+        EXPECT_EQ(current(), global()._secretDoorScreen);
+        break;
+      case Next::Play:
+        EXPECT_EQ(current(), global().gameScreen);
+        EXPECT_EQ(playContext().currentLevelStory, level);
+        break;
+      case Next::Match3:
+        EXPECT_EQ(current(), global()._match3Screen);
+        break;
+      case Next::Promotion:
+        EXPECT_EQ(current(), &dialog());
+        EXPECT_EQ(windows().activeState, TWindowState::CROSS_PROMO_ADS);
+        break;
+      case Next::PortalToPainting:
+        break;
+    }
+  }
+
+  static inline support::FixtureScenes* folder = nullptr;
+  std::unique_ptr<support::RunningGame> game;
+  std::unique_ptr<support::WindowRobot> robot;
+};
+
+}  // namespace game

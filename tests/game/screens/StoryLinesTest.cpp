@@ -1,0 +1,141 @@
+// Every word of the story in the box or on the page that shows it, in the game's own type: the conversations, the
+// paintings' talks, the door's lines, the journal's pages and the ending's notes.
+#include <fmt/core.h>
+#include <gmock/gmock.h>
+
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
+#include "game/screens/DialogScreen.h"
+#include "game/screens/EndingScreen.h"
+#include "game/screens/MCanvasDisplay.h"
+#include "game/screens/SecretDoor.h"
+#include "game/screens/StoryPath.h"
+#include "game/windows/JournalPage.h"
+#include "game/windows/JournalText.h"
+#include "platform/display/TextField.h"
+#include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/RunningGame.h"
+#include "tests/support/game/WindowRobot.h"
+
+namespace game {
+namespace {
+
+using namespace std::chrono_literals;
+
+// The levels whose conversations are scenes 2 to 42, and those of the paintings' talks, in order.
+constexpr int kConversationLevels[] = {3,  5,  6,  8,  10, 11, 13, 15, 16, 18, 20, 21, 23, 25,
+                                       26, 28, 30, 31, 33, 35, 36, 40, 41, 42, 45, 46, 50, 51,
+                                       55, 56, 58, 60, 61, 63, 65, 66, 68, 70, 71, 75, 76};
+constexpr int kPaintingLevels[] = {1, 6, 16, 21, 31, 36, 46, 51, 61, 66, 76};
+constexpr int kEndingNotes = 15;
+
+class StoryLines : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    folder = new support::FixtureScenes();
+    folder->addEveryScene();
+  }
+  static void TearDownTestSuite() {
+    delete folder;
+    folder = nullptr;
+  }
+
+  void SetUp() override {
+    platform::RuntimeOptions options;
+    options.appFolder = folder->appFolder();
+    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
+    robot = std::make_unique<support::WindowRobot>(*game);
+    ASSERT_TRUE(saveData().createProfile("Robin"));
+    playContext().storyMode = true;
+  }
+
+  void visit(Screen& screen, int level) {
+    // Wherever the last one led first.
+    robot->settle();
+    currentPlayer().story.currentLevel = level;
+    playContext().currentLevelStory = level;
+    game->goTo(screen);
+    robot->settle();
+  }
+
+  /// Notes each text on the stage that spills over its box, under `where`.
+  void lookForSpills(const std::string& where) {
+    for (const platform::TextField* field : support::HeadlessStage::showing<platform::TextField>()) {
+      if (!field->fits()) spilled.push_back(where + ": " + field->text());
+    }
+  }
+
+  /// Reads a cut-scene through, looking at every line.
+  void readThrough(const std::string& where) {
+    int line = 0;
+    robot->talkThrough([&] { lookForSpills(fmt::format("{} line {}", where, line++)); });
+  }
+
+  static support::FixtureScenes* folder;
+  std::unique_ptr<support::RunningGame> game;
+  std::unique_ptr<support::WindowRobot> robot;
+  std::vector<std::string> spilled;
+};
+
+support::FixtureScenes* StoryLines::folder = nullptr;
+
+TEST_F(StoryLines, EveryConversationFitsItsBox) {
+  visit(*global().dialogScreen, 1);
+  readThrough("conversation 0");
+  global().dialogScreen->startDialog = true;
+  visit(*global().dialogScreen, 1);
+  readThrough("conversation 1");
+  int scene = 2;
+  for (const int level : kConversationLevels) {
+    visit(*global().dialogScreen, level);
+    ASSERT_EQ(global().dialogScreen->lastScene, scene);
+    readThrough(fmt::format("conversation {}", scene++));
+  }
+  EXPECT_THAT(spilled, testing::IsEmpty());
+}
+
+TEST_F(StoryLines, EveryPaintingsTalkFitsItsBox) {
+  int painting = 0;
+  for (const int level : kPaintingLevels) {
+    visit(*global()._canvasScreen, level);
+    ASSERT_EQ(global()._canvasScreen->lastPaintScene, painting);
+    readThrough(fmt::format("painting {}", painting++));
+  }
+  EXPECT_THAT(spilled, testing::IsEmpty());
+}
+
+TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
+  visit(*global()._secretDoorScreen, kFinaleLevel);
+  readThrough("door");
+  EXPECT_THAT(spilled, testing::IsEmpty());
+}
+
+TEST_F(StoryLines, EveryJournalPageFitsItsPage) {
+  const auto page = std::make_shared<JournalPage>();
+  screenLayer().addChild(page);
+  for (int index = 0; index < kJournalPageCount; ++index) {
+    page->flyIn(index);
+    game->wait(1.2s);
+    EXPECT_EQ(page->words().text(), journalText(index));
+    if (!page->words().fits()) spilled.push_back(fmt::format("journal page {}: {}", index + 1, page->words().text()));
+    page->park();
+  }
+  page->removeFromParent();
+  EXPECT_THAT(spilled, testing::IsEmpty());
+}
+
+TEST_F(StoryLines, EveryNoteOfTheEndingFitsItsPaper) {
+  EndingScreen& ending = *global()._endingScreen;
+  game->goTo(ending);
+  for (int step = 1; step <= kEndingNotes; ++step) {
+    ASSERT_TRUE(game->waitUntil([&] { return ending.currentPicIdx == step; }, 20s));
+    game->wait(2s);
+    lookForSpills(fmt::format("ending note {}", step));
+  }
+  EXPECT_THAT(spilled, testing::IsEmpty());
+}
+
+}  // namespace
+}  // namespace game

@@ -1,0 +1,274 @@
+#include "tests/support/game/StoryRobot.h"
+
+#include <algorithm>
+#include <optional>
+#include <stdexcept>
+
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3Object.h"
+#include "game/model/TGlobalClass.h"
+#include "game/play/GameScreen.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TNonStateButton.h"
+#include "game/runtime/cSprite.h"
+#include "game/screens/DialogScreen.h"
+#include "game/screens/EndingScreen.h"
+#include "game/screens/MCanvasDisplay.h"
+#include "game/screens/SecretDoor.h"
+#include "game/screens/StoryPath.h"
+#include "game/windows/JournalPage.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/display/AssetStore.h"
+#include "platform/display/Image.h"
+#include "platform/display/Sprite.h"
+#include "tests/support/game/Match3Strategy.h"
+
+namespace support {
+namespace {
+
+using namespace std::chrono_literals;
+using game::TWindowState;
+
+constexpr int kRetries = 3;
+constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
+
+game::Screen* current() { return game::global()._gameEngine._currentScreen; }
+TWindowState window() { return game::windows().windowOpen() ? game::windows().activeState : TWindowState::NONE; }
+
+/// The picture that the cut-scene stands in front of: the only scene or painting in its store.
+std::string backgroundShown() {
+  const platform::AssetStore& store = game::Screen::assets();
+  for (int scene = 1; scene <= 30; ++scene) {
+    const std::string name = "HO" + std::to_string(scene) + "_BG";
+    if (store.has(name)) return name;
+  }
+  for (const char* painting : kPaintings) {
+    if (store.has(painting)) return painting;
+  }
+  return "nothing";
+}
+
+game::JournalPage* openPage() {
+  for (const auto& child : game::screenLayer().children()) {
+    if (auto* page = dynamic_cast<game::JournalPage*>(child.get()); page && page->isOpen()) return page;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void StoryRobot::startStory() {
+  windows_.press("STORY");
+  if (game::windows().activeState == TWindowState::SHOWSTORY_SAVED) {
+    windows_.press("NEW GAME");
+    windows_.press("NEW GAME");
+  } else {
+    windows_.press("PLAY!");
+  }
+  windows_.settle();
+}
+
+void StoryRobot::continueStory() {
+  windows_.press("STORY");
+  windows_.press("CONTINUE");
+  windows_.settle();
+}
+
+bool StoryRobot::pressAny(std::initializer_list<const char*> captions) {
+  for (const char* caption : captions) {
+    if (windows_.canPress(caption)) {
+      windows_.press(caption);
+      return true;
+    }
+  }
+  return false;
+}
+
+void StoryRobot::waitToLeave(const void* screen, platform::Seconds limit) {
+  if (!game_.waitUntil([screen] { return current() != screen || game::windows().windowOpen(); }, limit)) {
+    throw std::runtime_error("the story stayed where it was after \"" + road.back() + "\"");
+  }
+  windows_.settle();
+}
+
+void StoryRobot::talk(const std::string& what) {
+  road.push_back(what);
+  game::Screen* screen = current();
+  windows_.talkThrough();
+  waitToLeave(screen, 10s);
+  if (window() == TWindowState::CROSS_PROMO_ADS) {
+    windows_.press("CLOSE");
+    windows_.settle();
+  }
+}
+
+bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
+  game::Global& registry = game::global();
+  while (true) {
+    windows_.settle();
+    game::Screen* screen = current();
+    const int level = game::playContext().currentLevelStory;
+    if (screen == registry.homeScreen) return false;
+    // The story's last level has no play of its own; its conversation is where a stored story goes on.
+    const bool finale = screen == registry.dialogScreen && level >= game::kFinaleLevel;
+    if ((finale || screen == registry.gameScreen || screen == registry._match3Screen) && level != lastLevel_) {
+      lastLevel_ = level;
+      if (stopAt && stopAt(level)) return true;
+    }
+    if (screen == registry.dialogScreen) {
+      talk("conversation " + std::to_string(registry.dialogScreen->lastScene) + " at " + backgroundShown());
+    } else if (screen == registry._canvasScreen) {
+      talk("painting " + std::to_string(registry._canvasScreen->lastPaintScene) + " at " + backgroundShown());
+    } else if (screen == registry._secretDoorScreen) {
+      road.push_back("door");
+      windows_.talkThrough();
+      if (!game_.waitUntil([] { return openPage() && !openPage()->tweeningDiary(); }, 5s)) {
+        throw std::runtime_error("no page came after the door");
+      }
+      closePage();
+      waitToLeave(screen, 5s);
+    } else if (screen == registry.gameScreen) {
+      playLevel();
+    } else if (screen == registry._match3Screen) {
+      playBoard();
+    } else {
+      throw std::runtime_error("the story went somewhere unexpected");
+    }
+  }
+}
+
+bool StoryRobot::closePage() {
+  game::JournalPage* page = openPage();
+  if (!page) return false;
+  if (page->tweeningDiary()) {
+    game_.wait(0.3s);
+    return true;
+  }
+  game_.tap(*page);
+  game_.wait(1.2s);
+  return true;
+}
+
+bool StoryRobot::followLesson() {
+  const game::GameScreen& play = game::gameScreen();
+  if (!play.tutoring) return false;
+  game::TutorialOverlay& lesson = game::windows().tutorial();
+  if (closePage()) return true;
+  if (lesson.okBtn->showing()) {
+    windows_.press(lesson.okBtn->_text->text());
+    return true;
+  }
+  if (window() == TWindowState::DIARY_WINDOW) {
+    if (road.back() != "journal") road.push_back("journal");
+    windows_.press("PAGE 1");
+    return true;
+  }
+  if (lesson.arrow->showing()) {
+    game_.tap(*play.diaryButton);
+    game_.step();
+    return true;
+  }
+  game_.wait(0.2s);
+  return true;
+}
+
+void StoryRobot::playLevel() {
+  road.push_back("level " + std::to_string(game::playContext().currentLevelStory));
+  game::GameScreen& play = game::gameScreen();
+  std::optional<PlayRobot> finder(std::in_place, game_);
+  int tries = 0;
+  while (current() == &play && !game::global()._onFade) {
+    if (followLesson()) continue;
+    switch (window()) {
+      case TWindowState::STORY_LEVEL_COMPLETE:
+      case TWindowState::STORY_LEVEL_COMPLETE_ADS:
+        windows_.press("NEXT LEVEL");
+        return;
+      case TWindowState::STORY_LEVEL_FAILED:
+        if (++tries > kRetries) throw std::runtime_error("the robot lost " + road.back() + " too often");
+        ++retries;
+        windows_.press("TRY AGAIN");
+        windows_.settle();
+        finder.emplace(game_);
+        continue;
+      case TWindowState::NONE:
+        finder->findAll(3 * std::max(play.MAX_ITEMS, 1));
+        continue;
+      default:
+        finder->lookAtList();
+        if (!pressAny({"GOT IT!", "READY!", "OK", "START"})) game_.wait(0.5s);
+        game_.step(2);
+    }
+  }
+}
+
+void StoryRobot::playBoard() {
+  road.push_back("board " + std::to_string(game::playContext().currentLevelStory));
+  game::Match3MiniGame& board = *game::global()._match3Screen;
+  game::TutorialOverlay& tutorial = game::windows().tutorial();
+  int tries = 0;
+  while (current() == &board && !game::global()._onFade) {
+    if (closePage()) continue;
+    switch (window()) {
+      case TWindowState::MATCH3_START:
+        windows_.press("START");
+        continue;
+      case TWindowState::MATCH3_COMPLETE:
+        windows_.press("NEXT LEVEL");
+        return;
+      case TWindowState::MATCH3_FAILED:
+        if (++tries <= kRetries) {
+          ++retries;
+          windows_.press("TRY AGAIN");
+          windows_.settle();
+        } else {
+          ++skippedBoards;
+          windows_.press("SKIP");
+          windows_.press("SKIP");
+        }
+        continue;
+      default:
+        break;
+    }
+    if (tutorial.okBtn->showing()) {
+      windows_.press(tutorial.okBtn->_text->text());
+      continue;
+    }
+    game::Match3Board* tiles = board.board();
+    if (!tiles || tiles->finished() || !boards_.waitForRest()) {
+      game_.wait(0.5s);
+      continue;
+    }
+    // The tutorial lets only its hinted tiles move, and wants the run that clears the first of them.
+    std::vector<game::BoardCell> hinted;
+    for (const game::Match3Object& tile : tiles->tiles()) {
+      if (tile.highlighted) hinted.push_back(tile.cell);
+    }
+    if (hinted.empty()) {
+      if (!boards_.playGreedyMove()) game_.wait(0.5s);
+      continue;
+    }
+    for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
+      const bool fromHinted = std::ranges::count(hinted, swap.from) > 0;
+      if (!fromHinted && std::ranges::count(hinted, swap.to) == 0) continue;
+      if (std::ranges::count(swap.cleared, hinted[0]) == 0) continue;
+      boards_.drag(fromHinted ? swap.from : swap.to, fromHinted ? swap.to : swap.from);
+      break;
+    }
+    game_.wait(0.5s);
+  }
+}
+
+void StoryRobot::watchEnding() {
+  windows_.press("EXTRAS");
+  windows_.press("SHOW ENDING");
+  windows_.settle();
+  if (current() != game::global()._endingScreen) throw std::runtime_error("the ending did not start");
+  road.push_back("ending");
+  if (!game_.waitUntil([] { return current() == game::global().homeScreen; }, 200s)) {
+    throw std::runtime_error("the ending did not end");
+  }
+  windows_.settle();
+}
+
+}  // namespace support
