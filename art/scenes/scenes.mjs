@@ -12,6 +12,7 @@ import childBedroom from './rooms/child-bedroom.mjs';
 import bathroom from './rooms/bathroom.mjs';
 import cabinFront from './rooms/cabin-front.mjs';
 import cabin from './rooms/cabin.mjs';
+import graveyard from './rooms/graveyard.mjs';
 
 export const SCENES = Object.fromEntries(
   [
@@ -28,5 +29,6 @@ export const SCENES = Object.fromEntries(
     bathroom,
     cabinFront,
     cabin,
+    graveyard,
   ].map((scene) => [scene.number, scene]),
 );

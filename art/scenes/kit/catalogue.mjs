@@ -291,7 +291,6 @@ meat-on-bone                  | ham            | hams          | 0.25 | lie hang
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
 fork-and-knife                | cutlery        | cutlery       | 0.22 | lie          | cutlery    | cabin
 pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin
-ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard
 nazar-amulet                  | amulet         | amulets       | 0.08 | hang lie     | amulet     | graveyard
