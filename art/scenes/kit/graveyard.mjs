@@ -132,7 +132,8 @@ export function tomb(stage, base, w, h = 2.4) {
       plain(),
       { tint: '#ffc878', glow: 3 },
     );
-    stage.light([0, 2.05, -0.5], '#ffb868', 1.1, { soft: 5 });
+    // Too small a lamp to cast shadows worth their cost.
+    stage.light([0, 2.05, -0.5], '#ffb868', 1.1, { fill: true });
     stage.rest([-w / 2 - 0.05, 0.25, -0.4], [-0.6, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([0.6, 0.25, -0.4], [w / 2 + 0.05, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([-w / 2 - 0.1, 0.02, -0.6], [w / 2 + 0.1, 0.02, -0.6], { room: 1, tag: 'floor' });
