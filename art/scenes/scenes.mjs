@@ -9,6 +9,7 @@ import cabinFront from './rooms/cabin-front.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
+import graveyard from './rooms/graveyard.mjs';
 import insideGhostHouse from './rooms/inside-ghost-house.mjs';
 import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
@@ -16,6 +17,7 @@ import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
+import treehouseInside from './rooms/treehouse-inside.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -30,6 +32,7 @@ export const SCENES = Object.fromEntries(
     farmhouse,
     gate,
     ghostHouse,
+    graveyard,
     insideGhostHouse,
     jungle,
     livingRoom,
@@ -37,6 +40,7 @@ export const SCENES = Object.fromEntries(
     pumpkinField,
     ship,
     treehouseFront,
+    treehouseInside,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );
