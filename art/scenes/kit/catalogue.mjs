@@ -369,11 +369,6 @@ red-paper-lantern             | paper lantern  | paper lanterns | 0.3 | hang    
 elephant                      | elephant       | elephants     | 0.2  | stand        | elephant   | treehouse
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
-fork-and-knife                | cutlery        | cutlery       | 0.22 | lie          | cutlery    | cabin
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin
-funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard
-wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard
-nazar-amulet                  | amulet         | amulets       | 0.08 | hang lie     | amulet     | graveyard
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
