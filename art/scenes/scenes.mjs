@@ -7,6 +7,7 @@ import gate from './rooms/gate.mjs';
 import jungle from './rooms/jungle.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
+import treehouseOutside from './rooms/treehouse-outside.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
@@ -26,5 +27,6 @@ export const SCENES = Object.fromEntries(
     jungle,
     treehouseFront,
     treehouseInside,
+    treehouseOutside,
   ].map((scene) => [scene.number, scene]),
 );
