@@ -656,7 +656,8 @@ export function forestHaze(
       `<ellipse cx="${1400 * sun}" cy="180" rx="420" ry="320" fill="url(#g)"/>`;
     // Three ranks of trunks and crowns, each nearer one darker and less lost in the haze.
     for (let rank = 0; rank < 3; rank++) {
-      const shade = hsl(120 - rank * 8, 22 + rank * 6, 62 - rank * 12);
+      // From above, the far crowns take the colour of the haze itself.
+      const shade = seenFromAbove ? colours[2] : hsl(120 - rank * 8, 22 + rank * 6, 62 - rank * 12);
       const opacity = 0.45 + rank * 0.2;
       let trunks = '';
       // Seen from above the crowns, the forest far off is crowns only.
