@@ -746,7 +746,6 @@ export const CLINGING = [
   'butterfly',
   'caterpillar',
   'sloth',
-  'ape',
   'spider',
   'bat',
   'bug',
