@@ -18,6 +18,7 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
+import treehouseOutside from './rooms/treehouse-outside.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -41,6 +42,7 @@ export const SCENES = Object.fromEntries(
     ship,
     treehouseFront,
     treehouseInside,
+    treehouseOutside,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );

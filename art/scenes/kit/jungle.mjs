@@ -631,7 +631,7 @@ export const mud = () =>
 
 /**
  * The far forest as a painted backdrop, lit by itself: pale haze where the sun comes through, ranks of trunks and
- * crowns fading into it. `glow` says how bright the haze is.
+ * crowns fading into it (crowns only when `seenFromAbove`). `glow` says how bright the haze is.
  */
 export function forestHaze(
   stage,
@@ -643,9 +643,10 @@ export function forestHaze(
     colours = ['#c8d8a0', '#8ab078', '#4a7050'],
     sun = 0.6,
     glow = 0.85,
+    seenFromAbove = false,
   } = {},
 ) {
-  const name = `forest haze ${colours.join(' ')} ${sun}`;
+  const name = `forest haze ${colours.join(' ')} ${sun}${seenFromAbove ? ' above' : ''}`;
   const texture = once(name, () => {
     const random = seededRandom(name);
     let markup =
@@ -655,10 +656,12 @@ export function forestHaze(
       `<ellipse cx="${1400 * sun}" cy="180" rx="420" ry="320" fill="url(#g)"/>`;
     // Three ranks of trunks and crowns, each nearer one darker and less lost in the haze.
     for (let rank = 0; rank < 3; rank++) {
-      const shade = hsl(120 - rank * 8, 22 + rank * 6, 62 - rank * 12);
+      // From above, the far crowns take the colour of the haze itself.
+      const shade = seenFromAbove ? colours[2] : hsl(120 - rank * 8, 22 + rank * 6, 62 - rank * 12);
       const opacity = 0.45 + rank * 0.2;
       let trunks = '';
-      for (let x = random(0, 60); x < 1400; x += random(50, 140) - rank * 10) {
+      // Seen from above the crowns, the forest far off is crowns only.
+      for (let x = random(0, 60); !seenFromAbove && x < 1400; x += random(50, 140) - rank * 10) {
         const w = random(6, 20) + rank * 6;
         trunks += `<path d="M${x} 600L${x + random(-8, 8)} 0H${x + w}L${x + w + random(-4, 10)} 600z"/>`;
       }
@@ -743,7 +746,6 @@ export const CLINGING = [
   'butterfly',
   'caterpillar',
   'sloth',
-  'ape',
   'spider',
   'bat',
   'bug',

@@ -8,7 +8,7 @@ import { rug } from '../kit/interior.mjs';
 import { boards, paint, plain, sacking, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { once, painted } from '../kit/textures.mjs';
-import { BACK_WINDOW, HOUSE, TRUNK, bunting, deck, house, trunk } from '../kit/treehouse.mjs';
+import { BACK_WINDOW, HOUSE, SIDE_WINDOW, TRUNK, bunting, deck, house, trunk } from '../kit/treehouse.mjs';
 import { seededRandom } from '../../lib/random.mjs';
 
 /** The house's frame: the eye in its doorway, its front wall left off. */
@@ -53,6 +53,16 @@ function room(stage) {
       // Nails along the tie beam for what dries or is kept out of reach.
       for (const x of [-1.6, -1.0, -0.5, 0.3, 0.7, -1.3])
         stage.peg([x, HOUSE.wall - 0.1, HOUSE.depth / 2 - 0.14], { drop: 0.7, width: 0.3 });
+      // Hooks under the back purlin, and the inner sills of the side windows.
+      for (const x of [-1.5, -0.9, -0.3, 0.4]) stage.peg([x, rise(2.45) - 0.22, 2.36], { drop: 0.6, width: 0.3 });
+      for (const side of [-1, 1]) {
+        const x = side * (HOUSE.right - 0.12);
+        stage.rest(
+          [x, SIDE_WINDOW.sill, SIDE_WINDOW.z - SIDE_WINDOW.half + 0.1],
+          [x, SIDE_WINDOW.sill, SIDE_WINDOW.z + SIDE_WINDOW.half - 0.1],
+          { room: 0.5, tag: 'table' },
+        );
+      }
     });
     // The evening beyond the windows, and leaves close outside them.
     stage.named('view', () => {
