@@ -9,6 +9,7 @@ import ghostHouse from './rooms/ghost-house.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
+import townGate from './rooms/town-gate.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -24,5 +25,6 @@ export const SCENES = Object.fromEntries(
     windmill,
     ghostHouse,
     insideGhostHouse,
+    townGate,
   ].map((scene) => [scene.number, scene]),
 );

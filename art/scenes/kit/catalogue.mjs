@@ -300,6 +300,7 @@ long-drum                     | bongo drum     | bongo drums   | 0.5  | stand   
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
 world-map                     | map            | maps          | 0.4  | lie hang     | map        | lostcity
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
+horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie     | horseshoe  | towngate
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
