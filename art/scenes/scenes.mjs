@@ -9,6 +9,7 @@ import ghostHouse from './rooms/ghost-house.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
+import ruins from './rooms/ruins.mjs';
 import townGate from './rooms/town-gate.mjs';
 import windmill from './rooms/windmill.mjs';
 
@@ -26,5 +27,6 @@ export const SCENES = Object.fromEntries(
     ghostHouse,
     insideGhostHouse,
     townGate,
+    ruins,
   ].map((scene) => [scene.number, scene]),
 );
