@@ -15,7 +15,9 @@ import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
+import ruins from './rooms/ruins.mjs';
 import ship from './rooms/ship.mjs';
+import townGate from './rooms/town-gate.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
 import treehouseOutside from './rooms/treehouse-outside.mjs';
@@ -39,7 +41,9 @@ export const SCENES = Object.fromEntries(
     livingRoom,
     mansionFront,
     pumpkinField,
+    ruins,
     ship,
+    townGate,
     treehouseFront,
     treehouseInside,
     treehouseOutside,

@@ -369,6 +369,7 @@ red-paper-lantern             | paper lantern  | paper lanterns | 0.3 | hang    
 elephant                      | elephant       | elephants     | 0.2  | stand        | elephant   | treehouse
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
+horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie     | horseshoe  | towngate
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

@@ -244,8 +244,11 @@ export function oldWindow(
   }
 }
 
-/** A tapered limb from `a` to `b` (frame coordinates), `r0` thick at a and `r1` at b, bent by `bow` metres. */
-export function limb(stage, a, b, r0, r1, texture, { bow = [0, 0, 0], sides = 8 } = {}) {
+/**
+ * A tapered limb from `a` to `b` (frame coordinates), `r0` thick at a and `r1` at b, bent by `bow` metres; any
+ * other option is its look (`tint`, `spec`).
+ */
+export function limb(stage, a, b, r0, r1, texture, { bow = [0, 0, 0], sides = 8, ...look } = {}) {
   const d = sub(b, a);
   const axis = unit(d);
   const p = unit(cross(axis, Math.abs(axis[1]) > 0.9 ? [1, 0, 0] : [0, 1, 0]));
@@ -260,7 +263,7 @@ export function limb(stage, a, b, r0, r1, texture, { bow = [0, 0, 0], sides = 8 
       return add(add(centre, p, Math.cos(angle) * r), q, Math.sin(angle) * r);
     },
     texture,
-    { repeatU: 1, repeatV: Math.max(1, Math.round(length(d) / 0.8)), wrap: 0.2 },
+    { repeatU: 1, repeatV: Math.max(1, Math.round(length(d) / 0.8)), wrap: 0.2, ...look },
   );
 }
 
@@ -823,5 +826,258 @@ export function choppingBlock(stage, base, random) {
       );
     }
     stage.rest([0.6, 0.43, -0.12], [0.95, 0.43, -0.12], { room: 0.4, tag: 'table' });
+  });
+}
+
+/**
+ * A sunset over the mesas on a far card: a deep blue overhead fading through rose to a gold horizon, streaks of
+ * lit cloud, and the sun's disc half sunk behind the far range at `sun` ([0..1 across, 0..1 down]).
+ */
+export function sunsetSky(stage, { z = 90, width = 170, height = 80, sun = [0.5, 0.84], horizon = 0.86 } = {}) {
+  const [W, H] = [1400, 700];
+  const range = (base, rise, colour, seed) => {
+    const r = seededRandom(`sunset mesas ${seed}`);
+    let x = -40;
+    let d = `M0 ${H}V${base}`;
+    while (x < W) {
+      const gap = r(30, 150);
+      const top = base - rise * r(0.35, 1);
+      const w = r(80, 240);
+      d += `L${x + gap} ${base - r(0, 6)}L${x + gap + r(8, 20)} ${top + r(6, 14)}L${x + gap + r(20, 30)} ${top}`;
+      d += `L${x + gap + w} ${top + r(-3, 3)}L${x + gap + w + r(8, 26)} ${top + r(8, 20)}L${x + gap + w + r(26, 44)} ${base}`;
+      x += gap + w + 44;
+    }
+    return `<path d="${d}L${W} ${base}V${H}z" fill="${colour}"/>`;
+  };
+  const hy = H * horizon;
+  const texture = painted(
+    W,
+    H,
+    '<linearGradient id="s" x2="0" y2="1"><stop offset="0" stop-color="#2a3470"/><stop offset=".35" stop-color="#6a5a96"/>' +
+      `<stop offset=".6" stop-color="#d87a7a"/><stop offset="${horizon - 0.06}" stop-color="#f4a860"/><stop offset="${horizon}" stop-color="#ffd890"/></linearGradient>` +
+      '<radialGradient id="g"><stop offset="0" stop-color="#fff8e0"/><stop offset=".12" stop-color="#ffe8a0"/><stop offset=".4" stop-color="#ffb060" stop-opacity=".5"/>' +
+      '<stop offset="1" stop-color="#ff9050" stop-opacity="0"/></radialGradient>' +
+      `<rect width="${W}" height="${H}" fill="url(#s)"/>` +
+      `<ellipse cx="${W * sun[0]}" cy="${H * sun[1]}" rx="420" ry="260" fill="url(#g)"/>` +
+      `<circle cx="${W * sun[0]}" cy="${H * sun[1]}" r="34" fill="#fff4d0"/>` +
+      range(hy - 4, 64, '#8a4a5a', 'far') +
+      range(hy + 10, 40, '#5a3444', 'near'),
+    [
+      { cells: [3, 30], octaves: 4, colour: '#ffc890', strength: 1.8, offset: -1.1, name: 'sunset cloud' },
+      { cells: [2, 22], octaves: 4, colour: '#6a3a5a', strength: 1.5, offset: -1.0, name: 'dusk cloud' },
+    ],
+    { bump: 0 },
+  );
+  stage.named('sky', () =>
+    stage.flat([-width / 2, height * horizon, z], [width, 0, 0], [0, -height, 0], texture, { glow: 0.95 }),
+  );
+}
+
+/**
+ * The town's gateway over the road: two tall squared posts braced to the ground, a crossbeam with a second rail
+ * under it, and a board hung on chains from the beam. `w` apart, `h` high, at z = 0 of the frame. The board is
+ * painted with `emblem` markup (200 by 60); the posts take nails and the beam's top takes things.
+ */
+export function townArch(stage, w, h, { emblem = '' } = {}) {
+  const timber = bark('#5a4838');
+  const squared = planks(28, 16, 36, 2);
+  for (const side of [-1, 1]) {
+    box(stage, [(side * w) / 2, 0, -0.13], [0.26, h, 0.26], squared);
+    // A brace from the post to the ground, outside the road.
+    stage.at([(side * w) / 2 + side * 0.13, 1.6, 0], [0, 0, side * 35], () =>
+      box(stage, [side * 0.05, -1.9, -0.06], [0.12, 1.95, 0.12], squared),
+    );
+    for (const y of [1.5, 2.5, 3.5]) stage.peg([(side * w) / 2, y, -0.14], { drop: 1.2, width: 0.25 });
+  }
+  stage.at([-w / 2 - 0.5, h - 0.15, 0], [0, 0, -90], () =>
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.17, 0],
+        [0.16, w + 1.0],
+      ],
+      timber,
+    ),
+  );
+  box(stage, [0, h - 0.75, -0.07], [w, 0.16, 0.14], squared);
+  stage.rest([-w / 2 + 0.3, h + 0.02, 0], [w / 2 - 0.3, h + 0.02, 0], { room: 0.6, tag: 'table' });
+  stage.rest([-w / 2 + 0.3, h - 0.59, -0.02], [-0.9, h - 0.59, -0.02], { room: 0.45, tag: 'table' });
+  stage.rest([0.9, h - 0.59, -0.02], [w / 2 - 0.3, h - 0.59, -0.02], { room: 0.45, tag: 'table' });
+  const board = once(`arch board ${emblem.length}`, () =>
+    painted(
+      200,
+      60,
+      '<rect width="200" height="60" rx="4" fill="#8a6a48"/>' +
+        repeat(3, (i) => `<path d="M0 ${i * 20 + 20}H200" stroke="#3a2818" stroke-width="2"/>`) +
+        emblem +
+        '<rect x="3" y="3" width="194" height="54" rx="3" fill="none" stroke="#2a1c10" stroke-width="5"/>',
+      [{ cells: [4, 2], octaves: 3, colour: '#4a3a2a', strength: 1.2, offset: -0.5, name: 'weathered board' }],
+      { bump: 0.8 },
+    ),
+  );
+  const [bw, bh] = [1.7, 0.5];
+  const top = h - 0.75;
+  for (const x of [-bw / 2 + 0.1, bw / 2 - 0.1])
+    box(stage, [x, top - 0.3, -0.05], [0.02, 0.3, 0.02], plain(), { tint: '#2a2624' });
+  stage.at([0, top - 0.3, -0.05], [0, 0, 3], () =>
+    stage.flat([-bw / 2, 0, 0], [bw, 0, 0], [0, -bh, 0], board, { spec: 0.1 }),
+  );
+}
+
+/**
+ * A wind pump on its lattice tower, `h` high: four splayed legs with cross braces, a platform, the wheel of
+ * `blades` sheet-metal vanes turned by `turn` degrees, and its tail vane; the platform takes things.
+ */
+export function windPump(stage, base, h, { blades = 18, turn = 10, radius = 1.1 } = {}) {
+  const steel = { tint: '#3a3634', spec: 0.4 };
+  const leg = plain();
+  stage.at(base, [], () => {
+    const foot = 1.1;
+    const head = 0.28;
+    const corners = [
+      [-1, -1],
+      [1, -1],
+      [1, 1],
+      [-1, 1],
+    ];
+    for (const [sx, sz] of corners) {
+      const a = [sx * foot, 0, sz * foot];
+      const b = [sx * head, h, sz * head];
+      limb(stage, a, b, 0.035, 0.025, leg, { sides: 4, ...steel });
+    }
+    // Cross braces on each face, every few metres.
+    for (let k = 0; k < 4; k++) {
+      const [y0, y1] = [(k * h) / 4, ((k + 1) * h) / 4];
+      const at = (y) => foot + ((head - foot) * y) / h;
+      for (let f = 0; f < 4; f++) {
+        const [p, q] = [corners[f], corners[(f + 1) % 4]];
+        limb(stage, [p[0] * at(y0), y0, p[1] * at(y0)], [q[0] * at(y1), y1, q[1] * at(y1)], 0.015, 0.015, leg, {
+          sides: 4,
+          ...steel,
+        });
+      }
+    }
+    box(stage, [0, h, -0.45], [0.9, 0.05, 0.9], planks(30, 10, 34, 3));
+    stage.rest([-0.3, h + 0.05, -0.4], [0.3, h + 0.05, -0.4], { room: 0.5, tag: 'table' });
+    // The head, the wheel facing the viewer, and the tail.
+    box(stage, [0, h + 0.05, -0.12], [0.18, 0.3, 0.5], plain(), steel);
+    const vane = once('pump vane', () =>
+      painted(40, 120, '<path d="M12 0H28L40 120H0z" fill="#c8c0b0"/>', [
+        { cells: [2, 6], octaves: 3, colour: '#6a4a30', strength: 1.6, offset: -0.6, name: 'rust' },
+      ]),
+    );
+    stage.at([0, h + 0.3, -0.4], [], () => {
+      for (let i = 0; i < blades; i++)
+        stage.at([0, 0, 0], [0, 0, turn + (i * 360) / blades], () =>
+          stage.flat([-0.09, radius, 0], [0.18, 0, 0.02], [0, -radius * 0.72, 0], vane, { tint: '#a8a098', spec: 0.3 }),
+        );
+      lathe(
+        stage,
+        [0, -0.02, 0],
+        1,
+        [
+          [radius, 0],
+          [radius, 0.04],
+        ],
+        plain(),
+        steel,
+      );
+      lathe(
+        stage,
+        [0, -0.02, 0],
+        1,
+        [
+          [radius * 0.3, 0],
+          [radius * 0.3, 0.04],
+        ],
+        plain(),
+        steel,
+      );
+    });
+    stage.at([0, h + 0.22, 0.2], [0, 0, 0], () => {
+      box(stage, [0, 0, 0], [0.05, 0.05, 1.3], plain(), steel);
+      stage.flat([0, 0.45, 1.1], [0, 0, 0.7], [0, -0.6, 0.1], vane, { tint: '#b0a898' });
+    });
+    box(stage, [0.1, 0, -0.1], [0.25, 0.5, 0.25], stone(30, 8, 50, { rows: 2, metres: 0.6 }));
+  });
+}
+
+/** A saguaro cactus `h` tall at `base`: a ribbed column with rounded top and upturned arms. */
+export function saguaro(stage, base, h, random, { arms = 2 } = {}) {
+  const skin = once('cactus skin', () =>
+    painted(
+      128,
+      128,
+      '<rect width="128" height="128" fill="#4a6a3a"/>' +
+        repeat(
+          8,
+          (i) =>
+            `<path d="M${i * 16 + 8} 0V128" stroke="#2a3e22" stroke-width="5"/><path d="M${i * 16 + 2} 0V128" stroke="#6a8a4a" stroke-width="2"/>`,
+        ),
+      [{ cells: [3, 8], octaves: 3, colour: '#8a8a5a', strength: 0.8, offset: -0.4, name: 'cactus dust' }],
+      { metres: 0.8, bump: 1.2 },
+    ),
+  );
+  const r = h * 0.08;
+  const column = (at, height, radius) =>
+    lathe(
+      stage,
+      at,
+      1,
+      [
+        [radius * 0.9, 0],
+        [radius, height * 0.1],
+        [radius, height * 0.85],
+        [radius * 0.75, height * 0.95],
+        [0.001, height],
+      ],
+      skin,
+      { repeatV: 2 },
+    );
+  column(base, h, r);
+  for (let k = 0; k < arms; k++) {
+    const side = k % 2 ? 1 : -1;
+    const y = h * random(0.35, 0.55);
+    const out = r * 2.6;
+    limb(stage, add(base, [side * r * 0.6, y, 0]), add(base, [side * out, y + r * 0.8, 0]), r * 0.62, r * 0.62, skin, {
+      sides: 8,
+    });
+    column(add(base, [side * out, y + r * 0.5, 0]), h * random(0.3, 0.42), r * 0.65);
+  }
+}
+
+/** A notice board on two legs with papers pinned to it; its top rail takes things and its face takes what hangs. */
+export function noticeBoard(stage, base, yaw = 0) {
+  const random = seededRandom('notice board');
+  const papers = once('notices', () =>
+    painted(
+      256,
+      160,
+      '<rect width="256" height="160" fill="#5a4430"/>' +
+        repeat(6, (i) => {
+          const [x, y, w, h] = [
+            10 + (i % 3) * 82 + random(-4, 4),
+            10 + Math.floor(i / 3) * 76 + random(-4, 4),
+            random(56, 70),
+            random(56, 66),
+          ];
+          const lines = repeat(
+            4,
+            (k) => `<path d="M${x + 8} ${y + 16 + k * 11}h${w - 16}" stroke="#5a4a38" stroke-width="3" opacity=".55"/>`,
+          );
+          return `<g transform="rotate(${random(-6, 6)} ${x + w / 2} ${y + h / 2})"><rect x="${x}" y="${y}" width="${w}" height="${h}" fill="${random.pick(['#e8dcc0', '#d8c8a0', '#f0e4cc'])}"/>${lines}<circle cx="${x + w / 2}" cy="${y + 4}" r="3" fill="#3a2a1a"/></g>`;
+        }),
+      [{ cells: [6, 4], octaves: 3, colour: '#6a5030', strength: 1, offset: -0.4, name: 'foxing' }],
+      { bump: 0.4 },
+    ),
+  );
+  stage.at(base, [yaw], () => {
+    for (const x of [-0.75, 0.75]) box(stage, [x, 0, 0.02], [0.1, 2.0, 0.1], planks(28, 12, 34, 1));
+    stage.flat([-0.8, 1.9, 0], [1.6, 0, 0], [0, -1.0, 0], papers);
+    box(stage, [0, 1.9, -0.04], [1.8, 0.08, 0.16], planks(28, 12, 40, 1));
+    stage.rest([-0.7, 1.98, 0.0], [0.7, 1.98, 0.0], { room: 0.45, tag: 'table' });
+    for (const x of [-0.5, 0.0, 0.5]) stage.peg([x, 1.65, -0.02], { drop: 1.0, width: 0.3 });
   });
 }

@@ -4,6 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { renderSvg } from '../../lib/svg.mjs';
+import { DRAWN } from './drawn.mjs';
 import { noiseTile } from './noise.mjs';
 
 const LINEAR = Float32Array.from({ length: 256 }, (_, i) => (i / 255) ** 2.2);
@@ -177,7 +178,8 @@ let icons = null;
 /** The icon `name`, turned by `turn` degrees, trimmed and drawn to fit `pixels`, as straight RGBA. */
 export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   icons ??= JSON.parse(fs.readFileSync(ICONS, 'utf8')).icons;
-  const icon = icons[name];
+  // The package's picture, or one drawn here where it has none.
+  const icon = icons[name] ?? DRAWN[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
   const turned = `<g transform="rotate(${turn} 64 64)">${icon.body}</g>`;
   // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size.

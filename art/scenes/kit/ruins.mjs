@@ -1,0 +1,392 @@
+// The lost city: mossy blocks of pale limestone, carved friezes, flagstones split by roots, broken columns and
+// fallen drums, ragged walls, a temple front over a great stair, hanging vines, ferns, and the green haze of the
+// forest behind, lit by warm sun through the canopy.
+import { seededRandom } from '../../lib/random.mjs';
+import { hsl } from './materials.mjs';
+import { foliage } from './outdoor.mjs';
+import { box, lathe } from './shapes.mjs';
+import { once, painted } from './textures.mjs';
+import { add } from './vector.mjs';
+import { limb } from './frontier.mjs';
+
+const repeat = (n, f) => Array.from({ length: n }, (_, i) => f(i)).join('');
+
+/** Big limestone blocks in courses, weathered, green with moss along their tops and in the joints. */
+export const mossyStone = (l = 62, { rows = 4, metres = 2.4 } = {}) =>
+  once(`mossy stone ${l} ${rows} ${metres}`, () => {
+    const random = seededRandom(`mossy stone ${l}`);
+    const size = 512;
+    const course = size / rows;
+    let markup = `<rect width="${size}" height="${size}" fill="${hsl(80, 20, l * 0.32)}"/>`;
+    for (let r = 0; r < rows; r++) {
+      let x = -random(0, 120);
+      while (x < size) {
+        const w = random(1.2, 2.4) * course;
+        markup += `<rect x="${x + 3}" y="${r * course + 3}" width="${w - 6}" height="${course - 6}" rx="6" fill="${hsl(38 + random(-6, 8), 16 + random(-4, 6), l + random(-8, 6))}"/>`;
+        // Moss along the block's top edge.
+        markup += `<path d="M${x + 3} ${r * course + 4}h${w - 6}v${random(4, 14)}q${-(w - 6) / 2} ${random(4, 18)} ${-(w - 6)} 0z" fill="${hsl(90, 40, 30)}" opacity=".7"/>`;
+        x += w;
+      }
+    }
+    return painted(
+      size,
+      size,
+      markup,
+      [
+        { cells: [4, 4], octaves: 4, colour: '#3e5a24', strength: 1.5, offset: -0.75, name: 'moss' },
+        { cells: [32, 32], octaves: 3, colour: '#3a3020', strength: 0.6, offset: -0.25, name: 'pits' },
+        { cells: [3, 1], octaves: 3, colour: '#2a2418', strength: 0.8, offset: -0.45, name: 'rain streaks' },
+      ],
+      { metres, bump: 1.2 },
+    );
+  });
+
+/** A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy. */
+export const frieze = (l = 60) =>
+  once(`frieze ${l}`, () => {
+    const stoneColour = hsl(40, 18, l);
+    const dark = hsl(40, 18, l * 0.55);
+    const glyph = (x, k) =>
+      [
+        `<rect x="${x + 8}" y="14" width="64" height="72" rx="14" fill="none" stroke="${dark}" stroke-width="6"/><circle cx="${x + 28}" cy="40" r="7" fill="${dark}"/><circle cx="${x + 52}" cy="40" r="7" fill="${dark}"/><path d="M${x + 26} 64h28" stroke="${dark}" stroke-width="6"/>`,
+        `<path d="M${x + 40} 50m-4 0a4 4 0 1 1 8 0a12 12 0 1 1 -24 0a20 20 0 1 1 40 0a28 28 0 1 1 -56 0" fill="none" stroke="${dark}" stroke-width="5"/>`,
+        `<path d="M${x + 6} 86V58H${x + 22}V38H${x + 40}V18H${x + 58}V38H${x + 74}" fill="none" stroke="${dark}" stroke-width="6"/>`,
+      ][k % 3];
+    return painted(
+      480,
+      100,
+      `<rect width="480" height="100" fill="${stoneColour}"/><path d="M0 4H480M0 96H480" stroke="${dark}" stroke-width="6"/>` +
+        repeat(6, (i) => glyph(i * 80, i)),
+      [
+        { cells: [6, 2], octaves: 4, colour: '#3e5a24', strength: 1.6, offset: -0.85, name: 'frieze moss' },
+        { cells: [24, 6], octaves: 3, colour: '#2a2418', strength: 0.6, offset: -0.25, name: 'frieze pits' },
+      ],
+      { metres: 2.4, bump: 1.8 },
+    );
+  });
+
+/** Flagstones seen from above, lifted and split, with grass and moss in every joint. */
+export const flagstones = (l = 58) =>
+  once(`flagstones ${l}`, () => {
+    const random = seededRandom(`flagstones ${l}`);
+    let markup = `<rect width="512" height="512" fill="${hsl(90, 34, 22)}"/>`;
+    for (let r = 0; r < 5; r++) {
+      let x = -random(0, 60);
+      while (x < 512) {
+        const w = random(70, 150);
+        markup += `<rect x="${x + 5}" y="${r * 102 + 5}" width="${w - 10}" height="92" rx="8" fill="${hsl(40 + random(-6, 6), 14, l + random(-10, 8))}"/>`;
+        if (random.chance(0.3))
+          markup += `<path d="M${x + random(10, w - 10)} ${r * 102 + 6}l${random(-20, 20)} ${random(30, 90)}" stroke="#2a3018" stroke-width="3"/>`;
+        x += w;
+      }
+    }
+    return painted(
+      512,
+      512,
+      markup,
+      [
+        { cells: [5, 5], octaves: 4, colour: '#3e5a24', strength: 1.4, offset: -0.7, name: 'flag moss' },
+        { cells: [24, 24], octaves: 3, colour: '#2a2418', strength: 0.6, offset: -0.25, name: 'flag pits' },
+      ],
+      { metres: 2, bump: 1.0 },
+    );
+  });
+
+/** A column of stacked drums, `r` thick, broken off at `h` with a jagged top; its top takes things. */
+export function brokenColumn(stage, base, r, h, random, texture = mossyStone(66, { rows: 2, metres: 1.2 })) {
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r * 1.45, 0],
+      [r * 1.45, 0.25],
+      [r * 1.15, 0.32],
+      [r, 0.45],
+      [r * 0.96, h * 0.9],
+      [r * 0.94, h],
+      [r * 0.5, h + random(-0.05, 0.1)],
+      [0.001, h - 0.02],
+    ],
+    texture,
+    { repeatV: 2 },
+  );
+  for (let y = 0.45 + 0.6; y < h - 0.1; y += 0.6)
+    lathe(
+      stage,
+      add(base, [0, y, 0]),
+      1,
+      [
+        [r * 0.99, 0],
+        [r * 0.97, 0.02],
+      ],
+      texture,
+      { tint: '#807060' },
+    );
+  stage.rest(add(base, [-r * 0.5, h, -r * 0.3]), add(base, [r * 0.5, h, -r * 0.3]), { room: 0.6, tag: 'table' });
+}
+
+/** A column drum fallen on its side, `r` thick and `len` long, lying along x, turned by `yaw`. */
+export function fallenDrum(stage, base, r, len, yaw = 0, texture = mossyStone(64, { rows: 2, metres: 1.2 })) {
+  stage.at(add(base, [0, r, 0]), [yaw, 0, 90], () =>
+    lathe(
+      stage,
+      [0, -len / 2, 0],
+      1,
+      [
+        [0.001, 0],
+        [r, 0.01],
+        [r, len - 0.01],
+        [0.001, len],
+      ],
+      texture,
+    ),
+  );
+  stage.at(base, [yaw], () =>
+    stage.rest([-len * 0.3, r * 2, -r * 0.2], [len * 0.3, r * 2, -r * 0.2], { room: 0.6, tag: 'table' }),
+  );
+}
+
+/**
+ * A ruined wall along x from x0 to x1 at z, `d` thick, its courses tumbling to a ragged top between `low` and
+ * `high`; the top of each standing block takes things.
+ */
+export function ruinedWall(stage, [x0, x1], z, d, [low, high], random, texture = mossyStone()) {
+  const block = 0.6;
+  for (let x = x0; x < x1 - 0.05; x += block) {
+    const w = Math.min(block, x1 - x);
+    const t = (x - x0) / (x1 - x0);
+    const h = low + (high - low) * (0.5 + 0.5 * Math.sin(t * 5 + random(0, 1))) * random(0.7, 1);
+    box(stage, [x + w / 2, 0, z + random(-0.03, 0.03)], [w + 0.01, h, d], texture);
+    if (random.chance(0.5))
+      box(stage, [x + w / 2 + random(-0.1, 0.1), h, z + 0.05], [w * 0.7, block * 0.5, d * 0.8], texture);
+    stage.rest([x + 0.1, h + 0.005, z + 0.05], [x + w - 0.1, h + 0.005, z + 0.05], { room: 0.6, tag: 'table' });
+  }
+}
+
+/**
+ * A temple front at z = 0 of its frame: a great stair of `steps` rising from the ground to a platform, a stepped
+ * body with a frieze and a dark doorway at the top; `w` wide at its foot. The stair's treads take things.
+ */
+export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, doorway = [1.4, 2.2] }, random) {
+  const stoneTexture = mossyStone(64, { rows: 3, metres: 2 });
+  const stairW = w * 0.42;
+  for (let k = 0; k < steps; k++) {
+    box(stage, [0, k * rise, k * run], [stairW, rise + 0.01, run + 0.02], mossyStone(70, { rows: 1, metres: 1.4 }));
+    if (k % 2 === 0)
+      stage.rest(
+        [-stairW / 2 + 0.2, (k + 1) * rise, k * run + 0.12],
+        [stairW / 2 - 0.2, (k + 1) * rise, k * run + 0.12],
+        {
+          room: 0.8,
+          tag: 'floor',
+        },
+      );
+  }
+  const top = steps * rise;
+  const back = steps * run;
+  // The stepped body either side of the stair.
+  for (let tier = 0; tier < 4; tier++) {
+    const tw = w - tier * 0.9;
+    const y = tier * (top / 4);
+    for (const side of [-1, 1]) {
+      const span = (tw - stairW) / 2;
+      box(
+        stage,
+        [side * (stairW / 2 + span / 2), y, tier * 0.9],
+        [span, top / 4 + 0.01, back + 3 - tier * 0.9],
+        stoneTexture,
+      );
+      stage.rest(
+        [side * (stairW / 2 + 0.3), y + top / 4, tier * 0.9 + 0.15],
+        [side * (stairW / 2 + span - 0.3), y + top / 4, tier * 0.9 + 0.15],
+        {
+          room: 0.8,
+          tag: 'table',
+        },
+      );
+    }
+  }
+  // The shrine on the platform, its doorway dark, a frieze over it.
+  const [dw, dh] = doorway;
+  const sw = stairW + 1.6;
+  const sh = dh + 1.6;
+  stage.at([0, top, back + 0.2], [], () => {
+    for (const side of [-1, 1])
+      box(stage, [side * (dw / 2 + (sw - dw) / 4), 0, 0], [(sw - dw) / 2, dh, 2.4], stoneTexture);
+    box(stage, [0, dh, 0], [sw, sh - dh, 2.4], stoneTexture);
+    stage.tiled([-sw / 2, dh + 0.95, -0.02], [sw, 0, 0], [0, -0.7, 0], frieze());
+    box(stage, [0, sh, -0.15], [sw + 0.3, 0.25, 2.7], stoneTexture);
+    stage.tiled(
+      [-dw / 2, dh, 1.6],
+      [dw, 0, 0],
+      [0, -dh, 0],
+      once('dark doorway', () =>
+        painted(
+          64,
+          64,
+          '<radialGradient id="d" cy=".8"><stop stop-color="#1a140c"/><stop offset="1" stop-color="#060402"/></radialGradient><rect width="64" height="64" fill="url(#d)"/>',
+        ),
+      ),
+    );
+    for (const side of [-1, 1]) stage.tiled([(side * dw) / 2, dh, 0], [0, 0, 1.6], [0, -dh, 0], stoneTexture);
+    stage.rest([-dw / 2 - 0.6, 0.01, -0.3], [-dw / 2 - 0.1, 0.01, -0.3], { room: 1, tag: 'floor' });
+    stage.rest([dw / 2 + 0.1, 0.01, -0.3], [dw / 2 + 0.6, 0.01, -0.3], { room: 1, tag: 'floor' });
+  });
+}
+
+/** A curtain of hanging vines from `top` along x for `w`, trailing down by `drop`: strips of leaves on thin stems. */
+export function hangingVines(stage, top, w, drop, random, { hue = 96, strands = 6 } = {}) {
+  const strip = once(`vine strip ${hue}`, () => {
+    const r = seededRandom(`vine strip ${hue}`);
+    let markup = '<path d="M32 0Q26 128 34 256T30 512" stroke="#3a4a24" stroke-width="3" fill="none"/>';
+    for (let y = 6; y < 500; y += r(9, 15)) {
+      const side = r.chance(0.5) ? 1 : -1;
+      const [len, colour] = [r(12, 22) * (1 - y / 900), hsl(hue + r(-12, 12), r(38, 52), r(24, 42))];
+      markup += `<ellipse cx="${32 + side * len * 0.6}" cy="${y}" rx="${len * 0.65}" ry="${len * 0.3}" transform="rotate(${side * r(20, 50)} ${32 + side * len * 0.6} ${y})" fill="${colour}"/>`;
+    }
+    return painted(64, 512, markup, [], { bump: 0.6 });
+  });
+  for (let k = 0; k < strands; k++) {
+    const x = -w / 2 + (w * (k + random(0.2, 0.8))) / strands;
+    const length = drop * random(0.55, 1);
+    const width = length / 7;
+    stage.flat(add(top, [x - width / 2, 0, random(-0.1, 0.1)]), [width, 0, 0], [random(-0.1, 0.1), -length, 0], strip, {
+      wrap: 0.5,
+      uv: [0, 0, 1, 0, 0, length / drop],
+    });
+  }
+}
+
+/** Fern fronds in a fan, standing on the ground at each of `points` ([x, z]), `size` metres across. */
+export function ferns(stage, points, size = 0.6) {
+  const frond = once('fern', () => {
+    const random = seededRandom('fern');
+    const fronds = repeat(9, (i) => {
+      const a = -80 + i * 20 + random(-6, 6);
+      const len = random(70, 100);
+      const leaflets = repeat(11, (k) => {
+        const t = (k + 1) / 12;
+        const w = (1 - t) * 16 + 4;
+        const colour = `hsl(${(96 + random(-8, 8)) | 0},${(46 + random(-6, 6)) | 0}%,${(30 + random(-6, 12)) | 0}%)`;
+        return [-1, 1]
+          .map(
+            (side) =>
+              `<ellipse cx="${side * w * 0.55}" cy="${-len * t - w * 0.2}" rx="${w * 0.6}" ry="${Math.max(2.5, w * 0.22)}" transform="rotate(${side * -28} ${side * w * 0.55} ${-len * t - w * 0.2})" fill="${colour}"/>`,
+          )
+          .join('');
+      });
+      return `<g transform="translate(128 126) rotate(${a})"><path d="M0 0V${-len}" stroke="#3a5024" stroke-width="2.5"/>${leaflets}</g>`;
+    });
+    return painted(256, 128, fronds, [], { bump: 0.4 });
+  });
+  for (const [x, z] of points)
+    stage.flat([x - size / 2, size * 0.5, z], [size, 0, 0], [0, -size * 0.5, 0], frond, { wrap: 0.6 });
+}
+
+/**
+ * The forest behind, on a far card lit by itself: a pale green haze of distant crowns under a warm sky, darker
+ * crowns nearer, and shafts of sun between them.
+ */
+export function forestBackdrop(stage, { z = 60, width = 120, height = 60, horizon = 0.7 } = {}) {
+  const random = stage.randomFor('forest backdrop');
+  const [W, H] = [1400, 700];
+  const crowns = (base, r, colour, count, seed) => {
+    const rr = seededRandom(`crowns ${seed}`);
+    return repeat(count, () => {
+      const [x, y, s] = [rr(-40, W + 40), base + rr(-40, 40), r * rr(0.6, 1.3)];
+      return `<ellipse cx="${x}" cy="${y}" rx="${s}" ry="${s * 0.8}" fill="${colour}"/>`;
+    });
+  };
+  const hy = H * horizon;
+  const texture = painted(
+    W,
+    H,
+    '<linearGradient id="s" x2="0" y2="1"><stop offset="0" stop-color="#8ab8d8"/><stop offset=".5" stop-color="#d8e8c8"/><stop offset="1" stop-color="#f0e0a8"/></linearGradient>' +
+      `<rect width="${W}" height="${H}" fill="url(#s)"/>` +
+      crowns(hy * 0.5, 70, '#9ab888', 60, 'far') +
+      crowns(hy * 0.64, 80, '#6a8a58', 60, 'middle') +
+      crowns(hy * 0.8, 90, '#4a6a3a', 60, 'near') +
+      crowns(hy * 0.92, 80, '#34502a', 50, 'nearest') +
+      `<rect y="${hy * 0.9}" width="${W}" height="${H}" fill="#3a5230"/>` +
+      repeat(5, () => {
+        const x = random(100, W - 100);
+        return `<path d="M${x} 0L${x + 60} 0L${x + 240} ${H}L${x + 120} ${H}z" fill="#fff4d0" opacity=".12"/>`;
+      }),
+    [
+      { cells: [40, 20], octaves: 3, colour: '#2a3a20', strength: 1.1, offset: -0.45, name: 'canopy texture' },
+      { cells: [40, 20], octaves: 3, colour: '#d8e8a0', strength: 0.9, offset: -0.55, name: 'canopy light' },
+    ],
+    { bump: 0 },
+  );
+  stage.named('forest', () =>
+    stage.flat([-width / 2, height * horizon, z], [width, 0, 0], [0, -height, 0], texture, { glow: 0.9 }),
+  );
+}
+
+/** A great tree of the forest: a buttressed trunk `h` tall and a broad crown of many clumps. */
+export function jungleTree(stage, base, h, random, { hue = 96, girth = 0.5 } = {}) {
+  const trunk = once('smooth bark', () =>
+    painted(
+      128,
+      256,
+      '<rect width="128" height="256" fill="#6a5a48"/>',
+      [
+        { cells: [8, 2], octaves: 4, colour: '#3a3024', strength: 1.2, offset: -0.5, name: 'smooth bark furrows' },
+        { cells: [4, 4], octaves: 3, colour: '#5a6a3a', strength: 1.2, offset: -0.6, name: 'bark moss' },
+      ],
+      { metres: 1.5, bump: 1.2 },
+    ),
+  );
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [girth * 2.2, 0],
+      [girth * 1.3, 0.6],
+      [girth, 1.6],
+      [girth * 0.8, h * 0.7],
+      [girth * 0.6, h * 0.85],
+    ],
+    trunk,
+    { repeatV: 4 },
+  );
+  for (let k = 0; k < 5; k++) {
+    const a = (k / 5) * 2 * Math.PI + random(-0.3, 0.3);
+    limb(
+      stage,
+      add(base, [0, 1.4, 0]),
+      add(base, [Math.cos(a) * girth * 3.2, 0, Math.sin(a) * girth * 2.4]),
+      girth * 0.35,
+      girth * 0.12,
+      trunk,
+      { sides: 6 },
+    );
+  }
+  for (let k = 0; k < 4; k++) {
+    const a = (k / 4) * 2 * Math.PI + random(-0.4, 0.4);
+    limb(
+      stage,
+      add(base, [0, h * 0.7, 0]),
+      add(base, [Math.cos(a) * h * 0.3, h * random(0.85, 0.95), Math.sin(a) * h * 0.15]),
+      girth * 0.45,
+      girth * 0.2,
+      trunk,
+      { sides: 6 },
+    );
+  }
+  for (let k = 0; k < 14; k++) {
+    const a = random(0, 2 * Math.PI);
+    const d = random(0, h * 0.32);
+    const r = h * random(0.1, 0.16);
+    foliage(
+      stage,
+      add(base, [Math.cos(a) * d, h * random(0.82, 1.02), Math.sin(a) * d * 0.5]),
+      [r, r * 0.7, r],
+      hue + random(-8, 8),
+      random,
+      { detail: 0.7 },
+    );
+  }
+}

@@ -1,0 +1,375 @@
+// Scene 22, the Ruins: the sunken court of the lost city's temple in the middle of the morning. Sun breaks through
+// the canopy in shafts and falls on the great stair, where the shrine's doorway waits in shadow at the top; a
+// broken colonnade runs down the left, a ragged wall with a carved frieze closes the right, and the forest has
+// taken back the flagstones with ferns, roots and hanging vines.
+import { dress } from '../kit/icons.mjs';
+import { jar } from '../kit/containers.mjs';
+import { bark, boulder, limb } from '../kit/frontier.mjs';
+import { lathe, box } from '../kit/shapes.mjs';
+import {
+  brokenColumn,
+  fallenDrum,
+  ferns,
+  flagstones,
+  forestBackdrop,
+  frieze,
+  hangingVines,
+  jungleTree,
+  mossyStone,
+  ruinedWall,
+  templeStair,
+} from '../kit/ruins.mjs';
+import { foliage } from '../kit/outdoor.mjs';
+import { ground } from '../kit/materials.mjs';
+
+const STAIR = [0.6, 0, 14];
+
+function morning(stage) {
+  forestBackdrop(stage, { z: 70, width: 150, height: 80, horizon: 0.72 });
+  // The sun high on the right through a gap in the canopy, in faint shafts; the green light under the leaves; warm
+  // light thrown up from the sunlit stone.
+  stage.light([16, 26, 2], '#ffe4a8', 2.3, { aim: [0, 1, 11], span: 24, soft: 2, shaft: 0.004, shaftTo: 30 });
+  stage.light([-4, 8, -6], '#9ab8a0', 0.5, { fill: true });
+  stage.light([2, 1, 4], '#c8a878', 0.3, { fill: true });
+}
+
+function court(stage) {
+  stage.named('ground', () => {
+    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], ground(88, 30, 24, { mud: 1.2 }));
+    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(60));
+  });
+  stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
+}
+
+function colonnade(stage) {
+  const random = stage.randomFor('colonnade');
+  stage.named('columns', () => {
+    for (const [x, z, h] of [
+      [-4.4, 6.6, 2.2],
+      [-4.6, 9.2, 3.6],
+      [-4.7, 11.8, 1.3],
+      [-4.9, 14.4, 4.2],
+      [-5.0, 17.0, 2.8],
+    ])
+      brokenColumn(stage, [x, 0, z], 0.32, h, random);
+    fallenDrum(stage, [-3.1, 0, 8.2], 0.3, 1.1, 24);
+    fallenDrum(stage, [-2.6, 0, 10.6], 0.3, 0.9, -40);
+    // The architrave that once ran along the columns, fallen in two pieces.
+    stage.at([-3.6, 0, 12.6], [58, 0, 6], () =>
+      box(stage, [0, 0, 0], [2.6, 0.45, 0.5], mossyStone(60, { rows: 2, metres: 1.5 })),
+    );
+    stage.rest([-3.9, 0.46, 12.4], [-3.3, 0.46, 12.9], { room: 0.6, tag: 'table' });
+  });
+}
+
+function rightWall(stage) {
+  const random = stage.randomFor('right wall');
+  stage.named('wall', () => {
+    ruinedWall(stage, [2.8, 7.6], 9.4, 0.7, [1.2, 2.8], random);
+    // The frieze still in place along the wall's best-kept stretch.
+    stage.tiled([3.0, 1.2, 9.38], [2.4, 0, 0], [0, -0.5, 0], frieze(58));
+    // A carved stone standing alone in front of it.
+    box(stage, [3.4, 0, 7.0], [0.7, 1.9, 0.35], mossyStone(66, { rows: 2, metres: 1.4 }));
+    stage.tiled([3.08, 1.75, 6.99], [0.64, 0, 0], [0, -1.3, 0], frieze(66), { turn: true });
+    stage.rest([3.15, 1.9, 7.1], [3.65, 1.9, 7.1], { room: 0.6, tag: 'table' });
+    // Fallen blocks at the wall's foot.
+    for (const [x, z, s, yaw] of [
+      [4.6, 8.4, 0.6, 20],
+      [5.4, 8.0, 0.5, -12],
+      [4.9, 7.7, 0.4, 40],
+    ]) {
+      stage.at([x, 0, z], [yaw], () =>
+        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 })),
+      );
+      stage.rest([x - s * 0.3, s * 0.7, z - 0.05], [x + s * 0.3, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+    }
+  });
+}
+
+function forest(stage) {
+  const random = stage.randomFor('forest');
+  stage.named('trees', () => {
+    jungleTree(stage, [-8.5, 0, 19], 13, random, { girth: 0.6 });
+    jungleTree(stage, [9.5, 0, 17], 12, random, { hue: 100, girth: 0.55 });
+    jungleTree(stage, [-2.5, 0, 30], 14, random, { hue: 90 });
+    jungleTree(stage, [6, 0, 32], 13, random, { hue: 104 });
+    jungleTree(stage, [-14, 0, 28], 12, random, { hue: 94 });
+  });
+  stage.named('vines', () => {
+    // Vines hang from the branch that crosses the top of the view, and down the temple's front.
+    hangingVines(stage, [-2.6, 6.2, 7.5], 3.2, 3.2, random);
+    hangingVines(stage, [4.2, 6.4, 8.4], 2.6, 2.6, random, { hue: 102, strands: 5 });
+    hangingVines(stage, [STAIR[0] - 3.2, 4.4, STAIR[2] + 1.8], 1.6, 2.4, random, { strands: 3 });
+    hangingVines(stage, [STAIR[0] + 3.4, 4.6, STAIR[2] + 2.2], 1.8, 2.6, random, { strands: 3 });
+  });
+  stage.named('shrubs', () => {
+    for (const [x, z, r] of [
+      [-2.2, 5.2, 0.45],
+      [2.6, 5.6, 0.4],
+      [-5.6, 8.0, 0.6],
+      [6.6, 10.4, 0.7],
+      [-3.8, 15.6, 0.7],
+      [4.8, 15.0, 0.8],
+    ])
+      foliage(stage, [x, r * 0.7, z], [r, r * 0.8, r * 0.8], 98 + random(-10, 10), random);
+  });
+  stage.named('ferns', () => {
+    const points = [];
+    for (let i = 0; i < 44; i++) {
+      const z = random(4, 14);
+      const x = random(-0.8, 0.8) * z;
+      if (Math.abs(x) > 1.2) points.push([x, z]);
+    }
+    points.sort((a, b) => b[1] - a[1]);
+    ferns(stage, points, 0.7);
+  });
+}
+
+function foreground(stage) {
+  const random = stage.randomFor('foreground');
+  stage.named('basin', () => {
+    // A stone basin on a low foot, rainwater in it, at the court's near edge.
+    lathe(
+      stage,
+      [-0.9, 0, 5.4],
+      1,
+      [
+        [0.3, 0],
+        [0.22, 0.1],
+        [0.2, 0.35],
+        [0.55, 0.5],
+        [0.6, 0.62],
+        [0.001, 0.6],
+      ],
+      mossyStone(66, { rows: 1, metres: 1 }),
+    );
+    stage.rest([-1.2, 0.62, 5.0], [-0.6, 0.62, 5.0], { room: 0.6, tag: 'table' });
+  });
+  stage.named('rocks', () => {
+    for (const [x, z, r] of [
+      [1.6, 4.6, 0.36],
+      [-3.0, 4.4, 0.4],
+      [3.6, 5.2, 0.3],
+      [0.4, 9.5, 0.28],
+    ]) {
+      boulder(stage, [x, r * 0.3, z], [r, r * 0.7, r * 0.8], random, mossyStone(58, { rows: 1, metres: 1 }));
+      stage.rest([x - r * 0.35, r * 0.95, z - r * 0.2], [x + r * 0.35, r * 0.95, z - r * 0.2], {
+        room: 0.5,
+        tag: 'table',
+      });
+    }
+  });
+  stage.named('near', () => {
+    // At the near edge of the court: a drum fallen from the colonnade, roots lifting the flags, ferns.
+    fallenDrum(stage, [2.4, 0, 3.9], 0.28, 1.0, -18);
+    for (const [a, b] of [
+      [
+        [-4.2, 0.25, 4.6],
+        [-1.6, 0.02, 3.7],
+      ],
+      [
+        [-4.0, 0.2, 4.8],
+        [-2.4, 0.02, 5.6],
+      ],
+    ])
+      limb(stage, a, b, 0.09, 0.04, bark('#5a4a38'), { bow: [0, 0.1, 0] });
+    ferns(
+      stage,
+      [
+        [-2.0, 3.6],
+        [-1.1, 3.9],
+        [3.4, 4.2],
+        [0.2, 4.0],
+        [-3.2, 5.1],
+      ],
+      0.8,
+    );
+  });
+  stage.named('ledge', () => {
+    // The court's near edge: a low kerb of blocks, some fallen out of line, with ferns in the gaps.
+    for (const [x, w, y, yaw] of [
+      [-2.9, 0.9, 0, 4],
+      [-1.8, 0.8, 0, -6],
+      [-0.55, 1.0, 0, 2],
+      [0.7, 0.7, -0.08, 14],
+      [2.9, 1.0, 0, -3],
+    ]) {
+      stage.at([x, y, 3.9], [yaw], () => {
+        box(stage, [0, 0, 0], [w, 0.26, 0.4], mossyStone(64, { rows: 2, metres: 0.8 }));
+        stage.rest([-w / 2 + 0.12, 0.26, 0.12], [w / 2 - 0.12, 0.26, 0.12], { room: 0.8, tag: 'table' });
+      });
+    }
+    ferns(
+      stage,
+      [
+        [1.6, 3.8],
+        [-3.6, 3.9],
+      ],
+      0.7,
+    );
+  });
+  stage.named('pots', () => {
+    // Jars of the old city, cracked, by the colonnade.
+    for (const [x, z, s] of [
+      [-3.6, 6.0, 0.5],
+      [-3.2, 6.3, 0.4],
+    ])
+      jar(stage, [x, 0, z], s, random);
+  });
+  stage.named('ground', () => {
+    // Along the columns, the wall, the stair and the rocks: never out in the open court.
+    for (const [x0, x1, z] of [
+      [-4.0, -3.3, 7.0],
+      [-4.1, -3.5, 9.8],
+      [-4.2, -3.6, 12.0],
+      [-4.4, -3.8, 14.8],
+      [-2.6, -1.8, 4.3],
+      [0.9, 1.3, 4.4],
+      [2.0, 2.6, 4.7],
+      [3.0, 3.6, 6.7],
+      [3.9, 4.3, 7.6],
+      [2.9, 3.4, 9.0],
+      [5.8, 6.6, 9.0],
+      [-1.6, -1.2, 5.2],
+      [-0.3, 0.2, 5.6],
+      [-1.6, -0.8, 13.6],
+      [2.0, 2.8, 13.6],
+      [-0.4, 0.9, 9.2],
+      [-2.3, -1.8, 8.0],
+      [1.6, 2.2, 7.4],
+      [-1.4, -0.6, 3.5],
+      [0.7, 1.5, 3.8],
+      [-2.8, -2.2, 5.2],
+      [3.2, 3.8, 3.9],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+  });
+}
+
+async function dressing(stage) {
+  const random = stage.randomFor('dressing');
+  for (let i = 0; i < 14; i++) {
+    const z = random(4.5, 12);
+    await dress(
+      stage,
+      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
+      [random(-0.7, 0.7) * z * 0.6, 0.005, z],
+      {
+        size: 0.14,
+        pose: 'l',
+        turn: random(-60, 60),
+        group: 'leaf',
+      },
+    );
+  }
+  stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
+}
+
+export default {
+  number: 22,
+  name: 'Ruins',
+  theme: 'lostcity',
+  camera: {
+    eye: 1.6,
+    focal: 1000,
+    horizon: 560,
+    enlarge: 10,
+    sky: '#b8d0b0',
+    bounce: '#8a7850',
+    ambient: 0.7,
+    fog: '#b8cca0',
+    fogFrom: 18,
+    fogRate: 0.008,
+    exposure: 1.0,
+    saturation: 1.1,
+  },
+  async build(stage) {
+    morning(stage);
+    court(stage);
+    colonnade(stage);
+    rightWall(stage);
+    forest(stage);
+    foreground(stage);
+    await dressing(stage);
+  },
+  sets: {
+    // Set A is what the explorers brought and dropped; set B what the forest and its creatures hide.
+    A: {
+      count: 30,
+      multiple: ['banana', 3],
+      difficulty: 'easy',
+      // A flamingo wants water, not a court of stone.
+      without: ['flamingo'],
+      extra: [
+        'compass',
+        'magnifying-glass-tilted-left',
+        'scroll',
+        'old-key',
+        'locked',
+        'hourglass-done',
+        'candle',
+        'telescope',
+        'backpack',
+        'billed-cap',
+        'womans-hat',
+        'hiking-boot',
+        'glasses',
+        'watch',
+        'camera',
+        'notebook-with-decorative-cover',
+        'fountain-pen',
+        'knot',
+        'shovel',
+        'pick',
+        'axe',
+        'bucket',
+        'flute',
+        'drum',
+        'maracas',
+        'crown',
+        'dagger',
+        'money-bag',
+      ],
+    },
+    B: {
+      count: 30,
+      multiple: ['coconut', 2],
+      difficulty: 'hard',
+      without: ['flamingo'],
+      extra: [
+        'parrot',
+        'snake',
+        'lizard',
+        'turtle',
+        'snail',
+        'butterfly',
+        'lady-beetle',
+        'spider',
+        'bat',
+        'owl',
+        'bird',
+        'mushroom',
+        'feather',
+        'nest-with-eggs',
+        'seedling',
+        'worm',
+        'bone',
+        'skull',
+        'crown',
+        'trophy',
+        'military-medal',
+        'hourglass-done',
+        'old-key',
+        'closed-book',
+        'candle',
+      ],
+    },
+    C: {
+      hunt: {
+        icon: 'beetle',
+        count: 20,
+        hues: [-120, 120],
+      },
+    },
+  },
+};
