@@ -9,10 +9,22 @@ import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
+import undersea from './rooms/undersea.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
-  [gate, mansionFront, livingRoom, bedroom, basement, attic, farmhouse, pumpkinField, windmill, beach, ship].map(
-    (scene) => [scene.number, scene],
-  ),
+  [
+    gate,
+    mansionFront,
+    livingRoom,
+    bedroom,
+    basement,
+    attic,
+    farmhouse,
+    pumpkinField,
+    windmill,
+    beach,
+    ship,
+    undersea,
+  ].map((scene) => [scene.number, scene]),
 );

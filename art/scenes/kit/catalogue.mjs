@@ -265,7 +265,7 @@ oyster                        | oyster         | oysters       | 0.1  | lie stan
 octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus    | sea
 squid                         | squid          | squid         | 0.4  | stand        | squid      | sea
 shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
-jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand        | jellyfish  | sea
+jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand hang   | jellyfish  | sea
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
 tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea
 fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship
