@@ -309,6 +309,14 @@ link                          | chain link     | chain links   | 0.1  | lie hang
 nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship
 stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | ship
 fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
+leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
+poultry-leg                   | drumstick      | drumsticks    | 0.14 | lie          | meat       | town
+shield                        | shield         | shields       | 0.6  | hang stand   | shield     | town
+bow-and-arrow/-30             | longbow        | longbows      | 0.9  | hang lie     | bow        | town
+harp                          | harp           | harps         | 0.6  | stand        | strings    | town
+pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | town
+green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
+page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
