@@ -9,6 +9,7 @@ import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
+import townGate from './rooms/town-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
 import undersea from './rooms/undersea.mjs';
 import windmill from './rooms/windmill.mjs';
@@ -24,6 +25,7 @@ export const SCENES = Object.fromEntries(
     farmhouse,
     pumpkinField,
     windmill,
+    townGate,
     townsquare,
     beach,
     ship,

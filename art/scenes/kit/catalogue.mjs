@@ -311,7 +311,7 @@ stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang
 fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
 leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
 poultry-leg                   | drumstick      | drumsticks    | 0.14 | lie          | meat       | town
-shield                        | shield         | shields       | 0.6  | hang stand   | shield     | town
+shield                        | shield         | shields       | 0.45 | hang stand   | shield     | town
 bow-and-arrow/-30             | longbow        | longbows      | 0.9  | hang lie     | bow        | town
 harp                          | harp           | harps         | 0.6  | stand        | strings    | town
 pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | town

@@ -320,3 +320,203 @@ export function bunting(stage, a, b, count, colours, sag = 0.6) {
     });
   }
 }
+
+/** Coursed stone for walls and towers: squared blocks, weathered, a little green at the foot. */
+export const ashlarWall = (h = 36, s = 8, l = 46) =>
+  stone(h, s, l, { rows: 7, metres: 2.6, mortar: 0.55, pits: 0.5, damp: 0.9 });
+
+/** A row of merlons along x from `x0` to `x1` on a wall top at `y`, its front at `z`, `d` thick. */
+function merlons(stage, [x0, x1], y, z, d, texture) {
+  for (let x = x0 + 0.35; x < x1 - 0.3; x += 1.1) box(stage, [x, y, z], [0.65, 0.75, d], texture);
+}
+
+/** A curtain wall from `x0` to `x1` with its face at `z`, `h` high and `d` thick, crenellated along its top. */
+export function curtainWall(stage, [x0, x1], z, h, d = 2, texture = ashlarWall()) {
+  box(stage, [(x0 + x1) / 2, 0, z], [x1 - x0, h, d], texture);
+  box(stage, [(x0 + x1) / 2, h - 0.1, z - 0.12], [x1 - x0, 0.2, 0.14], stone(30, 8, 56, { rows: 2 }));
+  merlons(stage, [x0, x1], h, z, 0.5, texture);
+}
+
+/**
+ * A round tower at `base`, `r` across and `h` tall to its parapet: slit windows, a corbelled crenellated top
+ * and a tall conical roof of slate with a pennant; `slits` lists their heights.
+ */
+export function tower(stage, base, r, h, { slits = [2.6, 5.2], pennant = '#b83030' } = {}) {
+  const texture = ashlarWall();
+  stage.at(base, [], () => {
+    const around = Math.round((2 * Math.PI * r) / 2.6);
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [r * 1.08, 0],
+        [r, 1.2],
+        [r, h],
+      ],
+      texture,
+      { repeatU: around, repeatV: h / 2.6 },
+    );
+    lathe(
+      stage,
+      [0, h, 0],
+      1,
+      [
+        [r, 0],
+        [r * 1.12, 0.35],
+        [r * 1.12, 0.5],
+      ],
+      texture,
+      { repeatU: around, repeatV: 0.2 },
+    );
+    for (let k = 0; k < 10; k++) {
+      const a = (k / 10) * 2 * Math.PI + 0.3;
+      stage.at([Math.cos(a) * r * 1.02, h + 0.5, Math.sin(a) * r * 1.02], [(-a * 180) / Math.PI + 90], () =>
+        box(stage, [0, 0, -0.2], [0.55, 0.7, 0.4], texture),
+      );
+    }
+    const slate = roofTiles(220, 12, 30);
+    lathe(
+      stage,
+      [0, h + 0.5, 0],
+      1,
+      [
+        [r * 1.05, 0],
+        [r * 0.5, r * 1.1],
+        [0.02, r * 2.2],
+      ],
+      slate,
+      { repeatU: 3 },
+    );
+    for (const y of slits) box(stage, [0, y, -r - 0.005], [0.12, 0.7, 0.02], plain(), { tint: '#0e0c0a' });
+    lathe(
+      stage,
+      [0, h + 0.5 + r * 2.2, 0],
+      1,
+      [
+        [0.02, 0],
+        [0.02, 1.2],
+      ],
+      plain(),
+      IRON,
+    );
+    const flag = made(`pennant flag ${pennant}`, () =>
+      painted(128, 48, `<path d="M0 0H128L96 24L128 48H0z" fill="${pennant}"/>`, [], { bump: 0.2 }),
+    );
+    stage.mesh(6, 1, (u, v) => [u * 1.1, h + 0.5 + r * 2.2 + 1.15 - v * 0.4 - u * 0.1, 0.1 * Math.sin(u * 6)], flag, {
+      wrap: 0.8,
+    });
+  });
+}
+
+/**
+ * The gatehouse front between two towers, `w` wide and `h` high with its face at z, pierced by an arch `aw` wide
+ * rising to `ah`: the passage runs back `depth` under a barrel vault, the portcullis hangs raised in it to
+ * `raised` above the road, and the oak gates stand open against the passage walls.
+ */
+export function gatehouse(stage, base, { w, h, aw, ah, depth = 3, raised = 1.8 }) {
+  const texture = ashlarWall(34, 9, 50);
+  const spring = ah - aw / 2;
+  stage.at(base, [], () => {
+    // The front: the piers either side, the wall over the arch, and the voussoirs round it.
+    for (const side of [-1, 1]) box(stage, [(side * (w + aw)) / 4, 0, 0], [(w - aw) / 2, h, depth], texture);
+    box(stage, [0, ah, 0], [aw, h - ah, depth], texture);
+    // The arch: stone fills the corners between its curve and the square opening, front and back.
+    for (const side of [-1, 1]) {
+      for (const z of [0, depth])
+        stage.mesh(
+          8,
+          1,
+          (u, v) => {
+            const a = (u * Math.PI) / 2;
+            const [x, y] = [side * (aw / 2) * Math.cos(a), spring + (aw / 2) * Math.sin(a)];
+            return [x + ((side * aw) / 2 - x) * v, y + (ah - y) * v, z];
+          },
+          texture,
+        );
+    }
+    // The vault of the passage.
+    stage.mesh(
+      10,
+      3,
+      (u, v) => {
+        const a = u * Math.PI;
+        return [(aw / 2) * Math.cos(a), spring + (aw / 2) * Math.sin(a), v * depth];
+      },
+      texture,
+      { repeatU: 2 },
+    );
+    box(stage, [0, h - 0.1, -0.12], [w, 0.2, 0.14], stone(30, 8, 56, { rows: 2 }));
+    merlons(stage, [-w / 2, w / 2], h, 0, 0.5, texture);
+    // The portcullis: a grid of iron-shod oak hanging in its groove just inside the arch, spiked at its foot.
+    const iron = { tint: '#2a2826', spec: 0.5 };
+    const top = ah + 0.5;
+    for (let x = -aw / 2 + 0.2; x < aw / 2 - 0.1; x += 0.32) {
+      box(stage, [x, raised, 0.35], [0.07, top - raised, 0.07], plain(), iron);
+      lathe(
+        stage,
+        [x, raised - 0.18, 0.385],
+        1,
+        [
+          [0.001, 0],
+          [0.035, 0.18],
+        ],
+        plain(),
+        iron,
+      );
+    }
+    for (let y = raised + 0.25; y < top; y += 0.4) box(stage, [0, y, 0.33], [aw - 0.2, 0.06, 0.05], plain(), iron);
+    // The gates, open back against the passage walls.
+    for (const side of [-1, 1]) {
+      stage.at([side * (aw / 2 - 0.1), 0, 1.0], [side * 88], () => {
+        box(stage, [side * -0.8, 0, 0], [1.6, spring + 0.2, 0.12], wood('#5a3a22'));
+        for (const y of [0.5, 1.6, 2.6]) box(stage, [side * -0.8, y, -0.02], [1.58, 0.08, 0.02], plain(), iron);
+      });
+    }
+  });
+}
+
+/** A torch in an iron bracket on a wall at `at`, its face to -z, lit with `power`. */
+export function wallTorch(stage, at, power = 0.8) {
+  const flame = made('torch flame', () =>
+    painted(
+      32,
+      64,
+      '<path d="M16 2Q34 40 16 62Q-2 40 16 2" fill="#ff9a30"/><path d="M16 22Q26 46 16 60Q6 46 16 22" fill="#fff0b0"/>',
+      [],
+    ),
+  );
+  stage.at(at, [], () => {
+    box(stage, [0, -0.1, -0.2], [0.04, 0.04, 0.2], plain(), IRON);
+    lathe(
+      stage,
+      [0, -0.25, -0.22],
+      1,
+      [
+        [0.02, 0],
+        [0.045, 0.25],
+        [0.05, 0.3],
+      ],
+      wood('#3a2616'),
+    );
+    stage.flat([-0.07, 0.28, -0.22], [0.14, 0, 0], [0, -0.24, 0], flame, { glow: 7 });
+    stage.light([0, 0.2, -0.4], '#ffa860', power, { soft: 4 });
+  });
+}
+
+/** A banner `w` wide and `h` long hanging from a wall top at `at`: a field of `field` with a `charge` colour cross. */
+export function banner(stage, at, w, h, [field, charge] = ['#8a2424', '#e8c040']) {
+  const cloth = made(`banner ${field} ${charge}`, () =>
+    painted(
+      128,
+      320,
+      `<path d="M0 0H128V290L64 320L0 290z" fill="${field}"/><path d="M54 0h20v320h-20zM0 110h128v20H0z" fill="${charge}"/>` +
+        `<path d="M0 0H128V12H0z" fill="#2a1a10"/>`,
+      [{ cells: [2, 8], octaves: 3, colour: '#1a0a08', strength: 0.8, offset: -0.35, name: 'banner folds' }],
+      { bump: 0.6 },
+    ),
+  );
+  stage.mesh(6, 6, (u, v) => add(at, [(u - 0.5) * w, -v * h, -0.05 - 0.04 * Math.sin(u * Math.PI * 3) * v]), cloth, {
+    wrap: 0.6,
+  });
+}
