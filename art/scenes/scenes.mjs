@@ -14,13 +14,16 @@ import insideGhostHouse from './rooms/inside-ghost-house.mjs';
 import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
+import medievalGate from './rooms/medieval-gate.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ruins from './rooms/ruins.mjs';
 import ship from './rooms/ship.mjs';
 import townGate from './rooms/town-gate.mjs';
+import townsquare from './rooms/townsquare.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
 import treehouseOutside from './rooms/treehouse-outside.mjs';
+import undersea from './rooms/undersea.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -40,13 +43,16 @@ export const SCENES = Object.fromEntries(
     jungle,
     livingRoom,
     mansionFront,
+    medievalGate,
     pumpkinField,
     ruins,
     ship,
     townGate,
+    townsquare,
     treehouseFront,
     treehouseInside,
     treehouseOutside,
+    undersea,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );

@@ -265,7 +265,7 @@ oyster                        | oyster         | oysters       | 0.1  | lie stan
 octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus    | sea
 squid                         | squid          | squid         | 0.4  | stand        | squid      | sea
 shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
-jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand        | jellyfish  | sea
+jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand hang   | jellyfish  | sea
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
 tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea treehouse
 fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship
@@ -370,6 +370,15 @@ elephant                      | elephant       | elephants     | 0.2  | stand   
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
 horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie     | horseshoe  | towngate
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
+leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
+poultry-leg                   | drumstick      | drumsticks    | 0.14 | lie          | meat       | town
+shield                        | shield         | shields       | 0.45 | hang stand   | shield     | town
+bow-and-arrow/-30             | longbow        | longbows      | 0.9  | hang lie     | bow        | town
+harp                          | harp           | harps         | 0.6  | stand        | strings    | town
+pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | town
+green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
+page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

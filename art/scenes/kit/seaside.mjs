@@ -201,6 +201,7 @@ export function hull(
     thwarts = [-0.45, 0.05, 0.5],
     sheer = 0.3,
     places = true,
+    frames = 0,
   },
 ) {
   const halfBeam = (t) => (beam / 2) * Math.max(0, 1 - t * t) ** 0.55;
@@ -215,6 +216,21 @@ export function hull(
       repeatU: Math.max(1, Math.round(length / 2)),
       repeatV: 2,
     });
+    // Frames: ribs standing proud of the planking inside, `frames` of them from stern to bow.
+    for (let k = 1; k <= frames; k++) {
+      const t = -0.85 + (1.7 * k) / (frames + 1);
+      stage.mesh(
+        10,
+        1,
+        (u, v) => {
+          const [x, y, z] = at(t, u * 2 - 1);
+          const inward = 0.9 - v * 0.05;
+          return [x * inward, y + (1 - inward) * depth * 0.4, z + v * 0.004];
+        },
+        wood(rim),
+        { repeatU: 1 },
+      );
+    }
     // The gunwale: a darker rail along each top edge.
     for (const side of [-1, 1]) {
       stage.mesh(24, 1, (u, v) => add(at(u * 2 - 1, side), [side * 0.012, 0.05 * v - 0.02, 0]), wood(rim), {

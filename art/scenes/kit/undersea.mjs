@@ -1,0 +1,418 @@
+// Under the sea: the sandy bed with the sun's ripples on it, the deep water fading to blue, the bright surface far
+// overhead, branching, brain, fan and tube corals, kelp, bubbles rising, and a wreck gone down on its side.
+import { seededRandom } from '../../lib/random.mjs';
+import { hsl, plain, wood } from './materials.mjs';
+import { lathe } from './shapes.mjs';
+import { once, painted } from './textures.mjs';
+import { add } from './vector.mjs';
+
+const made = (name, make) => once(`undersea ${name}`, () => make(seededRandom(`undersea ${name}`)));
+const repeat = (n, f) => Array.from({ length: n }, (_, i) => f(i)).join('');
+
+/** The sea bed: pale sand in low ripples, with the bright net the sunlight casts through the waves laid over it. */
+export const seabed = (h = 44, s = 30, l = 64) =>
+  made(`seabed ${h} ${s} ${l}`, (random) => {
+    const cells = [];
+    // The net of light: a jittered grid of cells whose edges are bright, drawn again across each edge of the tile.
+    const n = 11;
+    const points = Array.from({ length: (n + 1) * (n + 1) }, (_, k) => {
+      const [i, j] = [k % (n + 1), Math.floor(k / (n + 1))];
+      const edge = i === 0 || j === 0 || i === n || j === n;
+      return [(i * 512) / n + (edge ? 0 : random(-18, 18)), (j * 512) / n + (edge ? 0 : random(-18, 18))];
+    });
+    for (let j = 0; j < n; j++) {
+      for (let i = 0; i < n; i++) {
+        const [a, b, c, d] = [j * (n + 1) + i, j * (n + 1) + i + 1, (j + 1) * (n + 1) + i + 1, (j + 1) * (n + 1) + i];
+        const path = [a, b, c, d].map(
+          (k, m) => `${m ? 'L' : 'M'}${points[k][0].toFixed(1)} ${points[k][1].toFixed(1)}`,
+        );
+        cells.push(
+          `<path d="${path.join('')}z" fill="none" stroke="#f0fff8" stroke-width="${random(1.5, 5).toFixed(1)}" stroke-linejoin="round" opacity="${random(0.1, 0.32).toFixed(2)}"/>`,
+        );
+      }
+    }
+    return painted(
+      512,
+      512,
+      `<rect width="512" height="512" fill="${hsl(h, s, l)}"/>` +
+        repeat(1200, () => {
+          const [x, y, r] = [random(4, 508), random(4, 508), random(0.8, 2)];
+          return `<circle cx="${x}" cy="${y}" r="${r}" fill="${hsl(h + random(-10, 10), s - 8, l + random(-20, 12))}"/>`;
+        }) +
+        `<g filter="url(#b)">${cells.join('')}</g>` +
+        '<filter id="b"><feGaussianBlur stdDeviation="3.5"/></filter>',
+      [
+        { cells: [3, 3], octaves: 4, colour: '#5a6a60', strength: 1.2, offset: -0.55, name: 'seabed drift' },
+        { cells: [2, 12], octaves: 3, colour: '#8a8a70', strength: 0.9, offset: -0.4, name: 'seabed ripple' },
+      ],
+      { metres: 5, bump: 0.8 },
+    );
+  });
+
+/**
+ * The water round about: the bright, rippled surface overhead out to `z`, and there a curtain that carries on from
+ * the surface's glare down through the blue at eye height (`fog`) to the dark below. Both give their own light, as
+ * the sea does to someone looking up through it.
+ */
+export function openWater(stage, { z = 32, width = 120, surface = 14, eye = 1.9, glare = '#7ac8ea', fog, deep }) {
+  const level = ((surface - eye) / (surface + 8)).toFixed(3);
+  const curtain = made(`curtain ${glare} ${fog} ${deep} ${level}`, () =>
+    painted(
+      64,
+      256,
+      `<linearGradient id="g" x2="0" y2="1"><stop stop-color="${glare}"/><stop offset="${level}" stop-color="${fog}"/>` +
+        `<stop offset="1" stop-color="${deep}"/></linearGradient><rect width="64" height="256" fill="url(#g)"/>`,
+      [],
+      { bump: 0 },
+    ),
+  );
+  stage.named('water', () =>
+    stage.flat([-width / 2, surface, z], [width, 0, 0], [0, -surface - 8, 0], curtain, { glow: 1 }),
+  );
+  const ripples = made(`surface ${glare}`, (random) =>
+    painted(
+      512,
+      512,
+      `<rect width="512" height="512" fill="${glare}"/>` +
+        repeat(70, () => {
+          const [x, y, r] = [random(40, 472), random(40, 472), random(14, 40)];
+          return `<ellipse cx="${x}" cy="${y}" rx="${r}" ry="${r * 0.6}" fill="none" stroke="#dcf6ff" stroke-width="${random(2, 5).toFixed(1)}" opacity=".45"/>`;
+        }),
+      [{ cells: [4, 4], octaves: 3, colour: '#2a80b0', strength: 1.2, offset: -0.35, name: 'surface shade' }],
+      { metres: 8, bump: 0 },
+    ),
+  );
+  stage.named('surface', () =>
+    stage.tiled([-width / 2, surface, 1], [width, 0, 0], [0, 0, z - 1], ripples, { glow: 0.7, ghost: true }),
+  );
+}
+
+const polyps = (tint) =>
+  made(`polyps ${tint}`, (random) =>
+    painted(
+      128,
+      128,
+      `<rect width="128" height="128" fill="${tint}"/>` +
+        repeat(
+          180,
+          () =>
+            `<circle cx="${random(0, 128)}" cy="${random(0, 128)}" r="${random(1, 2.6)}" fill="#fff" opacity="${random(0.15, 0.5).toFixed(2)}"/>`,
+        ),
+      [{ cells: [4, 4], octaves: 3, colour: '#201018', strength: 0.9, offset: -0.4, name: 'polyp shade' }],
+      { metres: 0.3, bump: 1.2 },
+    ),
+  );
+
+/**
+ * Branching coral at `base`, `size` tall: a stem forking `forks` times (three unless given), each fork thinner,
+ * in `tint`.
+ */
+export function branchCoral(stage, base, size, random, tint = '#e87a6a', forks = 3) {
+  const texture = polyps(tint);
+  const grow = (at, length, radius, depth, turn) =>
+    stage.at(at, turn, () => {
+      lathe(
+        stage,
+        [0, 0, 0],
+        1,
+        [
+          [radius, 0],
+          [radius * 0.72, length],
+          [radius * 0.3, length + radius * 0.6],
+        ],
+        texture,
+        { wrap: 0.4 },
+      );
+      if (!depth) return;
+      for (let k = 0; k < 3; k++)
+        grow([0, length * random(0.7, 0.95), 0], length * random(0.6, 0.8), radius * 0.7, depth - 1, [
+          k * 120 + random(-30, 30),
+          random(22, 42),
+          0,
+        ]);
+    });
+  grow(base, size * 0.4, size * 0.08, forks, [random(0, 90), 0, 0]);
+}
+
+const grooves = (tint) =>
+  made(`grooves ${tint}`, (random) => {
+    let d = '';
+    for (let k = 0; k < 40; k++) {
+      let [x, y] = [random(0, 256), random(0, 256)];
+      d += `M${x.toFixed(1)} ${y.toFixed(1)}`;
+      for (let m = 0; m < 6; m++)
+        d += `Q${(x += random(-20, 20)).toFixed(1)} ${(y += random(-20, 20)).toFixed(1)} ${(x += random(-20, 20)).toFixed(1)} ${(y += random(-20, 20)).toFixed(1)}`;
+    }
+    return painted(
+      256,
+      256,
+      `<rect width="256" height="256" fill="${tint}"/><path d="${d}" fill="none" stroke="#3a2a20" stroke-width="5" opacity=".55"/>`,
+      [],
+      { metres: 0.5, bump: 1.6 },
+    );
+  });
+
+/** A brain coral: a low dome `r` across, furrowed all over; its crown is a place to set things. */
+export function brainCoral(stage, base, r, tint = '#c8b070') {
+  stage.mesh(
+    18,
+    8,
+    (u, v) => {
+      const [a, b] = [u * 2 * Math.PI, v * Math.PI * 0.5];
+      return add(base, [
+        r * Math.sin(b) * Math.cos(a),
+        r * 0.7 * Math.cos(b) - r * 0.12,
+        r * Math.sin(b) * Math.sin(a),
+      ]);
+    },
+    grooves(tint),
+    { repeatU: 3, repeatV: 1, wrap: 0.3 },
+  );
+  stage.rest(add(base, [-r * 0.3, r * 0.52, -r * 0.2]), add(base, [r * 0.3, r * 0.52, -r * 0.2]), {
+    room: 0.5,
+    tag: 'table',
+  });
+}
+
+const lattice = (tint) =>
+  made(`lattice ${tint}`, (random) => {
+    let d = '';
+    for (let k = 0; k < 26; k++) {
+      const a = -Math.PI / 2 + (k / 25 - 0.5) * 2.6;
+      d += `M128 250Q${(128 + Math.cos(a) * 90 + random(-10, 10)).toFixed(1)} ${(250 + Math.sin(a) * 120).toFixed(1)} ${(128 + Math.cos(a) * 128).toFixed(1)} ${(250 + Math.sin(a) * 240).toFixed(1)}`;
+    }
+    for (let k = 1; k < 10; k++)
+      d += `M${128 - k * 13} ${250 - k * 24}Q128 ${250 - k * 30} ${128 + k * 13} ${250 - k * 24}`;
+    return painted(256, 256, `<path d="${d}" fill="none" stroke="${tint}" stroke-width="4.5"/>`, [], { bump: 0.6 });
+  });
+
+/** A sea fan: a lace of coral spread flat across the current, `h` tall, turned by `yaw`, gently bowed. */
+export function seaFan(stage, base, h, yaw = 0, tint = '#b05a9a') {
+  stage.at(base, [yaw], () =>
+    stage.mesh(6, 4, (u, v) => [(u - 0.5) * h, h * (1 - v), 0.08 * h * Math.sin(u * Math.PI)], lattice(tint), {
+      wrap: 0.8,
+    }),
+  );
+}
+
+/** A clump of tube sponges at `base`: open tubes of different heights leaning out from one root. */
+export function tubeSponges(stage, base, h, random, tint = '#d89a40') {
+  const texture = polyps(tint);
+  for (let k = 0; k < 5; k++) {
+    const t = h * random(0.5, 1);
+    const r = h * random(0.09, 0.13);
+    stage.at(base, [k * 72 + random(-20, 20), random(4, 16), 0], () =>
+      lathe(
+        stage,
+        [0, 0, 0],
+        1,
+        [
+          [r * 0.7, 0],
+          [r, t * 0.8],
+          [r * 1.1, t],
+          [r * 0.8, t],
+          [r * 0.6, t * 0.85],
+        ],
+        texture,
+        { wrap: 0.4 },
+      ),
+    );
+  }
+}
+
+const frond = () =>
+  made('kelp', (random) =>
+    painted(
+      64,
+      512,
+      '<linearGradient id="k" x2="1"><stop stop-color="#3a4a18"/><stop offset=".5" stop-color="#7a8a30"/><stop offset="1" stop-color="#3a4a18"/></linearGradient>' +
+        `<path d="M6 512${repeat(8, (i) => `Q${i % 2 ? 0 : 14} ${512 - i * 64 - 32} 6 ${512 - (i + 1) * 64}`)}L32 0L58 0${repeat(8, (i) => `Q${i % 2 ? 64 : 50} ${i * 64 + 32} 58 ${(i + 1) * 64}`)}z" fill="url(#k)"/>` +
+        repeat(
+          30,
+          () =>
+            `<path d="M32 ${random(0, 512)}l${random(-20, 20)} ${random(-10, 10)}" stroke="#2a3410" stroke-width="1.5"/>`,
+        ),
+      [],
+      { bump: 0.6 },
+    ),
+  );
+
+/** Kelp: a few tall fronds swaying from one holdfast at `base`, up to `h` tall. */
+export function kelp(stage, base, h, random) {
+  for (let k = 0; k < 4; k++) {
+    const [tall, sway, phase, lean] = [h * random(0.6, 1), random(0.15, 0.35), random(0, 6), random(-0.3, 0.3)];
+    const w = random(0.22, 0.34);
+    stage.at(base, [random(-40, 40)], () =>
+      stage.mesh(
+        1,
+        12,
+        (u, v) => [(u - 0.5) * w + Math.sin(v * 5 + phase) * sway * v + lean * v, v * tall, 0.02 * Math.sin(v * 9)],
+        frond(),
+        { wrap: 0.8 },
+      ),
+    );
+  }
+}
+
+const bubble = () =>
+  made('bubble', () =>
+    painted(
+      64,
+      64,
+      '<radialGradient id="b" cx=".4" cy=".35"><stop stop-color="#ffffff" stop-opacity=".9"/><stop offset=".35" stop-color="#c8f0ff" stop-opacity=".55"/>' +
+        '<stop offset=".8" stop-color="#a0d8f0" stop-opacity=".55"/><stop offset="1" stop-color="#e8ffff"/></radialGradient><circle cx="32" cy="32" r="30" fill="url(#b)"/>',
+      [],
+      { bump: 0 },
+    ),
+  );
+
+/** A thread of bubbles rising from `base`, `count` of them up to `h`, the higher ones larger. */
+export function bubbles(stage, base, h, count, random) {
+  for (let k = 0; k < count; k++) {
+    const t = (k + random(0, 0.6)) / count;
+    const r = 0.012 + t * 0.03;
+    const at = add(base, [Math.sin(t * 9 + random(0, 1)) * 0.12, t * h, 0]);
+    stage.flat(add(at, [-r, r, 0]), [2 * r, 0, 0], [0, -2 * r, 0], bubble(), { glow: 0.9, ghost: true });
+  }
+}
+
+/** The stump of a broken mast at `base`, leaning by `[yaw, pitch]`, `length` long, splintered at its top. */
+export function brokenMast(stage, base, length, turn, r = 0.16) {
+  stage.at(base, turn, () =>
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [r, 0],
+        [r * 0.85, length],
+        [r * 0.4, length + 0.12],
+        [r * 0.6, length + 0.05],
+        [r * 0.1, length + 0.25],
+      ],
+      wood('#4a4a3a'),
+      { repeatV: 2 },
+    ),
+  );
+}
+
+/** A jar of the old kind, sunk with the ship: narrow foot, round belly, two handles' worth of neck. */
+export function amphora(stage, base, size, yaw = 0, tip = 0, tint = '#a8603a') {
+  stage.at(base, [yaw, 0, tip], () =>
+    lathe(
+      stage,
+      [0, 0, 0],
+      size,
+      [
+        [0.02, 0],
+        [0.08, 0.08],
+        [0.2, 0.35],
+        [0.19, 0.6],
+        [0.07, 0.8],
+        [0.06, 0.95],
+        [0.09, 1],
+        [0.06, 1],
+      ],
+      plain(),
+      { tint, wrap: 0.2 },
+    ),
+  );
+}
+
+/**
+ * A reef mound: a rock at `base`, `r` across, grown over with coral of the given tints, fans at its back and
+ * sponges at its foot; its top is a place to set things.
+ */
+export function reefMound(stage, base, r, random, { texture, tints = ['#e8786a', '#f0a050', '#d86a9a', '#e8b060'] }) {
+  const rock = (at, size) => {
+    const p = [random(0, 6), random(0, 6)];
+    stage.mesh(
+      14,
+      8,
+      (u, v) => {
+        const [a, b] = [u * 2 * Math.PI, v * Math.PI];
+        const k = 1 + 0.15 * Math.sin(a * 3 + p[0]) * Math.sin(b * 2 + p[1]);
+        return add(at, [
+          size[0] * k * Math.sin(b) * Math.cos(a),
+          Math.min(size[1] * 0.85, -size[1] * k * Math.cos(b)),
+          size[2] * k * Math.sin(b) * Math.sin(a),
+        ]);
+      },
+      texture,
+      { repeatU: 2, repeatV: 1, wrap: 0.2 },
+    );
+  };
+  rock(add(base, [0, r * 0.15, 0]), [r, r * 0.55, r * 0.8]);
+  const top = r * 0.15 + r * 0.55 * 0.85;
+  for (let k = 0; k < 8; k++) {
+    const a = random(0, 2 * Math.PI);
+    const d = random(0.15, 0.8) * r;
+    const at = add(base, [Math.cos(a) * d, top - 0.02 - (d / r) * r * 0.2, Math.sin(a) * d * 0.7]);
+    // Leave the front of the crown clear, where things are set down.
+    if (Math.sin(a) < -0.2 && d < 0.5 * r) continue;
+    // Seen from a little way off, two forks read as well as three and cost a third as much.
+    branchCoral(stage, at, r * random(0.7, 1.1), random, random.pick(tints), base[2] > 6 ? 2 : 3);
+  }
+  brainCoral(
+    stage,
+    add(base, [r * random(-0.6, 0.6), 0, -r * 0.75]),
+    r * random(0.22, 0.3),
+    random.pick(['#c8b070', '#a8c070', '#d0a868']),
+  );
+  seaFan(
+    stage,
+    add(base, [random(-0.3, 0.3) * r, top - 0.05, r * 0.5]),
+    r * random(0.9, 1.3),
+    random(-25, 25),
+    random.pick(['#b05a9a', '#8a5ab0', '#c06a8a']),
+  );
+  stage.rest(add(base, [-r * 0.25, top, -r * 0.35]), add(base, [r * 0.25, top, -r * 0.35]), {
+    room: 0.5,
+    tag: 'table',
+  });
+  // At its foot, in the lee of the rock.
+  stage.rest(add(base, [-r * 0.6, 0, -r * 0.95]), add(base, [r * 0.6, 0, -r * 0.95]), { room: 1, tag: 'floor' });
+}
+
+/** A whale passing far off in the blue, `length` long at `base`, seen from the side: a shape the haze softens. */
+export function distantWhale(stage, base, length, { tint = '#20384a' } = {}) {
+  const shape = made('whale', () =>
+    painted(
+      512,
+      192,
+      '<path d="M20 100C60 40 200 30 330 50C390 58 430 70 452 82L500 40C506 70 500 100 470 104C500 120 508 150 500 170' +
+        'L452 120C420 140 360 150 300 150C230 152 140 150 80 135C50 128 24 118 20 100z" fill="#fff"/>' +
+        '<path d="M150 140C170 170 200 180 230 178C210 166 196 150 190 140z" fill="#fff"/>',
+      [],
+      { bump: 0 },
+    ),
+  );
+  stage.flat(add(base, [-length / 2, length * 0.19, 0]), [length, 0, 0], [0, -length * 0.375, 0], shape, {
+    tint,
+    wrap: 1,
+  });
+}
+
+/**
+ * What breaks the sunlight into shafts: a sheet high above the view, solid where the waves turn the light aside
+ * and holed where they gather it, from `x0` to `x1` and `z0` to `z1` at height `y`. It casts shadow but lies above
+ * everything the eye can see.
+ */
+export function shafts(stage, [x0, x1], [z0, z1], y) {
+  const sheet = made('shaft sheet', (random) => {
+    const holes = repeat(
+      70,
+      () =>
+        `<ellipse cx="${random(12, 244).toFixed(0)}" cy="${random(12, 244).toFixed(0)}" rx="${random(8, 18).toFixed(0)}" ry="${random(5, 12).toFixed(0)}" fill="#000"/>`,
+    );
+    return painted(
+      256,
+      256,
+      `<mask id="m"><rect width="256" height="256" fill="#fff"/>${holes}</mask>` +
+        '<rect width="256" height="256" fill="#202020" mask="url(#m)"/>',
+      [],
+      { metres: 6, bump: 0 },
+    );
+  });
+  stage.named('shafts', () => stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], sheet));
+}

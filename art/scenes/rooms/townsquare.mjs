@@ -1,0 +1,221 @@
+// Scene 26, the Townsquare: market morning in the walled town. Timber-framed houses lean over the cobbles, the
+// old well stands in the sun in the middle, stalls under striped awnings sell bread, cheese and greens, and bunting
+// is strung from gable to gable for the fair.
+import { barrel, crate, sack } from '../kit/containers.mjs';
+import { daySky } from '../kit/farmland.mjs';
+import { dress } from '../kit/icons.mjs';
+import { wood } from '../kit/materials.mjs';
+import { bench } from '../kit/outdoor.mjs';
+import { box } from '../kit/shapes.mjs';
+import { bunting, cobbles, stall, townHouse, well } from '../kit/town.mjs';
+
+/** What the market sells and its people carry: food, wares and tools of the town. */
+const MARKET = [
+  'bread',
+  'cheese-wedge',
+  'pretzel',
+  'baguette-bread',
+  'pie',
+  'egg',
+  'grapes',
+  'pear',
+  'cherries',
+  'carrot',
+  'onion',
+  'garlic',
+  'honey-pot',
+  'jar',
+  'basket',
+  'broom',
+  'bucket',
+  'beer-mug',
+  'balance-scale',
+  'abacus',
+  'money-bag',
+  'yarn',
+  'scissors',
+  'thread',
+  'candle',
+  'old-key',
+  'bell',
+  'rooster',
+  'black-cat',
+  'mouse',
+  'rose',
+  'bouquet',
+];
+const FAIR = [
+  'chicken',
+  'goose',
+  'duck',
+  'owl',
+  'rat',
+  'spider',
+  'snail',
+  'pear',
+  'mushroom',
+  'chestnut',
+  'croissant',
+  'cookie',
+  'glass-of-milk',
+  'butter',
+  'bowl-with-spoon',
+  'spoon',
+  'kitchen-knife',
+  'hammer',
+  'axe',
+  'carpentry-saw',
+  'flute',
+  'drum',
+  'violin',
+  'crown',
+  'closed-book',
+  'scroll',
+  'feather',
+  'hourglass-done',
+  'magnifying-glass-tilted-left',
+  'crystal-ball',
+  'sewing-needle',
+  'tulip',
+  'locked',
+];
+
+function square(stage) {
+  stage.named('cobbles', () => {
+    stage.tiled([-30, 0, 40], [60, 0, 0], [0, 0, -39], cobbles());
+    for (const [x0, z0, x1, z1] of [
+      [-1.4, 3.0, -0.5, 3.3],
+      [0.3, 2.9, 1.2, 3.2],
+      [-2.2, 4.1, -1.4, 3.9],
+      [1.4, 4.0, 2.1, 4.3],
+      [-0.6, 4.6, 0.4, 4.9],
+      [-2.0, 2.9, -1.5, 3.1],
+      [1.5, 3.1, 2.1, 2.9],
+      [-0.4, 3.6, 0.5, 3.9],
+      [0.8, 4.1, 1.5, 4.4],
+      [-1.3, 4.4, -0.7, 4.2],
+      [-1.8, 9.0, -0.8, 9.3],
+      [1.8, 9.4, 2.9, 9.1],
+      [-0.2, 9.8, 0.8, 10.1],
+      [-3.6, 10.5, -2.6, 10.8],
+      [3.2, 11.2, 4.0, 11.0],
+    ])
+      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
+  });
+  daySky(stage, {
+    colours: ['#3a6ab0', '#6a98d0', '#a8c8e8', '#e0e8f0'],
+    sun: [0.2, 0.3],
+    halo: '#fff8e0',
+    cloudLight: '#ffffff',
+    cloudShade: '#a8b8d0',
+    clouds: 2,
+    height: 110,
+  });
+}
+
+function houses(stage) {
+  stage.named('houses', () => {
+    for (const [x, z, w, colour, roof, sign, yaw, upper, pitch] of [
+      [-9.4, 15.2, 4.2, '#e8d8b8', '#9a4a30', false, 14, 2.4, 1.3],
+      [-5.2, 16.4, 4.0, '#d8c090', '#7a5a40', true, 4, 2.8, 1.1],
+      [-1.1, 17.2, 3.8, '#f0e4cc', '#9a4a30', false, -2, 2.5, 1.45],
+      [2.9, 16.8, 4.2, '#d8a890', '#7a5a40', true, -4, 2.3, 1.2],
+      [7.2, 15.6, 4.4, '#e0d8b0', '#9a4a30', false, -12, 2.7, 1.3],
+      [-8.4, 10.6, 4.0, '#e8d0b0', '#7a5a40', false, 62, 2.5, 1.2],
+      [-9.6, 6.4, 4.0, '#d8c8a8', '#9a4a30', true, 76, 2.6, 1.3],
+      [8.6, 11.2, 4.0, '#f0e0c4', '#9a4a30', true, -62, 2.6, 1.25],
+      [9.8, 7.0, 4.0, '#e0c8b0', '#7a5a40', false, -76, 2.4, 1.2],
+    ])
+      townHouse(stage, [x, 0, z], { w, colour, roof, sign, yaw, upper, pitch });
+  });
+  stage.named('bunting', () => {
+    bunting(stage, [-7.2, 5.4, 15.6], [-3.2, 5.6, 16.3], 12, ['#c83a30', '#e8c040', '#3a6aa8'], 0.5);
+    bunting(stage, [-3.1, 5.6, 16.4], [0.9, 5.6, 17.0], 12, ['#3a8a4a', '#e8c040', '#c83a30'], 0.45);
+    bunting(stage, [1.0, 5.5, 16.9], [5.0, 5.5, 16.2], 12, ['#e8c040', '#3a6aa8', '#c83a30'], 0.5);
+    bunting(stage, [-8.0, 5.2, 12], [8.2, 5.3, 12.6], 30, ['#e8e0d0', '#c83a30', '#3a6aa8'], 1.4);
+  });
+}
+
+async function market(stage) {
+  const random = stage.randomFor('market');
+  stage.named('well', () => well(stage, [0.5, 0, 7.6], 0.85));
+  stage.named('stalls', () => {
+    stall(stage, [-2.7, 0, 5.6], 2.1, 1.4, { yaw: 18, stripes: ['#b83a30', '#ecdcb8'] });
+    stall(stage, [3.0, 0, 6.2], 2.2, 1.4, { yaw: -20, stripes: ['#2a5a8a', '#e8dcc0'] });
+    stall(stage, [-4.4, 0, 10.4], 2.0, 1.3, { yaw: 8, stripes: ['#3a7a3a', '#e8d8b0'] });
+  });
+  // Greens and roots heaped on the counters and in the crates below: part of the stalls, never on a list here.
+  for (const [icon, x, y, z, size] of [
+    ['leafy-green', -3.2, 0.86, 5.55, 0.2],
+    ['leafy-green', -2.95, 0.86, 5.45, 0.18],
+    ['eggplant', -2.4, 0.86, 5.75, 0.18],
+    ['broccoli', 2.6, 0.86, 6.2, 0.16],
+    ['bell-pepper', 3.0, 0.86, 6.1, 0.1],
+    ['bell-pepper', 3.1, 0.86, 6.15, 0.1],
+    ['potato', 3.4, 0.86, 6.0, 0.1],
+    ['leafy-green', -4.7, 0.86, 10.35, 0.22],
+    ['ear-of-corn', -4.1, 0.86, 10.45, 0.22],
+  ])
+    await dress(stage, icon, [x, y, z], { size, pose: 'l', turn: random(-20, 20) });
+  stage.named('stores', () => {
+    barrel(stage, [-1.6, 0, 6.9], 0.85);
+    barrel(stage, [4.4, 0, 7.6], 0.8);
+    crate(stage, [-1.9, 0, 5.0], 0.5, 15);
+    crate(stage, [2.2, 0, 5.1], 0.55, -10);
+    crate(stage, [2.25, 0.44, 5.15], 0.45, 5);
+    sack(stage, [-3.7, 0, 6.2], 0.55);
+    sack(stage, [1.6, 0, 8.6], 0.5);
+  });
+  stage.named('bench', () => {
+    bench(stage, [-0.9, 0, 8.9], 1.3, -10);
+    bench(stage, [1.9, 0, 3.4], 1.2, -24);
+  });
+  stage.named('stores', () => {
+    // Stock waiting at the front to be carried to the stalls.
+    barrel(stage, [-2.35, 0, 3.5], 0.7);
+    crate(stage, [-1.7, 0, 3.3], 0.45, -12);
+    stage.at([-2.0, 0, 4.2], [20], () => box(stage, [0, 0, 0], [0.5, 0.3, 0.35], wood('#8a6a44')));
+    stage.rest([-2.15, 0.3, 4.15], [-1.85, 0.3, 4.2], { room: 0.5, tag: 'table' });
+  });
+  stage.named('cart', () => {
+    // A handcart left by the well, its shafts down on the cobbles.
+    box(stage, [1.9, 0.45, 9.3], [1.0, 0.35, 1.3], wood('#7a5a38'));
+    for (const x of [1.35, 2.45]) {
+      stage.at([x, 0.4, 9.95], [0, 0, 90], () => box(stage, [0, -0.03, -0.4], [0.8, 0.06, 0.8], wood('#5a3e26')));
+    }
+    stage.rest([1.6, 0.8, 9.1], [2.2, 0.8, 9.1], { room: 0.6, tag: 'table' });
+  });
+  stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn');
+}
+
+export default {
+  number: 26,
+  name: 'Townsquare',
+  theme: 'town',
+  camera: {
+    eye: 1.7,
+    focal: 1100,
+    horizon: 520,
+    enlarge: 4.4,
+    sky: '#9ab8e0',
+    bounce: '#a08868',
+    ambient: 0.75,
+    fog: '#c8d4e4',
+    fogFrom: 12,
+    fogRate: 0.01,
+    exposure: 1.05,
+    saturation: 1.12,
+  },
+  async build(stage) {
+    square(stage);
+    houses(stage);
+    await market(stage);
+    // Morning sun low from the left, raking across the fronts and throwing the stalls' shadows over the cobbles.
+    stage.light([-30, 16, 6], '#ffe8c8', 2.4, { aim: [0, 0, 10], span: 34, soft: 2 });
+  },
+  sets: {
+    A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },
+    B: { count: 30, multiple: ['egg', 2], difficulty: 'hard', extra: FAIR, without: ['shield', 'harp'] },
+    C: { hunt: { icon: 'red-apple', count: 20, hues: [-100, 6] } },
+  },
+};

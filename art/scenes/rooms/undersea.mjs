@@ -1,0 +1,354 @@
+// Scene 30, Undersea: the sea bed off the point, where an old ship lies heeled over in the sand among the corals.
+// Sunlight comes down in shafts through blue water; kelp sways, bubbles rise, and the wreck's cargo is strewn about.
+import { dress } from '../kit/icons.mjs';
+import { wood } from '../kit/materials.mjs';
+import { boulder, hull, rockFace } from '../kit/seaside.mjs';
+import { box } from '../kit/shapes.mjs';
+import {
+  amphora,
+  brainCoral,
+  branchCoral,
+  brokenMast,
+  bubbles,
+  distantWhale,
+  kelp,
+  openWater,
+  reefMound,
+  seaFan,
+  seabed,
+  shafts,
+  tubeSponges,
+} from '../kit/undersea.mjs';
+
+/** What the sea keeps: the wreck's gear and its passengers' things, and those who live here now. */
+const WRECKAGE = [
+  'turtle',
+  'skull',
+  'crown',
+  'money-bag',
+  'old-key',
+  'chains',
+  'bell',
+  'compass',
+  'telescope',
+  'hourglass-done',
+  'dagger',
+  'crossed-swords',
+  'bottle-with-popping-cork',
+  'hiking-boot',
+  'teapot',
+  'locked',
+  'gear',
+  'rock',
+  'snail',
+  'knot',
+  'diya-lamp',
+  'nazar-amulet',
+  'stopwatch',
+  'tumbler-glass',
+  'fork-and-knife',
+  'pick',
+  'closed-umbrella',
+  'link',
+  'scroll',
+  'gem-stone',
+  'teddy-bear',
+  'bucket',
+  'toolbox',
+  'nesting-dolls',
+  'camera',
+  'yo-yo',
+  'candle',
+  'womans-hat',
+  'top-hat',
+  'drum',
+  'accordion',
+  'pineapple',
+  'coconut',
+  'roller-skate',
+  'sunglasses',
+  'thong-sandal',
+  'wood',
+];
+const TREASURE = [
+  'trophy',
+  'mirror',
+  'crystal-ball',
+  'wine-glass',
+  'beer-mug',
+  'spoon',
+  'kitchen-knife',
+  'canned-food',
+  'alarm-clock',
+  'bone',
+  'hook',
+  'magnifying-glass-tilted-left',
+  'sailboat',
+  'fountain-pen',
+  'military-medal',
+  'sports-medal',
+  'glasses',
+  'scissors',
+  'flashlight',
+  'sponge',
+  'mantelpiece-clock',
+  'trumpet',
+  'violin',
+  'teacup-without-handle',
+  'bowl-with-spoon',
+  'globe-showing-europe-africa',
+  'balance-scale',
+  'jar',
+  'game-die',
+  'chess-pawn',
+  'pool-8-ball',
+];
+
+function bed(stage) {
+  const random = stage.randomFor('bed');
+  stage.named('sand', () => {
+    // The bed falls away gently into the distance, with low dunes the currents have piled.
+    stage.mesh(
+      24,
+      20,
+      (u, v) => {
+        const [x, z] = [(u - 0.5) * 70, 1 + v * 60];
+        return [x, 0.25 * Math.sin(x * 0.7) * Math.sin(z * 0.5) + (z > 14 ? -(z - 14) * 0.12 : 0), z];
+      },
+      seabed(150, 14, 52),
+      { repeatU: 70 / 3, repeatV: 60 / 3 },
+    );
+    for (const [x0, z0, x1, z1] of [
+      [-1.6, 3.0, -0.8, 3.3],
+      [-0.3, 2.9, 0.6, 3.1],
+      [1.0, 3.4, 1.7, 3.0],
+      [-2.2, 4.2, -1.5, 4.6],
+      [0.0, 4.5, 0.8, 4.2],
+      [1.6, 5.0, 2.4, 5.4],
+      [-1.2, 6.0, -0.4, 6.4],
+      [0.5, 6.6, 1.3, 6.9],
+      [-2.8, 7.2, -2.0, 7.0],
+      [2.4, 7.6, 3.2, 7.9],
+      [-0.6, 8.6, 0.4, 8.8],
+      [-2.9, 5.6, -2.3, 5.9],
+      [-1.7, 5.3, -1.0, 5.0],
+      [0.9, 5.6, 1.7, 5.8],
+      [2.2, 6.3, 2.8, 6.0],
+      [-0.2, 7.2, 0.6, 7.5],
+      [-2.2, 8.8, -1.4, 9.2],
+      [1.8, 7.6, 2.6, 7.3],
+      [-0.8, 3.8, 0.0, 3.6],
+      [0.9, 4.4, 1.4, 4.7],
+      [-1.4, 2.8, -0.7, 2.6],
+      [-2.3, 2.8, -1.7, 2.7],
+      [1.6, 2.7, 2.2, 2.9],
+      [-2.6, 3.0, -2.1, 3.2],
+      [1.0, 3.0, 1.6, 3.2],
+      [2.0, 3.3, 2.5, 3.5],
+      [1.3, 2.55, 1.9, 2.5],
+      [0.3, 2.6, 0.9, 2.7],
+      [-1.9, 3.9, -1.3, 4.1],
+      [1.5, 3.9, 2.0, 4.2],
+      [0.4, 3.2, 0.9, 3.4],
+      [-0.5, 5.3, 0.2, 5.6],
+      [1.2, 6.2, 1.8, 6.6],
+    ])
+      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
+  });
+  openWater(stage, { fog: '#186090', deep: '#0a2e4a', eye: 1.9 });
+  stage.named('water', () => {
+    // Open water where only swimmers go: fish and jellyfish keep station here, nothing else is ever put.
+    for (let k = 0; k < 18; k++) {
+      const z = random(3.4, 8.5);
+      stage.peg([random(-0.9, 0.9) * z * 0.55, random(0.9, 2.4), z], {
+        drop: 0.4,
+        width: 0.4,
+        groups: ['fish', 'jellyfish'],
+      });
+    }
+  });
+  stage.named('rocks', () => {
+    const face = rockFace(200, 10, 34);
+    for (const [x, z, rx, ry, rz] of [
+      [-3.6, 5.6, 0.7, 0.45, 0.6],
+      [-5.2, 9.5, 1.4, 1.1, 1.0],
+      [4.0, 6.8, 0.8, 0.5, 0.6],
+      [6.0, 12, 1.8, 1.6, 1.4],
+      [-7.5, 16, 2.2, 2.4, 1.8],
+      [2.4, 17, 1.2, 0.8, 0.9],
+    ])
+      boulder(stage, [x, -0.15, z], [rx, ry, rz], random, { texture: face, flat: 0.92 });
+  });
+  return random;
+}
+
+function wreck(stage) {
+  const random = stage.randomFor('wreck');
+  stage.named('wreck', () => {
+    hull(stage, [0.7, -0.4, 8.6], {
+      length: 8.5,
+      beam: 3,
+      depth: 1.7,
+      turn: [64, 4, 40],
+      frames: 9,
+      colour: '#8a8460',
+      rim: '#5a4a30',
+      thwarts: [-0.5, 0.1, 0.55],
+      sheer: 0.4,
+    });
+    brokenMast(stage, [0.7, 0.2, 8.7], 3.0, [64, -22, 40]);
+    // What caught on her raised rail as she went down.
+    stage.at([0.7, -0.4, 8.6], [64, 4, 40], () => {
+      for (const t of [-0.55, -0.25, 0.15, 0.45]) {
+        const [x, y] = [-1.5 * (1 - t * t) ** 0.55, 1.7 * (1 + 0.4 * t * t)];
+        stage.peg([x - 0.05, y + 0.02, t * 4.25], { drop: 0.6, width: 0.4 });
+      }
+    });
+    brokenMast(stage, [-2.4, 0, 8.8], 1.6, [20, -75, 0], 0.12);
+    // Planks and a spar sprung from her side, lying in the sand.
+    for (const [x, z, yaw, l] of [
+      [-1.2, 7.6, 25, 1.4],
+      [2.8, 8.4, -40, 1.1],
+      [-0.2, 5.8, 70, 0.9],
+    ])
+      stage.at([x, 0.02, z], [yaw, 0, 4], () => box(stage, [0, 0, 0], [l, 0.05, 0.22], wood('#5a5a48')));
+  });
+  stage.named('amphorae', () => {
+    amphora(stage, [-1.6, -0.05, 8.3], 0.55, 20, 80, '#a8603a');
+    amphora(stage, [2.1, 0, 9.2], 0.6, -30, 0, '#b87a4a');
+    amphora(stage, [2.5, -0.05, 8.9], 0.5, 60, 75, '#9a5a3a');
+  });
+  stage.shows('vase');
+  return random;
+}
+
+function reef(stage, random) {
+  stage.named('coral', () => {
+    for (const [x, z, s, tint] of [
+      [-2.7, 3.6, 0.55, '#e8786a'],
+      [-2.2, 3.3, 0.4, '#f0b060'],
+      [2.9, 4.0, 0.5, '#f0a050'],
+      [2.3, 3.5, 0.38, '#e86a8a'],
+      [-3.9, 6.6, 0.7, '#d86a9a'],
+      [-3.1, 6.0, 0.5, '#f08a5a'],
+      [3.2, 7.2, 0.6, '#e86a5a'],
+      [3.7, 5.9, 0.45, '#d8a0d0'],
+      [-1.0, 11.5, 0.8, '#e89a6a'],
+      [4.6, 10.6, 0.9, '#e87a7a'],
+      [-4.4, 11.2, 0.9, '#f0a070'],
+    ])
+      branchCoral(stage, [x, 0, z], s, random, tint);
+    for (const [x, z, r, tint] of [
+      [-1.9, 4.9, 0.34, '#c8b070'],
+      [1.9, 6.1, 0.4, '#a8c070'],
+      [-3.0, 9.2, 0.5, '#d0a868'],
+      [0.9, 3.9, 0.26, '#b8a0c8'],
+    ])
+      brainCoral(stage, [x, 0, z], r, tint);
+    for (const [x, z, h, yaw, tint] of [
+      [-4.1, 7.8, 1.4, 20, '#b05a9a'],
+      [4.4, 9.5, 1.6, -25, '#8a5ab0'],
+      [-2.2, 12.6, 1.3, 10, '#c06a8a'],
+    ])
+      seaFan(stage, [x, 0, z], h, yaw, tint);
+    for (const [x, z, h, tint] of [
+      [2.6, 2.9, 0.45, '#d89a40'],
+      [-3.2, 4.4, 0.4, '#c87ab0'],
+      [3.9, 5.5, 0.55, '#e8b050'],
+      [-2.6, 7.6, 0.5, '#d8b040'],
+      [2.8, 10.8, 0.7, '#c86aa0'],
+    ])
+      tubeSponges(stage, [x, 0, z], h, random, tint);
+  });
+  stage.named('kelp', () => {
+    for (const [x, z, h] of [
+      [-2.6, 3.4, 2.6],
+      [2.9, 3.8, 3.0],
+      [-3.4, 5.2, 3.2],
+      [-4.6, 9.8, 4.5],
+      [5.2, 11.5, 5],
+      [-1.8, 14, 4],
+      [3.6, 15, 4.5],
+      [3.4, 6.4, 3.4],
+    ])
+      kelp(stage, [x, 0, z], h, random);
+  });
+  stage.named('reef', () => {
+    const face = rockFace(190, 12, 30);
+    reefMound(stage, [-2.75, 0, 3.9], 0.85, random, { texture: face });
+    reefMound(stage, [2.85, 0, 4.1], 0.8, random, { texture: face, tints: ['#f0a050', '#e86a8a', '#e8786a'] });
+    reefMound(stage, [-3.6, 0, 7.0], 1.1, random, { texture: face, tints: ['#d86a9a', '#f08a5a'] });
+    reefMound(stage, [3.4, 0, 8.2], 1.2, random, { texture: face });
+  });
+  stage.named('far reef', () => {
+    const face = rockFace(190, 10, 28);
+    for (const [x, z, r] of [
+      [-1.6, 13.5, 1.3],
+      [4.6, 14.5, 1.5],
+      [-5.2, 12.5, 1.4],
+    ])
+      reefMound(stage, [x, 0, z], r, random, { texture: face, tints: ['#d86a9a', '#e8786a', '#f0a050'] });
+    for (const [x, z, h, yaw] of [
+      [-0.6, 10.8, 1.6, 15],
+      [2.6, 11.6, 1.4, -20],
+    ])
+      seaFan(stage, [x, 0, z], h, yaw, '#c06a8a');
+  });
+  stage.named('whale', () => distantWhale(stage, [-6, 7.5, 30], 11, { tint: '#102838' }));
+  shafts(stage, [-18, 18], [0, 22], 11.5);
+  stage.named('bubbles', () => {
+    bubbles(stage, [0.9, 0.3, 9.6], 3.5, 14, random);
+    bubbles(stage, [-2.6, 0.2, 4.0], 2.2, 9, random);
+  });
+  stage.shows('coral');
+}
+
+async function strewn(stage) {
+  // The wreck's anchor lying in the sand beyond her bow.
+  await dress(stage, 'anchor', [-0.6, 0.0, 12.6], { size: 1.1, pose: 'l', turn: 30 });
+}
+
+export default {
+  number: 30,
+  name: 'Undersea',
+  theme: 'sea',
+  camera: {
+    eye: 1.9,
+    focal: 1000,
+    horizon: 400,
+    enlarge: 4.2,
+    sky: '#5ab0d8',
+    bounce: '#3a6a70',
+    ambient: 0.95,
+    fog: '#186090',
+    fogFrom: 5,
+    fogRate: 0.075,
+    exposure: 1.08,
+    saturation: 1.35,
+    vignette: 1.3,
+  },
+  async build(stage) {
+    const random = bed(stage);
+    wreck(stage);
+    reef(stage, random);
+    await strewn(stage);
+    stage.light([3, 30, 14], '#c8f0ff', 2.0, { aim: [0, 0, 8], span: 22, shaft: 0.02, shaftTo: 16, soft: 12 });
+  },
+  sets: {
+    A: {
+      count: 30,
+      multiple: ['shrimp', 3],
+      difficulty: 'easy',
+      extra: WRECKAGE,
+      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella'],
+    },
+    B: {
+      count: 30,
+      multiple: ['jellyfish', 2],
+      difficulty: 'hard',
+      extra: TREASURE,
+      without: ['shrimp', 'goggles', 'treasure-chest'],
+    },
+    C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
+  },
+};
