@@ -329,9 +329,9 @@ boar                          | boar           | boars         | 0.9  | stand   
 eagle                         | eagle          | eagles        | 0.8  | stand        | raptor     | woodland ghosttown jungle
 blueberries                   | blueberries    | blueberries   | 0.08 | lie          | berry      | woodland
 herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin treehouse
-bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse
-poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse
+bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse town
+poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin town
+pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse town
 ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown
@@ -350,12 +350,12 @@ otter                         | otter          | otters        | 0.6  | lie stan
 kiwi-fruit                    | kiwi           | kiwis         | 0.08 | lie          | kiwi       | lostcity treehouse
 avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | lostcity treehouse
 flamingo                      | flamingo       | flamingos     | 0.9  | stand        | flamingo   | lostcity
-shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity treehouse
+shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity treehouse town
 monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity jungle treehouse
 lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity jungle
 hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity jungle treehouse
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity treehouse
-harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
+harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity town
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
 roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato     | treehouse
 frog                          | frog           | frogs         | 0.08 | stand        | frog       | jungle
@@ -370,13 +370,7 @@ elephant                      | elephant       | elephants     | 0.2  | stand   
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
 horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie     | horseshoe  | towngate
-fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship
 leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
-poultry-leg                   | drumstick      | drumsticks    | 0.14 | lie          | meat       | town
-shield                        | shield         | shields       | 0.45 | hang stand   | shield     | town
-bow-and-arrow/-30             | longbow        | longbows      | 0.9  | hang lie     | bow        | town
-harp                          | harp           | harps         | 0.6  | stand        | strings    | town
-pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | town
 green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 `;
