@@ -207,7 +207,13 @@ void StoryRobot::playBoard() {
   game::Match3MiniGame& board = *game::global()._match3Screen;
   game::TutorialOverlay& tutorial = game::windows().tutorial();
   int tries = 0;
-  while (current() == &board && !game::global()._onFade) {
+  // A board that neither ends nor moves for so many looks is a fault of the game, not a slow player.
+  constexpr int kLooks = 4000;
+  for (int looks = 0; current() == &board && !game::global()._onFade; ++looks) {
+    if (looks == kLooks) {
+      throw std::runtime_error("board " + std::to_string(game::playContext().currentLevelStory) +
+                               " neither ended nor took a move; window " + std::to_string(static_cast<int>(window())));
+    }
     if (closePage()) continue;
     switch (window()) {
       case TWindowState::MATCH3_START:
@@ -239,7 +245,7 @@ void StoryRobot::playBoard() {
       game_.wait(0.5s);
       continue;
     }
-    // The tutorial lets only its hinted tiles move, and wants the run that clears the first of them.
+    // The tutorial lets only its hinted tiles move: its move brings one of them into line with the others.
     std::vector<game::BoardCell> hinted;
     for (const game::Match3Object& tile : tiles->tiles()) {
       if (tile.highlighted) hinted.push_back(tile.cell);
@@ -248,12 +254,16 @@ void StoryRobot::playBoard() {
       if (!boards_.playGreedyMove()) game_.wait(0.5s);
       continue;
     }
-    for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
-      const bool fromHinted = std::ranges::count(hinted, swap.from) > 0;
-      if (!fromHinted && std::ranges::count(hinted, swap.to) == 0) continue;
-      if (std::ranges::count(swap.cleared, hinted[0]) == 0) continue;
-      boards_.drag(fromHinted ? swap.from : swap.to, fromHinted ? swap.to : swap.from);
-      break;
+    const auto isHinted = [&hinted](game::BoardCell cell) { return std::ranges::count(hinted, cell) > 0; };
+    const std::vector<TileSwap> swaps = matchingSwaps(tiles->tiles().kinds());
+    const auto chosen = std::ranges::find_if(swaps, [&](const TileSwap& swap) {
+      const auto clearedHinted = std::ranges::count_if(swap.cleared, isHinted);
+      return (isHinted(swap.from) || isHinted(swap.to)) &&
+             (std::ranges::count(swap.cleared, hinted[0]) > 0 || clearedHinted + 1 >= std::ssize(hinted));
+    });
+    if (chosen != swaps.end()) {
+      const bool fromHinted = isHinted(chosen->from);
+      boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
     }
     game_.wait(0.5s);
   }
