@@ -30,6 +30,11 @@ using namespace std::chrono_literals;
 using game::TWindowState;
 
 constexpr int kRetries = 3;
+// Bounds on the robot's loops, far beyond what a level, a board or the whole story takes, so that a game that stops
+// answering fails the test with what the robot saw instead of running on.
+constexpr int kStepsPerStory = 1000;
+constexpr int kStepsPerLevel = 400;
+constexpr int kStepsPerBoard = 1500;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
 game::Screen* current() { return game::global()._gameEngine._currentScreen; }
@@ -104,7 +109,8 @@ void StoryRobot::talk(const std::string& what) {
 
 bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
   game::Global& registry = game::global();
-  while (true) {
+  for (int step = 0;; ++step) {
+    if (step == kStepsPerStory) throw std::runtime_error("the story went on without end after " + road.back());
     windows_.settle();
     game::Screen* screen = current();
     const int level = game::playContext().currentLevelStory;
@@ -172,12 +178,18 @@ bool StoryRobot::followLesson() {
   return true;
 }
 
+void StoryRobot::stuck(const std::string& seen) const {
+  support::HeadlessStage::screenshot("story-robot-stuck");
+  throw std::runtime_error("the robot got nowhere in " + road.back() + ": " + seen);
+}
+
 void StoryRobot::playLevel() {
   road.push_back("level " + std::to_string(game::playContext().currentLevelStory));
   game::GameScreen& play = game::gameScreen();
   std::optional<PlayRobot> finder(std::in_place, game_);
   int tries = 0;
-  while (current() == &play && !game::global()._onFade) {
+  for (int step = 0; current() == &play && !game::global()._onFade; ++step) {
+    if (step == kStepsPerLevel) stuck("window " + std::to_string(static_cast<int>(window())));
     if (followLesson()) continue;
     switch (window()) {
       case TWindowState::STORY_LEVEL_COMPLETE:
@@ -207,7 +219,18 @@ void StoryRobot::playBoard() {
   game::Match3MiniGame& board = *game::global()._match3Screen;
   game::TutorialOverlay& tutorial = game::windows().tutorial();
   int tries = 0;
-  while (current() == &board && !game::global()._onFade) {
+  for (int step = 0; current() == &board && !game::global()._onFade; ++step) {
+    if (step == kStepsPerBoard) {
+      const game::Match3Board* tiles = board.board();
+      stuck("window " + std::to_string(static_cast<int>(window())) + ", tutorial step " +
+            std::to_string(board.match3TutorProgress) + ", tutorial OK " +
+            (tutorial.okBtn->showing() ? "showing" : "away") + ", board " +
+            (!tiles              ? "none"
+             : tiles->finished() ? "over"
+             : tiles->still()    ? "still"
+                                 : "busy") +
+            ", moves left " + std::to_string(board.totalMoveLeft()));
+    }
     if (closePage()) continue;
     switch (window()) {
       case TWindowState::MATCH3_START:
@@ -239,7 +262,7 @@ void StoryRobot::playBoard() {
       game_.wait(0.5s);
       continue;
     }
-    // The tutorial lets only its hinted tiles move, and wants the run that clears the first of them.
+    // The tutorial lets only its hinted tiles move, and wants the run that they make.
     std::vector<game::BoardCell> hinted;
     for (const game::Match3Object& tile : tiles->tiles()) {
       if (tile.highlighted) hinted.push_back(tile.cell);
@@ -248,13 +271,20 @@ void StoryRobot::playBoard() {
       if (!boards_.playGreedyMove()) game_.wait(0.5s);
       continue;
     }
+    const auto isHinted = [&hinted](game::BoardCell cell) { return std::ranges::count(hinted, cell) > 0; };
+    std::optional<TileSwap> chosen;
     for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
-      const bool fromHinted = std::ranges::count(hinted, swap.from) > 0;
-      if (!fromHinted && std::ranges::count(hinted, swap.to) == 0) continue;
-      if (std::ranges::count(swap.cleared, hinted[0]) == 0) continue;
-      boards_.drag(fromHinted ? swap.from : swap.to, fromHinted ? swap.to : swap.from);
-      break;
+      if (!isHinted(swap.from) && !isHinted(swap.to)) continue;
+      // The moved tile leaves its cell, so it counts as cleared where it started.
+      const bool allHinted = std::ranges::all_of(hinted, [&swap](game::BoardCell cell) {
+        return cell == swap.from || cell == swap.to || std::ranges::count(swap.cleared, cell) > 0;
+      });
+      if (allHinted || !chosen) chosen = swap;
+      if (allHinted) break;
     }
+    if (!chosen) stuck("no swap moves the tiles that the tutorial points at");
+    const bool fromHinted = isHinted(chosen->from);
+    boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
     game_.wait(0.5s);
   }
 }
