@@ -2,6 +2,7 @@
 // again at a tap. And the window that shows the studio's other games, after the conversation before story level 13.
 
 #include <algorithm>
+#include <optional>
 
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -70,6 +71,12 @@ bool lessonRunning() {
 
 JournalPage& journalPage(TWindowDisplay& windows);
 
+/// The lesson's next line, if the tutorial's file has one.
+std::optional<TutorLine> nextLessonLine(TutorialOverlay& lesson) {
+  if (lesson.countText + 1 >= std::ssize(lesson.script.journal)) return std::nullopt;
+  return lesson.script.journal[static_cast<std::size_t>(++lesson.countText)];
+}
+
 void openPage(TWindowDisplay& windows, int page) {
   JournalPage& shown = journalPage(windows);
   if (shown.tweeningDiary()) return;
@@ -87,10 +94,10 @@ void afterLessonPage(TWindowDisplay& windows) {
   for (TNonStateButton* button : pageButtons(widgets)) button->visible = false;
   widgets.nextArrow->visible = widgets.prevArrow->visible = false;
   TutorialOverlay& lesson = windows.tutorial();
-  ++lesson.countText;
-  TutorLine line = lesson.script.journal.at(static_cast<std::size_t>(lesson.countText));
-  line.waitsForOk = true;
-  lesson.show(line, kLessonAfterPage.x, kLessonAfterPage.y, false);
+  std::optional<TutorLine> line = nextLessonLine(lesson);
+  if (!line) return;
+  line->waitsForOk = true;
+  lesson.show(*line, kLessonAfterPage.x, kLessonAfterPage.y, false);
 }
 
 void pageClosed(TWindowDisplay& windows) {
@@ -153,13 +160,13 @@ void showJournal(TWindowDisplay& windows) {
                            std::static_pointer_cast<platform::DisplayObject>(lesson.arrow)}) {
     if (part) screenLayer().addChild(part);
   }
-  ++lesson.countText;
-  TutorLine line = lesson.script.journal.at(static_cast<std::size_t>(lesson.countText));
-  line.waitsForOk = false;
+  std::optional<TutorLine> line = nextLessonLine(lesson);
+  if (!line) return;
+  line->waitsForOk = false;
   lesson.okBtn->visible = false;
   // Below the page buttons, and kept on the stage whatever the width of the box.
   const double x = std::min(kLessonOverWindow.x, kStageWidth - lesson.window->width() - kLessonMargin);
-  lesson.show(line, x, kLessonOverWindow.y, false);
+  lesson.show(*line, x, kLessonOverWindow.y, false);
   widgets.large.close->touchable = false;
   const TNonStateButton& first = *pageButtons(widgets)[0];
   windows.showArrow(first.x - first.width() / 2 - kLessonArrowLeft, first.y);

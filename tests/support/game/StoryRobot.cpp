@@ -30,6 +30,11 @@ using namespace std::chrono_literals;
 using game::TWindowState;
 
 constexpr int kRetries = 3;
+// Bounds on the robot's loops, far beyond what a level, a board or the whole story takes, so that a game that stops
+// answering fails the test with what the robot saw instead of running on.
+constexpr int kStepsPerStory = 1000;
+constexpr int kStepsPerLevel = 400;
+constexpr int kStepsPerBoard = 1500;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
 game::Screen* current() { return game::global()._gameEngine._currentScreen; }
@@ -104,7 +109,8 @@ void StoryRobot::talk(const std::string& what) {
 
 bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
   game::Global& registry = game::global();
-  while (true) {
+  for (int step = 0;; ++step) {
+    if (step == kStepsPerStory) throw std::runtime_error("the story went on without end after " + road.back());
     windows_.settle();
     game::Screen* screen = current();
     const int level = game::playContext().currentLevelStory;
@@ -172,12 +178,18 @@ bool StoryRobot::followLesson() {
   return true;
 }
 
+void StoryRobot::stuck(const std::string& seen) const {
+  support::HeadlessStage::screenshot("story-robot-stuck");
+  throw std::runtime_error("the robot got nowhere in " + road.back() + ": " + seen);
+}
+
 void StoryRobot::playLevel() {
   road.push_back("level " + std::to_string(game::playContext().currentLevelStory));
   game::GameScreen& play = game::gameScreen();
   std::optional<PlayRobot> finder(std::in_place, game_);
   int tries = 0;
-  while (current() == &play && !game::global()._onFade) {
+  for (int step = 0; current() == &play && !game::global()._onFade; ++step) {
+    if (step == kStepsPerLevel) stuck("window " + std::to_string(static_cast<int>(window())));
     if (followLesson()) continue;
     switch (window()) {
       case TWindowState::STORY_LEVEL_COMPLETE:
@@ -207,12 +219,17 @@ void StoryRobot::playBoard() {
   game::Match3MiniGame& board = *game::global()._match3Screen;
   game::TutorialOverlay& tutorial = game::windows().tutorial();
   int tries = 0;
-  // A board that neither ends nor moves for so many looks is a fault of the game, not a slow player.
-  constexpr int kLooks = 4000;
-  for (int looks = 0; current() == &board && !game::global()._onFade; ++looks) {
-    if (looks == kLooks) {
-      throw std::runtime_error("board " + std::to_string(game::playContext().currentLevelStory) +
-                               " neither ended nor took a move; window " + std::to_string(static_cast<int>(window())));
+  for (int step = 0; current() == &board && !game::global()._onFade; ++step) {
+    if (step == kStepsPerBoard) {
+      const game::Match3Board* tiles = board.board();
+      stuck("window " + std::to_string(static_cast<int>(window())) + ", tutorial step " +
+            std::to_string(board.match3TutorProgress) + ", tutorial OK " +
+            (tutorial.okBtn->showing() ? "showing" : "away") + ", board " +
+            (!tiles              ? "none"
+             : tiles->finished() ? "over"
+             : tiles->still()    ? "still"
+                                 : "busy") +
+            ", moves left " + std::to_string(board.totalMoveLeft()));
     }
     if (closePage()) continue;
     switch (window()) {
@@ -245,7 +262,7 @@ void StoryRobot::playBoard() {
       game_.wait(0.5s);
       continue;
     }
-    // The tutorial lets only its hinted tiles move: its move brings one of them into line with the others.
+    // The tutorial lets only its hinted tiles move, and wants the run that they make.
     std::vector<game::BoardCell> hinted;
     for (const game::Match3Object& tile : tiles->tiles()) {
       if (tile.highlighted) hinted.push_back(tile.cell);
@@ -255,16 +272,19 @@ void StoryRobot::playBoard() {
       continue;
     }
     const auto isHinted = [&hinted](game::BoardCell cell) { return std::ranges::count(hinted, cell) > 0; };
-    const std::vector<TileSwap> swaps = matchingSwaps(tiles->tiles().kinds());
-    const auto chosen = std::ranges::find_if(swaps, [&](const TileSwap& swap) {
-      const auto clearedHinted = std::ranges::count_if(swap.cleared, isHinted);
-      return (isHinted(swap.from) || isHinted(swap.to)) &&
-             (std::ranges::count(swap.cleared, hinted[0]) > 0 || clearedHinted + 1 >= std::ssize(hinted));
-    });
-    if (chosen != swaps.end()) {
-      const bool fromHinted = isHinted(chosen->from);
-      boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
+    std::optional<TileSwap> chosen;
+    for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
+      if (!isHinted(swap.from) && !isHinted(swap.to)) continue;
+      // The moved tile leaves its cell, so it counts as cleared where it started.
+      const bool allHinted = std::ranges::all_of(hinted, [&swap](game::BoardCell cell) {
+        return cell == swap.from || cell == swap.to || std::ranges::count(swap.cleared, cell) > 0;
+      });
+      if (allHinted || !chosen) chosen = swap;
+      if (allHinted) break;
     }
+    if (!chosen) stuck("no swap moves the tiles that the tutorial points at");
+    const bool fromHinted = isHinted(chosen->from);
+    boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
     game_.wait(0.5s);
   }
 }

@@ -47,6 +47,8 @@ class StoryRobot {
   bool closePage();
   bool pressAny(std::initializer_list<const char*> captions);
   void waitToLeave(const void* screen, platform::Seconds limit);
+  /// Fails with what the robot saw, and leaves a picture of it in the gallery.
+  [[noreturn]] void stuck(const std::string& seen) const;
 
   RunningGame& game_;
   WindowRobot windows_;
