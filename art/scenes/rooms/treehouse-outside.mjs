@@ -207,7 +207,6 @@ const DECKHANDS = [
 ];
 const LOOKOUT = [
   'magnifying-glass-tilted-left',
-  'glasses',
   'watch',
   'bell',
   'candle',
