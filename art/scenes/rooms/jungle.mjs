@@ -50,6 +50,31 @@ function streamMask(margin) {
   });
 }
 
+/**
+ * A place on the forest floor from `a` to `b`, less whatever of it lies in the stream or too near its edge for a
+ * thing to sit there dry.
+ */
+function ground(stage, a, b, room) {
+  const dry = (t) => {
+    const [x, z] = [a[0] + (b[0] - a[0]) * t, a[2] + (b[2] - a[2]) * t];
+    return Math.abs(x - streamX(z)) > streamWidth(z) / 2 + 0.35;
+  };
+  const STEPS = 12;
+  let from = null;
+  for (let k = 0; k <= STEPS; k++) {
+    const t = k / STEPS;
+    if (dry(t) && from === null) from = t;
+    if ((!dry(t) || k === STEPS) && from !== null) {
+      const to = dry(t) ? t : (k - 1) / STEPS;
+      if (to - from > 0.15) {
+        const at = (u) => a.map((v, i) => v + (b[i] - v) * u);
+        stage.rest(at(from), at(to), { room, tag: 'floor' });
+      }
+      from = null;
+    }
+  }
+}
+
 function floor(stage) {
   const random = stage.randomFor('floor');
   stage.named('ground', () => {
@@ -77,12 +102,17 @@ function floor(stage) {
     // The banks of the stream, where things lie at the water's edge.
     for (let z = 2.2; z < 14; z += 1.2) {
       for (const side of [-1, 1]) {
-        const x = streamX(z) + side * (streamWidth(z) / 2 + 0.35);
-        stage.rest([x - 0.25, 0.01, z], [x + 0.25, 0.01, z + 0.3], { room: 0.6, tag: 'floor' });
+        const x = streamX(z) + side * (streamWidth(z) / 2 + 0.7);
+        ground(stage, [x - 0.3, 0.01, z], [x + 0.3, 0.01, z + 0.3], 0.6);
       }
     }
     for (const [x0, x1, z] of [
       [-1.8, -0.9, 3.3],
+      [-2.3, -1.4, 2.9],
+      [1.9, 2.7, 3.4],
+      [2.0, 2.8, 2.8],
+      [-2.4, -1.6, 4.9],
+      [-0.9, 0.3, 2.4],
       [0.9, 1.7, 3.3],
       [-1.2, 0.0, 2.7],
       [0.6, 1.4, 2.6],
@@ -105,7 +135,7 @@ function floor(stage) {
       [-4.2, -3.2, 11.6],
       [5.0, 6.0, 12.4],
     ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
+      ground(stage, [x0, 0.01, z], [x1, 0.01, z], 0.7);
   });
 }
 

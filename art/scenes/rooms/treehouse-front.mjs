@@ -53,8 +53,8 @@ function clearing(stage) {
     width: 110,
     height: 40,
     sun: 0.75,
-    colours: ['#c8c090', '#5a7a50', '#24402e'],
-    glow: 0.45,
+    colours: ['#b8a878', '#4a6a44', '#1e3628'],
+    glow: 0.38,
   });
   stage.named('trees', () => {
     for (const [x, z, r] of [
@@ -230,7 +230,7 @@ async function dressing(stage) {
     });
   stage.shows('box', 'sack', 'barrel', 'rock', 'log');
   // The afternoon sun from the right, low enough to light the house's front and the roots; the forest's own light.
-  stage.light([16, 18, 2], '#ffe0a8', 2.6, { aim: [0, 2, 10], span: 36, soft: 1.5, shaft: 0.005, shaftTo: 30 });
+  stage.light([16, 18, 2], '#ffd494', 3.0, { aim: [0, 2, 10], span: 36, soft: 1.5, shaft: 0.005, shaftTo: 30 });
   stage.light([-4, 8, 3], '#a0c0a8', 0.6, { fill: true });
   stage.light([AT[0] - 0.45, AT[1] + 1.85, AT[2] - 0.45], '#ffc070', 0.3, { fill: true });
 }
@@ -295,10 +295,10 @@ export default {
     focal: 1100,
     horizon: 700,
     enlarge: 3.6,
-    sky: '#b8d0b0',
+    sky: '#c0c8a0',
     bounce: '#7a7048',
     ambient: 0.72,
-    fog: '#98a880',
+    fog: '#7a8a62',
     fogFrom: 14,
     fogRate: 0.012,
     exposure: 1.05,

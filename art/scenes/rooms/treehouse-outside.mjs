@@ -150,17 +150,17 @@ function overhead(stage) {
       random,
     );
     // Its own leaves in sprays along it, lit through by the low sun.
-    for (let i = 0; i < 22; i++) {
-      const [x, y, z] = path(random(0.15, 1));
-      leaf(stage, [x, y + 0.05, z], {
+    for (let i = 0; i < 30; i++) {
+      const [x, y, z] = path(random(0.2, 1));
+      leaf(stage, [x, y + 0.12, z], {
         kind: random.pick(['heart', 'split']),
         hue: random(90, 108),
-        light: random(30, 42),
-        length: random(0.35, 0.6),
-        width: random(0.25, 0.4),
+        light: random(34, 46),
+        length: random(0.5, 0.85),
+        width: random(0.35, 0.55),
         heading: random(0, 360),
-        rise: random(-20, 50),
-        droop: 1.2,
+        rise: random(10, 60),
+        droop: 1.6,
       });
     }
   });
@@ -207,7 +207,6 @@ const DECKHANDS = [
 ];
 const LOOKOUT = [
   'magnifying-glass-tilted-left',
-  'glasses',
   'watch',
   'bell',
   'candle',
