@@ -16,7 +16,9 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/ServiceHooks.h"
 #include "shell/Version.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -80,6 +82,7 @@ int main(int argc, char** argv) {
   } catch (const platform::Error& error) {
     return fail(error.what(), kCannotRun);
   }
+  shell::services::installServices(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();
     platform::stage().addChild(root);

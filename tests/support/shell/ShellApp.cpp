@@ -10,6 +10,7 @@
 #include "shell/ALSettings.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
+#include "shell/services/Services.h"
 
 namespace support {
 namespace {
@@ -64,6 +65,7 @@ ShellApp::ShellApp(ShellOptions options) {
   runtime.config = options.config;
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
+  if (options.withServices) shell::services::installServices(shell::hooks());
 }
 
 ShellApp::~ShellApp() {

@@ -31,6 +31,8 @@ struct ShellOptions {
   int height = 600;
   /// Absent: the shipped one.
   std::optional<std::string> directLinks;
+  /// With the app's device, data and engagement services, as the app has them.
+  bool withServices = false;
   bool withSplash = true;
   bool withGame = true;
   /// The module that lies beside the app as its game.
