@@ -18,6 +18,7 @@
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/Version.h"
+#include "shell/overlays/Overlays.h"
 #include "shell/services/Services.h"
 
 namespace {
@@ -83,6 +84,7 @@ int main(int argc, char** argv) {
     return fail(error.what(), kCannotRun);
   }
   shell::services::installServices(shell::hooks());
+  shell::overlays::installOverlays(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();
     platform::stage().addChild(root);

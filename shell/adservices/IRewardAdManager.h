@@ -16,6 +16,8 @@ class IRewardAdManager {
   virtual void requestRewardedVideo() = 0;
   virtual void pause() = 0;
   virtual void resume() = 0;
+  virtual void videoSuccess() = 0;
+  virtual void videoFail() = 0;
 };
 
 }  // namespace shell::adservices

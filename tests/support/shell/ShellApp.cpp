@@ -10,6 +10,7 @@
 #include "shell/ALSettings.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
+#include "shell/overlays/Overlays.h"
 #include "shell/services/Services.h"
 
 namespace support {
@@ -66,6 +67,7 @@ ShellApp::ShellApp(ShellOptions options) {
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
   if (options.withServices) shell::services::installServices(shell::hooks());
+  if (options.withOverlays) shell::overlays::installOverlays(shell::hooks());
 }
 
 ShellApp::~ShellApp() {

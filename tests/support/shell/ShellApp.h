@@ -33,6 +33,8 @@ struct ShellOptions {
   std::optional<std::string> directLinks;
   /// With the app's device, data and engagement services, as the app has them.
   bool withServices = false;
+  /// With the promotion overlays, house adverts, more-games page and link handlers.
+  bool withOverlays = false;
   bool withSplash = true;
   bool withGame = true;
   /// The module that lies beside the app as its game.
