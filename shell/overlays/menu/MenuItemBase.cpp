@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
@@ -88,6 +89,10 @@ void MenuItemBase::createItem() {
     if (picture && std::holds_alternative<std::shared_ptr<platform::Image>>(*picture)) {
       shape_ = std::get<std::shared_ptr<platform::Image>>(*picture);
       addChild(shape_);
+    } else {
+      // The rest of the menu is built all the same.
+      platform::logError("An overlay item shows the picture " + data_.textAttribute("source") +
+                         ", which no asset pack holds; it is left out");
     }
   } else if (medium_ == "rect") {
     // Invisible, yet it takes the pointer: a button's hit area.
