@@ -133,13 +133,13 @@ TEST_F(HouseAdverts, AnEmptyFeedFallsBackAndAStoreWithoutAListStaysEmpty) {
   app.reset();
   slot.reset();
   const std::size_t asked = server.received("/selector/ads/").size();
-  // More games are off in the ark store, and no list is shipped for it: it is asked for twice, then nothing.
-  start("ark", server.url(""));
+  // More games are off in the mobil8 store, and no list is shipped for it: it is asked for twice, then nothing.
+  start("mobil8", server.url(""));
   showSlot(0, 0);
   app->stage().wait(1s);
   EXPECT_EQ(slot->adRotator(), nullptr);
   EXPECT_EQ(std::ranges::count_if(slotLog, [](const std::string& line) { return line.starts_with("[ERROR]"); }), 1);
-  EXPECT_EQ(server.received("/selector/ads/").size(), asked) << "The ark context never asks the feed";
+  EXPECT_EQ(server.received("/selector/ads/").size(), asked) << "The mobil8 context never asks the feed";
 }
 
 TEST_F(HouseAdverts, AForcedScaleStretchesTheSlotAndTheAdsSettingScalesItsPictures) {
