@@ -1,5 +1,6 @@
 #include "shell/overlays/WebViewReviews.h"
 
+#include "platform/display/Quad.h"
 #include "shell/DebugLog.h"
 
 namespace shell::overlays {
@@ -7,6 +8,7 @@ namespace {
 
 constexpr double kStatusSize = 14;
 constexpr double kStatusHeight = 40;
+constexpr platform::Color kPageColor = 0xF3F3F3;
 
 }  // namespace
 
@@ -17,8 +19,11 @@ WebViewReviews::WebViewReviews(platform::Sprite& stage, platform::Rect rectangle
   webView_->name = "newsfeed";
   webView_->setPosition(rectangle.x, rectangle.y);
   platform::TextStyle style{.fontName = "Arial", .fontSize = kStatusSize, .color = platform::kBlack, .bold = true};
-  offline_ = std::make_shared<platform::TextField>(rectangle.width, kStatusHeight, kOffline, style);
-  offline_->setPosition(rectangle.x, rectangle.y + (rectangle.height - kStatusHeight) / 2);
+  offline_ = std::make_shared<platform::Sprite>();
+  offline_->setPosition(rectangle.x, rectangle.y);
+  offline_->add<platform::Quad>(rectangle.width, rectangle.height, kPageColor);
+  offlineText_ = offline_->add<platform::TextField>(rectangle.width, kStatusHeight, kOffline, style);
+  offlineText_->y = (rectangle.height - kStatusHeight) / 2;
   offline_->touchable = false;
 
   webView_->complete.connect(scope_, [this] {

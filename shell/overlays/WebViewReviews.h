@@ -35,7 +35,7 @@ class WebViewReviews {
   /// Null once disposed.
   [[nodiscard]] platform::WebView* webView() { return webView_.get(); }
   /// What shows in place of a page that could not be loaded; null while there is none.
-  [[nodiscard]] platform::TextField* offlineText() { return failed_ ? offline_.get() : nullptr; }
+  [[nodiscard]] platform::TextField* offlineText() { return failed_ ? offlineText_.get() : nullptr; }
 
  private:
   /// Puts up what there is to show: the page, or the offline message.
@@ -45,7 +45,9 @@ class WebViewReviews {
   std::shared_ptr<IURLHandler> urlHandler_;
   std::string address_;
   std::shared_ptr<platform::WebView> webView_;
-  std::shared_ptr<platform::TextField> offline_;
+  /// The page's own colour under the offline message.
+  std::shared_ptr<platform::Sprite> offline_;
+  std::shared_ptr<platform::TextField> offlineText_;
   bool loaded_ = false;
   bool failed_ = false;
   bool hidden_ = false;

@@ -150,7 +150,7 @@ TEST_F(Picker, PageButtonsSwitchPagesAndOpenTheNewsPage) {
   app->stage().tap(child("btn_showpage_1"));
   EXPECT_EQ(picker().currentPage()->name, "page_1");
   EXPECT_FALSE(picker().showingReview());
-  EXPECT_EQ(picker().webViewReview()->offlineText()->parent(), nullptr);
+  EXPECT_EQ(picker().webViewReview()->offlineText()->stage(), nullptr);
   ASSERT_NE(picker().inGameAd(), nullptr);
   EXPECT_FALSE(picker().inGameAd()->disposed()) << "A new slot for the page";
 }

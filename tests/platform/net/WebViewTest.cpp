@@ -81,7 +81,6 @@ TEST_F(WebViews, ShowAPageWithItsStyleSheetAndPictures) {
   EXPECT_EQ(colorAt({390, 290}), 0x00FF00U) << "The style sheet's background";
   EXPECT_EQ(colorAt({20, 70}), 0xFF0000U) << "The picture, stretched to 40 by 20";
   EXPECT_EQ(server.received("/pages/look.css").size(), 1U);
-  support::HeadlessStage::screenshot("web-view-page");
 }
 
 TEST_F(WebViews, AskBeforeFollowingALinkAndStayWhenTold) {

@@ -226,7 +226,7 @@ TEST_F(MoreGames, TheNewsPageShowsOnceLoadedUnlessHiddenAndSendsItsLinksToTheSto
                          shell::overlays::urlHandlerFor(shell::UrlHandlerKind::Nook),
                          server.url("/newsfeed/nook/none"));
   ASSERT_TRUE(app->stage().waitUntil([&] { return offline.offlineText() != nullptr; }, 10s));
-  EXPECT_EQ(offline.offlineText()->parent(), &platform::stage());
+  EXPECT_EQ(offline.offlineText()->stage(), &platform::stage());
 }
 
 }  // namespace
