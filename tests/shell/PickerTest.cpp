@@ -10,6 +10,7 @@
 #include "platform/core/UserData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextInput.h"
+#include "platform/native/Links.h"
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
 #include "tests/support/shell/ShellApp.h"
@@ -285,6 +286,32 @@ TEST_F(Picker, LoadsADownloadedGameOnlyWithAValidSignatureBesideIt) {
     }
     app.reset();
   }
+}
+
+TEST_F(Picker, OpensAnotherAppsStorePageFromTheFirstOfItsDirectLinks) {
+  auto given = options();
+  given.directLinks = R"(<directLinks><nook>
+    <link name="com.quorvel.hollowmere" uri="https://shop.example/first"/>
+    <link name="com.quorvel.hollowmere" uri="https://shop.example/second"/></nook></directLinks>)";
+  app.emplace(given);
+  usePicker(R"(<movie width="1024" height="600"><group name="page_1">
+    <quad name="btn_openapppurchasepage_com.quorvel.hollowmere" x="0" y="0" width="50" height="50"/>
+    <quad name="btn_openapppurchasepage_com.quorvel.unknown" x="100" y="0" width="50" height="50"/>
+  </group></movie>)");
+  std::vector<std::pair<int, std::string>> stats;
+  std::vector<std::string> opened;
+  platform::Scope listening;
+  platform::linkOpened().connect(listening, [&](const std::string& url) { opened.push_back(url); });
+  shell::hooks().logStat = [&](int stat, const std::string& data) { stats.emplace_back(stat, data); };
+  app->startAndLoad();
+  ASSERT_TRUE(pickerShown());
+  app->stage().tap({25, 25});
+  app->stage().tap({125, 25});
+  EXPECT_THAT(opened, ElementsAre("https://shop.example/first"));
+  EXPECT_THAT(stats, Contains(std::pair(7, std::string("com.quorvel.hollowmere"))));
+  EXPECT_TRUE(
+      app->logged("Unable to determine link URL when trying to open app purchase page for: "
+                  "com.quorvel.unknown"));
 }
 
 }  // namespace
