@@ -12,6 +12,7 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/GameConfig.h"
+#include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
 
 namespace shell {
@@ -218,11 +219,12 @@ void QVGameWrapper::delayedStartup() {
   if (hooks().createQuickLaunch) hooks().createQuickLaunch();
 
   if (ALSettings::is("mod", "multi")) {
-    textDebug("This app has no game picker; it hosts the one game.");
+    textDebug("Multi.");
+    appController = std::make_unique<MultiAppController>(*stage_, originalScreenRect, ctx);
   } else {
     textDebug("Single.");
+    appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
   }
-  appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
   if (heldRecordAnswer_) tellHost(*std::exchange(heldRecordAnswer_, std::nullopt));
   try {
     if (hooks().startDolbyAudio) hooks().startDolbyAudio();

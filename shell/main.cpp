@@ -19,6 +19,7 @@
 #include "shell/ServiceHooks.h"
 #include "shell/Version.h"
 #include "shell/adservices/InstallAds.h"
+#include "shell/overlays/Overlays.h"
 #include "shell/services/Services.h"
 
 namespace {
@@ -85,6 +86,7 @@ int main(int argc, char** argv) {
   }
   shell::services::installServices(shell::hooks());
   shell::adservices::installAds(shell::hooks());
+  shell::overlays::installOverlays(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();
     platform::stage().addChild(root);

@@ -12,6 +12,7 @@
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/InstallAds.h"
+#include "shell/overlays/Overlays.h"
 #include "shell/services/Services.h"
 
 namespace support {
@@ -75,6 +76,7 @@ ShellApp::ShellApp(ShellOptions options) {
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
   if (options.withServices) shell::services::installServices(shell::hooks());
+  if (options.withOverlays) shell::overlays::installOverlays(shell::hooks());
 }
 
 ShellApp::~ShellApp() {

@@ -33,6 +33,8 @@ struct ShellOptions {
   std::optional<std::string> directLinks;
   /// With the app's device, data and engagement services, as the app has them.
   bool withServices = false;
+  /// With the promotion overlays, house adverts, more-games page and link handlers.
+  bool withOverlays = false;
   bool withSplash = true;
   bool withGame = true;
   /// Where the saves go; a folder of the app's own when empty.

@@ -1,0 +1,70 @@
+#include "shell/overlays/ActionManager.h"
+
+#include <algorithm>
+
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+
+namespace shell::overlays {
+
+void ActionManager::doAction(std::string_view call) {
+  if (call.find(';') != std::string_view::npos) {
+    for (const std::string& piece : platform::split(call, ";")) runOne(piece);
+    return;
+  }
+  runOne(call);
+}
+
+void ActionManager::runOne(std::string_view call) {
+  std::vector<std::string> tokens = platform::split(call, ",");
+  const std::string name = tokens.empty() ? std::string() : tokens.front();
+  const Arguments arguments(tokens.empty() ? tokens.end() : std::next(tokens.begin()), tokens.end());
+
+  const auto found = actionFunctions_.find(name);
+  if (found == actionFunctions_.end() || found->second.empty()) {
+    platform::trace("Unhandled action:" + name);
+    if (!defaultSet_ || name == kDefault) return;
+    platform::trace("Passing to the default handler:");
+    const auto fallback = actionFunctions_.find(kDefault);
+    if (fallback == actionFunctions_.end()) return;
+    for (const platform::Handle& handle : std::vector(fallback->second)) {
+      if (const auto entry = handle.lock<Entry>()) entry->handler({std::string(call)});
+    }
+    return;
+  }
+  // A handler may register or unregister others, so it works on a copy.
+  for (const platform::Handle& handle : std::vector(found->second)) {
+    const auto entry = handle.lock<Entry>();
+    if (!entry) continue;
+    if (static_cast<int>(arguments.size()) != entry->arguments) {
+      platform::logError("The action " + name + " takes " + std::to_string(entry->arguments) + " argument(s), not " +
+                         std::to_string(arguments.size()) + ": skipping \"" + std::string(call) + "\"");
+      continue;
+    }
+    entry->handler(arguments);
+  }
+}
+
+platform::Handle ActionManager::registerAction(platform::Scope& owner, const std::string& action, int arguments,
+                                               Handler handler) {
+  if (action == kDefault) defaultSet_ = true;
+  auto& handlers = actionFunctions_[action];
+  std::erase_if(handlers, [](const platform::Handle& handle) { return !handle.active(); });
+  return handlers.emplace_back(owner.keep(Entry{arguments, std::move(handler)}));
+}
+
+void ActionManager::unregisterAction(const std::string& action, const platform::Handle& registration) {
+  const auto found = actionFunctions_.find(action);
+  if (found == actionFunctions_.end()) return;
+  const auto target = registration.lock<Entry>();
+  if (!target) return;
+  auto& handlers = found->second;
+  const auto at = std::ranges::find_if(handlers, [&](const platform::Handle& h) { return h.lock<Entry>() == target; });
+  if (at == handlers.end()) return;
+  handlers.erase(at);
+  registration.cancel();
+}
+
+void ActionManager::clear() { actionFunctions_.clear(); }
+
+}  // namespace shell::overlays

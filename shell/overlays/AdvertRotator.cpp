@@ -1,0 +1,33 @@
+#include "shell/overlays/AdvertRotator.h"
+
+#include "shell/DebugLog.h"
+
+namespace shell::overlays {
+
+AdvertRotator::AdvertRotator(const std::vector<platform::Xml>& adverts, std::shared_ptr<IURLHandler> urlHandler,
+                             const std::string& gameId) {
+  for (const platform::Xml& advert : adverts) adverts_.push_back(std::make_shared<Advert>(advert, urlHandler, gameId));
+  showAdvert(0);
+}
+
+void AdvertRotator::showAdvert(int index) {
+  if (adverts_.empty()) return;
+  const int count = static_cast<int>(adverts_.size());
+  if (index < 0) index = count - 1;
+  if (index >= count) index = 0;
+  if (current_) removeChild(*current_);
+  index_ = index;
+  current_ = adverts_[static_cast<std::size_t>(index)];
+  addChild(current_);
+}
+
+void AdvertRotator::dispose() {
+  textDebug("disposing ad rotator");
+  removeFromParent();
+  removeChildren();
+  current_.reset();
+  adverts_.clear();
+  index_ = 0;
+}
+
+}  // namespace shell::overlays

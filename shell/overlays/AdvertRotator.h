@@ -1,0 +1,36 @@
+// The adverts of one list, one of them shown at a time; stepping past either end wraps round.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/core/Xml.h"
+#include "platform/display/Sprite.h"
+#include "shell/overlays/Advert.h"
+
+namespace shell::overlays {
+
+class AdvertRotator : public platform::Sprite {
+ public:
+  /// Every advert starts loading its picture now, shown or not; the first is shown.
+  AdvertRotator(const std::vector<platform::Xml>& adverts, std::shared_ptr<IURLHandler> urlHandler,
+                const std::string& gameId);
+
+  void showAdvert(int index);
+  void nextAdvert() { showAdvert(index_ + 1); }
+  void previousAdvert() { showAdvert(index_ - 1); }
+  void dispose();
+
+  [[nodiscard]] int index() const { return index_; }
+  /// Null once disposed.
+  [[nodiscard]] Advert* current() { return current_.get(); }
+  [[nodiscard]] const std::vector<std::shared_ptr<Advert>>& adverts() const { return adverts_; }
+
+ private:
+  std::vector<std::shared_ptr<Advert>> adverts_;
+  int index_ = 0;
+  std::shared_ptr<Advert> current_;
+};
+
+}  // namespace shell::overlays

@@ -1,0 +1,131 @@
+#include "shell/overlays/AssetLibrary.h"
+
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
+#include "platform/core/Pack.h"
+#include "platform/core/Runtime.h"
+#include "platform/core/Xml.h"
+#include "platform/display/Fonts.h"
+#include "shell/services/FileStorage.h"
+
+namespace shell::overlays {
+namespace {
+
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+constexpr std::string_view kIndexRoot = "assets";
+
+std::string withoutByteOrderMark(std::string text) {
+  if (text.starts_with(kByteOrderMark)) text.erase(0, kByteOrderMark.size());
+  return text;
+}
+
+/// The asset that a font marker stands for: the marker with its first "fontdef" replaced.
+std::string fontCompanion(const std::string& marker) {
+  std::string companion = marker;
+  companion.replace(companion.find(AssetLibrary::kFontMarker), AssetLibrary::kFontMarker.size(),
+                    AssetLibrary::kFontExtension);
+  return companion;
+}
+
+}  // namespace
+
+void AssetLibrary::loadAssetSWF(const std::string& filePath, std::function<void()> successFunction,
+                                std::function<void()> failFunction) {
+  remoteAssetQue_.push_back({filePath, std::move(successFunction), std::move(failFunction)});
+  if (!loadingNow_) startNext();
+}
+
+void AssetLibrary::startNext() {
+  if (remoteAssetQue_.empty()) {
+    loadingNow_ = false;
+    return;
+  }
+  loadingNow_ = true;
+  AssetQue request = std::move(remoteAssetQue_.front());
+  remoteAssetQue_.pop_front();
+  // Like any load, it completes on a later frame, so that a request made now joins the queue behind this one.
+  platform::clock().after(scope_, platform::Seconds(0), [request = std::move(request)] { load(request); });
+}
+
+void AssetLibrary::load(const AssetQue& request) {
+  std::string location = services::FileStorage::getFilePath(request.filePath);
+  if (location.empty()) location = request.filePath;
+  std::optional<platform::Pack> pack;
+  platform::Xml index;
+  try {
+    pack = platform::Pack::open(location);
+    index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),
+                                 location + "/" + std::string(kIndexFile));
+  } catch (const platform::Error& error) {
+    platform::logError(std::string("Asset pack not loaded: ") + error.what());
+    if (request.failFunction) request.failFunction();
+    return finish();
+  }
+
+  std::vector<std::string> fonts;
+  if (index.name() != kIndexRoot) platform::trace(location + " is not a valid asset pack");
+  for (const platform::Xml& asset :
+       index.name() == kIndexRoot ? index.children("asset") : std::vector<platform::Xml>{}) {
+    const auto name = asset.attribute("name");
+    if (!name) continue;
+    platform::trace("Registering " + *name);
+    if (name->find(kFontMarker) != std::string::npos) fonts.push_back(fontCompanion(*name));
+    assetNames_.push_back(*name);
+    const std::string file = asset.textAttribute("file", *name);
+    if (pack->files().contains(file)) {
+      classes_[*name] = std::make_shared<Factory>(Factory{location + "/" + file, pack->read(file), nullptr});
+    } else {
+      platform::trace(location + " lists " + *name + " without its file " + file);
+      classes_[*name] = nullptr;
+    }
+  }
+  for (const std::string& font : fonts) {
+    const auto found = classes_.find(font);
+    if (found == classes_.end() || !found->second) continue;
+    try {
+      platform::fonts().addFile(font, found->second->bytes);
+    } catch (const platform::Error& error) {
+      platform::logError(error.what());
+    }
+  }
+  if (request.successFunction) request.successFunction();
+  finish();
+}
+
+void AssetLibrary::finish() { startNext(); }
+
+std::optional<AssetLibrary::Instance> AssetLibrary::getInstance(const std::string& name) {
+  const auto found = classes_.find(name);
+  if (found == classes_.end() || !found->second) return std::nullopt;
+  if (name.ends_with(".png")) {
+    const auto bitmap = getBitmapData(name);
+    if (!bitmap) return std::nullopt;
+    return std::make_shared<platform::Image>(platform::Texture(bitmap));
+  }
+  return withoutByteOrderMark(found->second->bytes);
+}
+
+std::shared_ptr<const platform::Bitmap> AssetLibrary::getBitmapData(const std::string& name) {
+  const auto found = classes_.find(name);
+  if (found == classes_.end() || !found->second || !name.ends_with(".png")) return nullptr;
+  const Factory& factory = *found->second;
+  if (!factory.decoded) {
+    try {
+      factory.decoded = platform::Bitmap::decode(factory.bytes, factory.file);
+    } catch (const platform::Error& error) {
+      platform::logError(error.what());
+      return nullptr;
+    }
+  }
+  return factory.decoded;
+}
+
+void AssetLibrary::reset() {
+  scope_.clear();
+  remoteAssetQue_.clear();
+  loadingNow_ = false;
+  classes_.clear();
+  assetNames_.clear();
+}
+
+}  // namespace shell::overlays

@@ -1,0 +1,19 @@
+#include "shell/overlays/DesignSpace.h"
+
+#include "shell/AppController.h"
+#include "shell/QVGameWrapper.h"
+
+namespace shell::overlays {
+namespace {
+
+constexpr double kLong = 1024;
+constexpr double kShort = 600;
+
+}  // namespace
+
+DesignSpace designSpace() {
+  if (QVGameWrapper::ORIENTATION == "landscape") return {kLong, kShort};
+  return {kShort, kLong};
+}
+
+}  // namespace shell::overlays

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "platform/net/WebView.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/LoopbackServer.h"
+
+namespace {
+
+using platform::WebView;
+using support::LoopbackServer;
+using testing::ElementsAre;
+using namespace std::chrono_literals;
+
+LoopbackServer::Responder replying(std::string body, std::string type) {
+  return [reply = LoopbackServer::Reply{std::move(body), std::move(type)}](const support::Received&) { return reply; };
+}
+
+std::string solidPng(int width, int height, platform::Color color) {
+  auto bitmap = platform::Bitmap::create(width, height);
+  std::ranges::fill(bitmap->edit(), platform::premultiplied(color, 255));
+  return bitmap->encodePng();
+}
+
+struct WebViews : testing::Test {
+  LoopbackServer server;
+  support::HeadlessStage app;
+  std::shared_ptr<WebView> view = std::make_shared<WebView>(400, 300);
+  std::vector<std::string> changes;
+  std::vector<std::string> errors;
+  int completions = 0;
+  /// Which changes to let through.
+  std::function<bool(const std::string&)> allow = [](const std::string&) { return false; };
+
+  WebViews() {
+    platform::stage().addChild(view);
+    view->complete.connect(view->scope(), [this] { ++completions; });
+    view->error.connect(view->scope(), [this](const std::string& why) { errors.push_back(why); });
+    view->locationChanging.connect(view->scope(), [this](WebView::LocationChange& change) {
+      changes.push_back(change.location);
+      change.cancelled = !allow(change.location);
+    });
+  }
+  /// A page with a style sheet, a picture and two links, 60 pixels of heading and then a long column.
+  void servePages() {
+    server.answer("GET", "/pages/index.html",
+                  replying(R"(<html><head><title>Ways to play</title><link rel="stylesheet" href="look.css"></head>
+                    <body><h1 id="top">Play</h1><img src="/pictures/red.png" width="40" height="20">
+                    <p><a id="story" href="story.html">Story</a> <a href="https://shop.example/app">Store</a></p>
+                    <img src="file:///etc/hostname"><div style="height:2000px"></div></body></html>)",
+                           "text/html"));
+    server.answer("GET", "/pages/look.css",
+                  replying("body { margin: 0; background-color: #00ff00; } h1 { height: 60px; margin: 0; "
+                           "font-size: 20px; } img { display: block; }",
+                           "text/css"));
+    server.answer("GET", "/pictures/red.png", replying(solidPng(4, 2, 0xFF0000), "image/png"));
+    server.answer(
+        "GET", "/pages/story.html",
+        replying("<html><head><title>Story</title></head><body>Seventy-five levels</body></html>", "text/html"));
+  }
+  bool load(const std::string& path) {
+    const int before = completions;
+    view->loadURL(server.url(path));
+    return app.waitUntil([&] { return completions > before || !errors.empty(); }, 10s) && errors.empty();
+  }
+  /// The colour that the view shows at a point of its own.
+  static platform::Color colorAt(platform::Point at) {
+    const auto picture = support::HeadlessStage::picture();
+    return platform::colorOf(picture->at(int(at.x), int(at.y)));
+  }
+  platform::Point linkPoint() { return {12, 60 + 20 + 30}; }
+};
+
+TEST_F(WebViews, ShowAPageWithItsStyleSheetAndPictures) {
+  servePages();
+  ASSERT_TRUE(load("/pages/index.html"));
+  EXPECT_EQ(view->title(), "Ways to play");
+  app.step();
+  EXPECT_EQ(colorAt({390, 290}), 0x00FF00U) << "The style sheet's background";
+  EXPECT_EQ(colorAt({20, 70}), 0xFF0000U) << "The picture, stretched to 40 by 20";
+  EXPECT_EQ(server.received("/pages/look.css").size(), 1U);
+}
+
+TEST_F(WebViews, AskBeforeFollowingALinkAndStayWhenTold) {
+  servePages();
+  ASSERT_TRUE(load("/pages/index.html"));
+  const std::string here = view->location();
+
+  view->tapAt(linkPoint());
+  ASSERT_THAT(changes, ElementsAre(server.url("/pages/story.html")));
+  EXPECT_EQ(view->location(), here) << "Cancelled";
+
+  allow = [](const std::string&) { return true; };
+  const int before = completions;
+  view->tapAt(linkPoint());
+  ASSERT_TRUE(app.waitUntil([&] { return completions > before; }, 10s));
+  EXPECT_EQ(view->title(), "Story");
+}
+
+TEST_F(WebViews, ScrollWithinThePageAndNoFurther) {
+  servePages();
+  ASSERT_TRUE(load("/pages/index.html"));
+  app.wheel(support::HeadlessStage::centerOf(*view), -5);
+  EXPECT_GT(view->scrollPosition(), 0);
+  view->scrollTo(1e9);
+  EXPECT_LE(view->scrollPosition(), 2200);
+  EXPECT_GT(view->scrollPosition(), 1700);
+  view->scrollTo(-50);
+  EXPECT_EQ(view->scrollPosition(), 0);
+}
+
+TEST_F(WebViews, NeverReadLocalFilesOrFollowAnythingButTheWeb) {
+  servePages();
+  ASSERT_TRUE(load("/pages/index.html"));
+  EXPECT_THAT(errors, testing::IsEmpty()) << "A local picture is left out, and the page still loads";
+
+  for (const char* address : {"file:///etc/hostname", "javascript:alert(1)", "/etc/hostname"}) {
+    errors.clear();
+    view->loadURL(address);
+    ASSERT_TRUE(app.waitUntil([&] { return !errors.empty(); }, 2s)) << address;
+  }
+}
+
+TEST_F(WebViews, ReportAPageThatCannotBeReached) {
+  server.refuse();
+  view->loadURL(server.url("/pages/index.html"));
+  ASSERT_TRUE(app.waitUntil([&] { return !errors.empty(); }, 10s));
+  EXPECT_FALSE(view->loaded());
+  EXPECT_EQ(completions, 0);
+}
+
+}  // namespace

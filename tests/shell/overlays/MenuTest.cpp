@@ -1,0 +1,132 @@
+#include <fstream>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/Bitmap.h"
+#include "platform/display/Stage.h"
+#include "shell/GameConfig.h"
+#include "shell/overlays/ActionManager.h"
+#include "shell/overlays/AssetLibrary.h"
+#include "shell/overlays/menu/CustomButton.h"
+#include "shell/overlays/menu/MenuScreenManager.h"
+#include "tests/support/HeadlessStage.h"
+#include "tests/support/TemporaryFolder.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using shell::overlays::ActionManager;
+using shell::overlays::AssetLibrary;
+using shell::overlays::CustomButton;
+using shell::overlays::MenuItemBase;
+using shell::overlays::MenuScreenManager;
+using support::HeadlessStage;
+using testing::ElementsAre;
+
+constexpr const char* kPromotion = R"(<promotion>
+  <menu id="101">
+    <enterAction action="showMenu,102"/>
+    <item type="static" medium="rectFilled" color="0x224466" x="0" y="0" width="200" height="100"/>
+    <item type="static" medium="bitmap" source="face.png" x="10" y="10" width="103" height="120"/>
+    <item type="static" medium="text" text="Hello {who}\nagain" fontsize="15" align="center" x="0" y="0" width="200"
+      height="60" color="16777215"/>
+    <item type="static" medium="rect" x="0" y="0" width="200" height="100" mouseEnabled="false"/>
+    <item type="mystery" medium="rectFilled" x="0" y="0" width="200" height="100"/>
+    <item type="button" medium="rectFilled" name="lit" x="300" y="0" width="50" height="50"
+      action="showMenu,102;record,{who}">
+      <filter type="dropShadow" inner="True" knockout="yes"><rollover blurX="10" inner="true"/></filter>
+    </item>
+  </menu>
+  <menu id="102"><item type="static" medium="text" text="Second" x="0" y="0" width="100" height="30"/></menu>
+</promotion>)";
+
+struct Menus : testing::Test {
+  support::TemporaryFolder folder;
+  support::HeadlessStage app{options()};
+  std::shared_ptr<MenuScreenManager> layer;
+  platform::Scope scope;
+  std::vector<std::string> recorded;
+
+  platform::RuntimeOptions options() {
+    platform::RuntimeOptions given;
+    given.appFolder = folder.path();
+    return given;
+  }
+  Menus() {
+    ActionManager::clear();
+    AssetLibrary::reset();
+    shell::GameConfig::clear();
+    shell::GameConfig::set("who", "Nell");
+    fs::create_directories(folder.path() / "data/menu.pack");
+    std::ofstream(folder.path() / "data/menu.pack/assets.xml") << R"(<assets><asset name="face.png"/></assets>)";
+    std::ofstream(folder.path() / "data/menu.pack/face.png", std::ios::binary)
+        << platform::Bitmap::create(64, 48)->encodePng();
+    AssetLibrary::loadAssetSWF("data/menu.pack", [] {});
+    EXPECT_TRUE(app.waitUntil([] { return !AssetLibrary::loading(); }));
+    ActionManager::registerAction(scope, "record", 1,
+                                  [this](const ActionManager::Arguments& a) { recorded.push_back(a[0]); });
+    layer = std::make_shared<MenuScreenManager>(platform::Xml::parse(kPromotion, "menu test"), "test");
+    platform::stage().addChild(layer);
+  }
+  ~Menus() override {
+    ActionManager::clear();
+    AssetLibrary::reset();
+    shell::GameConfig::clear();
+  }
+  CustomButton& button() { return *HeadlessStage::showing<CustomButton>().at(0); }
+  platform::DropShadow shadow() { return std::get<platform::DropShadow>(button().filters().at(0)); }
+};
+
+TEST_F(Menus, DrawItemsAsTheirXmlSays) {
+  layer->renderMenu("101");
+  app.step();
+  platform::TextField* text = HeadlessStage::findText("Hello Nell\nagain");
+  ASSERT_NE(text, nullptr) << "Variables and line breaks are put in";
+  EXPECT_EQ(text->style.fontSize, 15);
+  EXPECT_DOUBLE_EQ(text->y, (60 - text->textBounds().height) / 2 - 1);
+
+  const auto pictures = HeadlessStage::showing<platform::Image>();
+  const auto face = std::ranges::find_if(pictures, [](platform::Image* image) { return image->width() == 64; });
+  ASSERT_NE(face, pictures.end()) << "A picture keeps its own size, whatever the item says";
+  EXPECT_EQ((*face)->height(), 48);
+
+  // The invisible rectangle lets the pointer through to the panel; the item of no known type shows nothing.
+  EXPECT_EQ(HeadlessStage::objectAt({150, 90}), HeadlessStage::showing<platform::Image>().at(0));
+  EXPECT_EQ(layer->currentMenu()->menuList().at(4)->myItem(), nullptr);
+}
+
+TEST_F(Menus, ShadowsCountTheirFlagsOnlyWhenTrueAndLightUpUnderThePointer) {
+  layer->renderMenu("101");
+  app.step();
+  EXPECT_FALSE(shadow().inner);
+  EXPECT_FALSE(shadow().knockout);
+  EXPECT_EQ(shadow().blurX, 5);
+  EXPECT_EQ(shadow().strength, 2);
+  EXPECT_EQ(shadow().quality, 3);
+  app.hover(HeadlessStage::centerOf(button()));
+  EXPECT_EQ(shadow().blurX, 10);
+  EXPECT_TRUE(shadow().inner);
+  app.hover({600, 500});
+  EXPECT_EQ(shadow().blurX, 5);
+}
+
+TEST_F(Menus, AButtonRunsEveryPieceEvenAfterItsMenuIsReplaced) {
+  layer->renderMenu("101");
+  EXPECT_EQ(layer->currentMenu()->menuList().size(), 6U) << "The entry action's showMenu names no overlay";
+  app.tap(HeadlessStage::centerOf(button()));
+  EXPECT_NE(HeadlessStage::findText("Second"), nullptr);
+  EXPECT_EQ(HeadlessStage::findText("Hello Nell\nagain"), nullptr) << "The whole menu was replaced";
+  EXPECT_THAT(recorded, ElementsAre("Nell"));
+}
+
+TEST_F(Menus, AMenuThatIsNotThereShowsNothingAndTheOldOneIsGone) {
+  layer->renderMenu("101");
+  layer->renderMenu("999");
+  EXPECT_TRUE(layer->currentMenu()->menuList().empty());
+  EXPECT_EQ(HeadlessStage::findText("Hello Nell\nagain"), nullptr);
+  layer->renderMenu("101");
+  EXPECT_NE(HeadlessStage::findText("Hello Nell\nagain"), nullptr) << "Built anew from the XML";
+}
+
+}  // namespace
