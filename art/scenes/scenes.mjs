@@ -11,6 +11,7 @@ import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ruins from './rooms/ruins.mjs';
 import townGate from './rooms/town-gate.mjs';
+import tree from './rooms/tree.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -28,5 +29,6 @@ export const SCENES = Object.fromEntries(
     insideGhostHouse,
     townGate,
     ruins,
+    tree,
   ].map((scene) => [scene.number, scene]),
 );
