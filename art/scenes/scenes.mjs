@@ -12,6 +12,7 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import ruins from './rooms/ruins.mjs';
 import townGate from './rooms/town-gate.mjs';
 import tree from './rooms/tree.mjs';
+import waterfall from './rooms/waterfall.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -30,5 +31,6 @@ export const SCENES = Object.fromEntries(
     townGate,
     ruins,
     tree,
+    waterfall,
   ].map((scene) => [scene.number, scene]),
 );

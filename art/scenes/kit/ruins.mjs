@@ -520,3 +520,57 @@ export function stoneDoorway(stage, w, h, { depth = 0.7 } = {}) {
   stage.tiled([-w / 2 - 0.7, h + 0.5, -0.06], [w + 1.4, 0, 0], [0, -0.4, 0], frieze(60));
   stage.rest([-w / 2 - 0.5, h + 0.6, 0.1], [w / 2 + 0.5, h + 0.6, 0.1], { room: 0.6, tag: 'table' });
 }
+
+/** Falling water: bright streaks over a deeper green-white, to hang as a sheet from a lip of rock. */
+export const fallingWater = () =>
+  once('falling water', () => {
+    const random = seededRandom('falling water');
+    const streaks = repeat(90, () => {
+      const [x, w] = [random(0, 256), random(2, 7)];
+      return `<rect x="${x}" y="0" width="${w}" height="512" fill="#f4fbff" opacity="${random(0.25, 0.7).toFixed(2)}"/>`;
+    });
+    return painted(
+      256,
+      512,
+      '<linearGradient id="w" x2="0" y2="1"><stop stop-color="#a8d0c8"/><stop offset="1" stop-color="#e8f4f0"/></linearGradient>' +
+        `<rect width="256" height="512" fill="url(#w)"/>${streaks}`,
+      [{ cells: [16, 2], octaves: 3, colour: '#5a8a84', strength: 0.9, offset: -0.35, name: 'water depth' }],
+      { bump: 0.2 },
+    );
+  });
+
+/** Still water of a pool, green in the shallows and dark in the deep, rippled with light, lying at `y`. */
+export function pool(stage, [x0, x1], [z0, z1], y, { colour = '#3a6a60' } = {}) {
+  const water = once(`pool ${colour}`, () =>
+    painted(
+      512,
+      512,
+      `<rect width="512" height="512" fill="${colour}"/>` +
+        repeat(60, (i) => {
+          const [x, yy, w] = [(i * 97) % 512, (i * 53) % 512, 20 + (i % 5) * 12];
+          return `<path d="M${x} ${yy}q${w / 2} -4 ${w} 0" stroke="#d8f0e8" stroke-width="2" fill="none" opacity=".45"/>`;
+        }),
+      [{ cells: [4, 4], octaves: 3, colour: '#16302c', strength: 1.2, offset: -0.5, name: 'pool depth' }],
+      { bump: 0.1, metres: 3 },
+    ),
+  );
+  stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], water, { spec: 0.7 });
+}
+
+/** Foam where falling water meets the pool: white blobs lying on the water round (x, z), `w` across. */
+export function foam(stage, [x, y, z], w) {
+  const froth = once('foam', () => {
+    const random = seededRandom('foam');
+    return painted(
+      256,
+      128,
+      repeat(70, () => {
+        const [cx, cy, r] = [random(20, 236), random(20, 108), random(6, 20)];
+        return `<ellipse cx="${cx}" cy="${cy}" rx="${r}" ry="${r * 0.6}" fill="${hsl(170, 30, random(84, 97))}"/>`;
+      }),
+      [],
+      { bump: 0.3 },
+    );
+  });
+  stage.flat([x - w / 2, y, z + w * 0.3], [w, 0, 0], [0, 0, -w * 0.6], froth, { glow: 0.9 });
+}
