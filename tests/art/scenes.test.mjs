@@ -230,7 +230,13 @@ test("each scene's item hunt is named for what its set C hides", () => {
     assert.ok(named, `scene ${number} has an item-hunt text`);
     const { icon } = scene.sets.C.hunt;
     if (!icon) continue; // a hunt of different things, named by what they have in common
-    assert.equal(named.toLowerCase(), CATALOGUE.get(icon).plural, `scene ${number} (${scene.name}) hunts ${icon}`);
+    // "Bottles" may name a hunt for wine bottles.
+    const { plural } = CATALOGUE.get(icon);
+    const text = named.toLowerCase();
+    assert.ok(
+      text === plural || plural.endsWith(` ${text}`),
+      `scene ${number} (${scene.name}) hunts ${plural}, not ${text}`,
+    );
   }
 });
 
