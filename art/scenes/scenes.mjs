@@ -20,10 +20,12 @@ import ruins from './rooms/ruins.mjs';
 import ship from './rooms/ship.mjs';
 import townGate from './rooms/town-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
+import tree from './rooms/tree.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
 import treehouseOutside from './rooms/treehouse-outside.mjs';
 import undersea from './rooms/undersea.mjs';
+import waterfall from './rooms/waterfall.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -49,10 +51,12 @@ export const SCENES = Object.fromEntries(
     ship,
     townGate,
     townsquare,
+    tree,
     treehouseFront,
     treehouseInside,
     treehouseOutside,
     undersea,
+    waterfall,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );

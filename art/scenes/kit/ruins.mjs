@@ -390,3 +390,187 @@ export function jungleTree(stage, base, h, random, { hue = 96, girth = 0.5 } = {
     );
   }
 }
+
+/**
+ * The great fig grown into the ruins at `base`: a vast fluted trunk `r` in radius flaring into roots that climb
+ * over the stones round it, limbs reaching out of view, aerial roots hanging from them, and a crown of clumps.
+ * Its roots take what creeps, and the ledges of its flare take what is set there.
+ */
+export function greatTree(stage, base, r, h, random, { hue = 94, reaching = [] } = {}) {
+  const trunk = once('fig bark', () =>
+    painted(
+      128,
+      256,
+      '<rect width="128" height="256" fill="#6a6050"/>',
+      [
+        { cells: [12, 1], octaves: 4, colour: '#3a3226', strength: 1.4, offset: -0.55, name: 'fig flutes' },
+        { cells: [4, 6], octaves: 3, colour: '#5a6a34', strength: 1.3, offset: -0.6, name: 'fig moss' },
+        { cells: [6, 3], octaves: 3, colour: '#b0a68a', strength: 1.0, offset: -0.6, name: 'fig pale' },
+      ],
+      { metres: 2, bump: 1.6 },
+    ),
+  );
+  // The trunk, fluted by many narrower stems fused together.
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r * 1.6, 0],
+      [r * 1.15, 0.8],
+      [r, 2],
+      [r * 0.9, h * 0.6],
+      [r * 0.8, h],
+    ],
+    trunk,
+    { repeatV: 4, repeatU: 3 },
+  );
+  for (let k = 0; k < 14; k++) {
+    const a = (k / 14) * 2 * Math.PI + random(-0.15, 0.15);
+    const [cx, cz] = [Math.cos(a), Math.sin(a)];
+    // Each stem winds a little round the trunk as it climbs.
+    const [ta, tr] = [a + random(0.3, 0.7), r * random(0.78, 0.9)];
+    limb(
+      stage,
+      add(base, [Math.cos(ta) * tr, h * 0.75, Math.sin(ta) * tr]),
+      add(base, [cx * r * 1.05, 0.4, cz * r * 1.05]),
+      r * random(0.16, 0.24),
+      r * random(0.26, 0.34),
+      trunk,
+      {
+        sides: 7,
+        bow: [cx * r * 0.15, 0, cz * r * 0.15],
+      },
+    );
+  }
+  for (let k = 0; k < 9; k++) {
+    const a = (k / 9) * 2 * Math.PI + random(-0.2, 0.2);
+    const [cx, cz] = [Math.cos(a), Math.sin(a)];
+    // A root snaking out over the ground and the stones.
+    const reach = r * random(2.6, 4);
+    const end = add(base, [cx * reach, 0, cz * reach * 0.8]);
+    limb(stage, add(base, [cx * r * 1.1, 1.0, cz * r * 1.1]), end, r * 0.28, r * 0.07, trunk, {
+      sides: 7,
+      bow: [0, random(0.3, 0.7), 0],
+    });
+    stage.peg(add(base, [cx * reach * 0.55, 0.55, cz * reach * 0.44 - 0.2]), {
+      drop: 0.8,
+      width: 0.3,
+      groups: ['snake', 'lizard', 'snail', 'butterfly', 'bug', 'beetle', 'spider'],
+    });
+  }
+  // Roots reaching far out to the given points, over whatever stands in their way.
+  for (const [to, lift] of reaching) {
+    // In two lengths: down from the trunk's flare, then along the ground or over the stones to the end.
+    const from = add(base, [(to[0] - base[0]) * 0.12, 1.3, (to[2] - base[2]) * 0.12]);
+    const knee = add(base, [
+      (to[0] - base[0]) * 0.4,
+      Math.max(0.12, to[1] * 0.7 + lift * 0.4),
+      (to[2] - base[2]) * 0.4,
+    ]);
+    limb(stage, from, knee, r * 0.32, r * 0.2, trunk, { sides: 7, bow: [0, lift * 0.3, 0] });
+    limb(stage, knee, add(to, [0, 0.04, 0]), r * 0.2, r * 0.05, trunk, { sides: 7, bow: [0, lift * 0.5, 0] });
+  }
+  // Limbs going up out of view, with aerial roots hanging from them.
+  const strand = once('aerial root', () => painted(16, 64, '<rect width="16" height="64" fill="#8a7a62"/>'));
+  for (let k = 0; k < 5; k++) {
+    const a = ((k - 2) / 2) * 1.1 + random(-0.2, 0.2);
+    const from = add(base, [Math.sin(a) * r * 0.5, h * 0.8, 0]);
+    const to = add(base, [Math.sin(a) * h * 0.7, h * random(1.1, 1.4), random(-1, 1)]);
+    limb(stage, from, to, r * 0.45, r * 0.18, trunk, { sides: 7 });
+    for (let s = 0; s < 4; s++) {
+      const t = random(0.3, 0.9);
+      const top = add(from, [(to[0] - from[0]) * t, (to[1] - from[1]) * t, (to[2] - from[2]) * t]);
+      limb(
+        stage,
+        top,
+        add(top, [random(-0.2, 0.2), -top[1] + random(0.3, 2.5), random(-0.2, 0.2)]),
+        0.03,
+        0.02,
+        strand,
+        { sides: 4 },
+      );
+    }
+  }
+  for (let k = 0; k < 18; k++) {
+    const a = random(-1.4, 1.4);
+    const r0 = h * random(0.14, 0.22);
+    foliage(
+      stage,
+      add(base, [Math.sin(a) * h * 0.75, h * random(1.15, 1.5), random(-1.5, 1.5)]),
+      [r0, r0 * 0.7, r0],
+      hue + random(-8, 8),
+      random,
+      { detail: 0.7 },
+    );
+  }
+  // A ledge in the flare of the trunk either side, where offerings were once left.
+  for (const side of [-1, 1])
+    stage.rest(add(base, [side * r * 1.25, 0.9, -r * 0.95]), add(base, [side * r * 0.7, 1.05, -r * 1.2]), {
+      room: 0.6,
+      tag: 'table',
+    });
+}
+
+/** A stone doorway of two jambs and a lintel, `w` wide and `h` high, at z = 0 of the frame; its lintel takes things. */
+export function stoneDoorway(stage, w, h, { depth = 0.7 } = {}) {
+  const texture = mossyStone(62, { rows: 3, metres: 1.6 });
+  for (const side of [-1, 1]) box(stage, [side * (w / 2 + 0.3), 0, 0], [0.6, h, depth], texture);
+  box(stage, [0, h, -0.05], [w + 1.5, 0.6, depth + 0.1], texture);
+  stage.tiled([-w / 2 - 0.7, h + 0.5, -0.06], [w + 1.4, 0, 0], [0, -0.4, 0], frieze(60));
+  stage.rest([-w / 2 - 0.5, h + 0.6, 0.1], [w / 2 + 0.5, h + 0.6, 0.1], { room: 0.6, tag: 'table' });
+}
+
+/** Falling water: bright streaks over a deeper green-white, to hang as a sheet from a lip of rock. */
+export const fallingWater = () =>
+  once('falling water', () => {
+    const random = seededRandom('falling water');
+    const streaks = repeat(90, () => {
+      const [x, w] = [random(0, 256), random(2, 7)];
+      return `<rect x="${x}" y="0" width="${w}" height="512" fill="#f4fbff" opacity="${random(0.25, 0.7).toFixed(2)}"/>`;
+    });
+    return painted(
+      256,
+      512,
+      '<linearGradient id="w" x2="0" y2="1"><stop stop-color="#a8d0c8"/><stop offset="1" stop-color="#e8f4f0"/></linearGradient>' +
+        `<rect width="256" height="512" fill="url(#w)"/>${streaks}`,
+      [{ cells: [16, 2], octaves: 3, colour: '#5a8a84', strength: 0.9, offset: -0.35, name: 'water depth' }],
+      { bump: 0.2 },
+    );
+  });
+
+/** Still water of a pool, green in the shallows and dark in the deep, rippled with light, lying at `y`. */
+export function pool(stage, [x0, x1], [z0, z1], y, { colour = '#3a6a60' } = {}) {
+  const water = once(`pool ${colour}`, () =>
+    painted(
+      512,
+      512,
+      `<rect width="512" height="512" fill="${colour}"/>` +
+        repeat(60, (i) => {
+          const [x, yy, w] = [(i * 97) % 512, (i * 53) % 512, 20 + (i % 5) * 12];
+          return `<path d="M${x} ${yy}q${w / 2} -4 ${w} 0" stroke="#d8f0e8" stroke-width="2" fill="none" opacity=".45"/>`;
+        }),
+      [{ cells: [4, 4], octaves: 3, colour: '#16302c', strength: 1.2, offset: -0.5, name: 'pool depth' }],
+      { bump: 0.1, metres: 3 },
+    ),
+  );
+  stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], water, { spec: 0.7 });
+}
+
+/** Foam where falling water meets the pool: white blobs lying on the water round (x, z), `w` across. */
+export function foam(stage, [x, y, z], w) {
+  const froth = once('foam', () => {
+    const random = seededRandom('foam');
+    return painted(
+      256,
+      128,
+      repeat(70, () => {
+        const [cx, cy, r] = [random(20, 236), random(20, 108), random(6, 20)];
+        return `<ellipse cx="${cx}" cy="${cy}" rx="${r}" ry="${r * 0.6}" fill="${hsl(170, 30, random(84, 97))}"/>`;
+      }),
+      [],
+      { bump: 0.3 },
+    );
+  });
+  stage.flat([x - w / 2, y, z + w * 0.3], [w, 0, 0], [0, 0, -w * 0.6], froth, { glow: 0.9 });
+}

@@ -1,0 +1,296 @@
+// Scene 24, the Waterfall: a spring of the lost city at noon, where water pours from a carved channel high in a
+// terraced wall of old stone into a green pool. Sun lights the falls against the shade of the forest; ferns and
+// vines crowd the terraces, and the pool's stone rim holds what the city's visitors left by the water.
+import { jar } from '../kit/containers.mjs';
+import { dress } from '../kit/icons.mjs';
+import { boulder } from '../kit/frontier.mjs';
+import { ground } from '../kit/materials.mjs';
+import { foliage } from '../kit/outdoor.mjs';
+import { box } from '../kit/shapes.mjs';
+import { moved } from '../kit/vector.mjs';
+import {
+  brokenColumn,
+  fallingWater,
+  ferns,
+  foam,
+  forestBackdrop,
+  frieze,
+  hangingVines,
+  jungleTree,
+  mossyStone,
+  pool,
+} from '../kit/ruins.mjs';
+
+const CLIFF = 14;
+const FALLS = { x: 0.4, top: 6.4, w: 1.5 };
+const POOL = { x: [-4.6, 4.8], z: [7.6, CLIFF - 0.2] };
+
+function noon(stage) {
+  forestBackdrop(stage, { z: 60, width: 140, height: 80, horizon: 0.75 });
+  // The sun high and a little to the left, full on the falls; the forest's green fill; light off the water.
+  stage.light([-12, 28, 0], '#fff0c8', 2.2, { aim: [0, 2, 11], span: 22, soft: 2 });
+  stage.light([4, 8, -4], '#8ab0a8', 0.55, { fill: true });
+  stage.light([0, 0.5, 9], '#a8d0c0', 0.25, { fill: true });
+}
+
+function terraces(stage) {
+  const random = stage.randomFor('terraces');
+  const stone = mossyStone(60, { rows: 4, metres: 2.4 });
+  stage.named('ground', () => stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], ground(70, 30, 26, { mud: 1.1 })));
+  stage.named('cliff', () => {
+    // Three terraces of dressed stone stepping back, broken at their ends, the channel cut through the top one.
+    for (const [k, [y, h, z]] of [
+      [0, 2.2, CLIFF],
+      [2.2, 2.2, CLIFF + 1.4],
+      [4.4, 2.2, CLIFF + 2.8],
+    ].entries()) {
+      const half = 9 - k * 1.6;
+      for (const [x0, x1] of [
+        [-half, FALLS.x - FALLS.w / 2],
+        [FALLS.x + FALLS.w / 2, half],
+      ]) {
+        box(stage, [(x0 + x1) / 2, y, z], [x1 - x0, h, 1.4], stone);
+        stage.rest([x0 + 0.3, y + h, z + 0.2], [x1 - 0.3, y + h, z + 0.2], { room: 0.9, tag: 'table' });
+        stage.tiled([x0, y + h - 0.05, z - 0.01], [x1 - x0, 0, 0], [0, -0.45, 0], frieze(60 + k * 2));
+      }
+    }
+    // Behind the falls the rock is wet and dark.
+    box(stage, [FALLS.x, 0, CLIFF + 3.4], [FALLS.w + 0.2, FALLS.top, 0.3], mossyStone(36, { rows: 4, metres: 2 }));
+    // The channel's lip, and the falls pouring over it.
+    box(stage, [FALLS.x, FALLS.top - 0.2, CLIFF + 2.7], [FALLS.w + 0.6, 0.3, 1.2], stone);
+    stage.flat(
+      [FALLS.x - FALLS.w / 2, FALLS.top, CLIFF + 2.7],
+      [FALLS.w, 0, 0],
+      [0, -FALLS.top + 0.02, -2.5],
+      fallingWater(),
+      {
+        glow: 1.05,
+        uv: [0, 0, 1, 0, 0, 1.6],
+      },
+    );
+    // A second, thinner fall from a gap in the right-hand terrace.
+    stage.flat([4.2, 2.2, CLIFF - 0.02], [0.45, 0, 0], [0, -2.18, -0.3], fallingWater(), { glow: 1.0 });
+  });
+  stage.named('pool', () => {
+    pool(stage, POOL.x, POOL.z, 0.04, { colour: '#24463e' });
+    // The rim of the pool, in blocks, a few tumbled into the water.
+    const rim = mossyStone(64, { rows: 1, metres: 1 });
+    for (let x = POOL.x[0]; x < POOL.x[1] - 0.1; x += 0.9) {
+      if (random.chance(0.15)) continue;
+      stage.at([x + 0.45, 0, POOL.z[0] - 0.2], [random(-4, 4)], () => box(stage, [0, 0, 0], [0.88, 0.32, 0.45], rim));
+      stage.rest([x + 0.15, 0.32, POOL.z[0] - 0.05], [x + 0.75, 0.32, POOL.z[0] - 0.05], { room: 0.9, tag: 'table' });
+    }
+    for (const side of [0, 1]) {
+      const x = POOL.x[side];
+      stage.at([x, 0, (POOL.z[0] + POOL.z[1]) / 2], [90], () =>
+        box(stage, [0, 0, -0.2], [POOL.z[1] - POOL.z[0], 0.32, 0.45], rim),
+      );
+    }
+    foam(stage, [FALLS.x, 0.06, CLIFF - 0.3], 2.6);
+    foam(stage, [4.4, 0.06, CLIFF - 0.6], 1.2);
+    for (const [x, z, r] of [
+      [-2.2, 10.6, 0.5],
+      [2.2, 9.2, 0.4],
+      [-0.8, 12.4, 0.45],
+      [3.4, 12.0, 0.55],
+    ]) {
+      boulder(stage, [x, r * 0.2, z], [r, r * 0.6, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
+      stage.rest([x - r * 0.35, r * 0.78, z - r * 0.2], [x + r * 0.35, r * 0.78, z - r * 0.2], {
+        room: 0.6,
+        tag: 'table',
+      });
+    }
+  });
+}
+
+function greenery(stage) {
+  const random = stage.randomFor('greenery');
+  stage.named('trees', () => {
+    jungleTree(stage, [-8.5, 0, 12], 12, random, { girth: 0.6 });
+    jungleTree(stage, [9, 0, 13], 11, random, { girth: 0.55, hue: 102 });
+    jungleTree(stage, [-3, 0, 24], 13, random, { hue: 90 });
+    jungleTree(stage, [5, 0, 25], 12, random, { hue: 98 });
+  });
+  stage.named('vines', () => {
+    hangingVines(stage, [-3.8, 6.6, CLIFF + 2.7], 3.4, 3.6, random, { strands: 8 });
+    hangingVines(stage, [4.4, 6.6, CLIFF + 2.7], 3.0, 3.8, random, { hue: 102, strands: 7 });
+    hangingVines(stage, [-5.5, 4.4, CLIFF + 1.3], 2.2, 2.4, random, { strands: 4 });
+  });
+  stage.named('shrubs', () => {
+    for (const [x, y, z, r] of [
+      [-6.0, 2.2, CLIFF + 0.3, 0.7],
+      [6.4, 2.2, CLIFF + 0.4, 0.6],
+      [-3.2, 4.4, CLIFF + 1.7, 0.6],
+      [3.0, 4.4, CLIFF + 1.8, 0.5],
+      [-5.6, 0, 7.0, 0.7],
+      [5.8, 0, 7.4, 0.6],
+    ]) {
+      foliage(stage, [x, y + r * 0.7, z], [r, r * 0.8, r * 0.8], 96 + random(-10, 10), random);
+      for (const dx of [-0.5, 0.5])
+        stage.peg([x + dx * r, y + r * 0.9, z - r * 0.82], {
+          drop: 0.8,
+          width: 0.3,
+          groups: ['butterfly', 'bug', 'beetle', 'snail', 'spider', 'lizard', 'snake', 'bee', 'bird', 'parrot'],
+        });
+    }
+  });
+  stage.named('ferns', () => {
+    const points = [];
+    for (let i = 0; i < 40; i++) {
+      const z = random(4.6, 7.4);
+      points.push([random(-0.9, 0.9) * (z - 2), z]);
+    }
+    for (let i = 0; i < 16; i++) points.push([random(-7, 7), CLIFF - 0.1]);
+    points.sort((a, b) => b[1] - a[1]);
+    ferns(stage, points, 0.75);
+  });
+  stage.named('columns', () => {
+    brokenColumn(stage, [-4.2, 0, 6.2], 0.3, 1.6, random);
+    brokenColumn(stage, [4.0, 0, 5.8], 0.3, 0.9, random);
+    for (const [x, z, s] of [
+      [-3.4, 6.0, 0.45],
+      [3.2, 5.6, 0.4],
+    ])
+      jar(stage, [x, 0, z], s, random);
+  });
+  stage.named('ground', () => {
+    // On the banks, by the columns and among the ferns: never out on the open water.
+    for (const [x0, x1, z] of [
+      [-3.6, -2.6, 6.8],
+      [-1.8, -0.8, 6.9],
+      [0.2, 1.2, 7.0],
+      [1.8, 2.8, 6.8],
+      [-2.8, -2.0, 5.4],
+      [2.2, 2.9, 5.2],
+      [-1.0, -0.4, 5.2],
+      [0.6, 1.2, 5.6],
+      [-5.2, -4.6, 7.6],
+      [5.0, 5.6, 8.0],
+      [-5.4, -5.0, 10.0],
+      [5.3, 5.8, 10.6],
+      [-6.8, -5.8, 13.4],
+      [6.0, 7.0, 13.4],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+  });
+}
+
+async function dressing(stage) {
+  const random = stage.randomFor('dressing');
+  for (let i = 0; i < 10; i++) {
+    const z = random(5, 7.4);
+    await dress(
+      stage,
+      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
+      [random(-0.7, 0.7) * (z - 2), 0.005, z],
+      {
+        size: 0.14,
+        pose: 'l',
+        turn: random(-60, 60),
+        group: 'leaf',
+      },
+    );
+  }
+  stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
+}
+
+export default {
+  number: 24,
+  name: 'Waterfall',
+  theme: 'lostcity',
+  camera: {
+    eye: 1.7,
+    focal: 1000,
+    horizon: 540,
+    enlarge: 10,
+    sky: '#b0d0c0',
+    bounce: '#6a6a48',
+    ambient: 0.65,
+    fog: '#a8c4a8',
+    fogFrom: 18,
+    fogRate: 0.006,
+    exposure: 1.05,
+    saturation: 1.1,
+  },
+  async build(stage) {
+    noon(stage);
+    // The spring is seen from the edge of its meadow, two metres nearer than the plan is laid out.
+    const square = stage.frame;
+    stage.frame = moved(square, [0, 0, -2]);
+    try {
+      terraces(stage);
+      greenery(stage);
+      await dressing(stage);
+    } finally {
+      stage.frame = square;
+    }
+  },
+  sets: {
+    // Set A is what the water and its creatures bring to the banks; set B what visitors left at the spring.
+    A: {
+      count: 30,
+      multiple: ['spiral-shell', 3],
+      difficulty: 'easy',
+      without: ['gem-stone'],
+      extra: [
+        'duck',
+        'turtle',
+        'snail',
+        'lady-beetle',
+        'butterfly',
+        'honeybee',
+        'bird',
+        'owl',
+        'snake',
+        'lizard',
+        'feather',
+        'nest-with-eggs',
+        'seedling',
+        'worm',
+        'chestnut',
+        'cherries',
+        'strawberry',
+        'grapes',
+        'rose',
+        'tulip',
+        'sailboat',
+        'fishing-pole',
+      ],
+    },
+    B: {
+      count: 30,
+      multiple: ['lotus', 2],
+      difficulty: 'hard',
+      without: ['gem-stone'],
+      extra: [
+        'crown',
+        'dagger',
+        'trophy',
+        'military-medal',
+        'old-key',
+        'locked',
+        'hourglass-done',
+        'candle',
+        'scroll',
+        'compass',
+        'magnifying-glass-tilted-left',
+        'telescope',
+        'flute',
+        'drum',
+        'maracas',
+        'money-bag',
+        'skull',
+        'bone',
+        'knot',
+        'glasses',
+        'watch',
+        'camera',
+        'backpack',
+        'billed-cap',
+        'bucket',
+        'teapot',
+      ],
+    },
+    C: { hunt: { icon: 'gem-stone', count: 20, hues: [-160, 160] } },
+  },
+};
