@@ -11,6 +11,7 @@ import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
 import townGate from './rooms/town-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
+import treasureRoom from './rooms/treasure-room.mjs';
 import undersea from './rooms/undersea.mjs';
 import windmill from './rooms/windmill.mjs';
 
@@ -27,6 +28,7 @@ export const SCENES = Object.fromEntries(
     windmill,
     townGate,
     townsquare,
+    treasureRoom,
     beach,
     ship,
     undersea,

@@ -286,7 +286,7 @@ pineapple                     | pineapple      | pineapples    | 0.25 | stand li
 banana                        | banana         | bananas       | 0.18 | lie hang     | banana     | ship
 pirate-flag                   | pirate flag    | pirate flags  | 0.4  | hang         | flag       | ship
 crossed-swords                | swords         | swords        | 0.8  | hang lie     | blade      | ship
-gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship
+gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship vault
 treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea
 trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea
 flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach
@@ -317,6 +317,8 @@ harp                          | harp           | harps         | 0.6  | stand   
 pot-of-food                   | cooking pot    | cooking pots  | 0.3  | stand        | pot        | town
 green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
+ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
+coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
