@@ -9,7 +9,7 @@ import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
-import townGate from './rooms/town-gate.mjs';
+import medievalGate from './rooms/medieval-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
 import treasureRoom from './rooms/treasure-room.mjs';
 import undersea from './rooms/undersea.mjs';
@@ -26,7 +26,7 @@ export const SCENES = Object.fromEntries(
     farmhouse,
     pumpkinField,
     windmill,
-    townGate,
+    medievalGate,
     townsquare,
     treasureRoom,
     beach,
