@@ -1,0 +1,385 @@
+// The fittings of a bathroom: glazed wall tiles, a chequered floor, a bath on claw feet, a water closet, linen
+// shelves, a basin on a pedestal under a looking-glass, towel rails and a radiator.
+import { BRASS, paint, plain, wood } from './materials.mjs';
+import { smooth } from './parlour.mjs';
+import { box, lathe } from './shapes.mjs';
+import { once, painted } from './textures.mjs';
+
+/** Glazed brick tiles laid in courses, `colour` with a paler glaze where the light catches each one. */
+export const glazedTiles = (colour, grout = '#e8e4da') =>
+  once(`glazed tiles ${colour}`, () =>
+    painted(
+      256,
+      256,
+      `<rect width="256" height="256" fill="${grout}"/>` +
+        Array.from({ length: 16 }, (_, r) =>
+          Array.from({ length: 5 }, (_, c) => {
+            const x = c * 64 - (r % 2) * 32;
+            return (
+              `<rect x="${x + 1.5}" y="${r * 16 + 1.5}" width="61" height="13" rx="2" fill="${colour}"/>` +
+              `<rect x="${x + 6}" y="${r * 16 + 3}" width="40" height="3" rx="1.5" fill="#fff" opacity=".22"/>`
+            );
+          }).join(''),
+        ).join(''),
+      [{ cells: [8, 8], octaves: 3, colour: '#1a2a2a', strength: 0.25, offset: -0.1 }],
+      { metres: 0.8, bump: 0.5 },
+    ),
+  );
+
+/** A chequered floor of square tiles in two colours. */
+export const chequer = (a, b) =>
+  once(`chequer ${a} ${b}`, () =>
+    painted(
+      256,
+      256,
+      `<rect width="256" height="256" fill="#888"/>` +
+        Array.from({ length: 16 }, (_, i) => {
+          const [x, y] = [(i % 4) * 64, ((i / 4) | 0) * 64];
+          return `<rect x="${x + 1}" y="${y + 1}" width="62" height="62" fill="${((i % 4) + ((i / 4) | 0)) % 2 ? a : b}"/>`;
+        }).join(''),
+      [
+        { cells: [4, 4], octaves: 3, colour: '#3a3028', strength: 0.35, offset: -0.15 },
+        { cells: [40, 40], octaves: 2, colour: '#201810', strength: 0.3, offset: -0.15 },
+      ],
+      { metres: 1.0, bump: 0.3 },
+    ),
+  );
+
+/** The water of a bath: pale blue-green under a skin of suds. */
+const water = () =>
+  once('bath water', () =>
+    painted(
+      256,
+      128,
+      '<rect width="256" height="128" fill="#8ab8b8"/>' +
+        Array.from(
+          { length: 40 },
+          (_, i) =>
+            `<circle cx="${(i * 71) % 256}" cy="${(i * 37) % 128}" r="${5 + (i % 4) * 4}" fill="#f4f4f0" opacity=".8"/>`,
+        ).join(''),
+      [{ cells: [8, 4], octaves: 3, colour: '#2a4a50', strength: 0.4, offset: -0.2 }],
+      { bump: 0.6 },
+    ),
+  );
+
+/**
+ * A bath `l` long and `w` wide standing on four claw feet at `base`, its long side to the viewer: a rolled rim, a
+ * glossy enamel inside, water with suds and brass taps at the far end. Its rim and the floor beside
+ * it take things.
+ */
+export function clawBath(stage, base, l, w, { outside = '#2e5a52' } = {}) {
+  stage.at(base, [], () => {
+    const [a, b, h, foot] = [l / 2, w / 2, 0.5, 0.16];
+    // The tub: a rounded-oblong section that flares to its rim.
+    const shell = (inner) => (u, v) => {
+      const t = u * 2 * Math.PI;
+      const k = (inner ? 0.92 : 1) * (0.86 + 0.14 * v);
+      const [c, s] = [Math.cos(t), Math.sin(t)];
+      const r = (Math.abs(c) ** 3 + Math.abs(s) ** 3) ** (-1 / 3);
+      return [a * k * r * c, foot + (inner ? 0.08 + v * (h - 0.08) : v * h), b * k * r * s];
+    };
+    stage.mesh(40, 6, shell(false), smooth(), { ...paint(outside, 0.5), wrap: 0.3 });
+    stage.mesh(40, 6, shell(true), smooth(), { ...paint('#f4f2ec', 0.9), wrap: 0.4 });
+    stage.mesh(
+      40,
+      3,
+      (u, v) => {
+        const t = u * 2 * Math.PI;
+        const [c, s] = [Math.cos(t), Math.sin(t)];
+        const r = (Math.abs(c) ** 3 + Math.abs(s) ** 3) ** (-1 / 3);
+        const lip = 0.96 + 0.04 * Math.sin(v * Math.PI);
+        return [a * lip * r * c, foot + h + 0.025 * Math.sin(v * Math.PI), b * lip * r * s];
+      },
+      smooth(),
+      { ...paint('#f8f6f0', 0.9), wrap: 0.4 },
+    );
+    stage.flat([-a * 0.82, foot + h - 0.06, b * 0.78], [l * 0.82, 0, 0], [0, 0, -w * 0.78], water(), {
+      mask: once('bath oval', () =>
+        painted(128, 64, '<rect x="2" y="2" width="124" height="60" rx="26" fill="#fff"/>'),
+      ),
+      spec: 1.2,
+    });
+    for (const [x, z] of [
+      [-a * 0.7, -b * 0.55],
+      [a * 0.7, -b * 0.55],
+      [-a * 0.7, b * 0.55],
+      [a * 0.7, b * 0.55],
+    ])
+      lathe(
+        stage,
+        [x, 0, z],
+        1,
+        [
+          [0.06, 0],
+          [0.045, 0.03],
+          [0.03, 0.08],
+          [0.05, foot + 0.02],
+        ],
+        plain(),
+        BRASS,
+      );
+    // Taps on the far rim, at the right-hand end.
+    for (const dz of [-0.09, 0.09]) {
+      lathe(
+        stage,
+        [a * 0.78, foot + h, dz + b * 0.2],
+        1,
+        [
+          [0.025, 0],
+          [0.018, 0.1],
+          [0.04, 0.12],
+          [0.04, 0.14],
+          [0.001, 0.15],
+        ],
+        plain(),
+        BRASS,
+      );
+    }
+    box(stage, [a * 0.7, foot + h + 0.09, b * 0.15], [0.16, 0.03, 0.03], plain(), BRASS);
+    stage.rest([-a * 0.75, foot + h + 0.03, -b * 0.9], [-a * 0.15, foot + h + 0.03, -b * 0.9], {
+      room: 0.4,
+      tag: 'table',
+    });
+    stage.rest([a * 0.1, foot + h + 0.03, -b * 0.9], [a * 0.6, foot + h + 0.03, -b * 0.9], { room: 0.4, tag: 'table' });
+  });
+}
+
+/**
+ * A basin on a fluted pedestal against a wall at z, `base` its foot, with brass taps, a splashback of tiles and a
+ * looking-glass above in a frame; a glass shelf under the glass. The basin's rim and the shelf take things.
+ */
+export function pedestalBasin(stage, base, yaw = 0, { glassView }) {
+  stage.at(base, [yaw], () => {
+    const china = { ...paint('#f6f4ee', 0.8), wrap: 0.3 };
+    lathe(
+      stage,
+      [0, 0, 0.3],
+      1,
+      [
+        [0.14, 0],
+        [0.1, 0.05],
+        [0.07, 0.2],
+        [0.08, 0.6],
+        [0.14, 0.72],
+      ],
+      smooth(),
+      china,
+    );
+    box(stage, [0, 0.72, 0.08], [0.62, 0.14, 0.44], smooth(), china);
+    stage.flat([-0.25, 0.861, 0.48], [0.5, 0, 0], [0, 0, -0.3], plain(), {
+      mask: once('basin bowl', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="31" ry="29" fill="#fff"/>')),
+      ...paint('#c8ccc8', 1),
+    });
+    for (const dx of [-0.14, 0.14])
+      lathe(
+        stage,
+        [dx, 0.86, 0.46],
+        1,
+        [
+          [0.02, 0],
+          [0.015, 0.08],
+          [0.035, 0.1],
+          [0.001, 0.12],
+        ],
+        plain(),
+        BRASS,
+      );
+    const frame = paint('#c89a48', 0.9);
+    box(stage, [0, 1.25, 0.5], [0.6, 0.76, 0.03], plain(), frame);
+    stage.flat([-0.26, 1.97, 0.495], [0.52, 0, 0], [0, -0.68, 0], glassView, { spec: 1.2, glow: 0.4 });
+    box(stage, [0, 1.16, 0.32], [0.6, 0.02, 0.18], plain(), { tint: '#d8e8e4', spec: 1.2 });
+    for (const dx of [-0.28, 0.28]) box(stage, [dx, 1.12, 0.48], [0.02, 0.06, 0.03], plain(), BRASS);
+    stage.rest([-0.25, 0.86, 0.12], [-0.12, 0.86, 0.12], { room: 0.3, tag: 'table' });
+    stage.rest([0.12, 0.86, 0.12], [0.25, 0.86, 0.12], { room: 0.3, tag: 'table' });
+    stage.rest([-0.26, 1.18, 0.35], [0.26, 1.18, 0.35], { room: 0.3, tag: 'shelf' });
+  });
+}
+
+/** A towel of `colour` folded over a rail: two faces hanging `drop` down, striped at the ends. */
+export function towel(stage, [x, y, z], w, drop, colour, stripe = '#f4f0e4') {
+  const cloth = once(`towel ${colour} ${stripe}`, () =>
+    painted(
+      64,
+      128,
+      `<rect width="64" height="128" fill="${colour}"/><rect y="104" width="64" height="6" fill="${stripe}"/><rect y="114" width="64" height="3" fill="${stripe}"/>` +
+        Array.from({ length: 16 }, (_, i) => `<path d="M${i * 4} 0V128" stroke="#000" stroke-opacity=".06"/>`).join(''),
+      [{ cells: [32, 64], octaves: 2, colour: '#202020', strength: 0.4, offset: -0.2 }],
+      { bump: 1 },
+    ),
+  );
+  stage.mesh(8, 6, (u, v) => [x - w / 2 + u * w, y - v * drop, z - 0.025 - 0.012 * Math.sin(u * 9 + v * 2)], cloth, {
+    wrap: 0.6,
+  });
+  stage.mesh(8, 6, (u, v) => [x - w / 2 + u * w, y - v * drop * 0.8, z + 0.025], cloth, { wrap: 0.6 });
+}
+
+/** A brass towel rail on two posts, `w` long and `h` high, with towels of `colours` over its bars. */
+export function towelRail(stage, base, w, yaw = 0, colours = ['#e8e0d0', '#b85a4a']) {
+  stage.at(base, [yaw], () => {
+    for (const x of [-w / 2, w / 2]) box(stage, [x, 0, -0.02], [0.03, 0.95, 0.03], plain(), BRASS);
+    for (const [y, z] of [
+      [0.92, 0],
+      [0.6, 0.08],
+    ])
+      box(stage, [0, y, z - 0.01], [w, 0.02, 0.02], plain(), BRASS);
+    towel(stage, [-w * 0.2, 0.93, 0], w * 0.5, 0.5, colours[0]);
+    towel(stage, [w * 0.25, 0.61, 0.08], w * 0.4, 0.35, colours[1]);
+    stage.peg([w * 0.3, 0.92, -0.02], { drop: 0.5, width: w * 0.35 });
+  });
+}
+
+/** A cast-iron radiator of `count` sections under a window or along a wall at z; its top takes things. */
+export function radiator(stage, [x, y, z], count, tint = '#d8d0c0') {
+  for (let i = 0; i < count; i++)
+    box(stage, [x + (i - (count - 1) / 2) * 0.06, y + 0.08, z - 0.14], [0.045, 0.6, 0.12], smooth(), {
+      ...paint(tint, 0.4),
+      wrap: 0.4,
+    });
+  for (const yy of [0.12, 0.62])
+    box(stage, [x, y + yy, z - 0.09], [count * 0.06, 0.04, 0.04], smooth(), paint(tint, 0.4));
+  stage.rest([x - count * 0.025, y + 0.68, z - 0.08], [x + count * 0.025, y + 0.68, z - 0.08], { room: 0.4 });
+}
+
+/**
+ * A water closet against a wall at z, its bowl at `base`: a china pan with a mahogany seat and lid, a cistern high
+ * on brackets with its flush pipe down to the pan and a chain with a china pull. The lid and the cistern take things.
+ */
+export function waterCloset(stage, base, yaw = 0) {
+  stage.at(base, [yaw], () => {
+    const china = { ...paint('#f6f4ee', 0.8), wrap: 0.3 };
+    lathe(
+      stage,
+      [0, 0, 0.3],
+      1,
+      [
+        [0.15, 0],
+        [0.12, 0.08],
+        [0.14, 0.25],
+        [0.21, 0.4],
+        [0.001, 0.4],
+      ],
+      smooth(),
+      china,
+    );
+    const mahogany = wood('#5a2a1c');
+    box(stage, [0, 0.4, 0.08], [0.44, 0.04, 0.48], mahogany, { spec: 0.4 });
+    box(stage, [0, 0.44, 0.5], [0.42, 0.42, 0.04], mahogany, { spec: 0.4 });
+    box(stage, [0, 1.95, 0.36], [0.52, 0.28, 0.22], smooth(), { ...paint('#2a5a4e', 0.5), wrap: 0.3 });
+    for (const x of [-0.2, 0.2]) box(stage, [x, 1.86, 0.42], [0.04, 0.09, 0.16], plain(), BRASS);
+    box(stage, [0.08, 0.44, 0.5], [0.04, 1.52, 0.04], plain(), BRASS);
+    box(stage, [-0.24, 1.38, 0.4], [0.006, 0.56, 0.006], plain(), BRASS);
+    lathe(
+      stage,
+      [-0.24, 1.28, 0.4],
+      0.1,
+      [
+        [0.2, 0],
+        [0.35, 0.3],
+        [0.25, 0.9],
+        [0.05, 1],
+      ],
+      plain(),
+      china,
+    );
+    stage.rest([-0.18, 0.44, 0.16], [0.18, 0.44, 0.16], { room: 0.4, tag: 'table' });
+    stage.rest([-0.2, 2.23, 0.36], [0.2, 2.23, 0.36], { room: 0.4 });
+  });
+}
+
+/**
+ * Open linen shelves `w` wide and `h` high against a wall, their back at depth `d`: folded towels in `colours` in
+ * piles on each shelf, with room between for other things.
+ */
+export function linenShelves(stage, w, h, levels, colours, random, d = 0.38) {
+  const pine = smooth();
+  const painting = paint('#e8e0d0', 0.2);
+  box(stage, [0, 0, d - 0.02], [w, h, 0.02], pine, painting);
+  for (const side of [-1, 1]) box(stage, [(side * w) / 2, 0, 0], [0.05, h, d], pine, painting);
+  box(stage, [0, h, -0.03], [w + 0.1, 0.04, d + 0.04], pine, painting);
+  const gap = (h - 0.08) / levels;
+  for (let i = 0; i < levels; i++) {
+    const y = 0.08 + i * gap;
+    box(stage, [0, y - 0.03, 0], [w, 0.03, d], pine, painting);
+    let x = -w / 2 + 0.06;
+    while (x < w / 2 - 0.2) {
+      if (random.chance(0.45)) {
+        x += random(0.14, 0.22);
+        continue;
+      }
+      const [tw, count] = [random(0.2, 0.28), random.int(2, 4)];
+      for (let k = 0; k < count; k++)
+        box(stage, [x + tw / 2 + random(-0.01, 0.01), y + k * 0.055, 0.06], [tw, 0.05, d - 0.1], smooth(), {
+          ...paint(random.pick(colours)),
+          wrap: 0.6,
+        });
+      x += tw + 0.03;
+    }
+    stage.rest([-w / 2 + 0.1, y, 0.04], [w / 2 - 0.1, y, 0.04], { room: gap - 0.06 });
+  }
+  stage.rest([-w / 2 + 0.1, h + 0.04, 0.05], [w / 2 - 0.1, h + 0.04, 0.05], { room: 0.4 });
+}
+
+/** Wickerwork: close rows of woven cane, for hampers and chairs. */
+export const wicker = (colour = '#c8a870') =>
+  once(`wicker ${colour}`, () =>
+    painted(
+      128,
+      128,
+      `<rect width="128" height="128" fill="#5a4020"/>` +
+        Array.from({ length: 8 }, (_, r) =>
+          Array.from(
+            { length: 8 },
+            (_, c) =>
+              `<rect x="${c * 16 + (r % 2) * 8 + 1}" y="${r * 16 + 2}" width="14" height="12" rx="5" fill="${colour}"/>`,
+          ).join(''),
+        ).join(''),
+      [{ cells: [8, 8], octaves: 3, colour: '#3a2410', strength: 0.4, offset: -0.15 }],
+      { metres: 0.1, bump: 1.2 },
+    ),
+  );
+
+/** A round wicker hamper `h` high with its lid on; the lid takes things. */
+export function hamper(stage, base, r, h) {
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r * 0.85, 0],
+      [r, h * 0.15],
+      [r, h * 0.95],
+      [r * 0.9, h],
+    ],
+    wicker(),
+  );
+  lathe(
+    stage,
+    [base[0], base[1] + h - 0.01, base[2]],
+    1,
+    [
+      [r * 1.06, 0],
+      [r * 1.06, 0.04],
+      [r * 0.8, 0.07],
+      [0.001, 0.08],
+    ],
+    wicker('#b89860'),
+  );
+  stage.rest(
+    [base[0] - r * 0.5, base[1] + h + 0.08, base[2] - r * 0.3],
+    [base[0] + r * 0.5, base[1] + h + 0.08, base[2] - r * 0.3],
+    {
+      room: 0.4,
+      tag: 'table',
+    },
+  );
+}
+
+/** A brass rack laid across a bath from rim to rim at `base`, `w` across; it holds the soap and the sponge. */
+export function bathRack(stage, base, w) {
+  stage.at(base, [], () => {
+    for (const x of [-0.12, 0.12]) box(stage, [x, 0, -w / 2], [0.015, 0.015, w], plain(), BRASS);
+    for (let k = 0; k <= 6; k++)
+      box(stage, [0, 0, -w / 2 + 0.1 + (k * (w - 0.2)) / 6], [0.26, 0.012, 0.012], plain(), BRASS);
+    stage.rest([-0.09, 0.015, 0], [0.09, 0.015, 0], { room: 0.35, tag: 'table' });
+  });
+}
