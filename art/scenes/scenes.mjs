@@ -6,6 +6,7 @@ import beach from './rooms/beach.mjs';
 import bedroom from './rooms/bedroom.mjs';
 import cabin from './rooms/cabin.mjs';
 import cabinFront from './rooms/cabin-front.mjs';
+import childBedroom from './rooms/child-bedroom.mjs';
 import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
@@ -18,8 +19,8 @@ import medievalGate from './rooms/medieval-gate.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ruins from './rooms/ruins.mjs';
 import ship from './rooms/ship.mjs';
-import townGate from './rooms/town-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
+import treasureRoom from './rooms/treasure-room.mjs';
 import tree from './rooms/tree.mjs';
 import treehouseFront from './rooms/treehouse-front.mjs';
 import treehouseInside from './rooms/treehouse-inside.mjs';
@@ -37,6 +38,7 @@ export const SCENES = Object.fromEntries(
     bedroom,
     cabin,
     cabinFront,
+    childBedroom,
     farmhouse,
     gate,
     ghostHouse,
@@ -49,8 +51,8 @@ export const SCENES = Object.fromEntries(
     pumpkinField,
     ruins,
     ship,
-    townGate,
     townsquare,
+    treasureRoom,
     tree,
     treehouseFront,
     treehouseInside,

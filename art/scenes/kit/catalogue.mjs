@@ -286,7 +286,7 @@ pineapple                     | pineapple      | pineapples    | 0.25 | stand li
 banana                        | banana         | bananas       | 0.18 | lie hang     | banana     | ship lostcity jungle treehouse
 pirate-flag                   | pirate flag    | pirate flags  | 0.4  | hang         | flag       | ship
 crossed-swords                | swords         | swords        | 0.8  | hang lie     | blade      | ship
-gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship lostcity treehouse
+gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship lostcity treehouse vault
 treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea lostcity
 trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea lostcity
 flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach nursery
@@ -373,6 +373,11 @@ horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie
 leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
 green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
+leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
+green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
+page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
+ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
+coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

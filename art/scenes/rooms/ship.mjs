@@ -287,7 +287,7 @@ export default {
   camera: {
     eye: 1.45,
     focal: 1050,
-    horizon: 560,
+    horizon: 500,
     sky: '#5a6a90',
     bounce: '#6a4a2a',
     ambient: 0.5,

@@ -1,0 +1,177 @@
+// Scene 27, the Treasure Room: the castle's vault by candlelight. Gold lies heaped on the flags and spills from
+// open chests, gilt cups and plates line the shelves, the garrison's shields and spears hang on the walls, and a
+// thin blue light falls from the grate above the iron-bound door at the far end.
+import { barrel, chest } from '../kit/containers.mjs';
+import { table } from '../kit/furniture.mjs';
+import { wood } from '../kit/materials.mjs';
+import { candleStand, goldHeap, goblet, openChest, sideShelf, spearRack, vault, wallShield } from '../kit/vault.mjs';
+import { box } from '../kit/shapes.mjs';
+import { painted } from '../kit/textures.mjs';
+
+const [Z0, Z1, W, SPRING] = [-0.5, 10, 5.6, 2.3];
+
+/** What a castle keeps under lock: its regalia, its plate, its arms and its papers. */
+const REGALIA = [
+  'crown',
+  'trophy',
+  'sports-medal',
+  'military-medal',
+  'money-bag',
+  'old-key',
+  'locked',
+  'scroll',
+  'hourglass-done',
+  'crossed-swords',
+  'dagger',
+  'shield',
+  'bow-and-arrow',
+  'candle',
+  'crystal-ball',
+  'mirror',
+  'wine-glass',
+  'amphora',
+  'balance-scale',
+  'ledger',
+  'closed-book',
+  'envelope',
+  'magnifying-glass-tilted-left',
+  'rat',
+  'mouse',
+  'spider',
+  'bat',
+  'owl',
+  'black-cat',
+  'skull',
+  'bell',
+  'harp',
+  'violin',
+  'globe-showing-europe-africa',
+  'telescope',
+  'compass',
+  'nesting-dolls',
+  'chess-pawn',
+  'game-die',
+  'fountain-pen',
+  'page-with-curl',
+  'chains',
+  'diya-lamp',
+  'nazar-amulet',
+  'watch',
+  'folding-hand-fan',
+  'performing-arts',
+  'magic-wand',
+  'purse',
+  'framed-picture',
+  'rosette',
+  'mantelpiece-clock',
+  'jar',
+  'beer-mug',
+];
+
+function room(stage) {
+  vault(stage, { z0: Z0, z1: Z1, w: W, spring: SPRING });
+  // The grate over the door, and the night light through it.
+  const night = painted(64, 32, '<rect width="64" height="32" fill="#6a88c0"/>');
+  stage.flat([-0.45, 3.5, Z1 - 0.01], [0.9, 0, 0], [0, -0.4, 0], night, { glow: 1.5 });
+  for (let x = -0.4; x <= 0.41; x += 0.1) box(stage, [x, 3.1, Z1 - 0.04], [0.02, 0.4, 0.02], wood('#1a1a1a'));
+  stage.light([0, 6.5, Z1 + 2], '#8aa8e8', 1.2, { aim: [0, 0, 6.5], span: 7, outside: 0, shaft: 0.01, soft: 3 });
+}
+
+function hoard(stage) {
+  const random = stage.randomFor('hoard');
+  stage.named('gold', () => {
+    for (const [x, z, r, h] of [
+      [-1.3, 4.2, 0.7, 0.45],
+      [0.9, 6.2, 0.9, 0.55],
+      [-0.6, 7.8, 0.8, 0.5],
+      [1.7, 3.4, 0.5, 0.3],
+      [-2.0, 6.4, 0.5, 0.35],
+    ])
+      goldHeap(stage, [x, 0, z], r, h, random);
+  });
+  stage.named('chests', () => {
+    openChest(stage, [1.6, 0, 4.6], [0.9, 0.5, 0.55], -25);
+    openChest(stage, [-1.9, 0, 8.6], [1.0, 0.55, 0.6], 20);
+    chest(stage, [-2.0, 0, 3.0], [0.9, 0.55, 0.5], 75);
+    chest(stage, [2.2, 0, 7.6], [0.8, 0.5, 0.45], -80);
+    chest(stage, [2.15, 0.5, 7.6], [0.7, 0.4, 0.4], -74);
+  });
+  stage.named('shelves', () => {
+    sideShelf(stage, -W / 2, 1, [1.0, 3.6], 1.6, random);
+    sideShelf(stage, W / 2, -1, [5.0, 7.4], 1.5, random);
+    sideShelf(stage, -W / 2, 1, [5.6, 7.8], 1.1, random);
+  });
+  stage.named('table', () => {
+    stage.at([2.05, 0, 2.2], [-78], () => table(stage, 1.3, 0.7, 0.78, wood('#5a3a22')));
+    goblet(stage, [2.15, 0.78, 2.6], 0.22);
+    goblet(stage, [2.3, 0.78, 1.9], 0.18);
+  });
+  stage.named('arms', () => {
+    for (const [side, z, y, colours] of [
+      [-1, 2.0, 1.9, ['#8a2424', '#e8c040']],
+      [1, 3.0, 2.0, ['#2a4a8a', '#e8e0d0']],
+      [-1, 4.7, 1.95, ['#2a6a3a', '#e8c040']],
+      [1, 8.3, 1.9, ['#6a2a6a', '#e8e0d0']],
+    ])
+      stage.at([side * (W / 2 - 0.02), 0, z], [side * -90], () =>
+        wallShield(stage, [0, y + 0.35, -0.01], 0.35, colours),
+      );
+    spearRack(stage, [1.6, 0, Z1 - 0.1], 6);
+    spearRack(stage, [-1.6, 0, Z1 - 0.1], 5);
+  });
+  stage.named('barrels', () => {
+    barrel(stage, [2.3, 0, 9.2], 0.85);
+    barrel(stage, [-2.3, 0, 9.4], 0.8);
+  });
+  stage.named('candles', () => {
+    candleStand(stage, [-0.9, 0, 2.4], 1.3, 0.7);
+    candleStand(stage, [1.2, 0, 5.4], 1.4, 0.7);
+    candleStand(stage, [-1.3, 0, 6.9], 1.35, 0.6, { shadows: false });
+    candleStand(stage, [0.6, 0, 8.8], 1.3, 0.6, { shadows: false });
+  });
+  stage.named('floor', () => {
+    for (const [x0, z0, x1, z1] of [
+      [-0.9, 2.8, -0.2, 3.0],
+      [0.4, 2.7, 1.2, 2.9],
+      [-0.4, 3.6, 0.4, 3.9],
+      [-1.6, 3.0, -1.1, 3.3],
+      [0.6, 3.4, 1.1, 3.7],
+      [-0.2, 4.4, 0.5, 4.2],
+      [1.1, 2.5, 1.5, 2.8],
+      [0.2, 4.9, 0.9, 5.2],
+      [-0.9, 5.6, -0.2, 5.9],
+      [-0.2, 6.9, 0.5, 7.2],
+      [0.9, 8.0, 1.6, 8.3],
+      [-1.0, 9.0, -0.2, 9.3],
+    ])
+      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
+  });
+  stage.shows('coin', 'cup');
+}
+
+export default {
+  number: 27,
+  name: 'Treasure_Room',
+  theme: 'vault',
+  camera: {
+    eye: 1.6,
+    focal: 1000,
+    horizon: 560,
+    enlarge: 4,
+    sky: '#6a6a80',
+    bounce: '#7a5a30',
+    ambient: 0.45,
+    exposure: 1.55,
+    saturation: 1.15,
+    vignette: 1.2,
+  },
+  async build(stage) {
+    room(stage);
+    hoard(stage);
+  },
+  sets: {
+    A: { count: 30, multiple: ['gem-stone', 3], difficulty: 'easy', extra: REGALIA },
+    B: { count: 30, multiple: ['old-key', 2], difficulty: 'hard', extra: REGALIA, without: ['crown'] },
+    C: { hunt: { icon: 'crown', count: 20, tints: ['#e8c040', '#d8d8e0', '#c8843a', '#f0d060', '#b8b8c8'] } },
+  },
+};
