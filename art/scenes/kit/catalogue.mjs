@@ -373,9 +373,6 @@ horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie
 leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
 green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
-leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
-green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town
-page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
 `;
