@@ -2,8 +2,7 @@
 // plain beside it. Their bytes are the picture's width as a 32-bit big-endian number, then every pixel as alpha, red,
 // green and blue (not premultiplied), row by row; deflated with zlib, then enciphered with RC4 under the asset key.
 import { deflateSync, inflateSync } from 'node:zlib';
-import sharp from 'sharp';
-import { SIZES, atlasXml, pack } from './pictures.mjs';
+import { SIZES, describeAtlas, encoded, layAtlasNamed, resized } from './pictures.mjs';
 
 /** RC4 over `bytes` with `key`; the same call deciphers. */
 export function rc4(key, bytes) {
@@ -56,16 +55,6 @@ export function unpackPicture(bytes, key) {
   return { width, height, data };
 }
 
-const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
-
-/** `image` at `scale` of its hd size. */
-async function resized(image, scale) {
-  if (scale === 1) return image;
-  const [width, height] = [image.width, image.height].map((length) => Math.max(1, Math.round(length * scale)));
-  const data = await sharp(image.data, raw(image)).resize(width, height, { kernel: 'lanczos3' }).raw().toBuffer();
-  return { width, height, data };
-}
-
 /** A packed single picture: graphic/hd/`name`.eag and its sd twin. */
 export async function writePackedPicture(job, name, image) {
   for (const { folder, scale } of SIZES) {
@@ -73,22 +62,15 @@ export async function writePackedPicture(job, name, image) {
   }
 }
 
-/** A packed atlas: graphic/hd/`name`.ean with its plain .xml, and their sd twins; `images` maps names to pictures. */
-export async function writePackedAtlas(job, name, images) {
-  const names = Object.keys(images).sort();
-  if (!names.length) throw new Error(`the atlas ${name} has no pictures`);
+/**
+ * A packed atlas: graphic/hd/`name`.ean with its plain .xml, and their sd twins; `images` maps names to pictures.
+ * With `plain`, the same sheet is also written as `name`.png, which the same description fits.
+ */
+export async function writePackedAtlas(job, name, images, { plain = false } = {}) {
   for (const { folder, scale } of SIZES) {
-    const pictures = await Promise.all(names.map((key) => resized(images[key], scale)));
-    const { width, height, places } = pack(pictures);
-    const layers = pictures.map((picture, i) => ({
-      input: picture.data,
-      ...raw(picture),
-      left: places[i].x,
-      top: places[i].y,
-    }));
-    const sheet = sharp({ create: { width, height, channels: 4, background: { r: 0, g: 0, b: 0, alpha: 0 } } });
-    const data = await sheet.composite(layers).raw().toBuffer();
-    job.write(`${folder}/${name}.ean`, packPicture({ width, height, data }, job.assetKey));
-    job.write(`${folder}/${name}.xml`, atlasXml(`${name}.ean`, names, places, pictures));
+    const atlas = await layAtlasNamed(name, images, scale);
+    job.write(`${folder}/${name}.ean`, packPicture(atlas, job.assetKey));
+    if (plain) job.write(`${folder}/${name}.png`, await encoded(atlas, 'png'));
+    job.write(`${folder}/${name}.xml`, describeAtlas(`${name}.${plain ? 'png' : 'ean'}`, atlas));
   }
 }

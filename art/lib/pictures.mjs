@@ -13,14 +13,14 @@ const raw = ({ width, height }) => ({ raw: { width, height, channels: 4 } });
 const scaled = (length, scale) => Math.max(1, Math.round(length * scale));
 
 /** `image` is straight RGBA, `{ width, height, data }`, at hd size. */
-async function resized(image, scale) {
+export async function resized(image, scale) {
   if (scale === 1) return image;
   const [width, height] = [scaled(image.width, scale), scaled(image.height, scale)];
   const data = await sharp(image.data, raw(image)).resize(width, height, { kernel: 'lanczos3' }).raw().toBuffer();
   return { width, height, data };
 }
 
-async function encoded(image, format) {
+export async function encoded(image, format) {
   const picture = sharp(image.data, raw(image));
   if (format === 'jpg') return picture.flatten().jpeg({ quality: 88, chromaSubsampling: '4:4:4' }).toBuffer();
   return picture.png({ compressionLevel: 9, adaptiveFiltering: true }).toBuffer();
@@ -69,24 +69,42 @@ export function atlasXml(file, names, places, sizes) {
   return `<?xml version="1.0" encoding="utf-8"?>\n<TextureAtlas imagePath="${file}">\n${rows.join('\n')}\n</TextureAtlas>\n`;
 }
 
+/**
+ * Lays `images`, a map of names to pictures at hd size, out on one sheet at `scale`: gives the sheet as straight RGBA
+ * with each picture's name, place and size, in the order of their names.
+ */
+export async function layAtlas(images, scale) {
+  const names = Object.keys(images).sort();
+  if (!names.length) throw new Error('an atlas needs at least one picture');
+  const pictures = await Promise.all(names.map((key) => resized(images[key], scale)));
+  const { width, height, places } = pack(pictures);
+  const layers = pictures.map((picture, i) => ({
+    input: picture.data,
+    ...raw(picture),
+    left: places[i].x,
+    top: places[i].y,
+  }));
+  const sheet = sharp({ create: { width, height, channels: 4, background: { r: 0, g: 0, b: 0, alpha: 0 } } });
+  const data = await sheet.composite(layers).raw().toBuffer();
+  return { width, height, data, names, places, pictures };
+}
+
+/** The atlas's description, naming `file` as its picture. */
+export const describeAtlas = (file, { names, places, pictures }) => atlasXml(file, names, places, pictures);
+
 /** Packs `images`, a map of names to pictures at hd size, into the atlas `name` in both sizes. */
 export async function writeAtlas(job, name, images) {
-  const names = Object.keys(images).sort();
-  if (!names.length) throw new Error(`the atlas ${name} has no pictures`);
   for (const { folder, scale } of SIZES) {
-    const pictures = await Promise.all(names.map((key) => resized(images[key], scale)));
-    const { width, height, places } = pack(pictures);
-    const sheet = sharp({ create: { width, height, channels: 4, background: { r: 0, g: 0, b: 0, alpha: 0 } } });
-    const layers = pictures.map((picture, i) => ({
-      input: picture.data,
-      ...raw(picture),
-      left: places[i].x,
-      top: places[i].y,
-    }));
-    const bytes = await sheet.composite(layers).png({ compressionLevel: 9, adaptiveFiltering: true }).toBuffer();
-    job.write(`${folder}/${name}.png`, bytes);
-    job.write(`${folder}/${name}.xml`, atlasXml(`${name}.png`, names, places, pictures));
+    const atlas = await layAtlasNamed(name, images, scale);
+    job.write(`${folder}/${name}.png`, await encoded(atlas, 'png'));
+    job.write(`${folder}/${name}.xml`, describeAtlas(`${name}.png`, atlas));
   }
+}
+
+/** `layAtlas`, with the atlas's name in its error. */
+export async function layAtlasNamed(name, images, scale) {
+  if (!Object.keys(images).length) throw new Error(`the atlas ${name} has no pictures`);
+  return layAtlas(images, scale);
 }
 
 /** Reads a picture file into straight RGBA. */

@@ -1,4 +1,5 @@
 // The five keepsakes that open the paintings. Each is drawn in a square of 128 and holds a spot of Ambrose's blue.
+import { FONTS } from '../interface/measure.mjs';
 import { renderSvg } from '../lib/svg.mjs';
 
 const SIZE = 128;
@@ -82,9 +83,41 @@ function seashell() {
     <circle cx="64" cy="100" r="12" ${GOLD}/><circle cx="64" cy="100" r="9" ${BLUE}/>${gleam('M60 26Q62 22 66 22')}`;
 }
 
-const DRAWINGS = { pendant, lantern, hourglass, bloodring, seashell };
+/** Ambrose's tin prop box, in which each painting keeps a page of his journal: "A.H." on the lid. */
+function box() {
+  const rivets = [24, 44, 64, 84, 104].map((x) => `<circle cx="${x}" cy="98" r="2.4" ${GOLD}/>`).join('');
+  return `<linearGradient id="keepsake-tin" x2="0" y2="1"><stop stop-color="#d8dce0"/><stop offset=".5"
+      stop-color="#8c949c"/><stop offset="1" stop-color="#4a5058"/></linearGradient>
+    <path d="M14 58H114V112Q64 120 14 112Z" fill="url(#keepsake-tin)" stroke="#2a2e34" stroke-width="1.5"/>
+    <path d="M10 40Q64 26 118 40V62Q64 70 10 62Z" fill="#a0282c" stroke="#3a0c0e" stroke-width="1.5"/>
+    <path d="M10 40Q64 26 118 40" fill="none" stroke="#ff8a80" stroke-width="2" opacity=".6"/>
+    <text x="64" y="56" text-anchor="middle" font-family="Judson" font-size="20" font-weight="700"
+      fill="#f6e5b8">A.H.</text>
+    <rect x="56" y="62" width="16" height="18" rx="3" ${GOLD}/>${rivets}
+    <path d="M14 86H114" stroke="#2a2e34" stroke-width="1.2" opacity=".5"/>${gleam('M20 66V104')}`;
+}
 
-export const MAGIC_ITEMS = Object.keys(DRAWINGS);
+/** The scroll that shows the way out of a painting: rolled at both ends, tied, and sealed in the blue. */
+function scroll() {
+  const roll = (x) => `<rect x="${x - 9}" y="14" width="18" height="100" rx="9" fill="url(#keepsake-pearl)"
+      stroke="#6a4030" stroke-width="1.5"/><ellipse cx="${x}" cy="14" rx="9" ry="4" fill="#c89a70" stroke="#6a4030"/>`;
+  return `<path d="M26 20H102V108H26Z" fill="#f0dcb0" stroke="#8a5a30" stroke-width="1.5"/>
+    ${[40, 52, 64, 76, 88]
+      .map(
+        (y) => `<path d="M38 ${y}H${y % 24 ? 90 : 80}" stroke="#8a6a4a" stroke-width="2"
+      opacity=".55"/>`,
+      )
+      .join('')}
+    ${roll(24)}${roll(104)}<path d="M20 70H108" stroke="#a0282c" stroke-width="4"/>
+    <circle cx="64" cy="70" r="12" ${BLUE} stroke="#14308c" stroke-width="1.5"/>
+    ${gleam('M58 64Q61 61 65 61')}`;
+}
+
+const DRAWINGS = { pendant, lantern, hourglass, bloodring, seashell, box, scroll_portal: scroll };
+
+/** The five keepsakes that open the paintings; the box and the scroll are the story's other finds. */
+export const MAGIC_ITEMS = ['pendant', 'lantern', 'hourglass', 'bloodring', 'seashell'];
+export const STORY_FINDS = Object.keys(DRAWINGS);
 
 /** Markup of the item in a square of `size`, centred on `x`, `y`. */
 export function magicItem(name, { x = 0, y = 0, size = SIZE } = {}) {
@@ -93,5 +126,5 @@ export function magicItem(name, { x = 0, y = 0, size = SIZE } = {}) {
 }
 
 export function magicItemPicture(name, size) {
-  return renderSvg(size, size, magicItem(name, { x: size / 2, y: size / 2, size }));
+  return renderSvg(size, size, magicItem(name, { x: size / 2, y: size / 2, size }), 1, FONTS);
 }

@@ -390,6 +390,7 @@ void GameScreen::initialize() {
   gameOver = paused = false;
   global().ReportGameState(GameState::GAMESTATE_PLAYING);
   ready = true;
+  languageChanged().emit();
 }
 
 void GameScreen::buildScene() {

@@ -41,6 +41,8 @@ class HOClass {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
   static constexpr double HINT_X = 100, HINT_Y = 520;
+  /// Where a found item's pictures wait, out of sight.
+  static constexpr double kOffStage = -500;
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
@@ -146,6 +148,10 @@ class HOClass {
   /// Raises it to the top of the scene, remembering where it was.
   void raiseInScene(HOObjects& item);
   void playFindSound() const;
+  /// Counts a find towards the combo and the hint meter, and sends the item on its way to the list.
+  void creditFind(int targetID, int uiIdx);
+  /// Picks the hint's item from `candidates` and spends the hint; false, spending nothing, when there are none.
+  bool chooseRevealed(const std::vector<int>& candidates);
   void popItem(HOObjects& item, std::function<void()> then);
   void stopHintCircle();
   /// Zooms the scene back to its whole size before a hint.

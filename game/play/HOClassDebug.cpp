@@ -139,11 +139,7 @@ void HOClassDebug::revealItem() {
   for (const auto& icon : itemUIAr) {
     if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
   }
-  if (candidates.empty()) return;
-  revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  revealedItem = &item(revealedIdx);
-  play.useHint();
-  tweenRevealedItem(revealedIdx);
+  if (chooseRevealed(candidates)) tweenRevealedItem(revealedIdx);
 }
 
 void HOClassDebug::Kill() {

@@ -133,12 +133,7 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
   itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
   itemFoundAr->push_back(targetID);
   missClickCount = 0;
-  ++itemFoundCount;
-  ++comboCount;
-  ++soundCombo;
-  GameScreen& play = screen();
-  if (!play.hasHint) play.hintTimer += playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1;
-  tweenFoundItem(targetID, uiIdx, 0);
+  creditFind(targetID, uiIdx);
 }
 
 void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {

@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/Signal.h"
+
 namespace platform {
 class Xml;
 }
@@ -29,6 +31,10 @@ class TextTable {
 /// From the game's table. Line breaks are still written as a backslash and n.
 [[nodiscard]] std::string text(std::string_view key);
 [[nodiscard]] std::vector<std::string> textList(std::string_view key);
+
+/// Raised when a screen has put up its texts: by the play screen once a level is built, and by the main menu once it
+/// shows. The game has one language, so none of its own parts needs to follow it.
+[[nodiscard]] platform::Signal<>& languageChanged();
 
 /// Turns each backslash followed by n into a line break.
 [[nodiscard]] std::string withLineBreaks(std::string text);

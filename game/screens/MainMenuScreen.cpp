@@ -144,6 +144,7 @@ void MainMenuScreen::initialize() {
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);
   ready = true;
+  languageChanged().emit();
 }
 
 void MainMenuScreen::addButtons() {

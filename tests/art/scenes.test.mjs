@@ -12,7 +12,7 @@ import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { unpackPicture } from '../../art/lib/packed.mjs';
-import { ENDING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
+import { ENDING_SCENES, TRAINING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
@@ -221,6 +221,37 @@ test('every word a list can show fits the find list, two lines at most', () => {
     }
   }
   assert.ok(!fitsTheList('Grandfather Clockworks Mechanism'), 'a long name is told apart');
+});
+
+test("each scene's item hunt is named for what its set C hides", () => {
+  const english = fs.readFileSync(path.join(ROOT, 'data/English.xml'), 'utf8');
+  for (const [number, scene] of Object.entries(SCENES)) {
+    const named = english.match(new RegExp(`<G_HO_Special_${number}>([^<]*)<`))?.[1];
+    assert.ok(named, `scene ${number} has an item-hunt text`);
+    const { icon } = scene.sets.C.hunt;
+    if (!icon) continue; // a hunt of different things, named by what they have in common
+    // "Bottles" may name a hunt for wine bottles.
+    const { plural } = CATALOGUE.get(icon);
+    const text = named.toLowerCase();
+    assert.ok(
+      text === plural || plural.endsWith(` ${text}`),
+      `scene ${number} (${scene.name}) hunts ${plural}, not ${text}`,
+    );
+  }
+});
+
+test('training finds a packed atlas of each set of its scenes, described as the plain one is', () => {
+  for (const number of Object.keys(SCENES).map(Number)) {
+    for (const letter of ['A', 'B', 'C']) {
+      const name = `HO${number}_${letter}`;
+      assert.equal(fs.existsSync(path.join(HD, `${name}.ean`)), number <= TRAINING_SCENES, `${name}.ean`);
+      if (number > TRAINING_SCENES) continue;
+      const atlas = readAtlas(fs.readFileSync(path.join(HD, `${name}.xml`), 'utf8'));
+      const sheet = unpackPicture(fs.readFileSync(path.join(HD, `${name}.ean`)), KEY);
+      for (const [item, { x, y, width, height }] of atlas)
+        assert.ok(x + width <= sheet.width && y + height <= sheet.height, `${name}: ${item} lies on the sheet`);
+    }
+  }
 });
 
 test('the ending finds a packed copy of each of its scenes, the same picture as the background', async () => {

@@ -1,11 +1,13 @@
 // Writes a composed scene as the game loads it: the background, and per set its atlas and its item list.
-// The ending pans over the backgrounds of the first fifteen scenes, which it loads as packed pictures.
-import { writePackedPicture } from '../../lib/packed.mjs';
+// The ending pans over the backgrounds of the first fifteen scenes, which it loads as packed pictures, and training
+// plays their sets from packed atlases.
+import { writePackedAtlas, writePackedPicture } from '../../lib/packed.mjs';
 import { SIZES, writeAtlas, writePicture } from '../../lib/pictures.mjs';
 import { composeScene } from './compose.mjs';
 import { itemListXml } from './item-list.mjs';
 
 export const ENDING_SCENES = 15;
+export const TRAINING_SCENES = 15;
 
 export async function bakeScene(job, scene) {
   const { background, sets } = await composeScene(scene);
@@ -14,7 +16,8 @@ export async function bakeScene(job, scene) {
   if (n <= ENDING_SCENES) await writePackedPicture(job, `HO${n}_BG`, background);
   for (const [letter, entries] of Object.entries(sets)) {
     const pictures = Object.fromEntries(entries.map(({ name, picture }) => [name, picture]));
-    await writeAtlas(job, `HO${n}_${letter}`, pictures);
+    if (n <= TRAINING_SCENES) await writePackedAtlas(job, `HO${n}_${letter}`, pictures, { plain: true });
+    else await writeAtlas(job, `HO${n}_${letter}`, pictures);
     const list = itemListXml(
       entries,
       `-------- scene ${n} (${scene.name}), set ${letter} -- ${entries.length} items --`,

@@ -258,52 +258,126 @@ thread                        | cotton reel    | cotton reels  | 0.06 | stand li
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
 socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
+spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell      | beach sea bathroom lostcity jungle treehouse
+crab                          | crab           | crabs         | 0.15 | stand        | crab       | beach sea lostcity jungle
+lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster    | beach sea
+oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster     | beach sea
+octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus    | sea
+squid                         | squid          | squid         | 0.4  | stand        | squid      | sea
+shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
+jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand        | jellyfish  | sea
+blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
+tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea treehouse
+fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship
+coral                         | coral          | corals        | 0.3  | stand        | coral      | sea lostcity
+anchor                        | anchor         | anchors       | 0.5  | stand lie hang | anchor   | beach ship sea
+ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship
+net-with-handle/-30           | fishing net    | fishing nets  | 0.6  | hang lie     | net        | beach ship
+world-map                     | map            | maps          | 0.4  | lie hang     | map        | beach ship cabin lostcity jungle treehouse
+sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses    | beach
+goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles    | beach sea bathroom
+diving-mask                   | diving mask    | diving masks  | 0.22 | lie hang     | goggles    | sea
+thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | beach bathroom treehouse
+shorts                        | shorts         | shorts        | 0.4  | lie hang     | trousers   | beach nursery
+coconut                       | coconut        | coconuts      | 0.15 | lie stand    | coconut    | beach ship lostcity jungle treehouse
+ice-cream                     | ice cream      | ice creams    | 0.18 | stand        | ice cream  | beach
+volleyball                    | beach ball     | beach balls   | 0.25 | lie stand    | ball       | beach
+pineapple                     | pineapple      | pineapples    | 0.25 | stand lie    | pineapple  | beach ship lostcity jungle treehouse
+banana                        | banana         | bananas       | 0.18 | lie hang     | banana     | ship lostcity jungle treehouse
+pirate-flag                   | pirate flag    | pirate flags  | 0.4  | hang         | flag       | ship
+crossed-swords                | swords         | swords        | 0.8  | hang lie     | blade      | ship
+gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship lostcity treehouse
+treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea lostcity
+trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea lostcity
+flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach nursery
+tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
+cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
+bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
+water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach
+hot-dog                       | hot dog        | hot dogs      | 0.16 | lie          | sausage    | beach
+popcorn                       | popcorn        | popcorn       | 0.16 | stand        | popcorn    | beach
+lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach nursery
+french-fries                  | chips          | chips         | 0.15 | stand        | chips      | beach
+mango                         | mango          | mangoes       | 0.12 | lie stand    | mango      | beach ship lostcity jungle treehouse
+tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
+ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach
+meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship cabin
+diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp       | ship cabin graveyard ghosttown lostcity treehouse
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown
+spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | ship
+link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship
+nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship graveyard lostcity
+stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | ship
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship cabin
 crayon                        | crayon         | crayons       | 0.1  | lie          | crayon     | nursery
 locomotive                    | toy train      | toy trains    | 0.25 | stand        | train      | nursery
 racing-car                    | toy car        | toy cars      | 0.2  | stand lie    | car        | nursery
 rocket                        | rocket         | rockets       | 0.3  | stand lie    | rocket     | nursery
 sauropod                      | dinosaur       | dinosaurs     | 0.28 | stand        | dinosaur   | nursery
-lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | nursery
 basketball                    | basketball     | basketballs   | 0.24 | stand lie    | ball       | nursery
-flying-disc                   | frisbee        | frisbees      | 0.25 | lie hang     | disc       | nursery
-guitar/-20                    | guitar         | guitars       | 0.7  | hang         | strings    | nursery
+guitar/-20                    | guitar         | guitars       | 0.7  | hang         | strings    | nursery treehouse
 baby-bottle                   | baby bottle    | baby bottles  | 0.18 | stand lie    | feeder     | nursery
 dress                         | dress          | dresses       | 0.7  | hang         | dress      | nursery
 running-shoe                  | trainer        | trainers      | 0.25 | stand        | shoe       | nursery
-shorts                        | shorts         | shorts        | 0.4  | hang lie     | trousers   | nursery
-notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery
+notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery jungle treehouse
 roll-of-paper                 | toilet roll    | toilet rolls  | 0.12 | stand lie    | roll       | bathroom
 one-piece-swimsuit            | swimsuit       | swimsuits     | 0.6  | hang         | swimsuit   | bathroom
-goggles                       | goggles        | goggles       | 0.18 | hang lie     | goggles    | bathroom
-thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | bathroom
-spiral-shell                  | shell          | shells        | 0.1  | lie          | shell      | bathroom
-cactus                        | cactus         | cacti         | 0.25 | stand        | cactus     | bathroom
+cactus                        | cactus         | cacti         | 0.25 | stand        | cactus     | bathroom ghosttown
 deer                          | deer           | deer          | 1.2  | stand        | deer       | woodland
 beaver                        | beaver         | beavers       | 0.7  | stand        | beaver     | woodland
 boar                          | boar           | boars         | 0.9  | stand        | pig        | woodland
-eagle                         | eagle          | eagles        | 0.8  | stand        | raptor     | woodland
+eagle                         | eagle          | eagles        | 0.8  | stand        | raptor     | woodland ghosttown jungle
 blueberries                   | blueberries    | blueberries   | 0.08 | lie          | berry      | woodland
-herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin
-bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin
-world-map                     | map            | maps          | 0.5  | hang lie     | map        | cabin
-diya-lamp                     | oil lamp       | oil lamps     | 0.15 | stand        | lamp       | cabin graveyard
-meat-on-bone                  | ham            | hams          | 0.25 | lie hang     | meat       | cabin
+herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin treehouse
+bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
-fork-and-knife                | cutlery        | cutlery       | 0.22 | lie          | cutlery    | cabin
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin
-funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard
-wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard
-nazar-amulet                  | amulet         | amulets       | 0.08 | hang lie     | amulet     | graveyard
+pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse
+ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | ghosttown
+funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown
+wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown
+headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
+scorpion                      | scorpion       | scorpions     | 0.1  | lie stand    | scorpion   | ghosttown jungle
+placard                       | sign           | signs         | 0.4  | stand hang   | sign       | ghosttown
+firecracker/-30               | dynamite       | dynamite      | 0.2  | lie          | dynamite   | ghosttown
+dollar-banknote               | banknote       | banknotes     | 0.16 | lie          | money      | ghosttown
+joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown
+raccoon                       | raccoon        | raccoons      | 0.6  | stand        | raccoon    | ghosttown
+moai                          | stone head     | stone heads   | 0.4  | stand        | statue     | lostcity
+prayer-beads                  | beads          | beads         | 0.2  | hang lie     | beads      | lostcity
+crocodile                     | crocodile      | crocodiles    | 0.8  | lie          | crocodile  | lostcity
+sloth                         | sloth          | sloths        | 0.6  | hang         | sloth      | lostcity jungle
+otter                         | otter          | otters        | 0.6  | lie stand    | otter      | lostcity
+kiwi-fruit                    | kiwi           | kiwis         | 0.08 | lie          | kiwi       | lostcity treehouse
+avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | lostcity treehouse
+flamingo                      | flamingo       | flamingos     | 0.9  | stand        | flamingo   | lostcity
+shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity treehouse
+monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity jungle treehouse
+lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity jungle
+hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity jungle treehouse
+long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity treehouse
+harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity
+lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
+roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato     | treehouse
+frog                          | frog           | frogs         | 0.08 | stand        | frog       | jungle
+bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle
+monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
+orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape        | jungle
+hatching-chick                | hatchling      | hatchlings    | 0.08 | stand        | chick      | jungle
+empty-nest                    | nest           | nests         | 0.2  | stand        | nest       | treehouse
+leaf-fluttering-in-wind       | leaf           | leaves        | 0.12 | lie          | leaf       | jungle
+red-paper-lantern             | paper lantern  | paper lanterns | 0.3 | hang         | lantern    | treehouse
+elephant                      | elephant       | elephants     | 0.2  | stand        | elephant   | treehouse
+books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
 
-/** The rows as objects, by icon name (a picture listed twice keeps its first row). */
+/** The rows as objects, by icon name. */
 export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
   const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
-  if (CATALOGUE.has(icon)) continue;
+  if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {
     icon,
     turn: Number(turn),

@@ -225,7 +225,7 @@ export async function searchSet(render, stage, scene, letter, plan) {
  * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
- * margins; size, metres in place of the catalogue's), or twenty different
+ * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
@@ -255,13 +255,13 @@ export async function huntSet(render, stage, scene, letter, plan) {
         row,
         texture,
         alike: true,
-        sizeScale: Math.max(plan.smallest ?? 0, random(0.75, 1.3)),
+        sizeScale: Math.min(plan.largest ?? 2, Math.max(plan.smallest ?? 0, random(0.75, 1.3))),
       });
     }
   }
-  const missed = things
-    .filter((thing) => !set.place(thing))
-    .map((thing) => `${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  // Each miss is told with its own reason, asked before the next thing is tried.
+  const missed = [];
+  for (const thing of things) if (!set.place(thing)) missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
   if (missed.length) {
     const error = new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
     error.partial = set.entries();

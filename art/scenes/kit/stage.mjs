@@ -143,9 +143,12 @@ export class Stage {
     this.lights.push({ soft: 2.5, ...options, at, aim, colour: linear(colour).map((c) => c * power) });
   }
 
-  /** A line things can stand or lie on, with `room` metres of headroom; `tag` says what kind of place it is. */
-  rest(a, b, { room = 0.4, tag = 'shelf', depth = 0 } = {}) {
-    this.spots.push({ kind: 'rest', a: this.point(a), b: this.point(b), room, tag, depth, owner: this.owner });
+  /**
+   * A line things can stand or lie on, with `room` metres of headroom; `tag` says what kind of place it is;
+   * `groups`, when given, are the only catalogue groups that may go there (the birds on a bare branch).
+   */
+  rest(a, b, { room = 0.4, tag = 'shelf', depth = 0, groups = null } = {}) {
+    this.spots.push({ kind: 'rest', a: this.point(a), b: this.point(b), room, tag, depth, groups, owner: this.owner });
   }
 
   /**

@@ -40,6 +40,27 @@ export function blurred(source, width, height, r, passes = 2) {
   return a;
 }
 
+/** One pass of a box blur of radius `r` that wraps round the edges, as a repeated tile does. */
+function wrappedBlur(source, width, height, r) {
+  const across = new Float32Array(source.length);
+  const out = new Float32Array(source.length);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      let sum = 0;
+      for (let k = -r; k <= r; k++) sum += source[y * width + ((x + k + width) % width)];
+      across[y * width + x] = sum / (2 * r + 1);
+    }
+  }
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      let sum = 0;
+      for (let k = -r; k <= r; k++) sum += across[((y + k + height) % height) * width + x];
+      out[y * width + x] = sum / (2 * r + 1);
+    }
+  }
+  return out;
+}
+
 /**
  * Straight sRGB pixels to a texture. `bump` lifts relief from brightness, `puff` from the outline (for cut-out
  * pictures), `saturation` and `grain` tone a picture down, `metres` is the size of one tile in the scene.
@@ -69,15 +90,17 @@ export function textureOf({ width, height, data }, options = {}) {
   }
   const radius = Math.max(width, height) / 22;
   const body = puff ? blurred(alpha, width, height, radius) : null;
-  const soft = blurred(light, width, height, puff ? 2 : 1, 1);
+  const soft = wrappedBlur(light, width, height, puff ? 2 : 1);
   const slope = new Float32Array(n * 2);
-  for (let y = 1; y < height - 1; y++) {
-    for (let x = 1; x < width - 1; x++) {
+  // Neighbours wrap round the edges, so that a tile repeated across a floor shows no seam in its relief.
+  for (let y = 0; y < height; y++) {
+    const [up, down] = [((y + height - 1) % height) * width, ((y + 1) % height) * width];
+    for (let x = 0; x < width; x++) {
       const i = y * width + x;
-      slope[i * 2] = (soft[i - 1] - soft[i + 1]) * bump * 6 + (body ? (body[i - 1] - body[i + 1]) * radius * puff : 0);
+      const [left, right] = [y * width + ((x + width - 1) % width), y * width + ((x + 1) % width)];
+      slope[i * 2] = (soft[left] - soft[right]) * bump * 6 + (body ? (body[left] - body[right]) * radius * puff : 0);
       slope[i * 2 + 1] =
-        (soft[i - width] - soft[i + width]) * bump * 6 +
-        (body ? (body[i - width] - body[i + width]) * radius * puff : 0);
+        (soft[up + x] - soft[down + x]) * bump * 6 + (body ? (body[up + x] - body[down + x]) * radius * puff : 0);
       if (body) {
         // Darker towards the outline, as a rounded thing is.
         const shade = Math.min(1, 0.3 + edge + body[i] * 0.8);

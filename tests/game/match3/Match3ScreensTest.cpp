@@ -13,6 +13,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/HeadlessStage.h"
+#include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
 
@@ -25,6 +26,7 @@ using namespace std::chrono_literals;
 /// A profile on the menu, about to play a campaign's match-3 level.
 struct OnABoard : OnTheMenu {
   OnABoard() { makeProfile("Ada"); }
+  explicit OnABoard(platform::RuntimeOptions options) : OnTheMenu(std::move(options)) { makeProfile("Ada"); }
 
   void openStory(int level, int tutorStep = Match3MiniGame::kTutorialDone) {
     TGlobalClass& context = playContext();
@@ -91,15 +93,29 @@ TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
 }
 
-TEST_F(OnABoard, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
+/// The game's own data with the farm as the only scene that has pictures.
+struct WithTheFarmAlone {
+  WithTheFarmAlone() { scenes.addBuiltScene(16); }
+  [[nodiscard]] platform::RuntimeOptions inTheFolder() const {
+    platform::RuntimeOptions options;
+    options.appFolder = scenes.appFolder();
+    return options;
+  }
+  support::FixtureScenes scenes;
+};
+
+struct OnABoardWithTheFarmAlone : WithTheFarmAlone, OnABoard {
+  OnABoardWithTheFarmAlone() : OnABoard(inTheFolder()) {}
+};
+
+TEST_F(OnABoardWithTheFarmAlone, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
   openArcade(10);
   EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
   robot.press("START");
   shoot("match3-arcade-scene");
-  // Arcade level 20 is played before the jungle's treehouse, whose picture is not drawn yet: when it is, choose a
-  // level of another scene still without one.
+  // Arcade level 20 is played before scene 12, which this folder has no picture of.
   openArcade(20);
-  EXPECT_FALSE(Screen::assets().has("HO12_BG")) << "a scene not drawn yet";
+  EXPECT_FALSE(Screen::assets().has("HO12_BG")) << "a scene without a picture";
   EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
   robot.press("START");
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());

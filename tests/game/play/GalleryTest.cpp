@@ -32,23 +32,29 @@ const Shot kShots[] = {
     {"MemoryFlash", {.mode = GameMode::MEMORYFLASH_MODE}},
 };
 
-class Gallery : public PlayTest, public testing::WithParamInterface<Shot> {
+/// Plays the opening of a level at a baked scene: past its windows, two things found, their flights landed.
+class GalleryTest : public PlayTest {
  protected:
   void SetUp() override { realScenes = true; }
+  void findTwo() {
+    closeStartWindow();
+    game->wait(0.5s);
+    closeStartWindow();
+    ASSERT_TRUE(robot->findOne());
+    game->wait(context().gameMode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
+    robot->findOne();
+    game->wait(0.25s);
+  }
 };
+
+class Gallery : public GalleryTest, public testing::WithParamInterface<Shot> {};
 
 TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
   const Shot& shot = GetParam();
   startFree(shot.free);
   const std::string name = "play-gate-" + std::string(shot.name);
   if (shot.free.mode == GameMode::MEMORY_MODE) support::HeadlessStage::screenshot(name + "-memorising");
-  closeStartWindow();
-  game->wait(0.5s);
-  closeStartWindow();
-  ASSERT_TRUE(robot->findOne());
-  game->wait(shot.free.mode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
-  robot->findOne();
-  game->wait(0.25s);
+  ASSERT_NO_FATAL_FAILURE(findTwo());
   if (shot.zoomed) {
     game->wheel({700, 320}, 20);
     game->step();
@@ -60,6 +66,37 @@ TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Gallery, testing::ValuesIn(kShots),
                          [](const testing::TestParamInfo<Shot>& info) { return info.param.name; });
+
+/// The modes that only the campaigns play, each at a baked scene of its own.
+struct CampaignShot {
+  const char* name;
+  int scene;
+  char set;
+  const char* code;
+};
+
+const CampaignShot kCampaignShots[] = {
+    {"basement-Express", 5, 'A', "E"},  {"farmhouse-ItemHunt", 16, 'A', "H"},  {"windmill-Bonus", 18, 'B', "B"},
+    {"attic-MemoryFlash", 6, 'A', "F"}, {"pumpkinfield-Memory", 17, 'A', "M"},
+};
+
+class CampaignGallery : public GalleryTest, public testing::WithParamInterface<CampaignShot> {};
+
+TEST_P(CampaignGallery, ShowsTheModeInPlay) {
+  const CampaignShot& shot = GetParam();
+  startArcadeLevel(shot.scene, shot.set, shot.code);
+  const std::string name = "play-" + std::string(shot.name);
+  ASSERT_NO_FATAL_FAILURE(findTwo());
+  support::HeadlessStage::screenshot(name);
+  EXPECT_FALSE(windows().windowOpen());
+}
+
+INSTANTIATE_TEST_SUITE_P(CampaignModes, CampaignGallery, testing::ValuesIn(kCampaignShots),
+                         [](const testing::TestParamInfo<CampaignShot>& info) {
+                           std::string name = info.param.name;
+                           std::erase(name, '-');
+                           return name;
+                         });
 
 }  // namespace
 }  // namespace game

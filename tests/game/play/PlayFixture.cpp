@@ -72,6 +72,14 @@ void PlayTest::startCampaign(bool arcade, int level) {
   waitForLevel();
 }
 
+void PlayTest::startArcadeLevel(int scene, char set, const std::string& code) {
+  if (!game) startApp();
+  const std::string row = "<level><pack>" + std::to_string(scene) + "</pack><sets>" + std::string(1, set) +
+                          "</sets><HOmode>" + code + "</HOmode></level>";
+  play().arcadeXML = platform::Xml::parse("<xml>" + row + "</xml>", "a one-level arcade");
+  startCampaign(true);
+}
+
 void PlayTest::waitForLevel() {
   ASSERT_TRUE(game->waitUntil([] { return gameScreen().ready && !global()._onFade; }, 20s));
 }

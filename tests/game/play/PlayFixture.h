@@ -36,6 +36,8 @@ class PlayTest : public testing::Test {
   void continueFree(const FreeGame& free);
   /// A new campaign game, at its first level or, with `level`, at that one.
   void startCampaign(bool arcade, int level = 1);
+  /// A new arcade whose only level is the one of this scene, set and level code (such as "CP" or "H").
+  void startArcadeLevel(int scene, char set, const std::string& code);
   /// Waits for the level to be built and shown.
   void waitForLevel();
   /// Closes whatever window the level opened with.

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Sprite.h"
 
@@ -96,6 +97,18 @@ TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {
   robot->findAll(36);
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
   EXPECT_EQ(engine().missClickCount, 0);
+}
+
+TEST_F(PlayTest, SaysThatItsTextsAreUpOnceForEachLevelItBuilds) {
+  startApp();
+  platform::Scope listening;
+  int raised = 0;
+  languageChanged().connect(listening, [&] { ++raised; });
+  startFree({});
+  EXPECT_EQ(raised, 1);
+  robot->findAll();
+  ASSERT_TRUE(robot->waitForWindow());
+  EXPECT_EQ(raised, 1) << "finding things builds no level";
 }
 
 }  // namespace

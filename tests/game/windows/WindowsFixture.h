@@ -1,6 +1,8 @@
 // The running game on its main menu, with a hand for its windows.
 #pragma once
 
+#include <utility>
+
 #include <gmock/gmock.h>
 
 #include "game/model/TGlobalClass.h"
@@ -13,6 +15,10 @@
 namespace game {
 
 struct OnTheMenu : testing::Test {
+  OnTheMenu() = default;
+  /// The game run from another folder than the built one.
+  explicit OnTheMenu(platform::RuntimeOptions options) : game(support::aloneSettings(), std::move(options)) {}
+
   support::RunningGame game;
   support::WindowRobot robot{game};
 

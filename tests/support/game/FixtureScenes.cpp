@@ -33,6 +33,8 @@ constexpr const char* kWords[] = {
     "harp",    "inkwell", "jug",    "kettle", "lute",   "mug",    "net",     "oar",    "pipe",    "quilt",
 };
 
+fs::path builtData() { return platform::executableFolder() / "data"; }
+
 }  // namespace
 
 std::vector<FixtureItem> findables(int count, int firstNumber) {
@@ -51,8 +53,7 @@ std::vector<FixtureItem> findables(int count, int firstNumber) {
 }
 
 FixtureScenes::FixtureScenes() {
-  const fs::path built = platform::executableFolder() / "data";
-  linkData(built, appFolder() / "data");
+  linkData(builtData(), appFolder() / "data");
   fs::create_directories(graphics());
 }
 
@@ -112,6 +113,14 @@ void FixtureScenes::addScene(int number, char set, const std::vector<FixtureItem
 
 void FixtureScenes::addPlainScene(int number) {
   for (const char set : {'A', 'B', 'C'}) addScene(number, set, findables(30));
+}
+
+void FixtureScenes::addBuiltScene(int number) {
+  const std::string scene = "HO" + std::to_string(number);
+  for (const fs::directory_entry& entry : fs::directory_iterator(builtData() / "graphic" / "hd")) {
+    const std::string name = entry.path().filename().string();
+    if (name.starts_with(scene + "_")) fs::create_symlink(entry.path(), graphics() / name);
+  }
 }
 
 }  // namespace support

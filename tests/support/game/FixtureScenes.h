@@ -32,6 +32,8 @@ class FixtureScenes {
   void addScene(int number, char set, const std::vector<FixtureItem>& items);
   /// A scene of 30 findables in each of the sets A, B and C.
   void addPlainScene(int number);
+  /// Links the built scene's own files (its background and its three sets), as the game ships them.
+  void addBuiltScene(int number);
   /// Replaces a file of the app with this text.
   void write(const std::filesystem::path& file, const std::string& contents) const;
 
