@@ -161,10 +161,9 @@ void QVGameWrapper::delayedStartup() {
   const std::string context = rawContext();
   renderMode = ALSettings::renderMode;
 
-  if (const auto stars = ALSettings::getSetting("rat"); stars && hooks().createRatingPrompt) {
-    textDebug("creating rate box");
-    hooks().createRatingPrompt(platform::parseInt(*stars).value_or(0));
-    useRateBox = true;
+  if (const auto events = ALSettings::getSetting("rat"); events && hooks().createRatingPrompt) {
+    useRateBox = hooks().createRatingPrompt(platform::parseInt(*events).value_or(0));
+    if (useRateBox) textDebug("creating rate box");
   }
   if (const auto variables = ALSettings::getSetting("var")) {
     textDebug("Found var values");
@@ -175,16 +174,17 @@ void QVGameWrapper::delayedStartup() {
   showGameStartAd = ALSettings::is("gsa", "true");
   show3rdPartyWithInternal = ALSettings::is("gas", "true");
 
-  if (hooks().startLocalNotifications) {
-    hooks().startLocalNotifications();
-  } else {
+  if (!hooks().startLocalNotifications || !hooks().startLocalNotifications()) {
     textDebug("Local notifications are not supported.");
   }
   if (ALSettings::is("loc", "true")) {
     try {
       if (!hooks().scheduleLocalNotification) throw std::runtime_error("no local notifications");
+      platform::Value extra;
+      extra.set("action", "Play now");
+      extra.set("data", platform::Value::Map{{"coins", 50}, {"name", "Come back"}, {"type", "ONE_DAY"}});
       hooks().scheduleLocalNotification(kTestNotification, kTestNotificationDelay, "Come back!",
-                                        "Hey, you should come play some more.");
+                                        "Hey, you should come play some more.", extra);
     } catch (const std::exception&) {
       textDebug("Error testing local notification");
     }
@@ -224,6 +224,11 @@ void QVGameWrapper::delayedStartup() {
   }
   appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
   if (heldRecordAnswer_) tellHost(*std::exchange(heldRecordAnswer_, std::nullopt));
+  try {
+    if (hooks().startDolbyAudio) hooks().startDolbyAudio();
+  } catch (const std::exception& error) {
+    textDebug(std::string("Dolby audio could not be started: ") + error.what());
+  }
 
   if (hooks().createGameServices) appController->gameWrapper->gameServicesAPI = hooks().createGameServices();
   if (hooks().createPushNotifications) hooks().createPushNotifications();
@@ -287,7 +292,7 @@ void QVGameWrapper::onDeviceRecordReady() {
         textDebug("Variable:" + name + " already exists. With a value of:" + stored.asText());
       }
     }
-    if (hooks().dumpDeviceRecord) textDebug(hooks().dumpDeviceRecord());
+    if (hooks().dumpDeviceRecord) hooks().dumpDeviceRecord();
 
     const std::string key = "air." + ALSettings::applicationId + "_message";
     textDebug("Checking for:" + key);
@@ -307,7 +312,7 @@ void QVGameWrapper::onDeviceRecordReady() {
 
 void QVGameWrapper::onDeviceRecordOffline() {
   textDebug("DSO is offline.  Dumping values.");
-  if (hooks().dumpDeviceRecord) textDebug(hooks().dumpDeviceRecord());
+  if (hooks().dumpDeviceRecord) hooks().dumpDeviceRecord();
   tellHost(false);
 }
 

@@ -30,7 +30,8 @@ struct ServiceHooks {
   /// Reading and writing the device record; a missing value is null.
   std::function<platform::Value(const std::string& name)> readDeviceRecord;
   std::function<void(const std::string& name, platform::Value value)> writeDeviceRecord;
-  std::function<std::string()> dumpDeviceRecord;
+  /// Writes the record to the debug log.
+  std::function<void()> dumpDeviceRecord;
   std::function<void()> flushDeviceRecord;
   /// Makes the two ad managers, the connector's when `connector`. May throw.
   std::function<std::pair<std::shared_ptr<adservices::IInterstitialAdManager>,
@@ -38,10 +39,17 @@ struct ServiceHooks {
       createAdManagers;
   /// The ad-network adapters by the key of their setting. Each may throw.
   std::map<std::string, std::function<void()>> createAdapter;
-  std::function<void(int stars)> createRatingPrompt;
+  /// Each gives false when the device has no such service.
+  std::function<bool(int events)> createRatingPrompt;
   std::function<void()> countRatingEvent;
-  std::function<void()> startLocalNotifications;
-  std::function<void(int id, double seconds, const std::string& title, const std::string& message)>
+  /// Whether the rating prompt's conditions are met: an advert gives way to the prompt when one count meets them.
+  std::function<bool()> ratingConditionsMet;
+  /// Puts up the newsletter sign-up when it is due, and says whether it did.
+  std::function<bool()> showEmailSignUpAd;
+  std::function<bool()> startLocalNotifications;
+  /// `extra` may hold an "action" and the "data" the notification brings back. Throws when it can't be scheduled.
+  std::function<void(int id, double seconds, const std::string& title, const std::string& message,
+                     const platform::Value& extra)>
       scheduleLocalNotification;
   std::function<void(const std::string& platformName)> runReferral;
   std::function<std::string()> referralDeviceId;
@@ -51,6 +59,8 @@ struct ServiceHooks {
   std::function<void(int stat, const std::string& data)> logStat;
   std::function<void(const std::string& overlay)> registerOverlay;
   std::function<void()> createQuickLaunch;
+  /// May throw.
+  std::function<void()> startDolbyAudio;
   std::function<std::shared_ptr<services::IGameServicesAPI>()> createGameServices;
   std::function<void()> createPushNotifications;
   std::function<void(const std::string& channel, const std::string& ctx)> checkPollService;

@@ -16,7 +16,10 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/ServiceHooks.h"
 #include "shell/Version.h"
+#include "shell/adservices/InstallAds.h"
+#include "shell/services/Services.h"
 
 namespace {
 
@@ -80,6 +83,8 @@ int main(int argc, char** argv) {
   } catch (const platform::Error& error) {
     return fail(error.what(), kCannotRun);
   }
+  shell::services::installServices(shell::hooks());
+  shell::adservices::installAds(shell::hooks());
   {
     auto root = std::make_shared<shell::QVGameWrapper>();
     platform::stage().addChild(root);
@@ -91,5 +96,6 @@ int main(int argc, char** argv) {
     runtime->step(platform::Seconds(0));
     root->removeFromParent();
   }
+  shell::hooks() = shell::ServiceHooks{};
   return 0;
 }

@@ -11,11 +11,13 @@ import farmhouse from './rooms/farmhouse.mjs';
 import gate from './rooms/gate.mjs';
 import ghostHouse from './rooms/ghost-house.mjs';
 import graveyard from './rooms/graveyard.mjs';
+import insideGhostHouse from './rooms/inside-ghost-house.mjs';
 import jungle from './rooms/jungle.mjs';
 import livingRoom from './rooms/living-room.mjs';
 import mansionFront from './rooms/mansion-front.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ship from './rooms/ship.mjs';
+import treehouseFront from './rooms/treehouse-front.mjs';
 import windmill from './rooms/windmill.mjs';
 
 export const SCENES = Object.fromEntries(
@@ -32,11 +34,13 @@ export const SCENES = Object.fromEntries(
     gate,
     ghostHouse,
     graveyard,
+    insideGhostHouse,
     jungle,
     livingRoom,
     mansionFront,
     pumpkinField,
     ship,
+    treehouseFront,
     windmill,
   ].map((scene) => [scene.number, scene]),
 );

@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <fstream>
+#include <map>
 
 #include <dlfcn.h>
 #include <fmt/core.h>
@@ -51,11 +52,27 @@ const ModuleEntry& entryOf(void* library, const std::string& file) {
   return *entry;
 }
 
+std::map<std::string, const ModuleEntry*>& builtIn() {
+  static std::map<std::string, const ModuleEntry*> modules;
+  return modules;
+}
+
+const ModuleEntry* builtInEntry(const std::filesystem::path& file) {
+  const auto found = builtIn().find(file.string());
+  return found == builtIn().end() ? nullptr : found->second;
+}
+
 }  // namespace
 
+void provideBuiltInModule(const std::filesystem::path& file, const ModuleEntry& entry) {
+  builtIn()[file.string()] = &entry;
+}
+
+void withdrawBuiltInModule(const std::filesystem::path& file) { builtIn().erase(file.string()); }
+
 Module::Module(const std::filesystem::path& file, CodeDomain domain)
-    : library_(openLibrary(appPath(file), domain), dlclose) {
-  const ModuleEntry& entry = entryOf(library_.get(), file);
+    : library_(builtInEntry(file) ? nullptr : openLibrary(appPath(file), domain), dlclose) {
+  const ModuleEntry& entry = library_ ? entryOf(library_.get(), file) : *builtInEntry(file);
   frameRate_ = entry.frameRate;
   try {
     instance_ = entry.start();

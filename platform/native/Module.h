@@ -46,6 +46,11 @@ class Module {
   double frameRate_ = 0;
 };
 
+/// A module whose code is built into the app itself, found under a file name as if it were loaded from there: for a
+/// test that hosts the game and plays it with a robot that sees the game's own objects. Such a module never unloads.
+void provideBuiltInModule(const std::filesystem::path& file, const ModuleEntry& entry);
+void withdrawBuiltInModule(const std::filesystem::path& file);
+
 /// For a module that may be asking for it from inside its own call. It goes at the end of the frame, or with `owner`.
 void unloadAfterFrame(Scope& owner, std::unique_ptr<Module> module);
 

@@ -213,8 +213,8 @@ export function leaningPicture(stage, base, [w, h], canvas, lean = 12) {
   });
 }
 
-/** A piece of furniture `[w, h, d]` under a dust sheet: a lumpy draped box; its top is a place. */
-export function dustSheet(stage, base, [w, h, d], yaw = 0) {
+/** A piece of furniture `[w, h, d]` under a dust sheet: a lumpy draped box; its top is a place. `tint` greys it. */
+export function dustSheet(stage, base, [w, h, d], yaw = 0, { tint } = {}) {
   const sheet = once('dust sheet', () =>
     painted(128, 128, '<rect width="128" height="128" fill="#d8d0c0"/>', [
       { cells: [4, 4], octaves: 4, colour: '#8a8070', strength: 0.8, offset: -0.3, name: 'sheet folds' },
@@ -237,7 +237,7 @@ export function dustSheet(stage, base, [w, h, d], yaw = 0) {
         ];
       },
       sheet,
-      { repeatU: 2, wrap: 0.4 },
+      { repeatU: 2, wrap: 0.4, tint },
     );
     stage.rest([-w * 0.35, h + 0.02, -d * 0.2], [w * 0.35, h + 0.02, -d * 0.2], { room: 0.5, tag: 'table' });
   });

@@ -368,6 +368,7 @@ leaf-fluttering-in-wind       | leaf           | leaves        | 0.12 | lie     
 red-paper-lantern             | paper lantern  | paper lanterns | 0.3 | hang         | lantern    | treehouse
 elephant                      | elephant       | elephants     | 0.2  | stand        | elephant   | treehouse
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse
+alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

@@ -306,6 +306,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-60, 60),
     });
+  stage.shows('rock', 'log');
   // The sun high on the left, breaking through the leaves in shafts; the green light of the forest all round.
   stage.light([-14, 30, 8], '#fff0c0', 3.0, { aim: [1, 0, 12], span: 40, soft: 1.5, shaft: 0.007, shaftTo: 30 });
   stage.light([0, 10, 2], '#a0c8a0', 0.7, { fill: true });
@@ -347,10 +348,8 @@ const UNDERGROWTH = [
   'egg',
   'peanuts',
   'hot-pepper',
-  'wood',
   'shovel',
   'bucket',
-  'rock',
   'watch',
   'glasses',
   'maracas',

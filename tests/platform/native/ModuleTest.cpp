@@ -100,5 +100,29 @@ TEST_F(Modules, EachWayALoadFailsHasItsOwnReason) {
   }
 }
 
+struct BuiltIn : ModuleInstance {
+  std::shared_ptr<Sprite> root() override { return root_; }
+  ModuleClass* findClass(std::string_view) override { return nullptr; }
+  std::shared_ptr<Sprite> root_ = std::make_shared<Sprite>();
+};
+
+const ModuleEntry kBuiltIn{.frameRate = 12,
+                           .start = []() -> std::unique_ptr<ModuleInstance> { return std::make_unique<BuiltIn>(); }};
+
+TEST_F(Modules, CanBeBuiltInUnderAFileName) {
+  provideBuiltInModule("built-in.so", kBuiltIn);
+  {
+    Module module("built-in.so");
+    EXPECT_EQ(module.frameRate(), 12) << "no such file is needed";
+  }
+  withdrawBuiltInModule("built-in.so");
+  try {
+    Module module("built-in.so");
+    ADD_FAILURE() << "loaded a module that is gone";
+  } catch (const ModuleError& error) {
+    EXPECT_EQ(error.reason, ModuleError::Reason::Unreadable);
+  }
+}
+
 }  // namespace
 }  // namespace platform

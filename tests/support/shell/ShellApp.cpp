@@ -7,9 +7,12 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/display/Window.h"
+#include "platform/native/Module.h"
 #include "shell/ALSettings.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/InstallAds.h"
+#include "shell/services/Services.h"
 
 namespace support {
 namespace {
@@ -44,7 +47,12 @@ ShellApp::ShellApp(ShellOptions options) {
     fs::create_symlink(entry.path(), appFolder_.path() / "data" / name);
   }
   if (options.directLinks) std::ofstream(appFolder_.path() / "data" / "directLinks.xml") << *options.directLinks;
-  if (options.withGame) fs::create_symlink(options.gameModule, appFolder_.path() / shell::GameWrapper::GAME_URL);
+  if (options.builtInGame) {
+    platform::provideBuiltInModule(shell::GameWrapper::GAME_URL, *options.builtInGame);
+    builtInGame_ = true;
+  } else if (options.withGame) {
+    fs::create_symlink(options.gameModule, appFolder_.path() / shell::GameWrapper::GAME_URL);
+  }
 
   options.settings.try_emplace("spl", "false");
   options.settings.try_emplace("dbg", "logcat");
@@ -55,21 +63,25 @@ ShellApp::ShellApp(ShellOptions options) {
   shell::ALSettings::loadXML(descriptorWith(options.settings), "test descriptor");
   shell::GameConfig::clear();
   shell::hooks() = shell::ServiceHooks{};
+  shell::adservices::installAds(shell::hooks());
 
   platform::logged().connect(scope_, [this](platform::LogLevel, const std::string& line) { lines_.push_back(line); });
   platform::RuntimeOptions runtime;
   runtime.appFolder = appFolder_.path();
+  runtime.storageFolder = options.storageFolder;
   runtime.width = options.width;
   runtime.height = options.height;
   runtime.config = options.config;
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
+  if (options.withServices) shell::services::installServices(shell::hooks());
 }
 
 ShellApp::~ShellApp() {
   if (root_) root_->removeFromParent();
   root_.reset();
   shell::hooks() = shell::ServiceHooks{};
+  if (builtInGame_) platform::withdrawBuiltInModule(shell::GameWrapper::GAME_URL);
 }
 
 void ShellApp::start() {

@@ -31,8 +31,14 @@ struct ShellOptions {
   int height = 600;
   /// Absent: the shipped one.
   std::optional<std::string> directLinks;
+  /// With the app's device, data and engagement services, as the app has them.
+  bool withServices = false;
   bool withSplash = true;
   bool withGame = true;
+  /// Where the saves go; a folder of the app's own when empty.
+  std::filesystem::path storageFolder;
+  /// A game built into the test, hosted in place of a module file, so that a robot can see its objects.
+  const platform::ModuleEntry* builtInGame = nullptr;
   /// The module that lies beside the app as its game.
   std::filesystem::path gameModule = SHELL_TEST_GAME;
 };
@@ -70,6 +76,7 @@ class ShellApp {
 
  private:
   TemporaryFolder appFolder_;
+  bool builtInGame_ = false;
   std::optional<HeadlessStage> stage_;
   std::shared_ptr<shell::QVGameWrapper> root_;
   std::vector<std::string> lines_;

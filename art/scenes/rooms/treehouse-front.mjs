@@ -1,0 +1,318 @@
+// Scene 13, the Treehouse Front: the house in the great tree seen from the clearing below it on a warm afternoon,
+// its rope ladder down to the roots, the pulley basket half way up, the camp at the tree's foot.
+import { barrel, crate, sack } from '../kit/containers.mjs';
+import { dress } from '../kit/icons.mjs';
+import { boards, ground, plain, wood } from '../kit/materials.mjs';
+import { once, painted } from '../kit/textures.mjs';
+import { box } from '../kit/shapes.mjs';
+import {
+  banana,
+  bark,
+  boulder,
+  fern,
+  forestHaze,
+  giantTree,
+  leaf,
+  leafClump,
+  litter,
+  palm,
+  thicket,
+} from '../kit/jungle.mjs';
+import {
+  DECK,
+  HOUSE,
+  TRUNK,
+  bunting,
+  creeper,
+  crown,
+  deck,
+  hammock,
+  house,
+  outsideSpots,
+  pulley,
+  railing,
+  ropeLadder,
+} from '../kit/treehouse.mjs';
+
+/** How high the deck stands, and where the house's frame lies in the clearing. */
+const HIGH = 3.2;
+const AT = [-0.4, HIGH, 7.9];
+
+function clearing(stage) {
+  const random = stage.randomFor('clearing');
+  stage.named('ground', () => {
+    stage.tiled([-40, 0, 70], [80, 0, 0], [0, 0, -69.5], litter(34, 20));
+    // The path worn from the ladder's foot out of the clearing.
+    const path = once('treehouse path', () =>
+      painted(128, 512, '<path d="M52 0H76Q90 200 96 300Q104 420 128 512H0Q30 420 36 300Q44 200 52 0z" fill="#fff"/>'),
+    );
+    stage.tiled([-3.6, 0.003, 7.8], [2.6, 0, 0], [0, 0, -4.2], ground(30, 24, 32, { mud: 1.1 }), { mask: path });
+  });
+  forestHaze(stage, {
+    z: 44,
+    width: 110,
+    height: 40,
+    sun: 0.75,
+    colours: ['#c8c090', '#5a7a50', '#24402e'],
+    glow: 0.45,
+  });
+  stage.named('trees', () => {
+    for (const [x, z, r] of [
+      [-8.5, 16, 0.7],
+      [9, 18, 0.8],
+      [-4, 26, 0.6],
+      [5, 30, 0.6],
+      [-12, 28, 0.8],
+      [13, 27, 0.7],
+    ])
+      giantTree(stage, [x, 0, z], r, 24, random, { fins: 5 });
+    thicket(stage, [-22, 22], 24, 6, random, { light: 22 });
+    thicket(stage, [-14, -5], 14, 3.5, random, { light: 26 });
+    thicket(stage, [6, 14], 15, 3.5, random, { light: 26 });
+  });
+  stage.named('palms', () => {
+    palm(stage, [-6.4, 0, 9], 5.5, random, { lean: [0.9, 0] });
+    palm(stage, [6.6, 0, 8], 5, random, { lean: [-1.0, 0] });
+    palm(stage, [8.5, 0, 14], 7, random, { lean: [-1.5, 0] });
+  });
+}
+
+function greatTree(stage) {
+  const random = stage.randomFor('great tree');
+  stage.at(AT, [], () => {
+    stage.named('tree', () => {
+      giantTree(stage, [TRUNK.x, -HIGH, TRUNK.z], 0.6, HIGH + 7, random, { fins: 6 });
+      crown(stage, HOUSE.ridge + 1.5, random);
+    });
+    stage.named('house', () => {
+      deck(stage, random);
+      house(stage, random);
+      railing(stage);
+      outsideSpots(stage);
+      bunting(stage, [HOUSE.left - 0.4, HOUSE.wall - 0.25, -0.45], [3.9, 2.3, DECK.front + 0.2], 0.3, random);
+      creeper(stage, HOUSE.left - 0.1, -0.1, random);
+      creeper(stage, HOUSE.right + 0.1, -0.1, random, { height: 1.8 });
+      // A lantern by the door on a bracket.
+      box(stage, [-0.45, 2.05, -0.25], [0.04, 0.04, 0.25], wood('#3a2a1a'));
+    });
+    stage.named('ladder', () => ropeLadder(stage, -2.25, DECK.front, HIGH, random));
+    stage.named('house', () => {
+      // Hooks under the deck's front beam, where a camp hangs what it wants kept off the ground.
+      for (const x of [-1.2, -0.2, 0.6, 2.6, 3.3]) {
+        box(stage, [x, -0.42, DECK.front - 0.02], [0.02, 0.1, 0.02], plain(), { tint: '#2a2826' });
+        stage.peg([x, -0.44, DECK.front - 0.03], { drop: 0.8, width: 0.4 });
+      }
+    });
+    stage.named('tree', () => {
+      // Stubs of old branches on the trunk below the deck.
+      for (const [dx, y] of [
+        [-0.35, -1.4],
+        [0.4, -2.1],
+      ]) {
+        box(stage, [TRUNK.x + dx, y - 0.05, TRUNK.z - 0.95], [0.1, 0.1, 0.4], bark());
+        stage.peg([TRUNK.x + dx, y - 0.06, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
+      }
+    });
+    stage.named('pulley', () => {
+      const hook = pulley(stage, [3.9, DECK.front + 0.2], 2.2);
+      // The basket on the rope: a crate slung from its hook, a place for things.
+      crate(stage, [hook[0], hook[1] - 0.42, hook[2] + 0.2], 0.5, 8);
+    });
+  });
+}
+
+function camp(stage) {
+  const random = stage.randomFor('camp');
+  stage.named('crates', () => {
+    crate(stage, [1.6, 0, 7.1], 0.6, -12);
+    crate(stage, [2.3, 0, 7.4], 0.55, 10);
+    crate(stage, [1.9, 0.48, 7.3], 0.5, 4);
+    barrel(stage, [-3.2, 0, 7.2], 0.9);
+    stage.rest([-3.45, 0.92, 7.0], [-2.95, 0.92, 7.0], { room: 0.6, tag: 'table' });
+    sack(stage, [0.9, 0, 6.8], 0.55);
+  });
+  stage.named('bench', () => {
+    // A plank bench on two stumps at the foot of the ladder.
+    for (const x of [-1.9, -0.7]) box(stage, [x, 0, 6.4], [0.3, 0.42, 0.3], wood('#5a4028'));
+    box(stage, [-1.3, 0.42, 6.35], [1.6, 0.06, 0.4], boards(30, 36, 40, 2));
+    stage.rest([-2.0, 0.48, 6.5], [-0.6, 0.48, 6.5], { room: 0.6, tag: 'table' });
+  });
+  stage.named('hammock', () => {
+    // Slung from a post to a peg in the great tree's root.
+    box(stage, [3.4, 0, 5.9], [0.14, 1.5, 0.14], wood('#5a4028'));
+    hammock(stage, [3.4, 1.35, 5.85], [AT[0] + TRUNK.x + 0.7, 1.5, AT[2] + TRUNK.z - 0.7], 0.5, 0.8);
+  });
+  stage.named('fire', () => {
+    for (const yaw of [0, 60, 120])
+      stage.at([-0.3, 0.05, 5.3], [yaw], () => box(stage, [0, 0, -0.3], [0.07, 0.07, 0.6], wood('#3a2618')));
+  });
+  stage.named('stones', () => {
+    // A ring of stones round the ashes of a fire.
+    for (let i = 0; i < 9; i++) {
+      const a = (i / 9) * 2 * Math.PI;
+      boulder(stage, [-0.3 + Math.cos(a) * 0.5, 0, 5.3 + Math.sin(a) * 0.35], 0.13, random, { squash: 0.6 });
+    }
+    const tops = [boulder(stage, [-3.3, 0, 5.2], 0.45, random), boulder(stage, [3.0, 0, 5.0], 0.4, random)];
+    for (const top of tops)
+      stage.rest([top[0] - 0.15, top[1] - 0.03, top[2] - 0.1], [top[0] + 0.15, top[1] - 0.03, top[2] - 0.1], {
+        room: 0.5,
+        tag: 'table',
+      });
+  });
+  stage.named('plants', () => {
+    leafClump(stage, [-3.6, 0, 4.8], 1.8, random, { kind: 'heart', count: 9 });
+    leafClump(stage, [3.8, 0, 5.2], 1.7, random, { kind: 'split', count: 8, hue: 104 });
+    banana(stage, [-4.6, 0, 8.2], 2.8, random);
+    banana(stage, [4.4, 0, 9.6], 3, random);
+    for (const [x, z, size] of [
+      [-2.4, 4.9, 0.7],
+      [2.1, 4.8, 0.6],
+      [0.8, 8.8, 0.9],
+      [-3.0, 9.5, 1.1],
+      [3.2, 11.5, 1.1],
+      [-1.2, 11.8, 1.0],
+    ])
+      fern(stage, [x, 0, z], size, random);
+    for (let i = 0; i < 24; i++) {
+      const z = random(5, 13);
+      const x = random(-0.7, 0.7) * z;
+      if (Math.abs(x + 0.5) < 2.6 && z < 9) continue;
+      leafClump(stage, [x, 0, z], random(0.35, 0.6), random, {
+        kind: random.pick(['heart', 'split']),
+        count: 5,
+        hue: random(88, 110),
+      });
+    }
+    for (const [x, z, heading] of [
+      [-2.9, 4.4, -10],
+      [3.0, 4.6, 190],
+    ])
+      leaf(stage, [x, 4.0, z], {
+        kind: 'palm',
+        hue: 92,
+        light: 32,
+        length: 2.4,
+        width: 1.0,
+        heading,
+        rise: 20,
+        droop: 2.2,
+        twist: 20,
+      });
+  });
+  stage.named('ground', () => {
+    for (const [x0, x1, z] of [
+      [-2.6, -1.6, 5.4],
+      [0.6, 1.6, 5.6],
+      [-1.2, 0.4, 6.0],
+      [2.4, 3.4, 6.4],
+      [-2.8, -1.8, 7.6],
+      [-0.2, 0.8, 7.8],
+      [0.6, 2.0, 9.2],
+      [-2.4, -1.0, 9.8],
+      [2.6, 3.6, 8.6],
+      [-4.2, -3.0, 6.2],
+      [3.6, 4.6, 7.4],
+      [-1.0, 0.4, 10.6],
+      [-3.8, -2.6, 10.8],
+      [4.2, 5.2, 11.2],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor' });
+  });
+}
+
+async function dressing(stage) {
+  const random = stage.randomFor('dressing');
+  for (let i = 0; i < 6; i++)
+    await dress(stage, 'fallen-leaf', [random(-2.5, 2.5), 0.006, random(4.6, 7)], {
+      size: 0.15,
+      pose: 'l',
+      turn: random(-60, 60),
+    });
+  stage.shows('box', 'sack', 'barrel', 'rock', 'log');
+  // The afternoon sun from the right, low enough to light the house's front and the roots; the forest's own light.
+  stage.light([16, 18, 2], '#ffe0a8', 2.6, { aim: [0, 2, 10], span: 36, soft: 1.5, shaft: 0.005, shaftTo: 30 });
+  stage.light([-4, 8, 3], '#a0c0a8', 0.6, { fill: true });
+  stage.light([AT[0] - 0.45, AT[1] + 1.85, AT[2] - 0.45], '#ffc070', 0.3, { fill: true });
+}
+
+/** Things of a camp in the forest, and what lives round it. */
+const CAMP = [
+  'parrot',
+  'snake',
+  'butterfly',
+  'feather',
+  'compass',
+  'magnifying-glass-tilted-left',
+  'camera',
+  'flashlight',
+  'backpack',
+  'hiking-boot',
+  'womans-hat',
+  'knot',
+  'axe',
+  'basket',
+  'bucket',
+  'kite',
+  'fishing-pole',
+  'shovel',
+  'hammer',
+  'telescope',
+  'owl',
+  'closed-umbrella',
+  'nest-with-eggs',
+];
+const STORES = [
+  'lizard',
+  'spider',
+  'bat',
+  'snail',
+  'turtle',
+  'honey-pot',
+  'jar',
+  'candle',
+  'teapot',
+  'beer-mug',
+  'bowl-with-spoon',
+  'egg',
+  'watch',
+  'glasses',
+  'scroll',
+  'locked',
+  'drum',
+  'maracas',
+  'yo-yo',
+  'scissors',
+  'broom',
+  'potted-plant',
+];
+
+export default {
+  number: 13,
+  name: 'Treehouse Front',
+  theme: 'treehouse',
+  camera: {
+    eye: 2.2,
+    focal: 1100,
+    horizon: 700,
+    enlarge: 3.6,
+    sky: '#b8d0b0',
+    bounce: '#7a7048',
+    ambient: 0.72,
+    fog: '#98a880',
+    fogFrom: 14,
+    fogRate: 0.012,
+    exposure: 1.05,
+    saturation: 1.1,
+  },
+  async build(stage) {
+    clearing(stage);
+    greatTree(stage);
+    camp(stage);
+    await dressing(stage);
+  },
+  sets: {
+    A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP },
+    B: { count: 30, multiple: ['pineapple', 2], difficulty: 'hard', extra: STORES },
+    C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
+  },
+};

@@ -1,0 +1,30 @@
+#include "shell/adservices/GameHouseAd.h"
+
+#include "shell/ALSettings.h"
+#include "shell/DebugLog.h"
+
+namespace shell::adservices {
+
+void GameHouseAd::start() {
+  if (!wantSdk("sdk.gamehouse")) {
+    textDebug("GameHouse is not supported on this device");
+    return;
+  }
+  ask("create", {ALSettings::getSetting("gho").value_or("")});
+  ask("startRequestingInterstitials");
+  noteEvents({"adReceived", "adFailed", "adOpened", "adClosed", "leftApplication"});
+  registerForInterstitials();
+}
+
+void GameHouseAd::showAd(const std::string& location) {
+  AdNetworkBase::showAd(location);
+  const std::string result = ask("presentInterstitial", {"interstitial"}).asText();
+  if (result == "Presented") {
+    textDebug("gamehouse: Presented");
+    return;
+  }
+  textDebug("gamehouse could not present an interstitial: " + result);
+  backup();
+}
+
+}  // namespace shell::adservices

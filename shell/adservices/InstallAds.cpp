@@ -1,0 +1,197 @@
+#include "shell/adservices/InstallAds.h"
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "platform/core/Runtime.h"
+#include "platform/core/Value.h"
+#include "platform/native/Extension.h"
+#include "shell/ALSettings.h"
+#include "shell/ServiceHooks.h"
+#include "shell/adservices/AdColonyAd.h"
+#include "shell/adservices/AdMobAd.h"
+#include "shell/adservices/AdServices.h"
+#include "shell/adservices/ApplovinAd.h"
+#include "shell/adservices/FuseBoxAd.h"
+#include "shell/adservices/GameHouseAd.h"
+#include "shell/adservices/HualeAd.h"
+#include "shell/adservices/HyprMX.h"
+#include "shell/adservices/IRewardAdManager.h"
+#include "shell/adservices/InterstitialAdManager.h"
+#include "shell/adservices/InterstitialAdManagerKestrum.h"
+#include "shell/adservices/InterstitialNetworks.h"
+#include "shell/adservices/Kestrum.h"
+#include "shell/adservices/MediaBrixAd.h"
+#include "shell/adservices/MoPubPostitialAd.h"
+#include "shell/adservices/MobileCoreAd.h"
+#include "shell/adservices/RewardAdManager.h"
+#include "shell/adservices/RewardAdManagerKestrum.h"
+#include "shell/adservices/SimulatedSdk.h"
+#include "shell/adservices/SupersonicAd.h"
+#include "shell/adservices/TestRewardVideoAd.h"
+#include "shell/adservices/VungleAd.h"
+#include "shell/adservices/XplodeAd.h"
+
+namespace shell::adservices {
+namespace {
+
+using platform::Value;
+using List = Value::List;
+using Managers = std::pair<std::shared_ptr<IInterstitialAdManager>, std::shared_ptr<IRewardAdManager>>;
+
+std::optional<std::string> optionalText(const List& args, std::size_t i) {
+  if (i >= args.size() || args[i].isNull()) return std::nullopt;
+  return args[i].asText();
+}
+
+std::string text(const List& args, std::size_t i) { return i < args.size() ? args[i].asText() : std::string(); }
+
+/// What lives as long as the hooks: every adapter made, also those that register with no manager.
+struct Mediation {
+  ~Mediation() { Kestrum::dropInstance(); }
+
+  std::vector<std::shared_ptr<AdNetworkBase>> adapters;
+  std::shared_ptr<RewardAdManagerKestrum> connectorRewards;
+  platform::Scope scope;
+};
+
+struct AdapterRow {
+  std::string_view key;
+  std::function<std::shared_ptr<AdNetworkBase>()> make;
+};
+
+template <class Adapter>
+std::shared_ptr<AdNetworkBase> made() {
+  return AdNetworkBase::make<Adapter>();
+}
+
+/// Every adapter by the settings key that switches it on.
+const std::vector<AdapterRow>& adapterRows() {
+  static const std::vector<AdapterRow> rows = [] {
+    std::vector<AdapterRow> all = {
+        {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
+        {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
+        {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
+        {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
+        {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
+    };
+    for (const InterstitialRow& row : interstitialRows()) {
+      all.push_back({row.key, [&row] { return AdNetworkBase::make<InterstitialNetwork>(row); }});
+    }
+    return all;
+  }();
+  return rows;
+}
+
+void offerSimulation(Mediation& mediation) {
+  platform::extensions().addSimulation(
+      mediation.scope, std::string(SimulatedSdk::kSimulation),
+      [](const std::string& id, const Value& entry) -> std::unique_ptr<platform::ExtensionContext> {
+        const SdkTable* table = sdkTable(id);
+        if (!table) return nullptr;
+        return std::make_unique<SimulatedSdk>(id, entry, *table);
+      });
+}
+
+void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManagerKestrum>& connector);
+
+Managers makeManagers(Mediation& mediation, bool connector) {
+  mediation.adapters.clear();
+  if (!connector) return {std::make_shared<InterstitialAdManager>(), std::make_shared<RewardAdManager>()};
+  // Both in one guard: the reward manager takes the interstitial events for the other.
+  auto interstitials = std::make_shared<InterstitialAdManagerKestrum>();
+  mediation.connectorRewards = std::make_shared<RewardAdManagerKestrum>(*interstitials);
+  // The other services have put in their entries by now, so the connector's go in front of theirs.
+  passConnectorCalls(hooks(), mediation.connectorRewards);
+  return {interstitials, mediation.connectorRewards};
+}
+
+/// The rewarded-video operations that the game host hands on by name.
+void passRewardCalls(ServiceHooks& hooks) {
+  const auto onManager = [&hooks](std::string name, auto run) {
+    hooks.calls[std::move(name)] = [run](const List& args) -> Value {
+      IRewardAdManager* manager = rewards();
+      return manager ? run(*manager, args) : Value();
+    };
+  };
+  onManager("isRewardedVideoAvailableFiltered", [](IRewardAdManager& m, const List& a) {
+    return Value(m.isRewardedVideoAvailableFiltered(text(a, 0), optionalText(a, 1)));
+  });
+  onManager("requestRewardedVideoFiltered", [](IRewardAdManager& m, const List& a) {
+    m.requestRewardedVideoFiltered(text(a, 0), optionalText(a, 1));
+    return Value();
+  });
+  onManager("customOptIn", [](IRewardAdManager& m, const List& a) {
+    m.customOptIn(!a.empty() && a[0].asBool());
+    return Value();
+  });
+  onManager("customOptInFiltered", [](IRewardAdManager& m, const List& a) {
+    m.customOptInFiltered(!a.empty() && a[0].asBool(), optionalText(a, 1));
+    return Value();
+  });
+  onManager("supplyRewardUI", [](IRewardAdManager& m, const List& a) {
+    IRewardAdManager::ShowOptIn show;
+    if (!a.empty() && a[0].isCallback()) {
+      show = [callback = a[0]](const std::string& type, const std::string& title) { callback.call({type, title}); };
+    }
+    m.supplyRewardUI(std::move(show));
+    return Value();
+  });
+  onManager("listenForCurrencyEvent", [](IRewardAdManager& m, const List& a) {
+    IRewardAdManager::CurrencyListener listen;
+    if (!a.empty() && a[0].isCallback()) listen = [callback = a[0]](int amount) { callback.call({amount}); };
+    m.listenForCurrencyEvent(std::move(listen));
+    return Value();
+  });
+  onManager("showCurrencyOffer", [](IRewardAdManager& m, const List&) {
+    m.showCurrencyOffer();
+    return Value();
+  });
+  onManager("changeMediabrixZone", [](IRewardAdManager& m, const List& a) {
+    m.changeMediabrixZone(text(a, 0), text(a, 1), text(a, 2), a.size() > 3 && a[3].asBool(), text(a, 4));
+    return Value();
+  });
+}
+
+/// With the connector in force, the host's game states, game events and delayed notifications go through it as well:
+/// the game events also to whatever logged them before, the notifications only to the connector.
+void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManagerKestrum>& connector) {
+  const std::weak_ptr<RewardAdManagerKestrum> weak = connector;
+  hooks.connectorGameState = [weak](const std::string& state) {
+    if (const auto manager = weak.lock()) manager->reportGameState(state);
+  };
+  auto logEvent = hooks.calls["logEvent"];
+  hooks.calls["logEvent"] = [weak, logEvent](const List& args) -> Value {
+    if (weak.lock()) Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
+    return logEvent ? logEvent(args) : Value();
+  };
+  auto schedule = hooks.scheduleLocalNotification;
+  hooks.scheduleLocalNotification = [weak, schedule](int id, double seconds, const std::string& title,
+                                                     const std::string& message, const Value& extra) {
+    if (weak.lock()) {
+      Kestrum::getInstance().send("enableLocalNotificationWithDelay", {title, message, std::trunc(seconds)});
+      return;
+    }
+    if (schedule) schedule(id, seconds, title, message, extra);
+  };
+}
+
+}  // namespace
+
+void installAds(ServiceHooks& hooks) {
+  auto mediation = std::make_shared<Mediation>();
+  hooks.createAdManagers = [mediation](bool connector) {
+    offerSimulation(*mediation);
+    return makeManagers(*mediation, connector);
+  };
+  for (const AdapterRow& row : adapterRows()) {
+    hooks.createAdapter[std::string(row.key)] = [weak = std::weak_ptr(mediation), &row] {
+      auto adapter = row.make();
+      if (const auto kept = weak.lock()) kept->adapters.push_back(std::move(adapter));
+    };
+  }
+  passRewardCalls(hooks);
+}
+
+}  // namespace shell::adservices

@@ -1,0 +1,80 @@
+#include "shell/adservices/InterstitialNetworks.h"
+
+#include "shell/ALSettings.h"
+#include "shell/DebugLog.h"
+
+namespace shell::adservices {
+namespace {
+
+using List = platform::Value::List;
+using Calls = std::vector<std::pair<std::string, List>>;
+
+std::string value(std::string_view key) { return ALSettings::getSetting(key).value_or(""); }
+
+}  // namespace
+
+const std::vector<InterstitialRow>& interstitialRows() {
+  // clang-format off
+  static const std::vector<InterstitialRow> rows = {
+    // key   network       SDK
+    {"zap", "heyzap",     "sdk.heyzap",
+     [] { return Calls{{"start", {value("zap"), 0}}}; },
+     "", "showInterstitial", [](const std::string&) { return List{}; }, true,
+     {"failed"}, {"fetchFailed"}},
+    {"adb", "adbudiz",    "sdk.adbuddiz",
+     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + ALSettings::applicationId}}}; },
+     "", "showAd", [](const std::string&) { return List{}; }, false,
+     {"didFailToShowAd"}, {}},
+    {"cbi", "chartboost", "sdk.chartboost",
+     [] { return Calls{{"init", {value("cbi"), value("cbs")}}}; },
+     "", "showInterstitial", nullptr, false,
+     {"didFailToLoadInterstitial"}, {"didDisplayInterstitial"}},
+    {"aps", "appsponsor", "sdk.appsponsor",
+     [] { return Calls{{"createInterstitial", {value("aps")}}, {"load", {}}}; },
+     "isReady", "presentAd", [](const std::string&) { return List{}; }, false,
+     {}, {"cached", "willAppear", "willDisappear", "loadFailed", "rewardEnd"}},
+    {"apn", "appnext",    "sdk.appnext",
+     [] { return Calls{{"init", {value("apn")}}, {"setShowEmailSignUp", {false}}}; },
+     "", "showPopup", [](const std::string&) { return List{}; }, false,
+     {}, {}},
+    {"loo", "loopme",     "sdk.loopme",
+     [] { return Calls{{"createInterstitial", {value("loo")}}, {"load", {}}}; },
+     "isReady", "show", [](const std::string&) { return List{}; }, true,
+     {}, {"loadSuccess", "loadFail", "show", "hide", "leaveApp", "clicked", "exitYesClicked", "exitNoClicked",
+          "expired"}},
+  };
+  // clang-format on
+  return rows;
+}
+
+InterstitialNetwork::InterstitialNetwork(const InterstitialRow& row)
+    : AdNetworkBase(std::string(row.network)), row_(row) {}
+
+void InterstitialNetwork::start() {
+  needSdk(std::string(row_.sdk));
+  for (const std::string_view code : row_.failureEvents) {
+    on(std::string(code), [this, code](const std::string& level) {
+      textDebug(networkName + ":" + std::string(code) + (level.empty() ? "" : " " + level));
+      backup();
+    });
+  }
+  for (const std::string_view code : row_.noticeEvents) {
+    on(std::string(code), [this, code](const std::string& level) {
+      textDebug(networkName + ":" + std::string(code) + (level.empty() ? "" : " " + level));
+    });
+  }
+  for (const auto& [call, arguments] : row_.startCalls()) ask(call, arguments);
+  registerForInterstitials();
+}
+
+void InterstitialNetwork::showAd(const std::string& location) {
+  if (!row_.readyCall.empty() && !ask(std::string(row_.readyCall)).asBool()) {
+    backup();
+    return;
+  }
+  if (!row_.lineAfterShow) AdNetworkBase::showAd(location);
+  ask(std::string(row_.showCall), row_.showArguments ? row_.showArguments(location) : List{location});
+  if (row_.lineAfterShow) AdNetworkBase::showAd(location);
+}
+
+}  // namespace shell::adservices

@@ -1,0 +1,49 @@
+// The interstitial networks whose adapters differ only in data: which SDK they reach, how they start it, whether
+// they test its readiness before they show, the call that shows, and which of its events hand the request to the
+// backups. One row each, one class for all.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/core/Value.h"
+#include "shell/adservices/AdNetworkBase.h"
+
+namespace shell::adservices {
+
+struct InterstitialRow {
+  /// The adapter's settings key, which starts it.
+  std::string_view key;
+  std::string_view network;
+  std::string_view sdk;
+  /// The calls that start the SDK, made from the settings, in order.
+  std::function<std::vector<std::pair<std::string, platform::Value::List>>()> startCalls;
+  /// Asked before a show; an SDK that answers false hands the request on. Empty: shows at once.
+  std::string_view readyCall;
+  std::string_view showCall;
+  /// The call's arguments; the location when null.
+  std::function<platform::Value::List(const std::string& location)> showArguments;
+  /// The base's line comes after the show call rather than before it.
+  bool lineAfterShow = false;
+  std::vector<std::string_view> failureEvents;
+  std::vector<std::string_view> noticeEvents;
+};
+
+/// HeyzapAd, AdBudizAd, ChartBoostAd, AppSponsorAd, AppNextAd and LoopMeAd.
+[[nodiscard]] const std::vector<InterstitialRow>& interstitialRows();
+
+class InterstitialNetwork : public AdNetworkBase {
+ public:
+  explicit InterstitialNetwork(const InterstitialRow& row);
+
+  void showAd(const std::string& location) override;
+
+ protected:
+  void start() override;
+
+ private:
+  const InterstitialRow& row_;
+};
+
+}  // namespace shell::adservices

@@ -1,0 +1,282 @@
+#include <algorithm>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "platform/display/Movie.h"
+#include "platform/display/TextField.h"
+#include "shell/ServiceHooks.h"
+#include "shell/adservices/RewardAdManager.h"
+#include "tests/shell/adservices/FakeNetwork.h"
+#include "tests/support/shell/ShellApp.h"
+
+namespace {
+
+using shell::adservices::RewardAdManager;
+using shell::adservices::RewardMovies;
+using support::FakeNetwork;
+using Which = RewardMovies::Which;
+using testing::ElementsAre;
+using namespace std::chrono_literals;
+
+struct RewardedVideo : testing::Test {
+  std::optional<support::ShellApp> app;
+  std::vector<std::string> tracked;
+  std::vector<std::shared_ptr<FakeNetwork>> networks;
+
+  /// The shell hosting the test game, with fake networks registered for rewarded video in this order.
+  void launch(std::vector<std::pair<std::string, bool>> fakes, std::map<std::string, std::string> settings = {},
+              std::function<void()> beforeStart = {}) {
+    support::ShellOptions options;
+    settings.try_emplace("ctx", "googleplay");
+    options.settings = std::move(settings);
+    app.emplace(std::move(options));
+    shell::hooks().trackEvent = [this](const std::string& event) { tracked.push_back(event); };
+    if (beforeStart) beforeStart();
+    app->startAndLoad();
+    for (const auto& [name, hasVideo] : fakes) {
+      auto network = std::make_shared<FakeNetwork>(name);
+      network->hasVideo = hasVideo;
+      manager().includeAdProvider(network);
+      networks.push_back(network);
+    }
+  }
+  FakeNetwork& network(std::size_t i) { return *networks.at(i); }
+
+  static RewardAdManager& manager() { return dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager); }
+  static RewardMovies& movies() { return manager().movies(); }
+  static platform::Movie& optIn() { return *movies().movie(Which::OptIn); }
+  bool available() { return manager().isRewardedVideoAvailable("replace", "replace", "replace", "replace"); }
+  int heard(const std::string& notice) { return static_cast<int>(std::ranges::count(app->heard(), notice)); }
+  void press(Which which, const std::string& name) {
+    auto button = movies().movie(which)->getChildByName(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->visible) << name << " is not showing";
+    app->stage().tap(*button);
+  }
+  std::string shownText(Which which, const std::string& name) {
+    auto field = std::dynamic_pointer_cast<platform::TextField>(movies().movie(which)->getChildByName(name));
+    return field ? field->text() : "(none)";
+  }
+};
+
+TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
+  launch({{"hyprmx", true}});
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  ASSERT_TRUE(movies().onStage(Which::OptIn));
+  EXPECT_EQ(optIn().currentFrame(), 1);
+  EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "Good job!");
+  press(Which::OptIn, "sureButton");
+  EXPECT_EQ(optIn().currentFrame(), 2);
+  EXPECT_EQ(shownText(Which::OptIn, "rewardText"), "Get a bonus!");
+  press(Which::OptIn, "btn_claimReward");
+  press(Which::OptIn, "btn_claimReward");
+  EXPECT_EQ(network(0).videosShown, 1) << "a second tap on the claim does nothing";
+  EXPECT_TRUE(movies().onStage(Which::OptIn)) << "the offer stays until the video ends";
+
+  manager().videoSuccess();
+  manager().videoSuccess();
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  EXPECT_EQ(heard("rewardVideoComplete"), 1) << "one video pays once";
+  EXPECT_EQ(heard("rewardVideoFail"), 0);
+  ASSERT_TRUE(movies().onStage(Which::Success));
+  EXPECT_EQ(shownText(Which::Success, "finalRewardText"), "Bonus Awarded!");
+  app->stage().wait(RewardAdManager::kCloseAfter + 100ms);
+  EXPECT_FALSE(movies().onStage(Which::Success)) << "the success closes by itself";
+  EXPECT_THAT(tracked, testing::IsSupersetOf({"isRewardedVideoAvailable-replace", "rewardStats-check-hyprmx",
+                                              "rewardStats-hyprmx-success", "rewardStats-showOptIn-hyprmx",
+                                              "rewardStats-userOptIn-hyprmx", "ShowRewardedVideoCalled-hyprmx"}));
+}
+
+TEST_F(RewardedVideo, ADeclinedOfferFailsOnceAndIsMadeAgainByTheSameNetwork) {
+  launch({{"supersonic", true}});
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  press(Which::OptIn, "noThanksButton");
+  EXPECT_EQ(optIn().currentFrame(), 3);
+  press(Which::OptIn, "waitButton");
+  EXPECT_EQ(optIn().currentFrame(), 2) << "the way back to the claim";
+  press(Which::OptIn, "noThanksButton2");
+  press(Which::OptIn, "btn_cancel");
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(network(0).videosShown, 0);
+  EXPECT_FALSE(movies().onStage(Which::Failure)) << "a decline is no failed video";
+
+  manager().requestRewardedVideo();
+  ASSERT_TRUE(movies().onStage(Which::OptIn)) << "the same network is offered again without a new check";
+  EXPECT_EQ(optIn().currentFrame(), 1);
+}
+
+TEST_F(RewardedVideo, AreAskedOfNetworksInThePriorityOrder) {
+  struct Case {
+    std::vector<std::pair<std::string, bool>> networks;
+    bool available;
+    int served;  ///< Which of them is asked to play, or -1.
+  };
+  const Case cases[] = {
+      {{{"adcolony", true}, {"hyprmx", false}, {"mediabrix", true}}, true, 2},
+      {{{"testRewardVideoAd", true}, {"supersonic", true}}, true, 1},
+      {{{"vungle", true}, {"applovin", true}}, false, -1},
+      {{{"adcolony", false}, {"adcolony", true}}, true, 1},
+      {{}, false, -1},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.networks.size());
+    networks.clear();
+    app.reset();
+    launch(c.networks);
+    EXPECT_EQ(available(), c.available);
+    for (auto& fake : networks) fake->ownUi = true;
+    manager().requestRewardedVideo();
+    for (std::size_t i = 0; i < networks.size(); ++i)
+      EXPECT_EQ(network(i).videosShown, static_cast<int>(i) == c.served);
+    if (c.served < 0) {
+      EXPECT_EQ(heard("rewardVideoFail"), 1) << "no provider, so the game hears at once";
+    }
+  }
+}
+
+TEST_F(RewardedVideo, AskedForWithoutACheckOrTwiceAfterOneFailAtOnce) {
+  launch({{"hyprmx", true}});
+  manager().requestRewardedVideo();
+  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  network(0).ownUi = true;
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  manager().requestRewardedVideo();
+  EXPECT_EQ(network(0).videosShown, 1);
+  EXPECT_EQ(heard("rewardVideoFail"), 2) << "the second request has no network any more";
+}
+
+TEST_F(RewardedVideo, ShowTheOffersTextsWithTheSettingsOverrides) {
+  launch({{"adcolony", true}}, {{"mbr", "appID,x;achievementText,Well played!;rewardText,Triple stars"}});
+  EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "initial") << "before any check";
+  ASSERT_TRUE(manager().isRewardedVideoAvailable("achievement", "Good job!", "replace", "replace"));
+  EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "Well played!");
+  EXPECT_EQ(shownText(Which::OptIn, "rewardText"), "Triple stars");
+  EXPECT_EQ(shownText(Which::Success, "finalRewardText"), "Bonus Awarded!") << "the confirmation has no override";
+  ASSERT_TRUE(manager().isRewardedVideoAvailable("achievement", "Level 7", "More!", "Done"));
+  EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "Level 7");
+  EXPECT_EQ(shownText(Which::Success, "finalRewardText"), "Done");
+}
+
+TEST_F(RewardedVideo, LeaveTheOptInToANetworkWithScreensOfItsOwn) {
+  launch({{"mediabrix", true}});
+  network(0).ownUi = true;
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  EXPECT_EQ(network(0).videosShown, 1);
+  manager().videoFail();
+  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_TRUE(movies().onStage(Which::Failure)) << "the game has no screen of its own, so the failure follows";
+  press(Which::Failure, "btn_closeFailure");
+  EXPECT_FALSE(movies().onStage(Which::Failure));
+}
+
+TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
+  launch({{"hyprmx", true}});
+  std::vector<std::string> asked;
+  manager().supplyRewardUI([&](const std::string& type, const std::string& title) { asked = {type, title}; });
+  ASSERT_TRUE(manager().isRewardedVideoAvailable("achievement", "Bravo", "replace", "replace"));
+  manager().requestRewardedVideo();
+  EXPECT_THAT(asked, ElementsAre("achievement", "Bravo"));
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  manager().customOptIn(false);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a no from the game's screen sends nothing";
+  manager().customOptIn(true);
+  EXPECT_EQ(network(0).videosShown, 1);
+  manager().videoSuccess();
+  EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_FALSE(movies().onStage(Which::Success)) << "the notice is the whole result";
+}
+
+TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
+  launch({{"hyprmx", true}}, {}, [] {
+    shell::hooks().filePath = [](const std::string& file) {
+      return file.find("rewardSuccess") != std::string::npos ? std::string() : file;
+    };
+  });
+  EXPECT_TRUE(app->logged("Error loading overlay"));
+  ASSERT_FALSE(movies().loaded(Which::Success));
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  press(Which::OptIn, "sureButton");
+  press(Which::OptIn, "btn_claimReward");
+  manager().videoSuccess();
+  EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+}
+
+TEST_F(RewardedVideo, PlayTheVideoAtOnceWhenTheOfferCouldNotBeLoaded) {
+  launch({{"hyprmx", true}}, {}, [] {
+    shell::hooks().filePath = [](const std::string& file) {
+      return file.find("brandOptIn") != std::string::npos ? std::string("data/nowhere") : file;
+    };
+  });
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  EXPECT_EQ(network(0).videosShown, 1);
+  manager().videoFail();
+  EXPECT_EQ(heard("rewardVideoFail"), 1);
+}
+
+TEST_F(RewardedVideo, GiveUpOnAVideoThatNeverEnds) {
+  launch({{"hyprmx", true}});
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  press(Which::OptIn, "sureButton");
+  press(Which::OptIn, "btn_claimReward");
+  app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
+  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_FALSE(movies().onStage(Which::OptIn));
+  manager().videoSuccess();
+  EXPECT_EQ(heard("rewardVideoComplete"), 0) << "a result after the player was let go pays nothing";
+}
+
+TEST_F(RewardedVideo, LeaveTheOutcomeToANetworkThatTellsTheGameItself) {
+  launch({{"mediabrix", true}});
+  network(0).ownUi = true;
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "it may have paid the game already";
+}
+
+TEST_F(RewardedVideo, HandOnPauseAndResumeToEveryNetwork) {
+  launch({{"hyprmx", true}, {"vungle", false}});
+  manager().pause();
+  manager().resume();
+  EXPECT_TRUE(app->logged("RewardAdManager - pause"));
+  EXPECT_TRUE(app->logged("RewardAdManager - resume"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(RewardedVideoOnAPortraitStage, ShowsTheMoviesDrawnForIt) {
+  support::ShellOptions options;
+  options.width = 600;
+  options.height = 1024;
+  options.settings = {{"ctx", "googleplay"}, {"stg", "noScaleForced"}};
+  support::ShellApp app(std::move(options));
+  app.startAndLoad();
+  auto& manager = dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager);
+  auto fake = std::make_shared<FakeNetwork>("hyprmx");
+  fake->hasVideo = true;
+  manager.includeAdProvider(fake);
+  ASSERT_TRUE(manager.isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
+  manager.requestRewardedVideo();
+  platform::Movie& offer = *manager.movies().movie(Which::OptIn);
+  EXPECT_EQ(offer.authoredWidth(), 600);
+  EXPECT_DOUBLE_EQ(offer.scaleX, 1.0) << "a stage of the design size keeps the movie's own size";
+  support::HeadlessStage::screenshot("rewarded-video-offer-portrait");
+  manager.videoFail();
+  support::HeadlessStage::screenshot("rewarded-video-failure-portrait");
+}
+
+}  // namespace
