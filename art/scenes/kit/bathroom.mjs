@@ -334,7 +334,7 @@ export const wicker = (colour = '#c8a870') =>
           ).join(''),
         ).join(''),
       [{ cells: [8, 8], octaves: 3, colour: '#3a2410', strength: 0.4, offset: -0.15 }],
-      { metres: 0.1, bump: 1.2 },
+      { metres: 0.06, bump: 1.2 },
     ),
   );
 

@@ -52,7 +52,7 @@ export function headstone(stage, base, [w, h, d], { shape = 'round', lean = 0, t
     stage.peg([0, h * 0.8, -0.03], {
       drop: h * 0.7,
       width: w * 0.8,
-      groups: ['bat', 'spider', 'web', 'amulet', 'rosette', 'medal'],
+      groups: ['bat', 'spider', 'web', 'charm', 'rosette', 'medal'],
     });
   });
 }

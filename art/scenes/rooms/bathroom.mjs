@@ -21,6 +21,7 @@ import { chair, window } from '../kit/interior.mjs';
 import { BRASS, paint, plain, wood } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import { damask, giltFrame, smooth } from '../kit/parlour.mjs';
+import { roundRug } from '../kit/nursery.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { moved } from '../kit/vector.mjs';
@@ -161,6 +162,25 @@ async function fittings(stage) {
     );
     stage.flat([-0.75, 0.006, BACK - 0.95], [1.3, 0, 0], [0, 0, -0.7], mat);
   });
+  stage.named('rug', () =>
+    roundRug(stage, [0.15, 0, 2.35], 0.7, ['#d8ccb0', '#8ab8b0', '#e8dcc0', '#b89878', '#e8dcc0', '#8ab8b0']),
+  );
+  stage.named('left picture', () =>
+    stage.at([LEFT, 0, 2.6], [90], () =>
+      giltFrame(
+        stage,
+        [0, 1.95, 0],
+        0.42,
+        0.52,
+        painted(
+          90,
+          120,
+          '<rect width="90" height="120" fill="#e8e0cc"/><path d="M45 110V50" stroke="#4a6a3a" stroke-width="3"/>' +
+            '<path d="M45 70Q20 60 18 36Q40 40 45 70zM45 60Q70 50 72 26Q50 32 45 60z" fill="#5a8a4a"/><circle cx="45" cy="40" r="12" fill="#c86a7a"/>',
+        ),
+      ),
+    ),
+  );
   stage.named('picture', () =>
     giltFrame(
       stage,

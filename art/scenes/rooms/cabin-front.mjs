@@ -196,7 +196,7 @@ export default {
   },
   async build(stage) {
     // The sun is low beyond the cabin's right-hand side, so the front is in soft shadow and the yard in gold.
-    stage.light([16, 8, 6], '#ffc078', 2.8, { aim: [0, 0.5, 7], span: 16, soft: 2.5, shaft: 0.005 });
+    stage.light([16, 8, 6], '#ffc078', 2.8, { aim: [0, 0.5, 7], span: 16, soft: 2.5 });
     stage.light([-6, 8, -2], '#7a90b8', 0.5, { fill: true });
     const square = stage.frame;
     stage.frame = moved(square, [0, 0, 0], [4]);

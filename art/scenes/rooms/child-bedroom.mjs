@@ -333,6 +333,9 @@ export default {
         'wrapped-gift',
         'feather',
         'ribbon',
+        'elephant',
+        'doughnut',
+        'chocolate-bar',
       ],
       without: ['baby-bottle', 'dress', 'shorts', 'running-shoe', 'crayon', 'notebook'],
     },
@@ -375,6 +378,6 @@ export default {
       ],
       without: ['sauropod', 'rocket', 'locomotive', 'racing-car', 'lollipop', 'basketball', 'flying-disc', 'guitar'],
     },
-    C: { hunt: { icon: 'billed-cap', count: 20, hues: [-170, 170] } },
+    C: { hunt: { icon: 'womans-hat', count: 20, hues: [-170, 170] } },
   },
 };

@@ -110,6 +110,15 @@ function stones(stage) {
       stage.peg([x, y, z], { drop: 0.6, width: 0.3 });
   });
   stage.named('lamp', () => lampPost(stage, [1.25, 0, 5.2], 2.3, 1.2));
+  stage.named('sexton', () => {
+    // Nails on the lamp post and the tomb's side where the sexton hangs what he carries.
+    for (const [x, y, z] of [
+      [1.25, 1.0, 5.16],
+      [TOMB[0] - 1.55, 1.2, TOMB[2] + 0.3],
+      [TOMB[0] + 1.55, 1.2, TOMB[2] + 0.3],
+    ])
+      stage.peg([x, y, z], { drop: 0.7, width: 0.35 });
+  });
   stage.named('fresh grave', () => mound(stage, [2.4, 0, 3.4], 1.6));
   stage.named('near stones', () => {
     // Stones near at hand, at the edges of the way in.
@@ -125,9 +134,9 @@ function stones(stage) {
   });
   stage.named('sky', () => {
     // Bats flying home to the tomb and the yews as the light comes: places in the air for bats alone.
-    for (let k = 0; k < 24; k++) {
-      const [x, z] = [random(-5, 5), random(5, 13)];
-      stage.peg([x, random(2.8, 5.2), z], { drop: 1.0, width: 0.6, groups: ['bat'] });
+    for (let k = 0; k < 30; k++) {
+      const [x, z] = [random(-6, 6), random(4.5, 12)];
+      stage.peg([x, random(2.7, 5.4), z], { drop: 1.0, width: 0.6, groups: ['bat'] });
     }
   });
   stage.named('tomb eaves', () => {
@@ -182,7 +191,7 @@ function stones(stage) {
       points.push([x, z]);
     }
     points.sort((a, b) => b[1] - a[1]);
-    grass(stage, points, 0.3);
+    grass(stage, points, 0.22);
   });
 }
 
@@ -201,7 +210,7 @@ export default {
     fog: '#b8b4c0',
     fogFrom: 6,
     fogRate: 0.045,
-    exposure: 1.2,
+    exposure: 1.3,
   },
   async build(stage) {
     // The sun not yet up behind the stones: a low, pale light from beyond the tomb, cool everywhere else.
@@ -220,7 +229,7 @@ export default {
     // Set A is the creatures and the night's leavings; set B what mourners and the sexton bring and forget.
     A: {
       count: 30,
-      multiple: ['skull', 2],
+      multiple: ['candle', 3],
       difficulty: 'easy',
       extra: [
         'owl',
@@ -237,12 +246,11 @@ export default {
         'mushroom',
         'bone',
         'jack-o-lantern',
-        'candle',
+        'skull',
         'old-key',
         'locked',
         'chains',
         'crystal-ball',
-        'magic-wand',
         'broom',
         'hourglass-done',
         'scroll',
@@ -260,6 +268,12 @@ export default {
         'bird',
         'beetle',
         'mouse-trap',
+        'turtle',
+        'raccoon',
+        'dove',
+        'closed-umbrella',
+        'glasses',
+        'envelope',
       ],
       without: ['funeral-urn', 'wilted-flower'],
     },
