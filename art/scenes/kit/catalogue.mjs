@@ -333,10 +333,6 @@ bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang   
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin town
 pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse town
 ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
-bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse
-poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse
-ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | ghosttown
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown
 headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
