@@ -227,6 +227,11 @@ void RewardAdManager::customOptIn(bool optIn) {
 }
 
 void RewardAdManager::failWithoutVideo() {
+  if (videoPlaying_) {
+    // A yes that comes again while its video plays: the video's own result is the one the game hears.
+    textDebug("RewardAdManager: a video is already playing");
+    return;
+  }
   textDebug("RewardAdManager: no network is fixed any more");
   if (movies_->onStage(Which::OptIn)) {
     movies_->remove(Which::OptIn);

@@ -189,8 +189,11 @@ TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
   EXPECT_EQ(heard("rewardVideoFail"), 0) << "a no from the game's screen sends nothing";
   manager().customOptIn(true);
   EXPECT_EQ(network(0).videosShown, 1);
+  manager().customOptIn(true);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a second yes while the video plays is no failure";
   manager().videoSuccess();
   EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "the watched video pays once";
   EXPECT_FALSE(movies().onStage(Which::Success)) << "the notice is the whole result";
 }
 
