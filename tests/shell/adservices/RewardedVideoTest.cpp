@@ -74,6 +74,10 @@ TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
   press(Which::OptIn, "btn_claimReward");
   EXPECT_EQ(network(0).videosShown, 1) << "a second tap on the claim does nothing";
   EXPECT_TRUE(movies().onStage(Which::OptIn)) << "the offer stays until the video ends";
+  press(Which::OptIn, "noThanksButton2");
+  press(Which::OptIn, "btn_cancel");
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a cancel after the claim does nothing";
+  EXPECT_TRUE(movies().onStage(Which::OptIn));
 
   manager().videoSuccess();
   manager().videoSuccess();
