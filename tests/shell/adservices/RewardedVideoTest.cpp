@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Runtime.h"
 #include "platform/display/Movie.h"
 #include "platform/display/TextField.h"
 #include "shell/ServiceHooks.h"
@@ -242,6 +243,21 @@ TEST_F(RewardedVideo, GiveUpOnAVideoThatNeverEnds) {
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   manager().videoSuccess();
   EXPECT_EQ(heard("rewardVideoComplete"), 0) << "a result after the player was let go pays nothing";
+}
+
+TEST_F(RewardedVideo, WaitForAVideoAsLongAsThePlayerIsAwayFromTheApp) {
+  launch({{"hyprmx", true}});
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  press(Which::OptIn, "sureButton");
+  press(Which::OptIn, "btn_claimReward");
+  platform::runtime().setActive(false);
+  app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
+  platform::runtime().setActive(true);
+  app->stage().wait(RewardAdManager::kVideoTimeLimit - 1s);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "time away from the app is no time spent waiting";
+  manager().videoSuccess();
+  EXPECT_EQ(heard("rewardVideoComplete"), 1);
 }
 
 TEST_F(RewardedVideo, LeaveTheOutcomeToANetworkThatTellsTheGameItself) {
