@@ -73,7 +73,10 @@ platform::Viewport* QVGameWrapper::gpuDisplayReference() {
   return appController ? appController->gameWrapper->gameDisplay() : nullptr;
 }
 
-void QVGameWrapper::platformLog(std::string_view line) { platform::trace("QVGameWrapper: " + std::string(line)); }
+void QVGameWrapper::platformLog(std::string_view line) {
+  platform::trace("QVGameWrapper: " + std::string(line));
+  if (hooks().platformLog) hooks().platformLog("QVGameWrapper", std::string(line));
+}
 
 void QVGameWrapper::initialize(platform::Stage& stage) {
   stage_ = &stage;

@@ -17,6 +17,9 @@
 namespace shell {
 
 struct ServiceHooks {
+  /// The device's own log, beside the trace: a tag and a line.
+  std::function<void(const std::string& tag, const std::string& line)> platformLog;
+
   // The start-up, in its order.
   std::function<void()> createTracking;
   std::function<void()> createRetention;

@@ -113,6 +113,11 @@ void MediaBrixAd::onAdRewardConfirmation(const std::string& zone) {
 
 void MediaBrixAd::onAdClosed(const std::string& zone) {
   log("closed " + zone);
+  bool& showing = zone == kRescueZone ? showingViews_ : showingRewards_;
+  if (!std::exchange(showing, false)) {
+    log("no video of " + zone + " was showing");
+    return;
+  }
   if (zone == kRescueZone) {
     if (std::exchange(rewardViews, false)) {
       notifyGame("rewardVideoComplete");
@@ -187,6 +192,7 @@ void MediaBrixAd::showRewardedVideo() {
     }
     trackEvent("showingRewardVideo-" + networkName);
     isReadyRewards = rewardRewards = false;
+    showingRewards_ = true;
     ask("show", {kRewardsZone});
   } else if (currentMode == "rescue") {
     if (!isReadyViews) {
@@ -195,6 +201,7 @@ void MediaBrixAd::showRewardedVideo() {
     }
     trackEvent("showingViewsRescueVideo-" + networkName);
     isReadyViews = rewardViews = false;
+    showingViews_ = true;
     ask("show", {kRescueZone});
   }
 }

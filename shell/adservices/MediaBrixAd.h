@@ -60,6 +60,9 @@ class MediaBrixAd : public AdNetworkBase {
   void log(const std::string& line) const;
 
   platform::Handle retryTimer_;
+  /// A zone's video is on screen: its close is the one outcome the game hears of it.
+  bool showingViews_ = false;
+  bool showingRewards_ = false;
 };
 
 }  // namespace shell::adservices

@@ -31,6 +31,12 @@ RewardAdManager::RewardAdManager() {
                                                             {"closeFailure", [this] { close(Which::Failure); }}},
                                      texts_);
   requestOrder();
+  // The time limit counts only the time the player is in front of the app: a player who follows the advert out and
+  // comes back later still gets the video's own result.
+  platform::runtime().deactivated.connect(scope_, [this] { videoLimit_.cancel(); });
+  platform::runtime().activated.connect(scope_, [this] {
+    if (videoPlaying_ && limitApplies_) startVideoLimit();
+  });
 }
 
 RewardAdManager::~RewardAdManager() {
@@ -178,13 +184,16 @@ void RewardAdManager::showRewardVideo() {
   resultTaken_ = false;
   videoLimit_.cancel();
   // A network with screens of its own may tell the game the outcome itself, so its silence is no failure here.
-  if (!provider || !provider->includesRewardUI()) {
-    videoLimit_ = platform::clock().after(scope_, kVideoTimeLimit, [this] {
-      textDebug("RewardAdManager: the video gave no result in time");
-      videoFail();
-    });
-  }
+  limitApplies_ = !provider || !provider->includesRewardUI();
+  if (limitApplies_) startVideoLimit();
   if (provider) provider->showRewardedVideo();
+}
+
+void RewardAdManager::startVideoLimit() {
+  videoLimit_ = platform::clock().after(scope_, kVideoTimeLimit, [this] {
+    textDebug("RewardAdManager: the video gave no result in time");
+    videoFail();
+  });
 }
 
 void RewardAdManager::userOptIn() {
@@ -227,6 +236,11 @@ void RewardAdManager::customOptIn(bool optIn) {
 }
 
 void RewardAdManager::failWithoutVideo() {
+  if (videoPlaying_) {
+    // A yes that comes again while its video plays: the video's own result is the one the game hears.
+    textDebug("RewardAdManager: a video is already playing");
+    return;
+  }
   textDebug("RewardAdManager: no network is fixed any more");
   if (movies_->onStage(Which::OptIn)) {
     movies_->remove(Which::OptIn);

@@ -23,7 +23,7 @@ namespace shell::adservices {
 class RewardAdManager : public IRewardAdManager {
  public:
   static constexpr platform::Seconds kCloseAfter = std::chrono::milliseconds(10000);
-  /// How long a video may play before the manager stops waiting for its network.
+  /// How long a video may play, while the app is in front, before the manager stops waiting for its network.
   static constexpr platform::Seconds kVideoTimeLimit = std::chrono::seconds(180);
 
   RewardAdManager();
@@ -63,6 +63,7 @@ class RewardAdManager : public IRewardAdManager {
   [[nodiscard]] std::string network() const;
   void showOptIn();
   void showRewardVideo();
+  void startVideoLimit();
   void userOptIn();
   void userCancel();
   /// The player said yes, but the network that was fixed has been asked already: the game hears of no video.
@@ -87,6 +88,8 @@ class RewardAdManager : public IRewardAdManager {
   bool videoPlaying_ = false;
   /// A result came for the last video; another for it is dropped.
   bool resultTaken_ = false;
+  /// Whether the video in progress is given up after the time limit.
+  bool limitApplies_ = false;
   platform::Handle videoLimit_;
   platform::Scope scope_;
 };

@@ -3,10 +3,10 @@
 #include "platform/core/Codec.h"
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
+#include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/native/Module.h"
-#include "shell/DebugLog.h"
 
 namespace shell::services {
 namespace {
@@ -64,7 +64,8 @@ std::string FileStorage::getFilePath(std::string_view name) {
   if (!std::filesystem::exists(folder.root() / stored, ignored)) return std::string(name);
   if (stored.ends_with(platform::kModuleExtension)) {
     if (const auto refusal = refusalOf(folder, stored)) {
-      textDebug("FileStorage: using the shipped " + std::string(name) + ", not the downloaded one: " + *refusal);
+      // Whatever the debug switches say: a refused download is worth knowing about.
+      platform::trace("FileStorage: using the shipped " + std::string(name) + ", not the downloaded one: " + *refusal);
       return std::string(name);
     }
   }

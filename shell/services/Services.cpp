@@ -155,6 +155,7 @@ void installDevice(ServiceHooks& hooks) {
   hooks.runReferral = [](const std::string& platformName) { ReferralExtension::run(platformName); };
   hooks.referralDeviceId = [] { return ReferralExtension::getDeviceID(); };
   hooks.installedPackages = [] { return WrapperTools::getInstalledPackageIDs(); };
+  hooks.platformLog = [](const std::string& tag, const std::string& line) { WrapperTools::logDebug(tag, line); };
   hooks.checkPollService = [](const std::string& channel, const std::string& ctx) {
     QVNotifyExtension().checkPollService(channel, ctx);
   };

@@ -209,4 +209,22 @@ TEST_F(Quirks, MediaBrixAnswersOnlyForTheZonesItKeeps) {
                                               "rewardStats-mediabrix-fail-unsupported-type: standard"}));
 }
 
+TEST_F(Quirks, MediaBrixTellsTheGameOnceForEachVideoItShowed) {
+  using shell::adservices::MediaBrixAd;
+  launch("mbr", "appID,a;mode,rewards", "sdk.mediabrix");
+  raise("onStarted");
+  raise("onAdClosed", MediaBrixAd::kRewardsZone);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a close without a video shown is no outcome";
+
+  raise("onAdReady", MediaBrixAd::kRewardsZone);
+  ASSERT_TRUE(rewards().isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
+  rewards().requestRewardedVideo();
+  EXPECT_EQ(asked("show"), 1u);
+  raise("onAdRewardConfirmation", MediaBrixAd::kRewardsZone);
+  raise("onAdClosed", MediaBrixAd::kRewardsZone);
+  raise("onAdClosed", MediaBrixAd::kRewardsZone);
+  EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "the watched video pays once";
+}
+
 }  // namespace

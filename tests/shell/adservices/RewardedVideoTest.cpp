@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Runtime.h"
 #include "platform/display/Movie.h"
 #include "platform/display/TextField.h"
 #include "shell/ServiceHooks.h"
@@ -74,6 +75,10 @@ TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
   press(Which::OptIn, "btn_claimReward");
   EXPECT_EQ(network(0).videosShown, 1) << "a second tap on the claim does nothing";
   EXPECT_TRUE(movies().onStage(Which::OptIn)) << "the offer stays until the video ends";
+  press(Which::OptIn, "noThanksButton2");
+  press(Which::OptIn, "btn_cancel");
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a cancel after the claim does nothing";
+  EXPECT_TRUE(movies().onStage(Which::OptIn));
 
   manager().videoSuccess();
   manager().videoSuccess();
@@ -189,8 +194,11 @@ TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
   EXPECT_EQ(heard("rewardVideoFail"), 0) << "a no from the game's screen sends nothing";
   manager().customOptIn(true);
   EXPECT_EQ(network(0).videosShown, 1);
+  manager().customOptIn(true);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a second yes while the video plays is no failure";
   manager().videoSuccess();
   EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "the watched video pays once";
   EXPECT_FALSE(movies().onStage(Which::Success)) << "the notice is the whole result";
 }
 
@@ -235,6 +243,21 @@ TEST_F(RewardedVideo, GiveUpOnAVideoThatNeverEnds) {
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   manager().videoSuccess();
   EXPECT_EQ(heard("rewardVideoComplete"), 0) << "a result after the player was let go pays nothing";
+}
+
+TEST_F(RewardedVideo, WaitForAVideoAsLongAsThePlayerIsAwayFromTheApp) {
+  launch({{"hyprmx", true}});
+  ASSERT_TRUE(available());
+  manager().requestRewardedVideo();
+  press(Which::OptIn, "sureButton");
+  press(Which::OptIn, "btn_claimReward");
+  platform::runtime().setActive(false);
+  app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
+  platform::runtime().setActive(true);
+  app->stage().wait(RewardAdManager::kVideoTimeLimit - 1s);
+  EXPECT_EQ(heard("rewardVideoFail"), 0) << "time away from the app is no time spent waiting";
+  manager().videoSuccess();
+  EXPECT_EQ(heard("rewardVideoComplete"), 1);
 }
 
 TEST_F(RewardedVideo, LeaveTheOutcomeToANetworkThatTellsTheGameItself) {

@@ -95,14 +95,20 @@ TEST_F(DailyContent, KeepsTheOldCopyOfAFileThatDoesNotMatchItsTag) {
 }
 
 TEST_F(DailyContent, PassesOverNamesThatLeaveTheStorageFolderAndTagsThatNeverMatch) {
-  serve(listOf({"<file name=\"../scene.xml\" md5=\"x\"/>", "<file name=\"sub/scene.xml\" md5=\"x\"/>",
-                "<file name=\"..\" md5=\"x\"/>", "<file name=\"\" md5=\"x\"/>", "<file name=\"texts.xml\" md5=\"\"/>",
-                "<file name=\"scene.xml\"/>"}));
+  serve(listOf({entry("../scene.xml", kNewScene), entry("sub/scene.xml", kNewScene), "<file name=\"..\" md5=\"x\"/>",
+                "<file name=\"\" md5=\"x\"/>", "<file name=\"texts.xml\" md5=\"\"/>", "<file name=\"scene.xml\"/>"}));
+  // Were they asked for, these would answer with the right bytes.
+  for (const char* elsewhere : {"/daily_level/scene.xml", "/daily_level/skh/sub/scene.xml"}) {
+    server.answer("GET", elsewhere, [](const support::Received&) {
+      return LoopbackServer::Reply{kNewScene, "text/xml"};
+    });
+  }
   run();
   EXPECT_EQ(server.received().size(), 2u) << "the list, and the file without a tag";
   EXPECT_EQ(server.received("/daily_level/skh/scene.xml").size(), 1u);
   EXPECT_FALSE(storage.exists("scene.xml")) << "no digest equals a missing tag";
   EXPECT_FALSE(std::filesystem::exists(storage.root().parent_path() / "scene.xml"));
+  EXPECT_FALSE(std::filesystem::exists(storage.root() / "sub")) << "a name with a folder is passed over";
 }
 
 TEST_F(DailyContent, EndsOnceWhenTheServerFailsAndLeavesTheStoredFilesWhole) {

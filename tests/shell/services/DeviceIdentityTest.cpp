@@ -13,6 +13,7 @@
 #include "shell/services/WrapperTools.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LoopbackServer.h"
+#include "tests/support/shell/ShellApp.h"
 
 namespace {
 
@@ -177,6 +178,16 @@ TEST_F(Referral, SkipsTheDestinationWhoseTagItIsNotAndStillSendsAFailedReferral)
   EXPECT_EQ(server.received("/api/logInstall")[0].param("referral_tag"), "");
   EXPECT_THAT(ReferralExtension::getLog(), testing::HasSubstr("Referral tag mismatch:  vs appebee for appebee"));
   EXPECT_EQ(ReferralExtension::getLog(1), "Succesful storage for vyk");
+}
+
+TEST(DeviceIdentity, TheDebugLogReachesTheDevicesOwnLog) {
+  support::ShellApp app({.settings = {{"ctx", "ark"}, {"dbg", "logcat"}},
+                         .config = Value::Map{{"extensions", Value::Map{{"com.talvane.wrappertools", Value::Map{}}}}},
+                         .withServices = true});
+  app.startAndLoad();
+  const auto& tools =
+      dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(WrapperTools::kExtensionId));
+  EXPECT_THAT(tools.callsOf("logDebug"), testing::Contains(Value::List{"QVGameWrapper", "Fully Initialized."}));
 }
 
 }  // namespace

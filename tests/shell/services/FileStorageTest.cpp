@@ -5,6 +5,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
+#include "shell/DebugLog.h"
 #include "shell/services/FileStorage.h"
 #include "tests/support/HeadlessStage.h"
 
@@ -22,7 +23,10 @@ struct FileStorageTest : testing::Test {
 
   FileStorageTest() {
     platform::logged().connect(scope, [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
+    // As players run the app: the debug log writes nothing.
+    shell::setDebugLogWriter([](std::string_view) {});
   }
+  ~FileStorageTest() override { shell::setDebugLogWriter({}); }
   static platform::RuntimeOptions options() {
     platform::RuntimeOptions given;
     given.config = Value::Map{{"moduleSigningKey", platform::toBase64(platform::ed25519PublicKey(kPrivateKey))}};
@@ -73,6 +77,7 @@ TEST_F(FileStorageTest, RunsADownloadedModuleOnlyWithTheMakersSignatureBesideIt)
       "ELF pretend code";
   FileStorage::storeFile(module, code);
   EXPECT_EQ(FileStorage::getFilePath(module), module) << "no signature";
+  ASSERT_FALSE(lines.empty()) << "the log says why";
   EXPECT_THAT(lines.back(), testing::HasSubstr("it has no signature beside it"));
 
   FileStorage::storeFile(module + ".sig", platform::signEd25519("other code", kPrivateKey));
