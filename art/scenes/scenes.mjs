@@ -19,6 +19,7 @@ import medievalGate from './rooms/medieval-gate.mjs';
 import pumpkinField from './rooms/pumpkin-field.mjs';
 import ruins from './rooms/ruins.mjs';
 import ship from './rooms/ship.mjs';
+import townGate from './rooms/town-gate.mjs';
 import townsquare from './rooms/townsquare.mjs';
 import treasureRoom from './rooms/treasure-room.mjs';
 import tree from './rooms/tree.mjs';
@@ -51,6 +52,7 @@ export const SCENES = Object.fromEntries(
     pumpkinField,
     ruins,
     ship,
+    townGate,
     townsquare,
     treasureRoom,
     tree,
