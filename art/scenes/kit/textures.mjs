@@ -180,8 +180,9 @@ export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   const icon = icons[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
   const turned = `<g transform="rotate(${turn} 64 64)">${icon.body}</g>`;
-  // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size.
-  const probe = renderSvg(128, 128, `<g transform="translate(32 32)">${turned}</g>`, 0.5);
+  // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size. Turned
+  // about its middle, the 128-unit picture reaches at most 64 * sqrt(2) < 96 units from it: 192 units hold it all.
+  const probe = renderSvg(192, 192, `<g transform="translate(32 32)">${turned}</g>`, 0.5);
   let [x0, x1, y0, y1] = [1e9, -1, 1e9, -1];
   for (let y = 0; y < probe.height; y++) {
     for (let x = 0; x < probe.width; x++) {
