@@ -1,4 +1,4 @@
-// The findables' pictures: an icon, turned or not, keeps the whole of its drawing.
+// The findables' pictures: an icon, turned or not, keeps the whole of its drawing, and is solid where it is seen.
 import assert from 'node:assert/strict';
 import fs from 'node:fs';
 import path from 'node:path';
@@ -49,5 +49,18 @@ for (const [name, turn] of [
       `width over height ${got.aspect}, drawn whole ${want.aspect}`,
     );
     assert.ok(Math.abs(got.fill / want.fill - 1) < 0.03, `solid share ${got.fill}, drawn whole ${want.fill}`);
+  });
+}
+
+// The game answers a tap only on solid pixels: glass lenses and jar glass must be solid inside, edges aside.
+for (const name of ['glasses', 'jar', 'wine-glass']) {
+  test(`a tap anywhere on the ${name} finds it`, () => {
+    const { data } = iconPixels(name, { pixels: 168 });
+    let [seen, solid] = [0, 0];
+    for (let at = 3; at < data.length; at += 4) {
+      if (data[at] >= 160) seen++;
+      if (data[at] === 255) solid++;
+    }
+    assert.ok(solid / seen > 0.85, `only ${Math.round((100 * solid) / seen)}% of what is seen is solid`);
   });
 }

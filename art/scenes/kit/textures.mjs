@@ -194,12 +194,26 @@ export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   const [w, h] = [(x1 - x0 + 1) * 2 + 2, (y1 - y0 + 1) * 2 + 2];
   const zoom = (pixels - 4) / Math.max(w, h);
   const margin = 2 / zoom;
-  return renderSvg(
-    w + 2 * margin,
-    h + 2 * margin,
-    `<g transform="translate(${margin - left} ${margin - top})">${turned}</g>`,
-    zoom,
+  return solidWithin(
+    renderSvg(
+      w + 2 * margin,
+      h + 2 * margin,
+      `<g transform="translate(${margin - left} ${margin - top})">${turned}</g>`,
+      zoom,
+    ),
   );
+}
+
+/**
+ * Makes the see-through inside of a picture solid (the lenses of glasses, the glass of a jar), so that a tap
+ * anywhere on the thing finds it: the game counts only solid pixels. Its soft outer edge stays as it was.
+ */
+function solidWithin(picture, reach = 3) {
+  const { width, height, data } = picture;
+  const covered = Float32Array.from({ length: width * height }, (_, i) => (data[i * 4 + 3] >= 64 ? 1 : 0));
+  const around = blurred(covered, width, height, reach, 1);
+  for (let i = 0; i < around.length; i++) if (around[i] > 0.999) data[i * 4 + 3] = 255;
+  return picture;
 }
 
 /** An icon toned for the scene: less saturated, grained, rounded from its outline, darker at its edges. */
