@@ -4,7 +4,7 @@ import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { iconPixels } from '../../art/scenes/kit/textures.mjs';
+import { iconPixels, linear } from '../../art/scenes/kit/textures.mjs';
 import { renderSvg } from '../../art/lib/svg.mjs';
 
 const ICONS = path.resolve(
@@ -64,3 +64,14 @@ for (const name of ['glasses', 'jar', 'wine-glass']) {
     assert.ok(solid / seen > 0.85, `only ${Math.round((100 * solid) / seen)}% of what is seen is solid`);
   });
 }
+
+test('a colour of three digits is the colour of six, and a colour that is none is named', () => {
+  for (const [short, long] of [
+    ['#fff', '#ffffff'],
+    ['#a3C', '#aa33cc'],
+    ['#000', '#000000'],
+  ])
+    assert.deepEqual(linear(short), linear(long), short);
+  for (const bad of ['red', '#ffff', '#12345g', ''])
+    assert.throws(() => linear(bad), new RegExp(`"${bad}" is not a colour`));
+});

@@ -7,7 +7,12 @@ import { renderSvg } from '../../lib/svg.mjs';
 import { noiseTile } from './noise.mjs';
 
 const LINEAR = Float32Array.from({ length: 256 }, (_, i) => (i / 255) ** 2.2);
-export const linear = (hex) => [1, 3, 5].map((at) => LINEAR[parseInt(hex.slice(at, at + 2), 16)]);
+/** A colour written `#rrggbb` or `#rgb`, as linear light. */
+export function linear(hex) {
+  if (!/^#([0-9a-f]{3}){1,2}$/i.test(hex)) throw new Error(`"${hex}" is not a colour written #rrggbb or #rgb`);
+  const full = hex.length === 4 ? `#${[...hex.slice(1)].map((digit) => digit + digit).join('')}` : hex;
+  return [1, 3, 5].map((at) => LINEAR[parseInt(full.slice(at, at + 2), 16)]);
+}
 
 const kept = new Map();
 /** Makes the texture `name` once per bake, however many props ask for it. */
