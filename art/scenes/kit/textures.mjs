@@ -8,7 +8,12 @@ import { DRAWN } from './drawn.mjs';
 import { noiseTile } from './noise.mjs';
 
 const LINEAR = Float32Array.from({ length: 256 }, (_, i) => (i / 255) ** 2.2);
-export const linear = (hex) => [1, 3, 5].map((at) => LINEAR[parseInt(hex.slice(at, at + 2), 16)]);
+/** A colour written `#rrggbb` or `#rgb`, as linear light. */
+export function linear(hex) {
+  if (!/^#([0-9a-f]{3}){1,2}$/i.test(hex)) throw new Error(`"${hex}" is not a colour written #rrggbb or #rgb`);
+  const full = hex.length === 4 ? `#${[...hex.slice(1)].map((digit) => digit + digit).join('')}` : hex;
+  return [1, 3, 5].map((at) => LINEAR[parseInt(full.slice(at, at + 2), 16)]);
+}
 
 const kept = new Map();
 /** Makes the texture `name` once per bake, however many props ask for it. */
@@ -182,8 +187,9 @@ export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   const icon = icons[name] ?? DRAWN[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
   const turned = `<g transform="rotate(${turn} 64 64)">${icon.body}</g>`;
-  // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size.
-  const probe = renderSvg(128, 128, `<g transform="translate(32 32)">${turned}</g>`, 0.5);
+  // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size. Turned
+  // about its middle, the 128-unit picture reaches at most 64 * sqrt(2) < 96 units from it: 192 units hold it all.
+  const probe = renderSvg(192, 192, `<g transform="translate(32 32)">${turned}</g>`, 0.5);
   let [x0, x1, y0, y1] = [1e9, -1, 1e9, -1];
   for (let y = 0; y < probe.height; y++) {
     for (let x = 0; x < probe.width; x++) {
@@ -195,12 +201,26 @@ export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   const [w, h] = [(x1 - x0 + 1) * 2 + 2, (y1 - y0 + 1) * 2 + 2];
   const zoom = (pixels - 4) / Math.max(w, h);
   const margin = 2 / zoom;
-  return renderSvg(
-    w + 2 * margin,
-    h + 2 * margin,
-    `<g transform="translate(${margin - left} ${margin - top})">${turned}</g>`,
-    zoom,
+  return solidWithin(
+    renderSvg(
+      w + 2 * margin,
+      h + 2 * margin,
+      `<g transform="translate(${margin - left} ${margin - top})">${turned}</g>`,
+      zoom,
+    ),
   );
+}
+
+/**
+ * Makes the see-through inside of a picture solid (the lenses of glasses, the glass of a jar), so that a tap
+ * anywhere on the thing finds it: the game counts only solid pixels. Its soft outer edge stays as it was.
+ */
+function solidWithin(picture, reach = 3) {
+  const { width, height, data } = picture;
+  const covered = Float32Array.from({ length: width * height }, (_, i) => (data[i * 4 + 3] >= 64 ? 1 : 0));
+  const around = blurred(covered, width, height, reach, 1);
+  for (let i = 0; i < around.length; i++) if (around[i] > 0.999) data[i * 4 + 3] = 255;
+  return picture;
 }
 
 /** An icon toned for the scene: less saturated, grained, rounded from its outline, darker at its edges. */

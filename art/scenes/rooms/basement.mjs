@@ -1,9 +1,10 @@
 // Scene 5, the Basement: a stone cellar under the house, stairs coming down on the left, a workbench and a rack
 // of preserves, lit by one lantern and the moon through a grating high in the wall.
-import { barrel, bookPile, bottle, chest, crate, jar, pot, sack, woodpile } from '../kit/containers.mjs';
+import { barrel, bookPile, bottle, crate, jar, pot, sack, woodpile } from '../kit/containers.mjs';
 import { candle, cobweb, lantern, pipe } from '../kit/fixtures.mjs';
-import { broom, nails, pegRail, rack, stairs, wallShelf, workbench } from '../kit/furniture.mjs';
+import { broom, pegRail, rack, stairs, wallShelf, workbench } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
+import { ceilingHook, forgedHook } from '../kit/ironwork.mjs';
 import { boards, plain, stone, wood } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -12,8 +13,8 @@ const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 
 function room(stage) {
-  // Old dry stone, warm in the lamplight, a little damp low down and in the corners.
-  const wall = stone(30, 16, 50, { rows: 9, pits: 0.32, damp: 0.8 });
+  // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.
+  const wall = stone(28, 18, 50, { metres: 1.6, rows: 12, pits: 0.55, damp: 0.9 });
   stage.named('floor', () => {
     stage.tiled(
       [LEFT, 0, BACK],
@@ -21,7 +22,7 @@ function room(stage) {
       [0, 0, -4],
       stone(28, 10, 36, { metres: 3, rows: 5, mortar: 0.5 }),
     );
-    // Beside the barrels, the sacks, the chest and the foot of the stairs: never out on open flags.
+    // Beside the barrels, the sacks, the crates and the foot of the stairs: never out on open flags.
     for (const [x0, x1, z] of [
       [-1.15, -0.8, 3.85],
       [1.05, 1.3, 3.95],
@@ -150,7 +151,12 @@ function preserves(stage) {
 /** What gathers on a cellar floor and hangs from its beams. */
 async function clutter(stage) {
   const random = stage.randomFor('clutter');
-  stage.named('chest', () => chest(stage, [1.0, 0, 3.75], [0.9, 0.5, 0.5], -8));
+  stage.named('crates', () => {
+    // Two slatted crates one on the other, a bottle left on the lower.
+    crate(stage, [1.05, 0, 3.85], 0.5, -8);
+    crate(stage, [1.1, 0.4, 3.9], 0.38, 10);
+    bottle(stage, [0.86, 0.4, 3.72], 0.24, stage.randomFor('crate stack'));
+  });
   stage.named('woodpile', () => woodpile(stage, [-0.6, 0, 4.95], 0.55, 3, random));
   stage.named('broom', () => broom(stage, [2.25, 0, 5.45], -12));
   stage.named('floor', () => {
@@ -174,9 +180,11 @@ async function clutter(stage) {
     [1.3, 'garlic'],
     [1.55, 'onion'],
   ]) {
-    await dress(stage, icon, [x, CEILING - 0.3 - random(0, 0.1), 4.77], { size: 0.16, pose: 'h' });
+    // Each string on a hook of its own in the beam.
+    stage.named('beam', () => ceilingHook(stage, [x, CEILING - 0.26, 5.02], { peg: false }));
+    await dress(stage, icon, [x + 0.02, CEILING - 0.37 - random(0, 0.06), 4.98], { size: 0.16, pose: 'h' });
   }
-  // A crate of empties and a jug left out by the chest, so that the flags in front are not bare.
+  // A crate of empties and a jug left out by the stacked crates, so that the flags in front are not bare.
   const more = stage.randomFor('floor in front');
   stage.named('floor', () => {
     crate(stage, [0.35, 0, 3.25], 0.4, 18);
@@ -198,18 +206,21 @@ function leftWall(stage) {
   stage.named('shelf', () =>
     wallShelf(stage, [-0.55, 1.45, BACK], 0.6, { kinds: ['bottle', 'jar', 'bottle'], random }),
   );
-  stage.named('beam', () =>
-    nails(
-      stage,
-      [
-        [-1.4, CEILING - 0.22, 4.78],
-        [-0.3, CEILING - 0.22, 4.78],
-        [0.9, CEILING - 0.22, 4.78],
-        [2.0, CEILING - 0.22, 4.78],
-      ],
-      { drop: 0.45, hook: true },
-    ),
-  );
+  stage.named('beam', () => {
+    // Hooks screwed up into the cross beam, bright against the wall behind, big enough to read as holding.
+    for (const x of [-1.4, -0.3, 0.9, 2.0]) ceilingHook(stage, [x, CEILING - 0.26, 5.02], { drop: 0.45 });
+  });
+  stage.named('wall', () => {
+    // Two hooks in the wall between the shelves, for whatever is hung up out of the way, and a shelf of crocks.
+    forgedHook(stage, [-0.95, 2.35, BACK], { drop: 0.5 });
+    forgedHook(stage, [0.1, 2.35, BACK], { drop: 0.5 });
+    wallShelf(stage, [-0.42, 2.05, BACK], 0.62, { kinds: ['jar', 'pot', 'bottle'], random: stage.randomFor('crocks') });
+  });
+  stage.named('workbench', () => {
+    // Under the bench, a crate of offcuts and a crock.
+    crate(stage, [0.15, 0, BACK - 0.62], 0.36, 6);
+    pot(stage, [0.95, 0, BACK - 0.55], 0.3, stage.randomFor('under the bench'));
+  });
 }
 
 export default {

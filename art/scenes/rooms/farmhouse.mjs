@@ -2,8 +2,9 @@
 // herbs drying from the beams, the dresser full of plates and the table laid.
 import { bottle, crate, jar, pot, sack, stock } from '../kit/containers.mjs';
 import { candle, lantern } from '../kit/fixtures.mjs';
-import { broom, nails, table, wallShelf } from '../kit/furniture.mjs';
+import { broom, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
+import { ceilingHook, forgedHook, hookBoard } from '../kit/ironwork.mjs';
 import { chair, churn, dresser, hearth, milkCan, rug, window } from '../kit/interior.mjs';
 import { IRON, boards, paint, plain, plaster, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
@@ -113,16 +114,18 @@ function kitchen(stage) {
   stage.named('shelf', () =>
     stage.at([LEFT, 0, 4.75], [90], () => {
       wallShelf(stage, [0, 1.65, 0], 1.1, { kinds: ['jar', 'pot', 'jar', 'gap'], random });
-      nails(
-        stage,
-        [
-          [-0.3, 1.25, 0],
-          [0.1, 1.3, 0],
-          [0.45, 1.25, 0],
-        ],
-        { drop: 0.55, hook: true },
-      );
+      for (const x of [-0.3, 0.1, 0.45]) forgedHook(stage, [x, 1.32, 0], { drop: 0.55 });
     }),
+  );
+  stage.named('hooks', () =>
+    // Nearer the room, a board of hooks for aprons, baskets and bunches.
+    stage.at([LEFT, 0, 3.85], [90], () => hookBoard(stage, [-0.3, 0.3], 1.45, 0, 3, { drop: 0.55 })),
+  );
+  stage.named('shelf', () =>
+    // A low shelf of crocks over the churn.
+    stage.at([LEFT, 0, 4.3], [90], () =>
+      wallShelf(stage, [0, 1.02, 0], 0.6, { kinds: ['pot', 'jar', 'pot'], random: stage.randomFor('low shelf') }),
+    ),
   );
   stage.named('table', () =>
     stage.at([0.15, 0, 3.1], [3], () => {
@@ -214,16 +217,8 @@ async function things(stage) {
     }
   });
   stage.named('beam', () => {
-    nails(
-      stage,
-      [
-        [-1.8, CEILING - 0.22, 3.19],
-        [-0.9, CEILING - 0.22, 3.19],
-        [0.6, CEILING - 0.22, 3.19],
-        [1.6, CEILING - 0.22, 3.19],
-      ],
-      { drop: 0.5, hook: true, groups: BEAM },
-    );
+    // Hooks screwed up into the beam over the table, what hangs there seen against the wall behind.
+    for (const x of [-1.8, -0.9, 0.6, 1.6]) ceilingHook(stage, [x, CEILING - 0.22, 3.4], { drop: 0.5, groups: BEAM });
   });
   for (const [x, icon] of [
     [-1.6, 'herb'],
@@ -233,7 +228,9 @@ async function things(stage) {
     [1.3, 'herb'],
     [1.9, 'garlic'],
   ]) {
-    await dress(stage, icon, [x, CEILING - 0.22 - random(0.02, 0.1), 4.38], {
+    // Each bunch on a hook of its own in the far beam.
+    stage.named('beam', () => ceilingHook(stage, [x, CEILING - 0.22, 4.6], { size: 0.8, peg: false }));
+    await dress(stage, icon, [x + 0.016, CEILING - 0.3, 4.57], {
       size: 0.2,
       pose: 'h',
       group: icon === 'herb' ? 'herb' : undefined,
@@ -243,6 +240,18 @@ async function things(stage) {
   stage.named('basket', () => stage.rest([0.9, 0.28, 4.66], [1.1, 0.28, 4.66], { room: 0.4, tag: 'table' }));
   await dress(stage, 'basket', [-1.8, 0.4, 3.0], { size: 0.32 });
   await dress(stage, 'basket', [0.45, 0, 2.3], { size: 0.4 });
+  stage.named('floor', () => {
+    // A rag rug in front of the bench, and a crock and a pail kept under it, so that the nearest boards are not bare.
+    const near = stage.randomFor('near floor');
+    rug(stage, [0.1, 0, 2.3], 1.7, 0.45, -2);
+    pot(stage, [-0.35, 0, 2.68], 0.3, near);
+    milkCan(stage, [0.72, 0, 2.72], 0.36);
+    for (const [x0, x1, z] of [
+      [-0.1, 0.35, 2.62],
+      [-0.6, -0.45, 2.4],
+    ])
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 0.4, tag: 'floor' });
+  });
   for (let i = 0; i < 5; i++)
     await dress(stage, 'potato', [0.33 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
   stage.shows('potato');

@@ -2,8 +2,9 @@
 // side, a bench under the hedge, the house itself beyond the trees.
 import { barrel, crate, pot, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
-import { nails, table } from '../kit/furniture.mjs';
+import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
+import { forgedHook } from '../kit/ironwork.mjs';
 import { boards, ground, paint, plain, stone, wood } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
@@ -54,18 +55,33 @@ function gateway(stage) {
   stage.named('wall', () => {
     wall(stage, [-9, -1.75], WALL_Z, 1.7, 0.5, { top: [-3.9, -1.75] });
     wall(stage, [1.75, 9], WALL_Z, 1.7, 0.5, { top: null });
-    nails(
-      stage,
-      [
-        [-3.7, 1.45, WALL_Z],
-        [-3.1, 1.5, WALL_Z],
-        [-2.5, 1.45, WALL_Z],
-        [-2.05, 1.2, WALL_Z],
-        [1.95, 1.45, WALL_Z],
-        [2.3, 1.2, WALL_Z],
-      ],
-      { drop: 0.6, hook: true },
-    );
+    // Forged hooks in the wall's face, big enough to read from the path.
+    for (const [x, y] of [
+      [-3.7, 1.5],
+      [-3.1, 1.55],
+      [-2.5, 1.5],
+      [-2.05, 1.25],
+      [1.95, 1.5],
+      [2.3, 1.25],
+    ])
+      forgedHook(stage, [x, y, WALL_Z], { size: 1.3, drop: 0.6 });
+  });
+  stage.named('creeper', () => {
+    // Creeper over the top of the wall, hanging down its face here and there.
+    const random = stage.randomFor('creeper');
+    for (const [x, hang] of [
+      [-3.45, 0.12],
+      [-2.8, 0.1],
+      [-2.25, 0.14],
+      [2.15, 0.1],
+    ])
+      foliage(
+        stage,
+        [x + random(-0.2, 0.2), 1.78 - hang / 2, WALL_Z - 0.05],
+        [0.45, hang / 2 + 0.12, 0.12],
+        84 + random(-8, 8),
+        random,
+      );
   });
   stage.named('pillar', () => {
     for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5, { hooks: true });
@@ -88,7 +104,10 @@ function gateway(stage) {
   });
   stage.named('step', () => {
     box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
-    stage.rest([-1.0, 0.12, WALL_Z - 0.1], [1.0, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+    stage.rest([-0.85, 0.12, WALL_Z - 0.1], [0.85, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+    // A pot of flowers at each end of the step.
+    const random = stage.randomFor('step pots');
+    for (const x of [-1.02, 1.02]) pot(stage, [x, 0.12, WALL_Z - 0.05], 0.24, random);
   });
   stage.named('pots', () => {
     // A stack of flower pots by the right pillar, and a birdhouse on a pole by the bench.
@@ -152,18 +171,15 @@ function shed(stage) {
   stage.named('barrel', () => barrel(stage, [3.75, 0, 4.7], 0.9));
   stage.named('sacks', () => sack(stage, [1.75, 0, 5.5], 0.55));
   stage.named('crate', () => crate(stage, [3.4, 0, 3.8], 0.45, 20));
-  stage.named('shed', () =>
-    nails(
-      stage,
-      [
-        [1.85, 1.5, 3.94],
-        [1.85, 1.0, 3.94],
-        [3.65, 1.5, 3.94],
-        [3.65, 0.95, 3.94],
-      ],
-      { drop: 0.8, hook: true },
-    ),
-  );
+  stage.named('shed', () => {
+    for (const [x, y] of [
+      [1.85, 1.55],
+      [1.85, 1.05],
+      [3.65, 1.55],
+      [3.65, 1.0],
+    ])
+      forgedHook(stage, [x, y, 3.94], { drop: 0.8 });
+  });
   stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25, random));
 }
 
@@ -310,6 +326,7 @@ export default {
   sets: {
     A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
+    // Twenty tools (and the gloves) of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
         icons: [
@@ -324,14 +341,14 @@ export default {
           'magnet',
           'flashlight',
           'paintbrush',
-          'pencil',
-          'straight-ruler',
-          'triangular-ruler',
+          'gloves',
+          'ladder',
+          'plunger',
           'scissors',
           'bucket',
           'broom',
           'chains',
-          'magnifying-glass-tilted-left',
+          'knot',
           'toolbox',
         ],
       },

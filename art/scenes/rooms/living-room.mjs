@@ -370,12 +370,13 @@ export default {
     // Set A leans to the pleasures of the room, set B to its keepsakes; the room's own things are in both.
     A: {
       count: 30,
-      multiple: ['cookie', 3],
+      // Not biscuits: round, they would be taken for the studio's roundel.
+      multiple: ['croissant', 3],
       difficulty: 'easy',
       extra: [
         'pie',
         'candy',
-        'croissant',
+        'cookie',
         'doughnut',
         'chocolate-bar',
         'shortcake',
