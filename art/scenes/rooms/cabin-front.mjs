@@ -237,7 +237,6 @@ export default {
         'turtle',
         'honeybee',
         'lady-beetle',
-        'spider-web',
         'dog',
         'billed-cap',
         'bone',

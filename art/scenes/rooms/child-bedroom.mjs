@@ -369,7 +369,6 @@ export default {
         'ice-skate',
         'baseball',
         'snail',
-        'old-key',
         'compass',
         'magnifying-glass-tilted-left',
         'telescope',
