@@ -62,6 +62,8 @@ struct ServiceHooks {
   std::function<void(int stat, const std::string& data)> logStat;
   std::function<void(const std::string& overlay)> registerOverlay;
   std::function<void()> createQuickLaunch;
+  /// Opens the lock-screen quick launch's own settings; does nothing while quick launch is off.
+  std::function<void()> showQuickLaunchSettings;
   /// May throw.
   std::function<void()> startDolbyAudio;
   std::function<std::shared_ptr<services::IGameServicesAPI>()> createGameServices;

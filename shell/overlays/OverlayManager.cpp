@@ -34,6 +34,9 @@ void OverlayManager::registerActions() {
   for (const char* close : {"closeOverlay", "close"}) {
     ActionManager::registerAction(actions_, close, 1, [this](const Arguments& a) { closeOverlays(a[0]); });
   }
+  ActionManager::registerAction(actions_, "showQuickLaunchSettings", 0, [](const Arguments&) {
+    if (hooks().showQuickLaunchSettings) hooks().showQuickLaunchSettings();
+  });
   ActionManager::registerAction(actions_, "rewardedVideoSuccess", 0, [](const Arguments&) {
     if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->videoSuccess();
   });

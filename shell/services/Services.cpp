@@ -209,6 +209,7 @@ void installRetention(ServiceHooks& hooks) {
   hooks.retentionGameState = [](const std::string& state) { RetentionManager::receiveGameState(state); };
   hooks.showEmailSignUpAd = [] { return RetentionManager::showEmailSignUpAd(); };
   hooks.createQuickLaunch = [] { QuickLaunchManager::create(checkOverlays); };
+  hooks.showQuickLaunchSettings = [] { QuickLaunchManager::showSettings(); };
   hooks.quickLaunchGameState = [](const std::string& state) {
     QuickLaunchManager::checkOverlaysWithGameLocation(state);
   };

@@ -48,11 +48,15 @@ QuickLaunchManager::QuickLaunchManager(std::function<void(const std::string&)> c
   } catch (const platform::Error& error) {
     textDebug(std::string("QuickLaunch: the settings button has no picture: ") + error.what());
   }
-  button_->clicked.connect(scope_, [] { tell("showSettings"); });
+  button_->clicked.connect(scope_, [] { showSettings(); });
 }
 
 QuickLaunchManager::~QuickLaunchManager() {
   if (button_ && button_->parent()) button_->removeFromParent();
+}
+
+void QuickLaunchManager::showSettings() {
+  if (instance && instance->active) tell("showSettings");
 }
 
 void QuickLaunchManager::checkOverlaysWithGameLocation(const std::string& state) {

@@ -21,6 +21,8 @@ class QuickLaunchManager {
   /// `checkOverlays` shows the promotion overlays of a location.
   static QuickLaunchManager& create(std::function<void(const std::string&)> checkOverlays);
   static void checkOverlaysWithGameLocation(const std::string& state);
+  /// Asks the SDK for its settings, as the settings button and the quick-launch overlay do.
+  static void showSettings();
   static void reset();
 
   explicit QuickLaunchManager(std::function<void(const std::string&)> checkOverlays);

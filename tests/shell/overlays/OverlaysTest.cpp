@@ -101,6 +101,10 @@ TEST_F(Overlays, ClosingANotifyOverlayKeepsItAwayForTheRunButNotQuickLaunch) {
   report("showQuickLaunchSettingsOverlay");
   EXPECT_TRUE(overlay("quickLaunch").showing());
   support::HeadlessStage::screenshot("overlay-quick-launch");
+  int settingsShown = 0;
+  shell::hooks().showQuickLaunchSettings = [&] { ++settingsShown; };
+  shell::overlays::ActionManager::doAction("showQuickLaunchSettings");
+  EXPECT_EQ(settingsShown, 1) << "the overlay's button opens the quick launch's settings";
 }
 
 TEST_F(Overlays, TheMainMenuAndQuickLaunchTakeTurns) {

@@ -165,6 +165,8 @@ TEST(QuickLaunch, OffersItsOptInAndSettingsOnTheMainMenuOnlyWhenSwitchedOnExactl
   ScriptedExtension& sdk = simulated("sdk.quickLaunch");
   EXPECT_EQ(sdk.callsOf("showOptIn").size(), 1u);
   EXPECT_EQ(sdk.callsOf("showSettings").size(), 1u);
+  shell::hooks().showQuickLaunchSettings();  // the quick-launch overlay's button
+  EXPECT_EQ(sdk.callsOf("showSettings").size(), 2u);
   app.host().reportGameState("playing");
   EXPECT_FALSE(button->parent());
 }
