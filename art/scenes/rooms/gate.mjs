@@ -221,6 +221,17 @@ async function path(stage) {
     const points = [];
     for (let i = 0; i < 26; i++) points.push([random.pick([-1, 1]) * random(0.85, 1.2), random(2.9, 5.8)]);
     grass(stage, points, 0.24);
+    // Tufts between the flags too, where the path is least walked.
+    const between = stage.randomFor('tufts between the flags');
+    const more = [];
+    for (let i = 0; i < 14; i++) more.push([between(-0.75, 0.75), between(3.0, 5.6)]);
+    grass(stage, more, 0.14);
+  });
+  stage.named('pots', () => {
+    // Two pots of flowers at the path's near end, one each side.
+    const random = stage.randomFor('near pots');
+    pot(stage, [-1.3, 0, 3.1], 0.34, random);
+    pot(stage, [1.35, 0, 3.2], 0.3, random);
   });
   for (let i = 0; i < 6; i++) {
     await dress(stage, random.pick(['fallen-leaf', 'maple-leaf']), [random(-0.8, 0.8), 0.04, random(3.0, 5.5)], {
