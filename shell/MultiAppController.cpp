@@ -58,8 +58,8 @@ MultiAppController::~MultiAppController() {
 void MultiAppController::start() {
   log("starting wait timer", 0);
   platform::clock().after(scope_, kStartDelay, [this] {
-    if (ALSettings::has("dup") && hooks().runDailyUpdate) {
-      hooks().runDailyUpdate(std::string(kUpdateName), [this] { loadPicker(); });
+    if (ALSettings::has("dup") && hooks().updateDailyContent) {
+      hooks().updateDailyContent(std::string(kUpdateName), [this] { loadPicker(); });
     } else {
       loadPicker();
     }

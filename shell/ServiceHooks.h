@@ -82,8 +82,8 @@ struct ServiceHooks {
   std::function<void()> showNextInGameAd;
   std::function<std::vector<std::string>()> installedPackages;
   std::function<std::string(const std::string& file)> filePath;
-  /// The daily content update for a game name; `done` follows whatever its outcome, also when the player skips it.
-  std::function<void(const std::string& gameName, std::function<void()> done)> runDailyUpdate;
+  /// Brings the daily content up to date, then calls `done` once; for a game picker.
+  std::function<void(const std::string& gameName, std::function<void()> done)> updateDailyContent;
   /// A call by name that the game host hands on as it is: coins, game data, sharing and the connector's calls.
   std::map<std::string, platform::Value::Function> calls;
   /// Opens a link the way the store wants.

@@ -21,7 +21,7 @@ TEST(PickerGame, LoadsTheRealGameAndComesBackToThePickerTwentyTimesOver) {
   support::ShellApp app(options);
   std::vector<std::string> updates;
   std::vector<std::string> locations;
-  shell::hooks().runDailyUpdate = [&](const std::string& game, std::function<void()> done) {
+  shell::hooks().updateDailyContent = [&](const std::string& game, std::function<void()> done) {
     updates.push_back(game);
     done();
   };

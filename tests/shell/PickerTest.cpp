@@ -42,7 +42,7 @@ struct Picker : testing::Test {
   void start(support::ShellOptions given) {
     app.emplace(std::move(given));
     shell::hooks().checkOverlays = [this](const std::string& location) { locations.push_back(location); };
-    shell::hooks().runDailyUpdate = [this](const std::string& game, std::function<void()> done) {
+    shell::hooks().updateDailyContent = [this](const std::string& game, std::function<void()> done) {
       updates.push_back(game);
       finishUpdate = std::move(done);
     };
@@ -169,7 +169,7 @@ TEST_F(Picker, MoreGamesOpensOverThePickerAndClosesBackToIt) {
 TEST_F(Picker, SaysSoWhenItCannotBeLoaded) {
   app.emplace(options());
   fs::remove(app->appFolder() / MultiAppController::kPickerFile);
-  shell::hooks().runDailyUpdate = {};
+  shell::hooks().updateDailyContent = {};
   app->startAndLoad();
   app->stage().wait(600ms);
   platform::TextField* message = nullptr;
