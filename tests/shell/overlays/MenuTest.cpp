@@ -1,4 +1,5 @@
 #include <fstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,10 @@ constexpr const char* kPromotion = R"(<promotion>
   <menu id="103">
     <item type="static" medium="bitmap" source="gone.png" x="0" y="0"/>
     <item type="static" medium="text" text="Still here" x="0" y="0" width="100" height="30"/>
+  </menu>
+  <menu id="104">
+    <enterAction action="record,first;explode;record,after"/>
+    <enterAction action="record,second"/>
   </menu>
 </promotion>)";
 
@@ -144,6 +149,13 @@ TEST_F(Menus, APictureThatNoPackHoldsIsLoggedAndTheRestOfItsMenuShows) {
   EXPECT_NE(HeadlessStage::findText("Still here"), nullptr);
   EXPECT_EQ(layer->currentMenu()->menuList().size(), 2U);
   EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("gone.png")));
+}
+
+TEST_F(Menus, AFailingEntryActionEndsItsOwnTextButNotTheMenu) {
+  ActionManager::registerAction(scope, "explode", 0,
+                                [](const ActionManager::Arguments&) { throw std::runtime_error("no record"); });
+  EXPECT_NO_THROW(layer->renderMenu("104"));
+  EXPECT_THAT(recorded, ElementsAre("first", "second"));
 }
 
 }  // namespace
