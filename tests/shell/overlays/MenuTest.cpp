@@ -43,6 +43,7 @@ constexpr const char* kPromotion = R"(<promotion>
   <menu id="102"><item type="static" medium="text" text="Second" x="0" y="0" width="100" height="30"/></menu>
   <menu id="103">
     <item type="static" medium="bitmap" source="gone.png" x="0" y="0"/>
+    <item type="static" medium="rectFilled" x="0" y="0" width="90000" height="40"/>
     <item type="static" medium="text" text="Still here" x="0" y="0" width="100" height="30"/>
   </menu>
   <menu id="104">
@@ -139,7 +140,7 @@ TEST_F(Menus, AMenuThatIsNotThereShowsNothingAndTheOldOneIsGone) {
   EXPECT_NE(HeadlessStage::findText("Hello Nell\nagain"), nullptr) << "Built anew from the XML";
 }
 
-TEST_F(Menus, APictureThatNoPackHoldsIsLoggedAndTheRestOfItsMenuShows) {
+TEST_F(Menus, AnItemThatCantBeDrawnIsLoggedAndTheRestOfItsMenuShows) {
   std::vector<std::string> errors;
   platform::logged().connect(scope, [&errors](platform::LogLevel level, const std::string& line) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
@@ -147,8 +148,9 @@ TEST_F(Menus, APictureThatNoPackHoldsIsLoggedAndTheRestOfItsMenuShows) {
   layer->renderMenu("103");
   app.step();
   EXPECT_NE(HeadlessStage::findText("Still here"), nullptr);
-  EXPECT_EQ(layer->currentMenu()->menuList().size(), 2U);
+  EXPECT_EQ(layer->currentMenu()->menuList().size(), 3U);
   EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("gone.png")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("90000")));
 }
 
 TEST_F(Menus, AFailingEntryActionEndsItsOwnTextButNotTheMenu) {
