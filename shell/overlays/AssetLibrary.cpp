@@ -27,6 +27,16 @@ std::string fontCompanion(const std::string& marker) {
   return companion;
 }
 
+/// The packs queued behind this one wait for it, so a caller's failure stays with the caller.
+void runCallback(const std::function<void()>& callback, const std::string& pack) {
+  if (!callback) return;
+  try {
+    callback();
+  } catch (const std::exception& error) {
+    platform::logError("The asset pack " + pack + " was handed to code that failed: " + error.what());
+  }
+}
+
 }  // namespace
 
 void AssetLibrary::loadAssetSWF(const std::string& filePath, std::function<void()> successFunction,
@@ -58,7 +68,7 @@ void AssetLibrary::load(const AssetQue& request) {
                                  location + "/" + std::string(kIndexFile));
   } catch (const platform::Error& error) {
     platform::logError(std::string("Asset pack not loaded: ") + error.what());
-    if (request.failFunction) request.failFunction();
+    runCallback(request.failFunction, request.filePath);
     return finish();
   }
 
@@ -88,7 +98,7 @@ void AssetLibrary::load(const AssetQue& request) {
       platform::logError(error.what());
     }
   }
-  if (request.successFunction) request.successFunction();
+  runCallback(request.successFunction, request.filePath);
   finish();
 }
 

@@ -99,6 +99,8 @@ void MoreGamesShim::openPage() {
     textDebug("load error on more games page.");
     textDebug(why);
     status_->setText(kOffline);
+    // The page may fail on a later visit to its own address, when its last picture would cover the message.
+    webView_->removeFromParent();
     // Offline, a tap anywhere on the page goes back.
     clicked.connect(scope_, [this] { close(); });
   });

@@ -1,5 +1,7 @@
 #include "shell/overlays/menu/MenuItem.h"
 
+#include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "shell/overlays/menu/CustomButton.h"
 
 namespace shell::overlays {
@@ -23,7 +25,14 @@ void MenuItem::createItem() {
   } else {
     return;
   }
-  myItem_->createItem();
+  try {
+    myItem_->createItem();
+  } catch (const platform::Error& error) {
+    // The XML comes in a pack that may have been downloaded: one item it can't draw leaves the rest of the menu.
+    platform::logError("An item of the overlay " + overlayName_ + " is left out: " + error.what());
+    myItem_.reset();
+    return;
+  }
   addChildAt(myItem_, 0);
   setPosition(myData_.numberAttribute("x"), myData_.numberAttribute("y"));
 }

@@ -2,6 +2,7 @@
 
 #include <ranges>
 
+#include "platform/core/Log.h"
 #include "shell/overlays/ActionManager.h"
 
 namespace shell::overlays {
@@ -15,9 +16,15 @@ void MenuScreen::renderMenu() {
   for (const platform::Xml& item : renderData_.children("item")) {
     menuList_.push_back(add<MenuItem>(item, parentMenuName_));
   }
-  // Entry actions run as they are written: "showMenu" here is not bound to this overlay.
+  // Entry actions run as they are written: "showMenu" here is not bound to this overlay. A menu is shown from
+  // inside the game's own report of where it is, so a failing handler ends its text here rather than in the game.
   for (const platform::Xml& enter : renderData_.children("enterAction")) {
-    ActionManager::doAction(enter.textAttribute("action"));
+    const std::string call = enter.textAttribute("action");
+    try {
+      ActionManager::doAction(call);
+    } catch (const std::exception& error) {
+      platform::logError("The entry action \"" + call + "\" of " + parentMenuName_ + " failed: " + error.what());
+    }
   }
 }
 

@@ -1,4 +1,5 @@
 #include <fstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -73,6 +74,18 @@ TEST_F(AssetPacks, LoadOneAfterAnotherInRequestOrderAndAFailureStopsNone) {
   EXPECT_THAT(events,
               ElementsAre("loaded first", "failed data/missing.pack", "loaded third", "failed data/fourth.pack"));
   EXPECT_THAT(AssetLibrary::getAssetList(), ElementsAre("first.xml", "third.xml"));
+}
+
+TEST_F(AssetPacks, ACallbackThatFailsHoldsUpNoPackBehindIt) {
+  writePack(folder.path() / "data/first.pack", {{"first.xml", "<promotion/>"}});
+  writePack(folder.path() / "data/second.pack", {{"second.xml", "<promotion/>"}});
+  AssetLibrary::loadAssetSWF("data/first.pack", [] { throw std::runtime_error("a broken overlay"); });
+  AssetLibrary::loadAssetSWF(
+      "data/missing.pack", [] {}, [] { throw std::runtime_error("a broken overlay"); });
+  load("data/second.pack");
+
+  ASSERT_TRUE(app.waitUntil([] { return !AssetLibrary::loading(); }));
+  EXPECT_THAT(events, ElementsAre("loaded data/second.pack"));
 }
 
 TEST_F(AssetPacks, ALaterPackReplacesASharedNameAndTheListKeepsBoth) {

@@ -1,8 +1,10 @@
 #include <fstream>
+#include <stdexcept>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
@@ -39,6 +41,15 @@ constexpr const char* kPromotion = R"(<promotion>
     </item>
   </menu>
   <menu id="102"><item type="static" medium="text" text="Second" x="0" y="0" width="100" height="30"/></menu>
+  <menu id="103">
+    <item type="static" medium="bitmap" source="gone.png" x="0" y="0"/>
+    <item type="static" medium="rectFilled" x="0" y="0" width="90000" height="40"/>
+    <item type="static" medium="text" text="Still here" x="0" y="0" width="100" height="30"/>
+  </menu>
+  <menu id="104">
+    <enterAction action="record,first;explode;record,after"/>
+    <enterAction action="record,second"/>
+  </menu>
 </promotion>)";
 
 struct Menus : testing::Test {
@@ -127,6 +138,26 @@ TEST_F(Menus, AMenuThatIsNotThereShowsNothingAndTheOldOneIsGone) {
   EXPECT_EQ(HeadlessStage::findText("Hello Nell\nagain"), nullptr);
   layer->renderMenu("101");
   EXPECT_NE(HeadlessStage::findText("Hello Nell\nagain"), nullptr) << "Built anew from the XML";
+}
+
+TEST_F(Menus, AnItemThatCantBeDrawnIsLoggedAndTheRestOfItsMenuShows) {
+  std::vector<std::string> errors;
+  platform::logged().connect(scope, [&errors](platform::LogLevel level, const std::string& line) {
+    if (level == platform::LogLevel::Error) errors.push_back(line);
+  });
+  layer->renderMenu("103");
+  app.step();
+  EXPECT_NE(HeadlessStage::findText("Still here"), nullptr);
+  EXPECT_EQ(layer->currentMenu()->menuList().size(), 3U);
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("gone.png")));
+  EXPECT_THAT(errors, testing::Contains(testing::HasSubstr("90000")));
+}
+
+TEST_F(Menus, AFailingEntryActionEndsItsOwnTextButNotTheMenu) {
+  ActionManager::registerAction(scope, "explode", 0,
+                                [](const ActionManager::Arguments&) { throw std::runtime_error("no record"); });
+  EXPECT_NO_THROW(layer->renderMenu("104"));
+  EXPECT_THAT(recorded, ElementsAre("first", "second"));
 }
 
 }  // namespace

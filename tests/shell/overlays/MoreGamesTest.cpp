@@ -1,3 +1,5 @@
+#include <atomic>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -165,6 +167,25 @@ TEST_F(MoreGames, AnUnreachablePageSaysSoAndATapGoesBack) {
   app->stage().step();
   EXPECT_EQ(page(), nullptr);
   EXPECT_EQ(std::ranges::count(stats, std::pair(3, std::string())), 1);
+}
+
+TEST_F(MoreGames, APageThatFailsWhenItGoesToItsOwnAddressAgainSaysSoAndATapGoesBack) {
+  std::atomic<bool> failing = false;
+  server.answer("GET", kPagePath, [&failing](const support::Received&) {
+    return support::LoopbackServer::Reply{failing ? "" : "<html><body>More games</body></html>", "text/html",
+                                          failing ? 503 : 200};
+  });
+  start("nook", server.url(""));
+  openMoreGames();
+  ASSERT_TRUE(pageShown());
+  failing = true;
+  page()->webView()->loadURL(page()->remoteURL());
+  ASSERT_TRUE(
+      app->stage().waitUntil([] { return page() && page()->statusText().text() == MoreGamesShim::kOffline; }, 10s));
+  EXPECT_EQ(page()->webView()->parent(), nullptr) << "The message is not hidden under the old page";
+  app->stage().tap({512, 300});
+  app->stage().step();
+  EXPECT_EQ(page(), nullptr);
 }
 
 TEST_F(MoreGames, WithMoreGamesOffOrOfflineThePictureShowsAndATapCloses) {
