@@ -1,5 +1,7 @@
 // The exit question, and the windows that lead into the arcade and the story: start, continue, or start over.
 
+#include <algorithm>
+
 #include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -135,8 +137,9 @@ void showArcadeSaved(TWindowDisplay& windows) {
 
 void showStorySaved(TWindowDisplay& windows) {
   const TPlayer& player = currentPlayer();
-  showSaved(windows, text("W_story_title"), text("W_story_mode"),
-            int(player.story.currentLevel / double(kStoryLevels) * 100), player.story.score,
+  // A story stored after its last board waits at its finale, which is no level of its own: it is all done.
+  const int percent = std::min(int(player.story.currentLevel / double(kStoryLevels) * 100), 100);
+  showSaved(windows, text("W_story_title"), text("W_story_mode"), percent, player.story.score,
             TWindowState::CONFIRMSTORY_NEWGAME);
 }
 

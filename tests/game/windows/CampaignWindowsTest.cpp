@@ -47,7 +47,7 @@ TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
 }
 
 TEST_F(CampaignEntry, StoryProgressCountsTheLevelItself) {
-  for (auto [level, shown] : {std::pair{1, "1%"}, std::pair{75, "100%"}, std::pair{38, "50%"}}) {
+  for (auto [level, shown] : {std::pair{1, "1%"}, std::pair{75, "100%"}, std::pair{38, "50%"}, std::pair{76, "100%"}}) {
     currentPlayer().story = {.started = true, .currentLevel = level};
     layer().showWindow(TWindowState::SHOWSTORY_SAVED);
     EXPECT_TRUE(robot.shows(std::string("Level Progress :\n") + shown)) << level;
