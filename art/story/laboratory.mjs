@@ -1,6 +1,7 @@
 // Ambrose's laboratory, down the steps behind the last painting, as it shows through the secret door: a stone
 // vault with his paints racked along the walls, a bench of notebooks, the easel, and in the middle, on a plinth
 // under the lamp he left burning, the last jar of the blue.
+import { halved } from '../scenes/kit/compose.mjs';
 import { bookPile, bottle, jar, pot } from '../scenes/kit/containers.mjs';
 import { candle, cobweb, lantern } from '../scenes/kit/fixtures.mjs';
 import { rack, wallShelf, workbench } from '../scenes/kit/furniture.mjs';
@@ -165,19 +166,4 @@ export function laboratory() {
   stage.light([0.2, 1.7, 0.8], '#d0a888', 0.9, { fill: true });
   const { rgb } = new Render(stage, CAMERA).draw();
   return halved(rgb, CAMERA.width, CAMERA.height);
-}
-
-function halved(rgb, width, height) {
-  const [w, h] = [width >> 1, height >> 1];
-  const data = Buffer.alloc(w * h * 4);
-  for (let y = 0; y < h; y++) {
-    for (let x = 0; x < w; x++) {
-      for (let c = 0; c < 3; c++) {
-        const i = (y * 2 * width + x * 2) * 3 + c;
-        data[(y * w + x) * 4 + c] = (rgb[i] + rgb[i + 3] + rgb[i + width * 3] + rgb[i + width * 3 + 3] + 2) >> 2;
-      }
-      data[(y * w + x) * 4 + 3] = 255;
-    }
-  }
-  return { width: w, height: h, data };
 }

@@ -7,7 +7,8 @@ import { Stage } from './stage.mjs';
 /** The game's scene area, drawn at twice its size. */
 export const SCENE = { width: 824, height: 600 };
 
-function halved(rgb, width, height) {
+/** A render of twice the size, as straight RGBA at its own: each pixel the mean of four. */
+export function halved(rgb, width, height) {
   const [w, h] = [width >> 1, height >> 1];
   const data = Buffer.alloc(w * h * 4);
   for (let y = 0; y < h; y++) {

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 #include <gmock/gmock.h>
 
+#include "StoryFixture.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
@@ -15,9 +16,6 @@
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "platform/display/TextField.h"
-#include "tests/support/game/FixtureScenes.h"
-#include "tests/support/game/RunningGame.h"
-#include "tests/support/game/WindowRobot.h"
 
 namespace game {
 namespace {
@@ -31,33 +29,12 @@ constexpr int kConversationLevels[] = {3,  5,  6,  8,  10, 11, 13, 15, 16, 18, 2
 constexpr int kPaintingLevels[] = {1, 6, 16, 21, 31, 36, 46, 51, 61, 66, 76};
 constexpr int kEndingNotes = 15;
 
-class StoryLines : public testing::Test {
+class StoryLines : public Story {
  protected:
-  static void SetUpTestSuite() {
-    folder = new support::FixtureScenes();
-    folder->addEveryScene();
-  }
-  static void TearDownTestSuite() {
-    delete folder;
-    folder = nullptr;
-  }
-
-  void SetUp() override {
-    platform::RuntimeOptions options;
-    options.appFolder = folder->appFolder();
-    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
-    robot = std::make_unique<support::WindowRobot>(*game);
-    ASSERT_TRUE(saveData().createProfile("Robin"));
-    playContext().storyMode = true;
-  }
-
-  void visit(Screen& screen, int level) {
-    // Wherever the last one led first.
+  /// Enters the screen once wherever the last one led has settled.
+  void visitAfterTheLast(Screen& screen, int level) {
     robot->settle();
-    currentPlayer().story.currentLevel = level;
-    playContext().currentLevelStory = level;
-    game->goTo(screen);
-    robot->settle();
+    visit(screen, level);
   }
 
   /// Notes each text on the stage that spills over its box, under `where`.
@@ -73,23 +50,18 @@ class StoryLines : public testing::Test {
     robot->talkThrough([&] { lookForSpills(fmt::format("{} line {}", where, line++)); });
   }
 
-  static support::FixtureScenes* folder;
-  std::unique_ptr<support::RunningGame> game;
-  std::unique_ptr<support::WindowRobot> robot;
   std::vector<std::string> spilled;
 };
 
-support::FixtureScenes* StoryLines::folder = nullptr;
-
 TEST_F(StoryLines, EveryConversationFitsItsBox) {
-  visit(*global().dialogScreen, 1);
+  visitAfterTheLast(*global().dialogScreen, 1);
   readThrough("conversation 0");
   global().dialogScreen->startDialog = true;
-  visit(*global().dialogScreen, 1);
+  visitAfterTheLast(*global().dialogScreen, 1);
   readThrough("conversation 1");
   int scene = 2;
   for (const int level : kConversationLevels) {
-    visit(*global().dialogScreen, level);
+    visitAfterTheLast(*global().dialogScreen, level);
     ASSERT_EQ(global().dialogScreen->lastScene, scene);
     readThrough(fmt::format("conversation {}", scene++));
   }
@@ -99,7 +71,7 @@ TEST_F(StoryLines, EveryConversationFitsItsBox) {
 TEST_F(StoryLines, EveryPaintingsTalkFitsItsBox) {
   int painting = 0;
   for (const int level : kPaintingLevels) {
-    visit(*global()._canvasScreen, level);
+    visitAfterTheLast(*global()._canvasScreen, level);
     ASSERT_EQ(global()._canvasScreen->lastPaintScene, painting);
     readThrough(fmt::format("painting {}", painting++));
   }
@@ -107,7 +79,7 @@ TEST_F(StoryLines, EveryPaintingsTalkFitsItsBox) {
 }
 
 TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
-  visit(*global()._secretDoorScreen, kFinaleLevel);
+  visitAfterTheLast(*global()._secretDoorScreen, kFinaleLevel);
   readThrough("door");
   EXPECT_THAT(spilled, testing::IsEmpty());
 }
