@@ -56,7 +56,7 @@ TEST_F(Overlays, TheNotificationToggleAppearsAtTheMainMenuAndRemembersTheChoice)
   report("main_menu");
   waitForPacks();
   ASSERT_TRUE(overlay("notifyDynamic").showing());
-  EXPECT_EQ(panelAt("notifyDynamic"), platform::Point(1024 - 450, 600 - 135));
+  EXPECT_EQ(panelAt("notifyDynamic"), platform::Point(1024 - 450, 600 - 126));
   EXPECT_TRUE(shows("Receive notifications when we\nrelease new hidden object games?"));
   EXPECT_TRUE(shows("No")) << "Nothing stored yet";
   support::HeadlessStage::screenshot("overlay-notify-no");
