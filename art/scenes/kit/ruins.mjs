@@ -574,3 +574,66 @@ export function foam(stage, [x, y, z], w) {
   });
   stage.flat([x - w / 2, y, z + w * 0.3], [w, 0, 0], [0, 0, -w * 0.6], froth, { glow: 0.9 });
 }
+
+/** Water pouring in ropes over a lip: white streaks, dense in the middle and parting at the edges to show the rock. */
+const cascadeWater = () =>
+  once('cascade water', () => {
+    const random = seededRandom('cascade water');
+    const ropes = repeat(140, () => {
+      // Fewer and thinner ropes towards the edges, where the sheet breaks up.
+      const edge = random() ** 0.6 * (random.chance(0.5) ? 1 : -1);
+      const [x, w] = [128 + edge * 124, random(2, 9) * (1 - 0.6 * Math.abs(edge))];
+      const light = random(78, 98);
+      return `<rect x="${x.toFixed(1)}" y="0" width="${w.toFixed(1)}" height="512" fill="${hsl(176, 30, light)}" opacity="${random(0.45, 0.95).toFixed(2)}"/>`;
+    });
+    return painted(
+      256,
+      512,
+      '<linearGradient id="c" x2="1"><stop stop-color="#9ac8c0" stop-opacity="0"/><stop offset=".18" stop-color="#9ac8c0" stop-opacity=".8"/>' +
+        '<stop offset=".82" stop-color="#9ac8c0" stop-opacity=".8"/><stop offset="1" stop-color="#9ac8c0" stop-opacity="0"/></linearGradient>' +
+        `<rect width="256" height="512" fill="url(#c)"/>${ropes}`,
+      [{ cells: [24, 3], octaves: 3, colour: '#4a7a74', strength: 0.8, offset: -0.4, name: 'cascade depth' }],
+      { bump: 0.3 },
+    );
+  });
+
+/** Spray rising where falling water strikes the pool: a soft white cloud standing upright. */
+const sprayCloud = () =>
+  once('spray', () => {
+    const random = seededRandom('spray');
+    const puffs = repeat(60, () => {
+      const [cx, cy, r] = [random(30, 226), random(60, 128), random(14, 36)];
+      return `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="${r.toFixed(1)}" fill="#f4fcfa" opacity="${random(0.12, 0.35).toFixed(2)}"/>`;
+    });
+    return painted(256, 128, puffs, [], { bump: 0 });
+  });
+
+/**
+ * Falls pouring from a lip at `top` (x, y, z of the lip's middle) `w` wide down to the pool at y = 0: the sheet
+ * curves out from the lip and widens as it drops, breaking into ropes at its edges, with spray at its foot.
+ */
+export function cascade(stage, [x, top, z], w, { reach = 0.9, spread = 0.4 } = {}) {
+  stage.mesh(
+    6,
+    14,
+    (u, v) => {
+      // Out from the lip fast at first, then falling nearly plumb.
+      const out = reach * Math.sqrt(v);
+      const half = w / 2 + spread * v;
+      return [x + (u - 0.5) * 2 * half, top * (1 - v) + 0.04, z - out];
+    },
+    cascadeWater(),
+    { glow: 1.0, repeatV: Math.max(1, Math.round(top / 2.5)) },
+  );
+  for (const [k, s] of [
+    [0, 1],
+    [1, 0.7],
+  ])
+    stage.flat(
+      [x - (w / 2 + spread) * 1.3 * s, 1.1 * s, z - reach - 0.15 - k * 0.3],
+      [(w + 2 * spread) * 1.3 * s, 0, 0],
+      [0, -1.1 * s, 0],
+      sprayCloud(),
+      { glow: 0.9 },
+    );
+}

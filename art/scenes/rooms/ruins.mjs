@@ -11,32 +11,45 @@ import {
   fallenDrum,
   ferns,
   flagstones,
-  forestBackdrop,
   frieze,
   hangingVines,
-  jungleTree,
   mossyStone,
   ruinedWall,
   templeStair,
 } from '../kit/ruins.mjs';
-import { foliage } from '../kit/outdoor.mjs';
+import { canopy, fern, forestHaze, giantTree, leaf, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
 import { ground } from '../kit/materials.mjs';
 
 const STAIR = [0.6, 0, 14];
 
 function morning(stage) {
-  forestBackdrop(stage, { z: 70, width: 150, height: 80, horizon: 0.72 });
-  // The sun high on the right through a gap in the canopy, in faint shafts; the green light under the leaves; warm
-  // light thrown up from the sunlit stone.
-  stage.light([16, 26, 2], '#ffe4a8', 2.3, { aim: [0, 1, 11], span: 24, soft: 2, shaft: 0.004, shaftTo: 30 });
-  stage.light([-4, 8, -6], '#9ab8a0', 0.5, { fill: true });
-  stage.light([2, 1, 4], '#c8a878', 0.3, { fill: true });
+  const random = stage.randomFor('morning');
+  // The forest beyond the temple: bright haze where the sun stands, dark ranks of leaves before it.
+  forestHaze(stage, {
+    z: 60,
+    width: 150,
+    height: 55,
+    sun: 0.62,
+    colours: ['#d8c890', '#6a8a58', '#223a2c'],
+    glow: 0.6,
+  });
+  thicket(stage, [-34, 34], 34, 8, random, { light: 18 });
+  thicket(stage, [-18, -6], 22, 5, random, { light: 20, hue: 90 });
+  thicket(stage, [8, 20], 20, 5, random, { light: 20, hue: 102 });
+  stage.named('canopy', () =>
+    canopy(stage, [-18, 18], [4, 34], 9.5, random, { sheets: 90, light: 18, gap: [2.5, 13, 5, 6] }),
+  );
+  // The sun high on the right through a gap in the canopy, in shafts onto the great stair; the green shade under
+  // the leaves; warm light thrown up from the sunlit stone.
+  stage.light([14, 28, 8], '#ffd48a', 3.4, { aim: [0.5, 1, 12], span: 30, soft: 1.5, shaft: 0.0035, shaftTo: 34 });
+  stage.light([-4, 8, -6], '#7a9a88', 0.4, { fill: true });
+  stage.light([2, 1, 4], '#b8905c', 0.25, { fill: true });
 }
 
 function court(stage) {
   stage.named('ground', () => {
-    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], ground(88, 30, 24, { mud: 1.2 }));
-    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(60));
+    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(34, 24));
+    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(50));
   });
   stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
 }
@@ -89,11 +102,19 @@ function rightWall(stage) {
 function forest(stage) {
   const random = stage.randomFor('forest');
   stage.named('trees', () => {
-    jungleTree(stage, [-8.5, 0, 19], 13, random, { girth: 0.6 });
-    jungleTree(stage, [9.5, 0, 17], 12, random, { hue: 100, girth: 0.55 });
-    jungleTree(stage, [-2.5, 0, 30], 14, random, { hue: 90 });
-    jungleTree(stage, [6, 0, 32], 13, random, { hue: 104 });
-    jungleTree(stage, [-14, 0, 28], 12, random, { hue: 94 });
+    // Forest giants on their buttress roots close round the court, trunk behind trunk into the haze.
+    const left = giantTree(stage, [-8.0, 0, 18], 0.9, 24, random, { fins: 6 });
+    const right = giantTree(stage, [9.0, 0, 16], 1.0, 24, random, { fins: 7 });
+    for (const [x, z, r] of [
+      [-3.0, 30, 0.7],
+      [6.5, 32, 0.7],
+      [-14, 27, 0.8],
+      [14, 30, 0.8],
+    ])
+      giantTree(stage, [x, 0, z], r, 22, random, { fins: 5 });
+    // Lianas hang from the giants' boughs across the top of the court.
+    liana(stage, left[0], [-2.0, 6.8, 9.0], 2.0, random, { leaves: 14 });
+    liana(stage, right[0], [3.6, 7.0, 9.5], 2.2, random, { leaves: 14 });
   });
   stage.named('vines', () => {
     // Vines hang from the branch that crosses the top of the view, and down the temple's front.
@@ -103,15 +124,46 @@ function forest(stage) {
     hangingVines(stage, [STAIR[0] + 3.4, 4.6, STAIR[2] + 2.2], 1.8, 2.6, random, { strands: 3 });
   });
   stage.named('shrubs', () => {
-    for (const [x, z, r] of [
-      [-2.2, 5.2, 0.45],
-      [2.6, 5.6, 0.4],
-      [-5.6, 8.0, 0.6],
-      [6.6, 10.4, 0.7],
-      [-3.8, 15.6, 0.7],
-      [4.8, 15.0, 0.8],
+    for (const [x, z, r, kind] of [
+      [-2.2, 5.2, 0.45, 'heart'],
+      [2.6, 5.6, 0.4, 'split'],
+      [-5.6, 8.0, 0.6, 'split'],
+      [6.6, 10.4, 0.7, 'heart'],
+      [-3.8, 15.6, 0.7, 'heart'],
+      [4.8, 15.0, 0.8, 'split'],
     ])
-      foliage(stage, [x, r * 0.7, z], [r, r * 0.8, r * 0.8], 98 + random(-10, 10), random);
+      leafClump(stage, [x, 0, z], r * 2.4, random, { kind, count: 7, hue: 98 + random(-10, 10), light: 30 });
+  });
+  stage.named('plants', () => {
+    // Broad leaves crowd in at the sides of the court; palm fronds hang in over the top corners.
+    leafClump(stage, [-4.6, 0, 4.4], 1.7, random, { kind: 'heart', count: 9, hue: 96, light: 28 });
+    leafClump(stage, [4.9, 0, 4.6], 1.6, random, { kind: 'split', count: 8, hue: 104, light: 28 });
+    leafClump(stage, [7.6, 0, 12.5], 1.8, random, { kind: 'heart', count: 7, hue: 92 });
+    leafClump(stage, [-7.0, 0, 12.0], 1.8, random, { kind: 'split', count: 7, hue: 100 });
+    for (const [x, z, size] of [
+      [-6.2, 7.0, 1.1],
+      [6.4, 7.4, 1.1],
+      [-6.0, 16.5, 1.4],
+      [7.0, 17.0, 1.4],
+    ])
+      fern(stage, [x, 0, z], size, random);
+    for (const [x, z, heading] of [
+      [-3.2, 3.6, -15],
+      [-2.8, 4.2, 15],
+      [3.2, 3.7, 195],
+      [3.6, 4.3, 165],
+    ])
+      leaf(stage, [x, 3.0, z], {
+        kind: 'palm',
+        hue: 92,
+        light: 26,
+        length: 2.6,
+        width: 1.0,
+        heading,
+        rise: 25,
+        droop: 2.2,
+        twist: 20,
+      });
   });
   stage.named('ferns', () => {
     const points = [];
@@ -276,10 +328,10 @@ export default {
     enlarge: 10,
     sky: '#b8d0b0',
     bounce: '#8a7850',
-    ambient: 0.7,
-    fog: '#b8cca0',
-    fogFrom: 18,
-    fogRate: 0.008,
+    ambient: 0.5,
+    fog: '#a0a478',
+    fogFrom: 20,
+    fogRate: 0.004,
     exposure: 1.0,
     saturation: 1.1,
   },

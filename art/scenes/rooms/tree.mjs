@@ -3,60 +3,115 @@
 // doorway it has swallowed, and butterflies drift in the green shade among the ferns.
 import { jar } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
-import { bark, boulder, limb } from '../kit/frontier.mjs';
-import { ground } from '../kit/materials.mjs';
+import { boulder, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
-  fallenDrum,
-  ferns,
-  forestBackdrop,
-  greatTree,
-  hangingVines,
-  jungleTree,
-  mossyStone,
-  ruinedWall,
-  stoneDoorway,
-} from '../kit/ruins.mjs';
+  bark as forestBark,
+  bracket,
+  canopy,
+  fern,
+  forestHaze,
+  giantTree,
+  leaf,
+  leafClump,
+  liana,
+  litter,
+  thicket,
+  tube,
+} from '../kit/jungle.mjs';
+import { fallenDrum, ferns, hangingVines, jungleTree, mossyStone, ruinedWall, stoneDoorway } from '../kit/ruins.mjs';
 
 const TREE = [1.5, 0, 9.6];
+const [GIRTH, HEIGHT] = [1.25, 24];
 const DOOR = [-1.9, 0, 8.7];
 const CREEPERS = ['butterfly', 'bug', 'beetle', 'snail', 'spider', 'lizard', 'snake', 'bee'];
+const figBark = () => forestBark(34, 14, 36);
+
+/** How far the fig's trunk stands out from its axis at height y, at the ridges of its flutes. */
+const trunkRadius = (y) => GIRTH * (1 + 1.6 * Math.exp(-y / (GIRTH * 1.3))) * (1 - (0.3 * y) / HEIGHT) * 1.1;
+
+/** A root of the fig from `a` to `b`, bowed through `c`, thinning from `r` to a quarter of it. */
+function root(stage, a, c, b, r) {
+  const at = (t) => a.map((v, i) => (1 - t) ** 2 * v + 2 * (1 - t) * t * c[i] + t * t * b[i]);
+  tube(stage, at, (t) => r * (1 - 0.75 * t), figBark(), { sides: 7, steps: 14, repeatV: 3 });
+  // Butterflies settle and beetles climb along its top.
+  for (const t of [0.3, 0.55, 0.8]) {
+    const p = at(t);
+    stage.peg([p[0], p[1] + r * (1 - 0.75 * t) * 0.6, p[2] - r * (1 - 0.75 * t) - 0.03], {
+      drop: 0.7,
+      width: 0.3,
+      groups: CREEPERS,
+    });
+  }
+}
 
 function afternoon(stage) {
-  forestBackdrop(stage, { z: 60, width: 140, height: 80, horizon: 0.75 });
-  // A beam of late sun through a gap in the canopy onto the swallowed doorway; the green shade; warm bounce.
-  stage.light([-14, 24, 2], '#ffd890', 2.5, { aim: [-1, 0.5, 8.5], span: 14, soft: 2, shaft: 0.003, shaftTo: 20 });
-  stage.light([3, 9, -4], '#88a890', 0.55, { fill: true });
-  stage.light([0, 1, 5], '#b89a68', 0.3, { fill: true });
+  const random = stage.randomFor('afternoon');
+  // The forest behind: warm haze where the low sun comes through, dark ranks of leaves before it.
+  forestHaze(stage, {
+    z: 50,
+    width: 130,
+    height: 50,
+    sun: 0.3,
+    colours: ['#e8d098', '#7a9a60', '#2a4434'],
+    glow: 0.75,
+  });
+  thicket(stage, [-30, 30], 30, 7, random, { light: 18 });
+  thicket(stage, [-16, -4], 17, 4, random, { light: 20, hue: 90 });
+  thicket(stage, [6, 18], 16, 4.5, random, { light: 20, hue: 100 });
+  stage.named('canopy', () =>
+    canopy(stage, [-16, 16], [4, 30], 9, random, { sheets: 80, light: 18, gap: [-4, 10, 5, 5] }),
+  );
+  // A beam of late sun through the gap in the canopy onto the swallowed doorway; the green shade; warm bounce.
+  stage.light([-16, 26, 12], '#ffc878', 3.4, { aim: [-1.5, 0, 8.0], span: 30, soft: 1.5, shaft: 0.008, shaftTo: 30 });
+  stage.light([3, 9, -4], '#7a9a88', 0.4, { fill: true });
+  stage.light([0, 1, 5], '#b08a58', 0.25, { fill: true });
 }
 
 function shrine(stage) {
   const random = stage.randomFor('shrine');
   stage.named('ground', () => {
-    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], ground(44, 30, 28, { mud: 1.0 }));
+    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(30, 24));
   });
   stage.named('walls', () => {
     ruinedWall(stage, [-7.5, -3.2], 10.6, 0.8, [1.4, 3.2], random);
     ruinedWall(stage, [4.2, 8.5], 11.0, 0.8, [1.0, 2.6], random);
   });
   stage.named('doorway', () => stage.at(DOOR, [8], () => stoneDoorway(stage, 1.3, 2.3)));
-  stage.named('tree', () =>
-    greatTree(stage, TREE, 1.3, 6.5, random, {
-      // Over the lintel and down the jambs of the doorway, and out across the ground towards the viewer.
-      reaching: [
-        [[DOOR[0] - 0.9, 0.1, DOOR[2] - 0.2], 2.4],
-        [[DOOR[0] + 0.6, 2.9, DOOR[2] - 0.4], 0.6],
-        [[DOOR[0] + 0.95, 0.1, DOOR[2] - 0.5], 1.2],
-        [[-0.4, 0.02, 4.8], 0.1],
-        [[2.6, 0.02, 4.0], 0.15],
-        [[4.8, 0.02, 6.0], 0.1],
-      ],
-    }),
-  );
+  stage.named('tree', () => {
+    const boughs = giantTree(stage, TREE, GIRTH, HEIGHT, random, { fins: 8, texture: figBark() });
+    // The fig's roots pour over the lintel and down both jambs of the doorway it has swallowed.
+    root(stage, [0.4, 3.4, 9.3], [-0.6, 3.8, 8.5], [-1.2, 2.98, 8.35], 0.2);
+    root(stage, [-1.2, 2.98, 8.35], [-2.9, 3.4, 8.1], [-2.75, 0.05, 8.15], 0.12);
+    root(stage, [-0.6, 3.3, 8.45], [-0.7, 1.8, 8.0], [-0.8, 0.05, 8.1], 0.1);
+    root(stage, [0.2, 4.4, 9.1], [-1.8, 4.2, 8.4], [-2.2, 2.98, 8.3], 0.09);
+    // And snake out over the ground towards the viewer.
+    for (const [end, bend, r] of [
+      [[-0.4, 0.04, 4.8], [-1.2, 0.5, 7.0], 0.22],
+      [[2.6, 0.04, 4.0], [2.6, 0.4, 6.6], 0.2],
+      [[4.8, 0.04, 6.0], [4.0, 0.5, 8.0], 0.2],
+      [[-3.8, 0.04, 6.8], [-2.0, 0.3, 8.0], 0.14],
+    ])
+      root(stage, [TREE[0] + (end[0] - TREE[0]) * 0.15, 0.9, TREE[2] - 1.6], bend, end, r);
+    // Shelves of fungus on the trunk, and lianas hanging from its boughs.
+    for (const [a, y, r] of [
+      [-0.7, 1.9, 0.45],
+      [0.5, 2.7, 0.4],
+    ]) {
+      const k = trunkRadius(y) * 0.92;
+      bracket(stage, [TREE[0] + Math.sin(a) * k, y, TREE[2] - Math.cos(a) * k], r);
+    }
+    for (const end of boughs.slice(0, 2)) {
+      const path = liana(stage, end, [-3.6, 6.2, 7.2], 2.4, random, { leaves: 14 });
+      for (const t of [0.6, 0.75, 0.9]) stage.peg(path(t), { drop: 0.7, width: 0.3, groups: CREEPERS });
+    }
+  });
   stage.named('trees', () => {
     jungleTree(stage, [-9, 0, 20], 12, random, { girth: 0.55, hue: 98 });
     jungleTree(stage, [10.5, 0, 19], 11, random, { girth: 0.5, hue: 90 });
+    giantTree(stage, [-6.5, 0, 15], 0.6, 20, random, { fins: 5 });
+    giantTree(stage, [8.5, 0, 14], 0.7, 20, random, { fins: 5 });
   });
   stage.named('blocks', () => {
     // Stones the roots have pushed out of the walls.
@@ -116,7 +171,7 @@ function undergrowth(stage) {
   });
   stage.named('near', () => {
     // The near ground: a fallen limb of the fig, mossy stones, and ferns crowding in from the sides.
-    limb(stage, [-4.2, 0.12, 3.6], [0.0, 0.08, 2.8], 0.1, 0.06, bark('#6a5a48'), { bow: [0, 0.1, 0.3] });
+    limb(stage, [-4.2, 0.12, 3.6], [0.0, 0.08, 2.8], 0.1, 0.06, figBark(), { bow: [0, 0.1, 0.3] });
     stage.rest([-2.4, 0.2, 3.25], [-0.8, 0.17, 2.95], { room: 1.2, tag: 'table' });
     for (const x of [-1.9, -1.2, -0.5])
       stage.peg([x, 0.16, 3.0 + (x + 0.5) * -0.1], { drop: 0.8, width: 0.3, groups: CREEPERS });
@@ -149,7 +204,7 @@ function undergrowth(stage) {
     // On the face of the trunk, the walls and the doorway, where butterflies settle in the sun.
     for (let y = 1.2; y < 4.6; y += 0.8)
       for (const a of [-0.9, -0.45, 0, 0.45, 0.9])
-        stage.peg([TREE[0] + Math.sin(a) * 1.9, y, TREE[2] - Math.cos(a) * 1.9], {
+        stage.peg([TREE[0] + Math.sin(a) * trunkRadius(y), y, TREE[2] - Math.cos(a) * trunkRadius(y)], {
           drop: 0.7,
           width: 0.3,
           groups: CREEPERS,
@@ -167,6 +222,41 @@ function undergrowth(stage) {
       [DOOR[0] + 0.9, 1.6, DOOR[2] - 0.05],
     ])
       stage.peg([x, y, z], { drop: 0.7, width: 0.3, groups: CREEPERS });
+  });
+  stage.named('plants', () => {
+    // Broad leaves crowd in at both front corners and along the walls; palm fronds hang in over the top.
+    leafClump(stage, [-3.9, 0, 3.1], 1.6, random, { kind: 'heart', count: 8, hue: 96, light: 30 });
+    leafClump(stage, [4.1, 0, 3.3], 1.5, random, { kind: 'split', count: 8, hue: 104, light: 30 });
+    leafClump(stage, [-4.6, 0, 5.2], 1.5, random, { kind: 'split', count: 7, hue: 100, light: 28 });
+    leafClump(stage, [5.0, 0, 5.0], 1.5, random, { kind: 'heart', count: 7, hue: 94, light: 28 });
+    leafClump(stage, [-6.4, 0, 8.6], 1.8, random, { kind: 'split', count: 7, hue: 98 });
+    leafClump(stage, [7.2, 0, 9.6], 1.7, random, { kind: 'heart', count: 7, hue: 92 });
+    for (const [x, z, size] of [
+      [-5.6, 6.6, 1.0],
+      [5.8, 7.2, 1.0],
+      [-2.0, 11.6, 1.2],
+      [4.2, 12.0, 1.2],
+      [-6.8, 12.5, 1.4],
+      [8.0, 12.0, 1.4],
+    ])
+      fern(stage, [x, 0, z], size, random);
+    for (const [x, z, heading] of [
+      [-3.0, 3.4, -15],
+      [-2.6, 4.0, 15],
+      [3.0, 3.5, 195],
+      [3.4, 4.1, 165],
+    ])
+      leaf(stage, [x, 2.7, z], {
+        kind: 'palm',
+        hue: 92,
+        light: 26,
+        length: 2.6,
+        width: 1.0,
+        heading,
+        rise: 25,
+        droop: 2.2,
+        twist: 20,
+      });
   });
   stage.named('rocks', () => {
     for (const [x, z, r] of [
@@ -240,10 +330,10 @@ export default {
     enlarge: 10,
     sky: '#a8c8a0',
     bounce: '#6a5a38',
-    ambient: 0.62,
-    fog: '#8aa878',
-    fogFrom: 18,
-    fogRate: 0.005,
+    ambient: 0.5,
+    fog: '#98986c',
+    fogFrom: 16,
+    fogRate: 0.008,
     exposure: 1.05,
     saturation: 1.1,
   },

@@ -6,17 +6,17 @@ import { dress } from '../kit/icons.mjs';
 import { boulder } from '../kit/frontier.mjs';
 import { ground } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
+import { canopy, fern, forestHaze, giantTree, leaf, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
 import { box } from '../kit/shapes.mjs';
 import { moved } from '../kit/vector.mjs';
 import {
   brokenColumn,
+  cascade,
   fallingWater,
   ferns,
   foam,
-  forestBackdrop,
   frieze,
   hangingVines,
-  jungleTree,
   mossyStone,
   pool,
 } from '../kit/ruins.mjs';
@@ -26,17 +26,30 @@ const FALLS = { x: 0.4, top: 6.4, w: 1.5 };
 const POOL = { x: [-4.6, 4.8], z: [7.6, CLIFF - 0.2] };
 
 function noon(stage) {
-  forestBackdrop(stage, { z: 60, width: 140, height: 80, horizon: 0.75 });
-  // The sun high and a little to the left, full on the falls; the forest's green fill; light off the water.
-  stage.light([-12, 28, 0], '#fff0c8', 2.2, { aim: [0, 2, 11], span: 22, soft: 2 });
-  stage.light([4, 8, -4], '#8ab0a8', 0.55, { fill: true });
-  stage.light([0, 0.5, 9], '#a8d0c0', 0.25, { fill: true });
+  const random = stage.randomFor('noon');
+  forestHaze(stage, {
+    z: 55,
+    width: 140,
+    height: 50,
+    sun: 0.4,
+    colours: ['#e0d8a0', '#6a8a60', '#203a30'],
+    glow: 0.6,
+  });
+  thicket(stage, [-34, 34], 28, 9, random, { light: 16 });
+  stage.named('canopy', () =>
+    canopy(stage, [-18, 18], [3, 30], 10, random, { sheets: 80, light: 18, gap: [0, 14, 4.5, 6] }),
+  );
+  // The sun high and a little to the left, down through a gap in the leaves full on the falls; the deep green
+  // shade of the forest round it; light thrown up off the pool.
+  stage.light([-10, 30, 6], '#ffe2a0', 3.4, { aim: [0.4, 2, 13], span: 26, soft: 1.5, shaft: 0.005, shaftTo: 30 });
+  stage.light([4, 8, -4], '#6a9a90', 0.4, { fill: true });
+  stage.light([0, 0.5, 9], '#a8d0c0', 0.3, { fill: true });
 }
 
 function terraces(stage) {
   const random = stage.randomFor('terraces');
   const stone = mossyStone(60, { rows: 4, metres: 2.4 });
-  stage.named('ground', () => stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], ground(70, 30, 26, { mud: 1.1 })));
+  stage.named('ground', () => stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(40, 24)));
   stage.named('cliff', () => {
     // Three terraces of dressed stone stepping back, broken at their ends, the channel cut through the top one.
     for (const [k, [y, h, z]] of [
@@ -58,21 +71,12 @@ function terraces(stage) {
     box(stage, [FALLS.x, 0, CLIFF + 3.4], [FALLS.w + 0.2, FALLS.top, 0.3], mossyStone(36, { rows: 4, metres: 2 }));
     // The channel's lip, and the falls pouring over it.
     box(stage, [FALLS.x, FALLS.top - 0.2, CLIFF + 2.7], [FALLS.w + 0.6, 0.3, 1.2], stone);
-    stage.flat(
-      [FALLS.x - FALLS.w / 2, FALLS.top, CLIFF + 2.7],
-      [FALLS.w, 0, 0],
-      [0, -FALLS.top + 0.02, -2.5],
-      fallingWater(),
-      {
-        glow: 1.05,
-        uv: [0, 0, 1, 0, 0, 1.6],
-      },
-    );
+    cascade(stage, [FALLS.x, FALLS.top, CLIFF + 2.6], FALLS.w, { reach: 1.0, spread: 0.5 });
     // A second, thinner fall from a gap in the right-hand terrace.
     stage.flat([4.2, 2.2, CLIFF - 0.02], [0.45, 0, 0], [0, -2.18, -0.3], fallingWater(), { glow: 1.0 });
   });
   stage.named('pool', () => {
-    pool(stage, POOL.x, POOL.z, 0.04, { colour: '#24463e' });
+    pool(stage, POOL.x, POOL.z, 0.04, { colour: '#1e4a42' });
     // The rim of the pool, in blocks, a few tumbled into the water.
     const rim = mossyStone(64, { rows: 1, metres: 1 });
     for (let x = POOL.x[0]; x < POOL.x[1] - 0.1; x += 0.9) {
@@ -106,10 +110,49 @@ function terraces(stage) {
 function greenery(stage) {
   const random = stage.randomFor('greenery');
   stage.named('trees', () => {
-    jungleTree(stage, [-8.5, 0, 12], 12, random, { girth: 0.6 });
-    jungleTree(stage, [9, 0, 13], 11, random, { girth: 0.55, hue: 102 });
-    jungleTree(stage, [-3, 0, 24], 13, random, { hue: 90 });
-    jungleTree(stage, [5, 0, 25], 12, random, { hue: 98 });
+    // Forest giants stand either side of the spring and frame it; lianas hang across from their boughs.
+    const left = giantTree(stage, [-7.4, 0, 11], 0.9, 24, random, { fins: 6 });
+    const right = giantTree(stage, [8.0, 0, 12], 0.8, 24, random, { fins: 6 });
+    for (const [x, z, r] of [
+      [-4, 26, 0.7],
+      [6, 27, 0.7],
+      [-13, 22, 0.8],
+      [14, 23, 0.8],
+    ])
+      giantTree(stage, [x, 0, z], r, 22, random, { fins: 5 });
+    liana(stage, left[0], [-2.6, 7.4, 9.5], 2.0, random, { leaves: 14 });
+    liana(stage, right[0], [3.4, 7.6, 10], 2.0, random, { leaves: 14 });
+  });
+  stage.named('plants', () => {
+    // Broad leaves and ferns crowd the near bank at both sides; palm fronds hang in over the top corners.
+    leafClump(stage, [-4.0, 0, 4.6], 1.7, random, { kind: 'heart', count: 9, hue: 96, light: 28 });
+    leafClump(stage, [4.3, 0, 4.8], 1.6, random, { kind: 'split', count: 8, hue: 104, light: 28 });
+    leafClump(stage, [-6.4, 0, 8.4], 1.8, random, { kind: 'split', count: 7, hue: 100 });
+    leafClump(stage, [6.8, 0, 8.8], 1.8, random, { kind: 'heart', count: 7, hue: 92 });
+    for (const [x, z, size] of [
+      [-5.4, 6.2, 1.0],
+      [5.6, 6.4, 1.0],
+      [-7.6, 12.6, 1.4],
+      [8.2, 13.0, 1.4],
+    ])
+      fern(stage, [x, 0, z], size, random);
+    for (const [x, z, heading] of [
+      [-3.2, 3.8, -15],
+      [-2.8, 4.4, 15],
+      [3.2, 3.9, 195],
+      [3.6, 4.5, 165],
+    ])
+      leaf(stage, [x, 3.1, z], {
+        kind: 'palm',
+        hue: 92,
+        light: 26,
+        length: 2.6,
+        width: 1.0,
+        heading,
+        rise: 25,
+        droop: 2.2,
+        twist: 20,
+      });
   });
   stage.named('vines', () => {
     hangingVines(stage, [-3.8, 6.6, CLIFF + 2.7], 3.4, 3.6, random, { strands: 8 });
@@ -205,10 +248,10 @@ export default {
     enlarge: 10,
     sky: '#b0d0c0',
     bounce: '#6a6a48',
-    ambient: 0.65,
-    fog: '#a8c4a8',
-    fogFrom: 18,
-    fogRate: 0.006,
+    ambient: 0.5,
+    fog: '#98a888',
+    fogFrom: 20,
+    fogRate: 0.004,
     exposure: 1.05,
     saturation: 1.1,
   },
