@@ -352,7 +352,7 @@ export default {
     await strewn(stage);
     stage.light([3, 30, 14], '#d8f4ff', 2.6, { aim: [0.4, 0, 8], span: 22, shaft: 0.012, shaftTo: 16, soft: 8 });
     // A lantern still burning warm in the wreck's hold draws the eye to her.
-    stage.light([0.9, 0.9, 8.3], '#ffb860', 5, { soft: 4 });
+    stage.light([0.9, 0.9, 8.3], '#ffb860', 5, { fill: true });
   },
   sets: {
     A: {
