@@ -5,7 +5,7 @@ import { barrel, crate, sack } from '../kit/containers.mjs';
 import { daySky } from '../kit/farmland.mjs';
 import { dress } from '../kit/icons.mjs';
 import { wood } from '../kit/materials.mjs';
-import { bench } from '../kit/outdoor.mjs';
+import { bench, tree } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { bunting, cobbles, stall, townHouse, well } from '../kit/town.mjs';
 
@@ -116,11 +116,12 @@ function square(stage) {
 function houses(stage) {
   stage.named('houses', () => {
     for (const [x, z, w, colour, roof, sign, yaw, upper, pitch] of [
-      [-9.4, 15.2, 4.2, '#e8d8b8', '#9a4a30', false, 14, 2.4, 1.3],
-      [-5.2, 16.4, 4.0, '#d8c090', '#7a5a40', true, 4, 2.8, 1.1],
-      [-1.1, 17.2, 3.8, '#f0e4cc', '#9a4a30', false, -2, 2.5, 1.45],
-      [2.9, 16.8, 4.2, '#d8a890', '#7a5a40', true, -4, 2.3, 1.2],
-      [7.2, 15.6, 4.4, '#e0d8b0', '#9a4a30', false, -12, 2.7, 1.3],
+      [-9.4, 15.2, 4.2, '#e8d8b8', '#9a4a30', false, 14, 2.0, 1.0],
+      [-5.2, 16.4, 4.0, '#c8a878', '#6a4a36', true, 4, 3.1, 1.15],
+      // The guild hall behind the well, taller and steeper than its neighbours, closes the view.
+      [-1.1, 17.2, 3.8, '#e8b87a', '#8a3a26', false, -2, 3.8, 1.8],
+      [2.9, 16.8, 4.2, '#b8c0a8', '#5a4a40', true, -4, 2.2, 0.95],
+      [7.2, 15.6, 4.4, '#e0c8a0', '#9a4a30', false, -12, 2.9, 1.4],
       [-8.4, 10.6, 4.0, '#e8d0b0', '#7a5a40', false, 62, 2.5, 1.2],
       [-9.6, 6.4, 4.0, '#d8c8a8', '#9a4a30', true, 76, 2.6, 1.3],
       [8.6, 11.2, 4.0, '#f0e0c4', '#9a4a30', true, -62, 2.6, 1.25],
@@ -139,6 +140,8 @@ function houses(stage) {
 async function market(stage) {
   const random = stage.randomFor('market');
   stage.named('well', () => well(stage, [0.5, 0, 7.6], 0.85));
+  // The old lime in the corner of the square, its crown dappling the cobbles and the fronts behind it.
+  stage.named('lime', () => tree(stage, [5.6, 0, 12.6], 7.5, random, 88, { clumps: 8 }));
   stage.named('stalls', () => {
     stall(stage, [-2.7, 0, 5.6], 2.1, 1.4, { yaw: 18, stripes: ['#b83a30', '#ecdcb8'] });
     stall(stage, [3.0, 0, 6.2], 2.2, 1.4, { yaw: -20, stripes: ['#2a5a8a', '#e8dcc0'] });
@@ -197,21 +200,23 @@ export default {
     focal: 1100,
     horizon: 520,
     enlarge: 4.4,
-    sky: '#9ab8e0',
-    bounce: '#a08868',
-    ambient: 0.75,
-    fog: '#c8d4e4',
-    fogFrom: 12,
-    fogRate: 0.01,
-    exposure: 1.05,
-    saturation: 1.12,
+    sky: '#8aa8d8',
+    bounce: '#b08858',
+    ambient: 0.62,
+    fog: '#e8d8c0',
+    fogFrom: 9,
+    fogRate: 0.02,
+    exposure: 1.12,
+    saturation: 1.18,
+    vignette: 1.3,
   },
   async build(stage) {
     square(stage);
     houses(stage);
     await market(stage);
-    // Morning sun low from the left, raking across the fronts and throwing the stalls' shadows over the cobbles.
-    stage.light([-30, 16, 6], '#ffe8c8', 2.4, { aim: [0, 0, 10], span: 34, soft: 2 });
+    // Morning sun low from the left, raking across the fronts and throwing the stalls' long shadows over the
+    // cobbles; the well in the middle of the square stands in its full light.
+    stage.light([-30, 24, 5], '#ffdcaa', 3.0, { aim: [0, 0, 10], span: 34, soft: 2 });
   },
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },

@@ -112,7 +112,7 @@ function bed(stage) {
         const [x, z] = [(u - 0.5) * 70, 1 + v * 60];
         return [x, 0.25 * Math.sin(x * 0.7) * Math.sin(z * 0.5) + (z > 14 ? -(z - 14) * 0.12 : 0), z];
       },
-      seabed(150, 14, 52),
+      seabed(44, 30, 58),
       { repeatU: 70 / 3, repeatV: 60 / 3 },
     );
     for (const [x0, z0, x1, z1] of [
@@ -152,7 +152,7 @@ function bed(stage) {
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
-  openWater(stage, { fog: '#186090', deep: '#0a2e4a', eye: 1.9 });
+  openWater(stage, { fog: '#0e4a7a', deep: '#041a2e', glare: '#3a98cc', eye: 1.9 });
   stage.named('water', () => {
     // Open water where only swimmers go: fish and jellyfish keep station here, nothing else is ever put.
     for (let k = 0; k < 18; k++) {
@@ -188,8 +188,8 @@ function wreck(stage) {
       depth: 1.7,
       turn: [64, 4, 40],
       frames: 9,
-      colour: '#8a8460',
-      rim: '#5a4a30',
+      colour: '#5a4a34',
+      rim: '#3a2a1a',
       thwarts: [-0.5, 0.1, 0.55],
       sheer: 0.4,
     });
@@ -277,6 +277,12 @@ function reef(stage, random) {
     reefMound(stage, [-3.6, 0, 7.0], 1.1, random, { texture: face, tints: ['#d86a9a', '#f08a5a'] });
     reefMound(stage, [3.4, 0, 8.2], 1.2, random, { texture: face });
   });
+  stage.named('near reef', () => {
+    // Dark heads of coral close in front, in shadow, framing the lit sand beyond.
+    const face = rockFace(205, 18, 20);
+    reefMound(stage, [-2.35, -0.1, 2.55], 0.6, random, { texture: face, tints: ['#a04a6a', '#b0603a'] });
+    reefMound(stage, [2.45, -0.1, 2.6], 0.62, random, { texture: face, tints: ['#8a4a8a', '#b05a4a'] });
+  });
   stage.named('far reef', () => {
     const face = rockFace(190, 10, 28);
     for (const [x, z, r] of [
@@ -290,6 +296,18 @@ function reef(stage, random) {
       [2.6, 11.6, 1.4, -20],
     ])
       seaFan(stage, [x, 0, z], h, yaw, '#c06a8a');
+  });
+  stage.named('far rocks', () => {
+    // Stacks of rock far off, grey-blue in the water, where the bed climbs again towards the point.
+    const face = rockFace(205, 12, 30);
+    for (const [x, z, rx, ry, rz] of [
+      [-10, 22, 2.6, 5.5, 2.2],
+      [-4.5, 25, 3.5, 2.4, 2.5],
+      [7.5, 21, 2.2, 4.2, 2],
+      [12, 24, 3, 6.5, 2.5],
+      [2.5, 27, 4.5, 1.8, 2.5],
+    ])
+      boulder(stage, [x, -0.5, z], [rx, ry, rz], random, { texture: face, flat: 0.95, rest: false });
   });
   stage.named('whale', () => distantWhale(stage, [-6, 7.5, 30], 11, { tint: '#102838' }));
   shafts(stage, [-18, 18], [0, 22], 11.5);
@@ -314,22 +332,24 @@ export default {
     focal: 1000,
     horizon: 400,
     enlarge: 4.2,
-    sky: '#5ab0d8',
-    bounce: '#3a6a70',
-    ambient: 0.95,
-    fog: '#186090',
-    fogFrom: 5,
-    fogRate: 0.075,
-    exposure: 1.08,
-    saturation: 1.35,
-    vignette: 1.3,
+    sky: '#3a8cc4',
+    bounce: '#2a5060',
+    ambient: 0.6,
+    fog: '#0e4a7a',
+    fogFrom: 4,
+    fogRate: 0.095,
+    exposure: 1.12,
+    saturation: 1.3,
+    vignette: 1.6,
   },
   async build(stage) {
     const random = bed(stage);
     wreck(stage);
     reef(stage, random);
     await strewn(stage);
-    stage.light([3, 30, 14], '#c8f0ff', 2.0, { aim: [0, 0, 8], span: 22, shaft: 0.02, shaftTo: 16, soft: 12 });
+    stage.light([3, 30, 14], '#d8f4ff', 2.6, { aim: [0.4, 0, 8], span: 22, shaft: 0.012, shaftTo: 16, soft: 8 });
+    // A lantern still burning warm in the wreck's hold draws the eye to her.
+    stage.light([0.9, 0.9, 8.3], '#ffb860', 5, { fill: true });
   },
   sets: {
     A: {
