@@ -197,7 +197,12 @@ async function main() {
   const units = await partsToBake(settings);
   const toBake = units.filter((unit) => !cached(settings, unit));
   if (toBake.length) await bakeAll(settings, toBake);
-  const results = units.map((unit) => cached(settings, unit) ?? { files: {} });
+  const results = units.map((unit) => {
+    const result = cached(settings, unit);
+    // Delivering nothing for a unit would remove its files from an earlier bake.
+    if (!result) throw new Error(`${unit.label}: its results are not in the cache; bake again`);
+    return result;
+  });
   if (settings.only) {
     // A partial bake goes beside the full one, so that it never leaves the game with half its files.
     const folder = path.join(settings.out, '..', 'baked-only');

@@ -54,8 +54,20 @@ export async function bakePart(unit, settings, root) {
     const { default: bake } = await import(pathToFileURL(unit.file));
     await bake(job, unit.part);
     fs.writeFileSync(path.join(staging, 'record.json'), JSON.stringify({ files: job.files, reads: job.reads }));
-    fs.rmSync(folder, { recursive: true, force: true });
-    fs.renameSync(staging, folder);
+    // Another bake sharing the cache may be putting the same unit in place at the same moment: the old entry is moved
+    // aside rather than removed, and a newer one that beat this one to it is kept.
+    const old = `${folder}.${process.pid}.old`;
+    try {
+      fs.renameSync(folder, old);
+    } catch {
+      // No old entry, or another bake moved it first.
+    }
+    try {
+      fs.renameSync(staging, folder);
+    } catch (error) {
+      if (error.code !== 'ENOTEMPTY' && error.code !== 'EEXIST') throw error;
+    }
+    fs.rmSync(old, { recursive: true, force: true });
   } finally {
     fs.rmSync(job.scratch, { recursive: true, force: true });
     fs.rmSync(staging, { recursive: true, force: true });
