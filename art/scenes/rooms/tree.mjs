@@ -225,8 +225,8 @@ function undergrowth(stage) {
   });
   stage.named('plants', () => {
     // Broad leaves crowd in at both front corners and along the walls; palm fronds hang in over the top.
-    leafClump(stage, [-3.9, 0, 3.1], 1.6, random, { kind: 'heart', count: 8, hue: 96, light: 30 });
-    leafClump(stage, [4.1, 0, 3.3], 1.5, random, { kind: 'split', count: 8, hue: 104, light: 30 });
+    leafClump(stage, [-3.1, 0, 3.3], 1.5, random, { kind: 'heart', count: 8, hue: 96, light: 30 });
+    leafClump(stage, [3.3, 0, 3.5], 1.4, random, { kind: 'split', count: 8, hue: 104, light: 30 });
     leafClump(stage, [-4.6, 0, 5.2], 1.5, random, { kind: 'split', count: 7, hue: 100, light: 28 });
     leafClump(stage, [5.0, 0, 5.0], 1.5, random, { kind: 'heart', count: 7, hue: 94, light: 28 });
     leafClump(stage, [-6.4, 0, 8.6], 1.8, random, { kind: 'split', count: 7, hue: 98 });
