@@ -230,6 +230,23 @@ export function leaf(
   );
 }
 
+/** Palm fronds hanging in over the view from `height` metres: one for each `[x, z, heading]` of `spots`. */
+export function hangingFronds(stage, height, spots, { light = 26, length = 2.6, rise = 25 } = {}) {
+  for (const [x, z, heading] of spots) {
+    leaf(stage, [x, height, z], {
+      kind: 'palm',
+      hue: 92,
+      light,
+      length,
+      width: 1.0,
+      heading,
+      rise,
+      droop: 2.2,
+      twist: 20,
+    });
+  }
+}
+
 const stalkTexture = () =>
   once('stalk', () =>
     painted(

@@ -10,14 +10,14 @@ import {
   banana,
   bark,
   bough,
-  bracket,
   boulder,
+  bracket,
   canopy,
   fern,
   forestHaze,
   giantTree,
+  hangingFronds,
   hangingVines,
-  leaf,
   leafClump,
   liana,
   litter,
@@ -291,23 +291,17 @@ function growth(stage) {
   );
   stage.named('palms', () => {
     // Fronds of palms just out of the picture hang in over its top corners.
-    for (const [x, z, heading] of [
-      [-2.6, 3.6, -20],
-      [-2.2, 4.2, 10],
-      [2.4, 3.8, 200],
-      [2.9, 4.4, 170],
-    ])
-      leaf(stage, [x, 3.4, z], {
-        kind: 'palm',
-        hue: 92,
-        light: 30,
-        length: 2.4,
-        width: 1.0,
-        heading,
-        rise: 25,
-        droop: 2.2,
-        twist: 20,
-      });
+    hangingFronds(
+      stage,
+      3.4,
+      [
+        [-2.6, 3.6, -20],
+        [-2.2, 4.2, 10],
+        [2.4, 3.8, 200],
+        [2.9, 4.4, 170],
+      ],
+      { light: 30, length: 2.4 },
+    );
   });
   forestHaze(stage, {
     z: 46,

@@ -17,7 +17,17 @@ import {
   ruinedWall,
   templeStair,
 } from '../kit/ruins.mjs';
-import { canopy, fern, forestHaze, giantTree, leaf, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
+import {
+  canopy,
+  fern,
+  forestHaze,
+  giantTree,
+  hangingFronds,
+  leafClump,
+  liana,
+  litter,
+  thicket,
+} from '../kit/jungle.mjs';
 import { ground } from '../kit/materials.mjs';
 
 const STAIR = [0.6, 0, 14];
@@ -147,23 +157,12 @@ function forest(stage) {
       [7.0, 17.0, 1.4],
     ])
       fern(stage, [x, 0, z], size, random);
-    for (const [x, z, heading] of [
+    hangingFronds(stage, 3.0, [
       [-3.2, 3.6, -15],
       [-2.8, 4.2, 15],
       [3.2, 3.7, 195],
       [3.6, 4.3, 165],
-    ])
-      leaf(stage, [x, 3.0, z], {
-        kind: 'palm',
-        hue: 92,
-        light: 26,
-        length: 2.6,
-        width: 1.0,
-        heading,
-        rise: 25,
-        droop: 2.2,
-        twist: 20,
-      });
+    ]);
   });
   stage.named('ferns', () => {
     const points = [];

@@ -13,7 +13,7 @@ import {
   fern,
   forestHaze,
   giantTree,
-  leaf,
+  hangingFronds,
   leafClump,
   liana,
   litter,
@@ -240,23 +240,12 @@ function undergrowth(stage) {
       [8.0, 12.0, 1.4],
     ])
       fern(stage, [x, 0, z], size, random);
-    for (const [x, z, heading] of [
+    hangingFronds(stage, 2.7, [
       [-3.0, 3.4, -15],
       [-2.6, 4.0, 15],
       [3.0, 3.5, 195],
       [3.4, 4.1, 165],
-    ])
-      leaf(stage, [x, 2.7, z], {
-        kind: 'palm',
-        hue: 92,
-        light: 26,
-        length: 2.6,
-        width: 1.0,
-        heading,
-        rise: 25,
-        droop: 2.2,
-        twist: 20,
-      });
+    ]);
   });
   stage.named('rocks', () => {
     for (const [x, z, r] of [

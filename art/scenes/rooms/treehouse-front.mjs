@@ -12,7 +12,7 @@ import {
   fern,
   forestHaze,
   giantTree,
-  leaf,
+  hangingFronds,
   leafClump,
   litter,
   palm,
@@ -183,21 +183,15 @@ function camp(stage) {
         hue: random(88, 110),
       });
     }
-    for (const [x, z, heading] of [
-      [-2.9, 4.4, -10],
-      [3.0, 4.6, 190],
-    ])
-      leaf(stage, [x, 4.0, z], {
-        kind: 'palm',
-        hue: 92,
-        light: 32,
-        length: 2.4,
-        width: 1.0,
-        heading,
-        rise: 20,
-        droop: 2.2,
-        twist: 20,
-      });
+    hangingFronds(
+      stage,
+      4.0,
+      [
+        [-2.9, 4.4, -10],
+        [3.0, 4.6, 190],
+      ],
+      { light: 32, length: 2.4, rise: 20 },
+    );
   });
   stage.named('ground', () => {
     for (const [x0, x1, z] of [

@@ -6,7 +6,17 @@ import { dress } from '../kit/icons.mjs';
 import { boulder } from '../kit/frontier.mjs';
 import { ground } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
-import { canopy, fern, forestHaze, giantTree, leaf, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
+import {
+  canopy,
+  fern,
+  forestHaze,
+  giantTree,
+  hangingFronds,
+  leafClump,
+  liana,
+  litter,
+  thicket,
+} from '../kit/jungle.mjs';
 import { box } from '../kit/shapes.mjs';
 import { moved } from '../kit/vector.mjs';
 import {
@@ -136,23 +146,12 @@ function greenery(stage) {
       [8.2, 13.0, 1.4],
     ])
       fern(stage, [x, 0, z], size, random);
-    for (const [x, z, heading] of [
+    hangingFronds(stage, 3.1, [
       [-3.2, 3.8, -15],
       [-2.8, 4.4, 15],
       [3.2, 3.9, 195],
       [3.6, 4.5, 165],
-    ])
-      leaf(stage, [x, 3.1, z], {
-        kind: 'palm',
-        hue: 92,
-        light: 26,
-        length: 2.6,
-        width: 1.0,
-        heading,
-        rise: 25,
-        droop: 2.2,
-        twist: 20,
-      });
+    ]);
   });
   stage.named('vines', () => {
     hangingVines(stage, [-3.8, 6.6, CLIFF + 2.7], 3.4, 3.6, random, { strands: 8 });
