@@ -503,6 +503,17 @@ export function picketFence(stage, points, random, { h = 0.95, missing = 0.2, pa
   }
 }
 
+/** Boulders lying about, one for each `[x, z, r]` of `spots`, each with room on top for a small thing. */
+export function boulders(stage, spots, random) {
+  for (const [x, z, r] of spots) {
+    boulder(stage, [x, r * 0.3, z], [r, r * 0.75, r * 0.8], random);
+    stage.rest([x - r * 0.35, r * 1.0, z - r * 0.2], [x + r * 0.35, r * 1.0, z - r * 0.2], {
+      room: 0.5,
+      tag: 'table',
+    });
+  }
+}
+
 /** A rounded boulder, `r` across, squashed and lumpy; a flat place on top takes things. */
 export function boulder(
   stage,

@@ -7,14 +7,14 @@ import { nails } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { cart } from '../kit/farmland.mjs';
 import {
-  boulder,
-  clapHouse,
+  boulders,
   choppingBlock,
+  clapHouse,
   deadTree,
   dryGrass,
   dust,
-  graveMarker,
   falseFront,
+  graveMarker,
   hitchingRail,
   moonlitSky,
   picketFence,
@@ -216,20 +216,18 @@ function yard(stage) {
   });
   stage.named('woodpile', () => choppingBlock(stage, [2.5, 0, 4.7], random));
   stage.named('rocks', () => {
-    for (const [x, z, r] of [
-      [-2.4, 4.3, 0.45],
-      [-1.6, 4.6, 0.26],
-      [3.9, 3.9, 0.3],
-      [-1.4, 9.6, 0.3],
-      [5.6, 8.8, 0.28],
-      [-5.2, 7.0, 0.5],
-    ]) {
-      boulder(stage, [x, r * 0.3, z], [r, r * 0.75, r * 0.8], random);
-      stage.rest([x - r * 0.35, r * 1.0, z - r * 0.2], [x + r * 0.35, r * 1.0, z - r * 0.2], {
-        room: 0.5,
-        tag: 'table',
-      });
-    }
+    boulders(
+      stage,
+      [
+        [-2.4, 4.3, 0.45],
+        [-1.6, 4.6, 0.26],
+        [3.9, 3.9, 0.3],
+        [-1.4, 9.6, 0.3],
+        [5.6, 8.8, 0.28],
+        [-5.2, 7.0, 0.5],
+      ],
+      random,
+    );
   });
   stage.named('scrub', () => {
     for (const [x, z, r] of [

@@ -7,7 +7,7 @@ import { dress } from '../kit/icons.mjs';
 import { cart, fence } from '../kit/farmland.mjs';
 import {
   bark,
-  boulder,
+  boulders,
   dryGrass,
   dust,
   falseFront,
@@ -160,22 +160,20 @@ function outskirts(stage) {
     });
   });
   stage.named('rocks', () => {
-    for (const [x, z, r] of [
-      [-2.6, 4.8, 0.42],
-      [-3.3, 5.4, 0.26],
-      [3.2, 5.0, 0.36],
-      [5.6, 9.2, 0.3],
-      [-6.4, 8.2, 0.5],
-      [1.6, 8.6, 0.22],
-      [2.7, 3.7, 0.34],
-      [3.2, 3.9, 0.22],
-    ]) {
-      boulder(stage, [x, r * 0.3, z], [r, r * 0.75, r * 0.8], random);
-      stage.rest([x - r * 0.35, r * 1.0, z - r * 0.2], [x + r * 0.35, r * 1.0, z - r * 0.2], {
-        room: 0.5,
-        tag: 'table',
-      });
-    }
+    boulders(
+      stage,
+      [
+        [-2.6, 4.8, 0.42],
+        [-3.3, 5.4, 0.26],
+        [3.2, 5.0, 0.36],
+        [5.6, 9.2, 0.3],
+        [-6.4, 8.2, 0.5],
+        [1.6, 8.6, 0.22],
+        [2.7, 3.7, 0.34],
+        [3.2, 3.9, 0.22],
+      ],
+      random,
+    );
   });
   stage.named('scrub', () => {
     for (const [x, z, r] of [
