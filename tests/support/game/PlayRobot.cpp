@@ -260,6 +260,9 @@ bool PlayRobot::findOne() {
     return false;
   }
   lookAtList();
+  // A word that fitted a thing not yet shown in the list may fit it once it shows, so misses hold only while the list
+  // stays as it was.
+  if (findList() != listAtMisses_) wrong_.clear();
   std::vector<Wanted> entries = wanted();
   if (entries.empty()) {
     for (const platform::Texture& picture : remembered_) entries.push_back({picture, {}});
@@ -283,6 +286,7 @@ bool PlayRobot::findOne() {
       // A word that fits more than one thing may have named another: a tapped item that stays in the scene was not it.
       if (!entry.picture && item->parent() == game::gameScreen().zoomContainer.get()) {
         wrong_.insert({entry.word, id});
+        listAtMisses_ = findList();
         tapped_.erase(id);
       }
       return true;

@@ -75,6 +75,7 @@ class PlayRobot {
   std::vector<std::string> rememberedWords_;
   std::set<int> tapped_;
   std::set<std::pair<std::string, int>> wrong_;
+  std::vector<std::string> listAtMisses_;
   std::set<int> decoys_;
   bool flashStarted_ = false;
 };
