@@ -52,7 +52,7 @@ std::vector<std::string> freeRoad(const FreeRun& run) {
 }
 
 /// A profile made through the menus, whose player has earned enough stars to buy one mode.
-class FreePlay : public testing::Test {
+class ExtrasPlayer : public testing::Test {
  protected:
   void SetUp() override {
     game.launch();
@@ -68,7 +68,7 @@ class FreePlay : public testing::Test {
   std::optional<support::RunRobot> robot;
 };
 
-class FreeModeRun : public FreePlay, public testing::WithParamInterface<FreeRun> {};
+class FreeModeRun : public ExtrasPlayer, public testing::WithParamInterface<FreeRun> {};
 
 using FreeModeStretch = FreeModeRun;
 
@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(Extras, FreeModeStretch, testing::ValuesIn(kModes), kNa
 INSTANTIATE_TEST_SUITE_P(Extras, FreeModeMarathon, testing::ValuesIn(kModes), kNames);
 
 // Survival has no last scene: it goes on from one random scene to another until the clock wins.
-TEST_F(FreePlay, SurvivalGoesOnFromSceneToSceneUntilTheClockRunsOut) {
+TEST_F(ExtrasPlayer, SurvivalGoesOnFromSceneToSceneUntilTheClockRunsOut) {
   robot->startFree({"SURVIVAL", true, {}});
   EXPECT_EQ(robot->playOn([](int level) { return level > kSurvivalLevelsWon; }), std::nullopt);
   EXPECT_EQ(robot->loseToTheClock(), TWindowState::TIMES_UP);
