@@ -65,14 +65,15 @@ void LevelRobot::stuck(const std::string& where) const {
                            std::to_string(static_cast<int>(window())));
 }
 
-TWindowState LevelRobot::playLevel() {
+TWindowState LevelRobot::playLevel(const Aside& aside) {
   game::GameScreen& play = game::gameScreen();
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(play.selectedPack + 1));
     const TWindowState state = window();
     if (endsALevel(state)) return state;
-    if (current() != &play) throw std::runtime_error("the level left its screen without a result");
+    if (current() != &play || game::global()._onFade) return TWindowState::NONE;
+    if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
       if (tapLogos && finder.findLogo()) {
         stage_.wait(kLogoVanishing);
@@ -101,20 +102,28 @@ TWindowState LevelRobot::loseLevel() {
   }
 }
 
-TWindowState LevelRobot::playBoard() {
+TWindowState LevelRobot::playBoard(const Aside& aside) {
+  auto* board = dynamic_cast<game::Match3Screen*>(current());
+  if (!board) throw std::runtime_error("no match-3 board shows");
   for (int step = 0;; ++step) {
-    if (step == kStepsPerBoard) stuck("on a match-3 board");
+    const game::Match3Board* tiles = board->board();
+    if (step == kStepsPerBoard) {
+      stuck("on a match-3 board, " +
+            std::string(!tiles              ? "none"
+                        : tiles->finished() ? "over"
+                        : tiles->still()    ? "still"
+                                            : "busy") +
+            " with " + std::to_string(board->totalMoveLeft()) + " moves left");
+    }
     const TWindowState state = window();
     if (endsALevel(state)) return state;
-    if (state != TWindowState::NONE) {
-      if (!pressAny({"START", "OK"})) stage_.wait(0.5s);
+    if (current() != board || game::global()._onFade) return TWindowState::NONE;
+    if (state == TWindowState::MATCH3_START) {
+      windows_.press("START");
       continue;
     }
-    const auto* board = dynamic_cast<game::Match3Screen*>(current());
-    if (!board) throw std::runtime_error("the board left its screen without a result");
-    if (!board->ready || !board->board() || board->board()->finished() || !boards_.playGreedyMove()) {
-      stage_.wait(0.5s);
-    }
+    if (aside && aside()) continue;
+    if (!board->ready || !tiles || tiles->finished() || !boards_.playGreedyMove()) stage_.wait(0.5s);
   }
 }
 

@@ -2,6 +2,7 @@
 // hidden-object scene or the match-3 board to its end, and hands back the window that tells how it went.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -15,12 +16,16 @@ class LevelRobot {
  public:
   explicit LevelRobot(HeadlessStage& stage) : stage_(stage), windows_(stage), boards_(stage) {}
 
-  /// Plays the level that the play screen shows, and returns the window that ends it.
-  game::TWindowState playLevel();
+  /// What the player does first at each step, such as following a lesson; true when it did something.
+  using Aside = std::function<bool()>;
+
+  /// Plays the level that the play screen shows, and returns the window that ends it, or NONE when the game leaves
+  /// the level without one, as after the story's last.
+  game::TWindowState playLevel(const Aside& aside = {});
   /// Answers the windows that open the level, finds nothing, and returns the window that the clock ends it with.
   game::TWindowState loseLevel();
-  /// Plays the match-3 board that shows, and returns the window that ends it.
-  game::TWindowState playBoard();
+  /// Plays the match-3 board that shows, and returns the window that ends it, or NONE when the game leaves it.
+  game::TWindowState playBoard(const Aside& aside = {});
 
   /// A summary, a loss, or the end of a whole game.
   [[nodiscard]] static bool endsALevel(game::TWindowState state);
