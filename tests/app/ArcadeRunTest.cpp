@@ -92,6 +92,8 @@ TEST_F(ArcadeMarathon, TheRobotWinsAllThreeHundredLevelsInOrderFromANewProfile) 
   EXPECT_THAT(*stored.unlocked, Each(true));
   EXPECT_FALSE(stored.arcade.started);
   EXPECT_EQ(stored.arcade.currentLevel, kArcadeLevels);
+  // A star for each level won, but for the last, which closes the arcade instead.
+  EXPECT_EQ(stored.starEarned, kArcadeLevels - 1);
   // A board's count of removed tiles starts again with every board, and the last one's has no save after it.
   counters[static_cast<std::size_t>(AchievementId::PUZZLER)] = stored.achievementCounter[AchievementId::PUZZLER];
   EXPECT_EQ(*stored.achievementCounter, counters);
