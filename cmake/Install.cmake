@@ -24,9 +24,9 @@ install(FILES packaging/hollowmere2.desktop DESTINATION "${CMAKE_INSTALL_DATADIR
 install(FILES "${DATA_DIR}/icon.png" DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/256x256/apps"
         RENAME hollowmere2.png)
 string(TIMESTAMP RELEASE_DATE "%Y-%m-%d" UTC)
-configure_file(packaging/com.corrandel.hollowmere2.metainfo.xml
-               "${PROJECT_BINARY_DIR}/com.corrandel.hollowmere2.metainfo.xml" @ONLY)
-install(FILES "${PROJECT_BINARY_DIR}/com.corrandel.hollowmere2.metainfo.xml"
+configure_file(packaging/com.quorvel.hollowmere2.metainfo.xml
+               "${PROJECT_BINARY_DIR}/com.quorvel.hollowmere2.metainfo.xml" @ONLY)
+install(FILES "${PROJECT_BINARY_DIR}/com.quorvel.hollowmere2.metainfo.xml"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/metainfo")
 
 # The licences of what the pictures, type and sounds were made from.
@@ -39,8 +39,8 @@ install(FILES /usr/share/common-licenses/Apache-2.0 DESTINATION "${DOC_DIR}/lice
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hollowmere2)
-set(CPACK_PACKAGE_VENDOR Corrandel)
-set(CPACK_PACKAGE_CONTACT "Corrandel")
+set(CPACK_PACKAGE_VENDOR Quorvel)
+set(CPACK_PACKAGE_CONTACT Quorvel)
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Hidden-object game: find the objects in painted scenes")
 set(CPACK_PACKAGE_INSTALL_DIRECTORY hollowmere2)
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)

@@ -12,7 +12,7 @@ trap 'chmod -R u+w "$scratch"; rm -rf "$scratch"' EXIT
 cmake --install "$build" --prefix "$scratch/usr" >/dev/null
 app=$scratch/usr/bin/hollowmere2
 for file in usr/share/applications/hollowmere2.desktop usr/share/icons/hicolor/256x256/apps/hollowmere2.png \
-  usr/share/metainfo/com.corrandel.hollowmere2.metainfo.xml usr/share/doc/hollowmere2/copyright; do
+  usr/share/metainfo/com.quorvel.hollowmere2.metainfo.xml usr/share/doc/hollowmere2/copyright; do
   [ -s "$scratch/$file" ] || { echo "FAILED: the install has no $file"; exit 1; }
 done
 chmod -R a-w "$scratch/usr"
