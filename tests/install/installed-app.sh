@@ -18,7 +18,7 @@ done
 chmod -R a-w "$scratch/usr"
 mkdir "$scratch/shots"
 chmod a+rwx "$scratch" "$scratch/shots"
-cp "$here/../smoke/first-find.mjs" "$scratch/first-find.mjs"
+cp "$here"/../smoke/*.mjs "$scratch"
 
 as_player=()
 [ "$(id -u)" != 0 ] || as_player=(setpriv --reuid=65534 --regid=65534 --clear-groups)
