@@ -1,6 +1,7 @@
-// A hidden-object level at the Gate on the software renderer at 1024 x 600: a frame of play as the finger pans the
-// scene, also zoomed, at night and under the magic lens, each reported with its 99th percentile; and the load and build
-// of a level. The frames need a display: `xvfb-run -a -s "-screen 0 1280x800x24" build/release/bench_play`.
+// A hidden-object level at the Gate on the software renderer at 1024 x 600 (and one at 1920 x 1080): a frame of play as
+// the finger pans the scene, also zoomed, at night and under the magic lens, each reported with its 99th percentile;
+// and the load and build of a level. The frames need a display: `xvfb-run -a -s "-screen 0 1280x800x24"
+// build/release/bench_play`.
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -49,17 +50,20 @@ struct Variant {
   FindMode find = FindMode::PICTURE_MODE;
   bool lens = false;
   bool zoomed = false;
+  int width = 1024;
+  int height = 600;
 };
 
 class PlayBench {
  public:
   /// On the game's own baked scenes, or on made ones of as many things.
-  PlayBench(bool window, bool bakedScenes) {
+  PlayBench(bool window, bool bakedScenes, int width = 1024, int height = 600) {
     setenv("HOLLOWMERE2_RENDERER", "software", 1);
     if (!bakedScenes) {
       for (const char set : {'A', 'B'}) scenes_.addScene(1, set, busyScene());
     }
-    platform::RuntimeOptions options{.headless = !window, .storageFolder = saves_.path()};
+    platform::RuntimeOptions options{
+        .headless = !window, .width = width, .height = height, .storageFolder = saves_.path()};
     if (!bakedScenes) options.appFolder = scenes_.appFolder();
     options.seed = 1;
     app_.emplace(options);
@@ -136,7 +140,7 @@ void reportPercentile(benchmark::State& state, std::vector<double>& times) {
 }
 
 void PlayFrame(benchmark::State& state, Variant variant) {
-  PlayBench bench(true, true);
+  PlayBench bench(true, true, variant.width, variant.height);
   bench.startLevel(variant);
   std::vector<double> times;
   for (auto _ : state) {
@@ -171,6 +175,9 @@ BENCHMARK_CAPTURE(PlayFrame, NightZoomed,
     ->Unit(benchmark::kMillisecond)
     ->Iterations(2);
 BENCHMARK_CAPTURE(PlayFrame, MagicLens, Variant{.lens = true})->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK_CAPTURE(PlayFrame, FullHdZoomed, Variant{.zoomed = true, .width = 1920, .height = 1080})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(2);
 BENCHMARK_CAPTURE(LoadAndBuildLevel, TheGate, true)->Unit(benchmark::kMillisecond)->Iterations(20);
 BENCHMARK_CAPTURE(LoadAndBuildLevel, FortyBlocks, false)->Unit(benchmark::kMillisecond)->Iterations(20);
 

@@ -39,7 +39,10 @@ Runtime::Runtime(RuntimeOptions options)
   if (!options_.disk) options_.disk = std::make_shared<Disk>();
   // A second copy of the app has to find out now, before it shows anything.
   if (!options_.headless) static_cast<void>(userData());
-  window_ = std::make_unique<Window>(*this, WindowOptions{options_.title, options_.width, options_.height});
+  window_ = std::make_unique<Window>(*this, WindowOptions{.title = options_.title,
+                                                          .width = options_.width,
+                                                          .height = options_.height,
+                                                          .icon = options_.appFolder / "data/icon.png"});
   current = this;
 }
 

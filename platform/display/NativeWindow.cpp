@@ -8,7 +8,10 @@
 #include <string>
 #include <thread>
 
+#include <SDL_image.h>
+
 #include "platform/core/Error.h"
+#include "platform/core/Log.h"
 #include "platform/display/render/Damage.h"
 
 namespace platform {
@@ -61,6 +64,12 @@ std::optional<std::string> startVideo() {
   return std::nullopt;
 }
 
+void showIcon(SDL_Window& window, const std::filesystem::path& file) {
+  const SdlPtr<SDL_Surface> icon(IMG_Load(file.c_str()));
+  if (!icon) return logError("The window has no icon: " + file.string() + ": " + IMG_GetError());
+  SDL_SetWindowIcon(&window, icon.get());
+}
+
 }  // namespace
 
 NativeWindow::Video::Video() {
@@ -83,6 +92,7 @@ NativeWindow::NativeWindow(Window& owner, const WindowOptions& options)
       window_(SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, options.width,
                                options.height, options.resizable ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_UTILITY)) {
   if (!window_) throw Error("cannot open a window", SDL_GetError());
+  if (!options.icon.empty()) showIcon(*window_, options.icon);
   SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
   if (wantsOpenGl()) renderer_ = makeOpenGlRenderer(*window_);
   if (!renderer_) renderer_ = makeSoftwareRenderer(*window_);

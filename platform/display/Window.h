@@ -2,6 +2,7 @@
 // destroyed. In a headless run it has everything but a place on screen.
 #pragma once
 
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,8 @@ struct WindowOptions {
   int width = 1024;
   int height = 600;
   bool resizable = true;
+  /// A PNG for the title bar and the task switcher. Empty, or a file that can't be read, leaves the system's own.
+  std::filesystem::path icon;
 };
 
 class Window {
