@@ -1,11 +1,16 @@
 // Turns the art sources into the game's pictures, sounds and fonts.
 //
-//   node art/bake.mjs --out build/release/data [--asset-key KEY] [--only WORDS] [--jobs N] [--cache DIR]
+//   node art/bake.mjs --out DATA [--asset-key KEY] [--only WORDS] [--jobs N] [--sizes hd,sd] [--cache DIR]
 //
 // Every `*.job.mjs` under art/ is a job: its default export `bake(job, part)` makes files with `job.write`. A job
 // that exports `parts` (a list of names) is baked part by part, each on its own core. A part is baked again only when
-// its code, the packages, the asset key or a file it read has changed; the results wait in a cache keyed by content,
-// which several checkouts can share.
+// its code, the packages, the asset key, the sizes or a file it read has changed; the results wait in a cache keyed by
+// content, which several checkouts can share.
+//
+// --out      the data folder that the game reads, such as build/release/data.
+// --jobs     how many parts bake at once; without it, as many as the cores and the free memory allow.
+// --sizes    the texture sizes to make pictures in. Without it, those that game/settings.xml has the game load.
+// --cache    where the results wait; HOLLOWMERE_BAKE_CACHE, or the user's cache folder, without it.
 import { fork } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -14,6 +19,7 @@ import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { contentKey, hashOf, labelMatches, sourcesOf } from './lib/bake/sources.mjs';
 import { bakePart } from './lib/bake/part.mjs';
+import { SIZES, sizesInSettings, sizesNamed } from './lib/sizes.mjs';
 
 const ART = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.dirname(ART);
@@ -28,16 +34,22 @@ function options() {
       'asset-key': { type: 'string', default: '' },
       only: { type: 'string' },
       jobs: { type: 'string' },
+      sizes: { type: 'string' },
       cache: { type: 'string' },
     },
   });
   const cacheHome = process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache');
+  const settingsFile = path.join(ROOT, 'game', 'settings.xml');
   return {
     ...values,
     cache: values.cache || process.env.HOLLOWMERE_BAKE_CACHE || path.join(cacheHome, 'hollowmere2', 'bake'),
     jobs:
       Number(values.jobs) ||
       Math.max(1, Math.min(os.availableParallelism(), Math.floor(os.freemem() / MEMORY_PER_WORKER))),
+    sizes:
+      values.sizes === undefined
+        ? sizesInSettings(fs.readFileSync(settingsFile, 'utf8'), path.relative(ROOT, settingsFile))
+        : sizesNamed(values.sizes),
   };
 }
 
@@ -76,9 +88,10 @@ async function partsOf(settings, file, code) {
 /** Every part of every job, with the key of its code. */
 async function partsToBake(settings) {
   const packages = hashOf(fs.readFileSync(path.join(ART, 'package-lock.json')));
+  const sizes = JSON.stringify(settings.sizes.map((name) => SIZES[name]));
   const units = [];
   for (const file of jobFiles()) {
-    const code = contentKey([FORMAT, packages, settings['asset-key'], ...sourcesOf(file)]);
+    const code = contentKey([FORMAT, packages, settings['asset-key'], sizes, ...sourcesOf(file)]);
     const name = path.relative(ART, file).replace(/\.job\.mjs$/, '');
     for (const part of await partsOf(settings, file, code)) {
       units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });

@@ -13,7 +13,8 @@ foreach(file IN LISTS written_files)
 endforeach()
 add_custom_target(written_data ALL DEPENDS ${copied_files})
 
-# The bake keeps its own account of what changed, so it runs every time.
+# The bake keeps its own account of what changed, so it runs every time. It makes the texture sizes that
+# game/settings.xml has the game load.
 find_program(NODE node REQUIRED)
 add_custom_target(baked_data ALL
   COMMAND "${NODE}" art/bake.mjs --out "${DATA_DIR}" --asset-key "${HOLLOWMERE_ASSET_KEY}"

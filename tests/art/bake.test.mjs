@@ -3,16 +3,21 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
+import { fileURLToPath, pathToFileURL } from 'node:url';
 import { bakePart } from '../../art/lib/bake/part.mjs';
 import { labelMatches } from '../../art/lib/bake/sources.mjs';
+import { readPicture } from '../../art/lib/pictures.mjs';
+import { sizesInSettings, sizesNamed } from '../../art/lib/sizes.mjs';
+
+const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 
 /** A job file of the given source, with a cache beside it. */
-function fixture(source) {
+function fixture(source, { sizes = ['hd', 'sd'] } = {}) {
   const folder = fs.mkdtempSync(path.join(os.tmpdir(), 'bake-test-'));
   const file = path.join(folder, 'sample.job.mjs');
   fs.writeFileSync(file, source);
   fs.writeFileSync(path.join(folder, 'input.txt'), 'grain');
-  const settings = { cache: path.join(folder, 'cache'), 'asset-key': 'lumpy_wren' };
+  const settings = { cache: path.join(folder, 'cache'), 'asset-key': 'lumpy_wren', sizes };
   const unit = { file, part: 'only', label: 'sample only', codeKey: 'k1' };
   return { folder, settings, unit, bake: () => bakePart(unit, settings, folder) };
 }
@@ -61,3 +66,68 @@ test('--only picks the parts whose labels hold every word whole', () => {
   ];
   for (const [label, only, picked] of cases) assert.equal(labelMatches(label, only), picked, `"${only}" in "${label}"`);
 });
+
+test('pictures are written in the sizes the bake is given, sd at 0.8 of hd', async () => {
+  const pictures = pathToFileURL(path.join(ROOT, 'art/lib/pictures.mjs'));
+  const source = `import { writePicture } from '${pictures}';
+    export default (job) => writePicture(job, 'tile', { width: 10, height: 5, data: Buffer.alloc(200, 255) });`;
+  for (const [sizes, made] of [
+    [['hd'], { 'graphic/hd/tile.png': [10, 5] }],
+    [['sd'], { 'graphic/sd/tile.png': [8, 4] }],
+    [['hd', 'sd'], { 'graphic/hd/tile.png': [10, 5], 'graphic/sd/tile.png': [8, 4] }],
+  ]) {
+    const { settings, bake } = fixture(source, { sizes });
+    await bake();
+    const record = JSON.parse(fs.readFileSync(path.join(settings.cache, 'k1', 'record.json'), 'utf8'));
+    assert.deepEqual(Object.keys(record.files).sort(), Object.keys(made), `${sizes}`);
+    for (const [file, size] of Object.entries(made)) {
+      const picture = await readPicture(fs.readFileSync(path.join(settings.cache, 'k1', 'files', file)));
+      assert.deepEqual([picture.width, picture.height], size, file);
+    }
+  }
+});
+
+test("the game's settings choose the sizes, and a size that the game has not is refused by name", () => {
+  const settings = (size) => `<Settings><Product><TextureSize>${size}</TextureSize></Product></Settings>`;
+  for (const [setting, sizes] of [
+    ['hd', ['hd']],
+    [' sd ', ['sd']],
+    ['all', ['hd', 'sd']],
+  ]) {
+    assert.deepEqual(sizesInSettings(settings(setting), 'settings.xml'), sizes, setting);
+  }
+  assert.throws(() => sizesInSettings(settings('big'), 'settings.xml'), /settings.xml: the TextureSize "big" is none/);
+  assert.throws(() => sizesInSettings('<Settings/>', 'settings.xml'), /settings.xml has no TextureSize/);
+  assert.deepEqual(sizesNamed('sd, hd'), ['hd', 'sd']);
+  for (const list of ['hd,xl', '', 'toString']) assert.throws(() => sizesNamed(list), /--sizes takes hd and sd/, list);
+});
+
+/** The baked data of a build, which the build's tests are handed; by hand, the release build's. */
+const DATA = process.env.HOLLOWMERE_DATA || path.join(ROOT, 'build/release/data');
+/** What the game may ship, all its data together. */
+const SHIPPED_LIMIT = 80e6;
+
+/** The bytes of `file`, and of every file under it when it is a folder. */
+function bytesOf(file) {
+  const stats = fs.statSync(file);
+  if (!stats.isDirectory()) return stats.size;
+  return fs.readdirSync(file).reduce((sum, name) => sum + bytesOf(path.join(file, name)), 0);
+}
+
+test(
+  'the data that the game ships stays under 80 MB',
+  { skip: !process.env.HOLLOWMERE_DATA && !fs.existsSync(DATA) && `no build at ${DATA}` },
+  () => {
+    assert.ok(fs.existsSync(DATA), `${DATA} holds no bake`);
+    const parts = Object.fromEntries(fs.readdirSync(DATA).map((name) => [name, bytesOf(path.join(DATA, name))]));
+    const total = Object.values(parts).reduce((sum, bytes) => sum + bytes, 0);
+    const largest = Object.entries(parts)
+      .sort(([, a], [, b]) => b - a)
+      .slice(0, 3)
+      .map(([name, bytes]) => `${name} ${(bytes / 1e6).toFixed(1)} MB`);
+    assert.ok(
+      total < SHIPPED_LIMIT,
+      `the data is ${(total / 1e6).toFixed(1)} MB; the most is in ${largest.join(', ')}`,
+    );
+  },
+);
