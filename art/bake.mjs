@@ -8,7 +8,8 @@
 // content, which several checkouts can share.
 //
 // --out      the data folder that the game reads, such as build/release/data.
-// --jobs     how many parts bake at once; without it, as many as the cores and the free memory allow.
+// --jobs     how many parts bake at once. Without it, as many as the cores and the free memory allow, and no more
+//            than CMAKE_BUILD_PARALLEL_LEVEL when the build is run with that set.
 // --sizes    the texture sizes to make pictures in. Without it, those that game/settings.xml has the game load.
 // --cache    where the results wait; HOLLOWMERE_BAKE_CACHE, or the user's cache folder, without it.
 import { fork } from 'node:child_process';
@@ -18,12 +19,12 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { contentKey, hashOf, labelMatches, sourcesOf } from './lib/bake/sources.mjs';
+import { jobCount } from './lib/bake/jobs.mjs';
 import { bakePart } from './lib/bake/part.mjs';
 import { SIZES, sizesInSettings, sizesNamed } from './lib/sizes.mjs';
 
 const ART = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.dirname(ART);
-const MEMORY_PER_WORKER = 1.5 * 2 ** 30;
 /** Raise it whenever the bake's own way of writing results changes. */
 const FORMAT = 1;
 
@@ -43,9 +44,7 @@ function options() {
   return {
     ...values,
     cache: values.cache || process.env.HOLLOWMERE_BAKE_CACHE || path.join(cacheHome, 'hollowmere2', 'bake'),
-    jobs:
-      Number(values.jobs) ||
-      Math.max(1, Math.min(os.availableParallelism(), Math.floor(os.freemem() / MEMORY_PER_WORKER))),
+    jobs: jobCount(values.jobs),
     sizes:
       values.sizes === undefined
         ? sizesInSettings(fs.readFileSync(settingsFile, 'utf8'), path.relative(ROOT, settingsFile))
@@ -124,9 +123,10 @@ class Progress {
     Object.assign(this, { total, done: 0, live: process.stderr.isTTY });
   }
 
-  show(label) {
+  /** One more part is done, after `seconds`. */
+  show(label, seconds) {
     this.done += 1;
-    const line = `Baking ${this.done}/${this.total}: ${label}`;
+    const line = `Baking ${this.done}/${this.total}: ${label} (${seconds.toFixed(1)} s)`;
     if (this.live) process.stderr.write(`\r\x1b[K${line}`);
     else process.stderr.write(`${line}\n`);
   }
@@ -155,6 +155,7 @@ function bakeAll(settings, units) {
       }
       while (waiting.length && running.size < settings.jobs) {
         const unit = waiting.shift();
+        const started = performance.now();
         const worker = fork(fileURLToPath(import.meta.url), [], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
         running.add(worker);
         worker.send({ unit, settings });
@@ -162,7 +163,7 @@ function bakeAll(settings, units) {
         worker.on('message', (answer) => {
           answered = true;
           if (answer.error) failure ??= new Error(`${unit.label}: ${answer.error}`);
-          else progress.show(unit.label);
+          else progress.show(unit.label, (performance.now() - started) / 1000);
         });
         worker.on('exit', (code) => {
           running.delete(worker);

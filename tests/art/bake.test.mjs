@@ -4,6 +4,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
+import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { bakePart } from '../../art/lib/bake/part.mjs';
 import { labelMatches } from '../../art/lib/bake/sources.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
@@ -100,6 +101,17 @@ test("the game's settings choose the sizes, and a size that the game has not is 
   assert.throws(() => sizesInSettings('<Settings/>', 'settings.xml'), /settings.xml has no TextureSize/);
   assert.deepEqual(sizesNamed('sd, hd'), ['hd', 'sd']);
   for (const list of ['hd,xl', '', 'toString']) assert.throws(() => sizesNamed(list), /--sizes takes hd and sd/, list);
+});
+
+test("the bake runs as many processes as it is asked, and by itself no more than the build's limit", () => {
+  assert.equal(jobCount('3', {}), 3);
+  assert.equal(jobCount('3', { CMAKE_BUILD_PARALLEL_LEVEL: '1' }), 3, '--jobs is obeyed over the build');
+  assert.equal(jobCount(undefined, { CMAKE_BUILD_PARALLEL_LEVEL: '1' }), 1);
+  assert.ok(jobCount(undefined, { CMAKE_BUILD_PARALLEL_LEVEL: '' }) >= 1, 'an empty limit is no limit');
+  for (const given of ['0', 'two', '1.5', '-2']) {
+    assert.throws(() => jobCount(given, {}), new RegExp(`--jobs should be a number of processes, not "${given}"`));
+  }
+  assert.throws(() => jobCount(undefined, { CMAKE_BUILD_PARALLEL_LEVEL: 'many' }), /CMAKE_BUILD_PARALLEL_LEVEL should/);
 });
 
 /** The baked data of a build, which the build's tests are handed; by hand, the release build's. */
