@@ -177,7 +177,21 @@ function bakeAll(settings, units) {
   });
 }
 
-/** Copies the results into `out`, writing only what differs, and removes what an earlier bake left that is gone. */
+/** Removes `folder` under `out`, and each folder above it, for as long as they are empty. */
+function removeEmptyFolders(out, folder) {
+  for (let at = folder; at !== '.'; at = path.dirname(at)) {
+    try {
+      fs.rmdirSync(path.join(out, at));
+    } catch {
+      return;
+    }
+  }
+}
+
+/**
+ * Copies the results into `out`, writing only what differs, and removes what an earlier bake left that is gone, with
+ * the folders that it leaves empty.
+ */
 function deliver(out, results) {
   const ledgerFile = path.join(out, '.baked.json');
   let ledger = {};
@@ -199,7 +213,9 @@ function deliver(out, results) {
     }
   }
   for (const file of Object.keys(ledger)) {
-    if (!delivered[file]) fs.rmSync(path.join(out, file), { force: true });
+    if (delivered[file]) continue;
+    fs.rmSync(path.join(out, file), { force: true });
+    removeEmptyFolders(out, path.dirname(file));
   }
   fs.writeFileSync(`${ledgerFile}.part`, JSON.stringify(delivered, null, 1));
   fs.renameSync(`${ledgerFile}.part`, ledgerFile);

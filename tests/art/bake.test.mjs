@@ -1,4 +1,5 @@
 import assert from 'node:assert/strict';
+import { execFileSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -85,6 +86,34 @@ test('pictures are written in the sizes the bake is given, sd at 0.8 of hd', asy
       const picture = await readPicture(fs.readFileSync(path.join(settings.cache, 'k1', 'files', file)));
       assert.deepEqual([picture.width, picture.height], size, file);
     }
+  }
+});
+
+test('a bake without sd takes away the sd files that an earlier bake left, and the folder they were in', () => {
+  const out = fs.mkdtempSync(path.join(os.tmpdir(), 'bake-sizes-'));
+  const bake = (sizes) =>
+    execFileSync(
+      process.execPath,
+      [
+        path.join(ROOT, 'art/bake.mjs'),
+        '--out',
+        path.join(out, 'data'),
+        '--only',
+        'interface/particles',
+        '--sizes',
+        sizes,
+      ],
+      { stdio: ['ignore', 'ignore', 'pipe'] },
+    );
+  const graphic = path.join(out, 'baked-only', 'graphic');
+  try {
+    bake('hd,sd');
+    assert.deepEqual(fs.readdirSync(path.join(graphic, 'sd')).sort(), ['FireConfig.pex', 'FireParticle.png']);
+    bake('hd');
+    assert.deepEqual(fs.readdirSync(graphic), ['hd']);
+    assert.deepEqual(fs.readdirSync(path.join(graphic, 'hd')).sort(), ['FireConfig.pex', 'FireParticle.png']);
+  } finally {
+    fs.rmSync(out, { recursive: true, force: true });
   }
 });
 
