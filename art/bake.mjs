@@ -1,11 +1,17 @@
 // Turns the art sources into the game's pictures, sounds and fonts.
 //
-//   node art/bake.mjs --out build/release/data [--asset-key KEY] [--only WORDS] [--jobs N] [--cache DIR]
+//   node art/bake.mjs --out DATA [--asset-key KEY] [--only WORDS] [--jobs N] [--sizes hd,sd] [--cache DIR]
 //
 // Every `*.job.mjs` under art/ is a job: its default export `bake(job, part)` makes files with `job.write`. A job
 // that exports `parts` (a list of names) is baked part by part, each on its own core. A part is baked again only when
-// its code, the packages, the asset key or a file it read has changed; the results wait in a cache keyed by content,
-// which several checkouts can share.
+// its code, the packages, the asset key, the sizes or a file it read has changed; the results wait in a cache keyed by
+// content, which several checkouts can share.
+//
+// --out      the data folder that the game reads, such as build/release/data.
+// --jobs     how many parts bake at once. Without it, as many as the cores and the free memory allow, and no more
+//            than CMAKE_BUILD_PARALLEL_LEVEL when the build is run with that set.
+// --sizes    the texture sizes to make pictures in. Without it, those that game/settings.xml has the game load.
+// --cache    where the results wait; HOLLOWMERE_BAKE_CACHE, or the user's cache folder, without it.
 import { fork } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
@@ -13,11 +19,12 @@ import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
 import { contentKey, hashOf, labelMatches, sourcesOf } from './lib/bake/sources.mjs';
+import { jobCount } from './lib/bake/jobs.mjs';
 import { bakePart } from './lib/bake/part.mjs';
+import { SIZES, sizesInSettings, sizesNamed } from './lib/sizes.mjs';
 
 const ART = path.dirname(fileURLToPath(import.meta.url));
 const ROOT = path.dirname(ART);
-const MEMORY_PER_WORKER = 1.5 * 2 ** 30;
 /** Raise it whenever the bake's own way of writing results changes. */
 const FORMAT = 1;
 
@@ -28,16 +35,20 @@ function options() {
       'asset-key': { type: 'string', default: '' },
       only: { type: 'string' },
       jobs: { type: 'string' },
+      sizes: { type: 'string' },
       cache: { type: 'string' },
     },
   });
   const cacheHome = process.env.XDG_CACHE_HOME || path.join(os.homedir(), '.cache');
+  const settingsFile = path.join(ROOT, 'game', 'settings.xml');
   return {
     ...values,
     cache: values.cache || process.env.HOLLOWMERE_BAKE_CACHE || path.join(cacheHome, 'hollowmere2', 'bake'),
-    jobs:
-      Number(values.jobs) ||
-      Math.max(1, Math.min(os.availableParallelism(), Math.floor(os.freemem() / MEMORY_PER_WORKER))),
+    jobs: jobCount(values.jobs),
+    sizes:
+      values.sizes === undefined
+        ? sizesInSettings(fs.readFileSync(settingsFile, 'utf8'), path.relative(ROOT, settingsFile))
+        : sizesNamed(values.sizes),
   };
 }
 
@@ -76,9 +87,10 @@ async function partsOf(settings, file, code) {
 /** Every part of every job, with the key of its code. */
 async function partsToBake(settings) {
   const packages = hashOf(fs.readFileSync(path.join(ART, 'package-lock.json')));
+  const sizes = JSON.stringify(settings.sizes.map((name) => SIZES[name]));
   const units = [];
   for (const file of jobFiles()) {
-    const code = contentKey([FORMAT, packages, settings['asset-key'], ...sourcesOf(file)]);
+    const code = contentKey([FORMAT, packages, settings['asset-key'], sizes, ...sourcesOf(file)]);
     const name = path.relative(ART, file).replace(/\.job\.mjs$/, '');
     for (const part of await partsOf(settings, file, code)) {
       units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });
@@ -111,9 +123,10 @@ class Progress {
     Object.assign(this, { total, done: 0, live: process.stderr.isTTY });
   }
 
-  show(label) {
+  /** One more part is done, after `seconds`. */
+  show(label, seconds) {
     this.done += 1;
-    const line = `Baking ${this.done}/${this.total}: ${label}`;
+    const line = `Baking ${this.done}/${this.total}: ${label} (${seconds.toFixed(1)} s)`;
     if (this.live) process.stderr.write(`\r\x1b[K${line}`);
     else process.stderr.write(`${line}\n`);
   }
@@ -142,6 +155,7 @@ function bakeAll(settings, units) {
       }
       while (waiting.length && running.size < settings.jobs) {
         const unit = waiting.shift();
+        const started = performance.now();
         const worker = fork(fileURLToPath(import.meta.url), [], { stdio: ['ignore', 'inherit', 'inherit', 'ipc'] });
         running.add(worker);
         worker.send({ unit, settings });
@@ -149,7 +163,7 @@ function bakeAll(settings, units) {
         worker.on('message', (answer) => {
           answered = true;
           if (answer.error) failure ??= new Error(`${unit.label}: ${answer.error}`);
-          else progress.show(unit.label);
+          else progress.show(unit.label, (performance.now() - started) / 1000);
         });
         worker.on('exit', (code) => {
           running.delete(worker);
@@ -163,7 +177,21 @@ function bakeAll(settings, units) {
   });
 }
 
-/** Copies the results into `out`, writing only what differs, and removes what an earlier bake left that is gone. */
+/** Removes `folder` under `out`, and each folder above it, for as long as they are empty. */
+function removeEmptyFolders(out, folder) {
+  for (let at = folder; at !== '.'; at = path.dirname(at)) {
+    try {
+      fs.rmdirSync(path.join(out, at));
+    } catch {
+      return;
+    }
+  }
+}
+
+/**
+ * Copies the results into `out`, writing only what differs, and removes what an earlier bake left that is gone, with
+ * the folders that it leaves empty.
+ */
 function deliver(out, results) {
   const ledgerFile = path.join(out, '.baked.json');
   let ledger = {};
@@ -185,7 +213,9 @@ function deliver(out, results) {
     }
   }
   for (const file of Object.keys(ledger)) {
-    if (!delivered[file]) fs.rmSync(path.join(out, file), { force: true });
+    if (delivered[file]) continue;
+    fs.rmSync(path.join(out, file), { force: true });
+    removeEmptyFolders(out, path.dirname(file));
   }
   fs.writeFileSync(`${ledgerFile}.part`, JSON.stringify(delivered, null, 1));
   fs.renameSync(`${ledgerFile}.part`, ledgerFile);

@@ -13,10 +13,17 @@ foreach(file IN LISTS written_files)
 endforeach()
 add_custom_target(written_data ALL DEPENDS ${copied_files})
 
-# The bake keeps its own account of what changed, so it runs every time.
+# The bake keeps its own account of what changed, so it runs every time. It makes the texture sizes that
+# game/settings.xml has the game load. Without a number of jobs it bakes on as many processes as the cores and free
+# memory allow, and no more than CMAKE_BUILD_PARALLEL_LEVEL when the build is run with that set.
 find_program(NODE node REQUIRED)
+set(HOLLOWMERE_BAKE_JOBS "" CACHE STRING "How many processes the bake runs at once (empty: its own choice)")
+set(bake_jobs "")
+if(HOLLOWMERE_BAKE_JOBS)
+  set(bake_jobs --jobs "${HOLLOWMERE_BAKE_JOBS}")
+endif()
 add_custom_target(baked_data ALL
-  COMMAND "${NODE}" art/bake.mjs --out "${DATA_DIR}" --asset-key "${HOLLOWMERE_ASSET_KEY}"
+  COMMAND "${NODE}" art/bake.mjs --out "${DATA_DIR}" --asset-key "${HOLLOWMERE_ASSET_KEY}" ${bake_jobs}
   WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}"
   COMMENT "Baking pictures and sounds"
   USES_TERMINAL)

@@ -91,11 +91,13 @@ const kit = kitSheet();
 await sharp(kit.data, raw(kit)).png().toFile(path.join(out, 'kit.png'));
 
 const hd = path.join(data, 'graphic', 'hd');
+const sd = path.join(data, 'graphic', 'sd');
 const sets = {};
 for (const name of ['window', 'game', 'title', 'achievement']) {
   sets[name] = await atlas(hd, name);
   await contactSheet(`${name}.png`, sets[name]);
-  await contactSheet(`${name}-sd.png`, await atlas(path.join(data, 'graphic', 'sd'), name));
+  // sd is baked only when the game is set to load it.
+  if (fs.existsSync(sd)) await contactSheet(`${name}-sd.png`, await atlas(sd, name));
 }
 const backdrops = Object.fromEntries(
   ['cross_promo', 'achievement_BG'].map((name) => [

@@ -2,7 +2,7 @@
 // plain beside it. Their bytes are the picture's width as a 32-bit big-endian number, then every pixel as alpha, red,
 // green and blue (not premultiplied), row by row; deflated with zlib, then enciphered with RC4 under the asset key.
 import { deflateSync, inflateSync } from 'node:zlib';
-import { SIZES, describeAtlas, encoded, layAtlasNamed, resized } from './pictures.mjs';
+import { describeAtlas, encoded, layAtlasNamed, resized } from './pictures.mjs';
 
 /** RC4 over `bytes` with `key`; the same call deciphers. */
 export function rc4(key, bytes) {
@@ -55,19 +55,20 @@ export function unpackPicture(bytes, key) {
   return { width, height, data };
 }
 
-/** A packed single picture: graphic/hd/`name`.eag and its sd twin. */
+/** A packed single picture: graphic/hd/`name`.eag, and its sd twin when sd is made. */
 export async function writePackedPicture(job, name, image) {
-  for (const { folder, scale } of SIZES) {
+  for (const { folder, scale } of job.sizes) {
     job.write(`${folder}/${name}.eag`, packPicture(await resized(image, scale), job.assetKey));
   }
 }
 
 /**
- * A packed atlas: graphic/hd/`name`.ean with its plain .xml, and their sd twins; `images` maps names to pictures.
+ * A packed atlas: graphic/hd/`name`.ean with its plain .xml, and their sd twins when sd is made; `images` maps names
+ * to pictures.
  * With `plain`, the same sheet is also written as `name`.png, which the same description fits.
  */
 export async function writePackedAtlas(job, name, images, { plain = false } = {}) {
-  for (const { folder, scale } of SIZES) {
+  for (const { folder, scale } of job.sizes) {
     const atlas = await layAtlasNamed(name, images, scale);
     job.write(`${folder}/${name}.ean`, packPicture(atlas, job.assetKey));
     if (plain) job.write(`${folder}/${name}.png`, await encoded(atlas, 'png'));

@@ -1,10 +1,5 @@
-// Finished pictures and atlases, written in both of the game's sizes: hd for the 1024 x 600 stage and sd at 0.8 of it.
+// Finished pictures and atlases, written in each of the sizes that the bake makes (`job.sizes`, from sizes.mjs).
 import sharp from 'sharp';
-
-export const SIZES = [
-  { folder: 'graphic/hd', scale: 1 },
-  { folder: 'graphic/sd', scale: 0.8 },
-];
 /** Transparent pixels between the pictures of an atlas, so that filtering never bleeds one into the next. */
 const GAP = 2;
 const LARGEST_ATLAS = 4096;
@@ -26,9 +21,9 @@ export async function encoded(image, format) {
   return picture.png({ compressionLevel: 9, adaptiveFiltering: true }).toBuffer();
 }
 
-/** A single picture, such as a background: graphic/hd/`name`.png (or .jpg) and its sd twin. */
+/** A single picture, such as a background: graphic/hd/`name`.png (or .jpg), and its sd twin when sd is made. */
 export async function writePicture(job, name, image, { format = 'png' } = {}) {
-  for (const { folder, scale } of SIZES) {
+  for (const { folder, scale } of job.sizes) {
     job.write(`${folder}/${name}.${format}`, await encoded(await resized(image, scale), format));
   }
 }
@@ -92,9 +87,9 @@ export async function layAtlas(images, scale) {
 /** The atlas's description, naming `file` as its picture. */
 export const describeAtlas = (file, { names, places, pictures }) => atlasXml(file, names, places, pictures);
 
-/** Packs `images`, a map of names to pictures at hd size, into the atlas `name` in both sizes. */
+/** Packs `images`, a map of names to pictures at hd size, into the atlas `name` in each size. */
 export async function writeAtlas(job, name, images) {
-  for (const { folder, scale } of SIZES) {
+  for (const { folder, scale } of job.sizes) {
     const atlas = await layAtlasNamed(name, images, scale);
     job.write(`${folder}/${name}.png`, await encoded(atlas, 'png'));
     job.write(`${folder}/${name}.xml`, describeAtlas(`${name}.png`, atlas));

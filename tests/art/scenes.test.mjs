@@ -265,6 +265,5 @@ test('the ending finds a packed copy of each of its scenes, the same picture as 
     let difference = 0;
     for (let i = 0; i < copy.data.length; i += 4) difference += Math.abs(copy.data[i + 1] - background.data[i + 1]);
     assert.ok(difference / (copy.data.length / 4) < 4, `HO${number}_BG.eag is the background`);
-    assert.ok(fs.existsSync(path.join(HD, `../sd/HO${number}_BG.eag`)), `HO${number}_BG.eag at sd size`);
   }
 });

@@ -5,6 +5,7 @@ import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
+import { SIZES } from '../sizes.mjs';
 import { hashOf } from './sources.mjs';
 
 /** What a job's bake function is handed. */
@@ -12,6 +13,8 @@ class Job {
   constructor(unit, settings, root, staging) {
     this.part = unit.part;
     this.assetKey = settings['asset-key'];
+    /** The texture sizes to write pictures in: each has a `folder` under the data and a `scale` against hd. */
+    this.sizes = settings.sizes.map((name) => SIZES[name]);
     this.scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hollowmere2-bake-'));
     Object.assign(this, { root, staging, files: {}, reads: {} });
   }

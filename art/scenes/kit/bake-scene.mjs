@@ -2,7 +2,7 @@
 // The ending pans over the backgrounds of the first fifteen scenes, which it loads as packed pictures, and training
 // plays their sets from packed atlases.
 import { writePackedAtlas, writePackedPicture } from '../../lib/packed.mjs';
-import { SIZES, writeAtlas, writePicture } from '../../lib/pictures.mjs';
+import { writeAtlas, writePicture } from '../../lib/pictures.mjs';
 import { composeScene } from './compose.mjs';
 import { itemListXml } from './item-list.mjs';
 
@@ -22,6 +22,6 @@ export async function bakeScene(job, scene) {
       entries,
       `-------- scene ${n} (${scene.name}), set ${letter} -- ${entries.length} items --`,
     );
-    for (const { folder } of SIZES) job.write(`${folder}/HO${n}_data_${letter}.xml`, list);
+    for (const { folder } of job.sizes) job.write(`${folder}/HO${n}_data_${letter}.xml`, list);
   }
 }
