@@ -256,7 +256,7 @@ export default {
     A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard' },
     C: {
-      hunt: { icon: 'old-key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
+      hunt: { icon: 'key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
     },
   },
 };

@@ -337,7 +337,7 @@ export default {
   sets: {
     A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
     B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
-    // Twenty tools (and the gloves) of the gardener's lean-to and the workshop, each a different one.
+    // Twenty tools of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
         icons: [
@@ -352,14 +352,14 @@ export default {
           'magnet',
           'flashlight',
           'paintbrush',
-          'gloves',
+          'straight-ruler',
           'ladder',
           'plunger',
           'scissors',
           'bucket',
           'broom',
-          'chains',
-          'knot',
+          'magnifying-glass-tilted-left',
+          'triangular-ruler',
           'toolbox',
         ],
       },
