@@ -156,7 +156,7 @@ peanuts                       | peanut         | peanuts       | 0.05 | lie     
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
-beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field
+beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field lostcity
 goat                          | goat           | goats         | 0.8  | stand        | goat       | field
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
@@ -191,7 +191,7 @@ black-bird                    | crow           | crows         | 0.3  | stand   
 bat                           | bat            | bats          | 0.3  | hang         | bat        | mill mansion
 dove                          | dove           | doves         | 0.28 | stand        | bird       | estate
 potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | field estate parlour
-lizard                        | lizard         | lizards       | 0.22 | lie          | lizard     | mansion
+lizard                        | lizard         | lizards       | 0.22 | stand lie    | lizard     | mansion
 brick                         | brick          | bricks        | 0.22 | lie stand    | brick      | mansion
 ladder                        | ladder         | ladders       | 1.2  | stand        | ladder     | mansion
 dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill mansion

@@ -17,7 +17,7 @@ export const RULES = {
    * The least mean thickness of a findable, in stage pixels: its solid pixels over the diagonal of their box. A key
    * or a pencil drawn long enough but a few pixels wide can be neither seen nor tapped.
    */
-  thinnest: 6,
+  thinnest: 5,
   /** Two silhouettes this alike (share of their masks in common) are too easily taken for each other. */
   mostAlike: 0.86,
 };

@@ -62,7 +62,9 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
   const grow = Math.max(1, sizeScale);
   const target = Math.min(RULES.longest - 18, Math.max((RULES.shortestLong + 8) * grow, least, natural * sizeScale));
   const stretch = target / natural;
-  if (stretch > (camera.enlarge ?? 2.4) * grow || stretch < 0.45) return null;
+  // A slender thing may be enlarged past the scene's limit as far as it must be to be thick enough to see.
+  const slender = Math.max(1, least / ((RULES.shortestLong + 8) * grow));
+  if (stretch > (camera.enlarge ?? 2.4) * grow * slender || stretch < 0.45) return null;
   const size = target / perMetre;
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);

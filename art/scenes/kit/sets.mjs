@@ -72,13 +72,15 @@ class SetBuilder {
     const why = {};
     const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
     this.lastFailure = () => Object.entries(why).sort((a, b) => b[1] - a[1])[0]?.[0] ?? 'no place suits it';
+    // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
+    // lying foreshortened or turned across.
+    let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
     for (let attempt = 0; attempt < TRIES; attempt++) {
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
         aspect,
-        // A little over what the rule asks, for a lying thing is foreshortened and a turned one thins at its ends.
-        least: decoration ? 0 : (RULES.thinnest * 1.4) / slenderness(thing.texture),
+        least,
       });
       if (!proposal) {
         fail('no place of its size');
@@ -113,6 +115,7 @@ class SetBuilder {
       const height = (solid.y1 - solid.y0 + 1) / 2;
       if (!decoration && thickness(solid.count / 4, width, height) < RULES.thinnest + 0.5) {
         fail('too thin to see or tap');
+        least *= 1.12;
         continue;
       }
       if (boxFault(box)) {

@@ -20,7 +20,7 @@ function room(stage) {
       [LEFT, 0, BACK],
       [RIGHT - LEFT, 0, 0],
       [0, 0, -4],
-      stone(28, 10, 36, { metres: 3, rows: 5, mortar: 0.5 }),
+      stone(28, 10, 42, { metres: 3, rows: 5, mortar: 0.5 }),
     );
     // Beside the barrels, the sacks, the crates and the foot of the stairs: never out on open flags.
     for (const [x0, x1, z] of [
@@ -233,8 +233,8 @@ export default {
     horizon: 470,
     sky: '#706878',
     bounce: '#806040',
-    ambient: 0.58,
-    exposure: 1.35,
+    ambient: 0.76,
+    exposure: 1.45,
     saturation: 1.18,
   },
   async build(stage) {
@@ -249,7 +249,10 @@ export default {
     cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
     lantern(stage, [-0.2, 2.1, 4.1], 2.9, { chain: 0.6, soft: 3 });
     lantern(stage, [RIGHT - 0.5, 1.95, 3.0], 1.2, { chain: 0.75, soft: 3 });
-    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.25, { fill: true });
+    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.5, { fill: true });
+    // Lamplight thrown back off the stone, low down, so that the floor and the near crates can be searched.
+    stage.light([-1.4, 0.9, 2.2], '#e0a070', 0.8, { fill: true });
+    stage.light([1.9, 0.9, 2.4], '#d89868', 0.75, { fill: true });
     await clutter(stage);
   },
   sets: {

@@ -128,7 +128,8 @@ function kitchen(stage) {
     ),
   );
   stage.named('table', () =>
-    stage.at([0.15, 0, 3.1], [3], () => {
+    // Drawn a little to the right of the hearth, so that its fire shows past the table's end.
+    stage.at([0.5, 0, 3.1], [3], () => {
       table(stage, 1.9, 0.95, 0.8, wood('#9a7a50'));
       box(stage, [0, 0.8, 0.3], [1.0, 0.005, 0.5], plain(), paint('#c8d0d8'));
       pot(stage, [-0.55, 0.8, 0.55], 0.22, random);
@@ -157,8 +158,11 @@ function kitchen(stage) {
     }),
   );
   stage.named('bench', () =>
-    stage.at([0.15, 0, 2.55], [3], () => {
+    stage.at([0.5, 0, 2.55], [3], () => {
       box(stage, [0, 0.42, 0], [1.6, 0.05, 0.3], wood('#8a6a44'));
+      // A folded cloth and a crock left on the bench, so that what lies there lies among things.
+      box(stage, [-0.3, 0.47, 0.02], [0.34, 0.04, 0.22], plain(), paint('#b8c4cc', 0.3));
+      pot(stage, [0.42, 0.47, 0.05], 0.2, stage.randomFor('bench crock'));
       stage.rest([-0.65, 0.47, 0.12], [0.65, 0.47, 0.12], { room: 0.4, tag: 'table' });
       for (const x of [-0.65, 0.65]) box(stage, [x, 0, 0.05], [0.06, 0.42, 0.2], wood('#6a4a30'));
     }),
@@ -179,10 +183,10 @@ async function things(stage) {
     wallShelf(stage, [2.05, 1.55, BACK], 0.5, { kinds: ['jar', 'gap'], random });
   });
   stage.named('floor', () => rug(stage, [-0.6, 0, 4.15], 1.6, 0.9, 4));
-  stage.named('chair', () => chair(stage, [1.45, 0, 2.45], -35));
+  stage.named('chair', () => chair(stage, [1.7, 0, 2.4], -35));
   stage.named('chair', () => chair(stage, [-1.05, 0, 2.55], 30));
   stage.named('stool', () =>
-    stage.at([1.55, 0, 3.3], [20], () => {
+    stage.at([1.85, 0, 3.6], [20], () => {
       lathe(
         stage,
         [0, 0.45, 0.15],
@@ -209,7 +213,7 @@ async function things(stage) {
       [0.75, 1.05, 4.7],
       [1.45, 1.75, 4.9],
       [-1.3, -1.05, 4.3],
-      [-0.5, 0.7, 3.5],
+      [-0.15, 1.05, 3.5],
       [-1.45, -1.2, 3.1],
       [-1.3, -1.1, 3.85],
     ]) {
@@ -239,27 +243,29 @@ async function things(stage) {
   await dress(stage, 'basket', [1.0, 0, 4.7], { size: 0.4 });
   stage.named('basket', () => stage.rest([0.9, 0.28, 4.66], [1.1, 0.28, 4.66], { room: 0.4, tag: 'table' }));
   await dress(stage, 'basket', [-1.8, 0.4, 3.0], { size: 0.32 });
-  await dress(stage, 'basket', [0.45, 0, 2.3], { size: 0.4 });
+  await dress(stage, 'basket', [0.8, 0, 2.3], { size: 0.4 });
   stage.named('floor', () => {
     // A rag rug in front of the bench, and a crock and a pail kept under it, so that the nearest boards are not bare.
     const near = stage.randomFor('near floor');
-    rug(stage, [0.1, 0, 2.3], 1.7, 0.45, -2);
-    pot(stage, [-0.35, 0, 2.68], 0.3, near);
-    milkCan(stage, [0.72, 0, 2.72], 0.36);
+    rug(stage, [0.45, 0, 2.3], 1.7, 0.45, -2);
+    pot(stage, [0, 0, 2.68], 0.3, near);
+    milkCan(stage, [1.07, 0, 2.72], 0.36);
     for (const [x0, x1, z] of [
-      [-0.1, 0.35, 2.62],
-      [-0.6, -0.45, 2.4],
+      [0.25, 0.7, 2.62],
+      [-0.25, -0.1, 2.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 0.4, tag: 'floor' });
   });
   for (let i = 0; i < 5; i++)
-    await dress(stage, 'potato', [0.33 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
+    await dress(stage, 'potato', [0.68 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
   stage.shows('potato');
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
   stage.light([-1.6, 1.2, 2.2], '#d8b088', 0.5, { fill: true });
   // A lantern over the table: the warm heart of the room, and a glint on every pan.
-  lantern(stage, [-0.35, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
+  lantern(stage, [0, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
+  // The fire's glow thrown out into the room, warm on the floor and the near side of the table.
+  stage.light([-0.95, 0.45, BACK - 0.7], '#ff8a48', 0.9, { fill: true });
   // The firelight reaching the corner by the churn and the crate, so that the left of the room reads.
   stage.light([-1.7, 0.7, 2.9], '#ffb070', 0.55, { fill: true });
 }
