@@ -156,7 +156,7 @@ peanuts                       | peanut         | peanuts       | 0.05 | lie     
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
-beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field lostcity
+beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field lostcity woodland
 goat                          | goat           | goats         | 0.8  | stand        | goat       | field
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
