@@ -11,6 +11,7 @@ import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
+const UPSTAIRS = ['old-key', 'key', 'closed-book', 'pencil', 'black-cat', 'hiking-boot', 'closed-umbrella'];
 
 function room(stage) {
   // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.
@@ -256,8 +257,9 @@ export default {
     await clutter(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },
-    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard' },
+    // The keys are set C's hunt; what the house upstairs keeps as well is left to its rooms.
+    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy', without: UPSTAIRS },
+    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard', without: UPSTAIRS },
     C: {
       hunt: { icon: 'key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
     },

@@ -12,6 +12,7 @@ import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.35, 2.35, 5.4, 2.8];
 const PANE = { x0: 0.75, x1: 1.65, y0: 1.15, y1: 2.05 };
+const OUT_OF_PLACE = ['sunflower', 'glasses', 'gloves', 'scarf', 'womans-hat', 'closed-book', 'old-key', 'pencil'];
 /** What hangs from a kitchen beam: bunches and strings of food, and mugs. */
 const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat', 'cup'];
 
@@ -323,9 +324,10 @@ export default {
     stores(stage);
   },
   sets: {
-    // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here.
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: ['sunflower'] },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: ['sunflower'] },
+    // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here; what is worn out of
+    // doors is left to the garden too, and the kitchen keeps to its own things.
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: OUT_OF_PLACE },
+    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: OUT_OF_PLACE },
     C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
   },
 };

@@ -26,6 +26,7 @@ import {
 import { painted } from '../kit/textures.mjs';
 
 const WALL_Z = 6.2;
+const STREET = ['top-hat', 'handbag', 'glasses', 'watch', 'compass', 'backpack', 'old-key', 'envelope'];
 
 function grounds(stage) {
   stage.named('ground', () => {
@@ -388,8 +389,9 @@ export default {
     await path(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
-    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
+    // What is carried in the street more than dropped in a garden is left to other scenes.
+    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy', without: STREET },
+    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard', without: STREET },
     // Twenty tools of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
