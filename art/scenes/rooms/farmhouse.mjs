@@ -1,6 +1,6 @@
 // Scene 16, the Farm House: the kitchen of the farm in the late afternoon, sun through the window, the fire lit,
 // herbs drying from the beams, the dresser full of plates and the table laid.
-import { bottle, crate, jar, pot, sack, stock } from '../kit/containers.mjs';
+import { bottle, crate, jar, pot, sack, stock, woodpile } from '../kit/containers.mjs';
 import { candle, lantern } from '../kit/fixtures.mjs';
 import { broom, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
@@ -17,8 +17,8 @@ const OUT_OF_PLACE = ['sunflower', 'glasses', 'gloves', 'scarf', 'womans-hat', '
 const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat', 'cup'];
 
 function room(stage) {
-  // Fresh limewash, warm in the firelight, stained only faintly.
-  const wall = plaster('#e4d8c0', { stain: 0.12, pits: 0.1 });
+  // Old limewash, warm in the firelight, smoked a little and worn where hands and shoulders have rubbed it.
+  const wall = plaster('#dccbaa', { stain: 0.26, pits: 0.18 });
   const lower = boards(26, 32, 34, 6);
   stage.named('wall', () => {
     // The back wall in four pieces round the window.
@@ -207,6 +207,16 @@ async function things(stage) {
     }),
   );
   stage.named('broom', () => broom(stage, [0.55, 0, BACK - 0.08], 8));
+  // Logs stacked by the hearth for the evening, and a shelf of crocks and a rail of hooks on the side wall by the
+  // door, where the room would otherwise show bare wall.
+  stage.named('woodpile', () => woodpile(stage, [-1.42, 0, 4.68], 0.45, 3, stage.randomFor('logs')));
+  stage.shows('log');
+  stage.named('shelf', () =>
+    stage.at([LEFT, 0, 3.3], [90], () => {
+      wallShelf(stage, [0, 2.0, 0], 0.8, { kinds: ['pot', 'jar', 'pot'], random: stage.randomFor('side shelf') });
+      hookBoard(stage, [-0.35, 0.35], 1.62, 0, 3, { drop: 0.5 });
+    }),
+  );
   stage.named('floor', () => {
     // Along the hearth, beside the sacks and the churn, under the table: never out on the open boards.
     for (const [x0, x1, z] of [
