@@ -138,6 +138,8 @@ function kitchen(stage) {
       bottle(stage, [0.75, 0.8, 0.7], 0.26, random);
       candle(stage, [-0.2, 0.8, 0.7], 0.14, 0.4);
       stage.rest([-0.8, 0.8, 0.05], [0.8, 0.8, 0.05], { room: 0.5, tag: 'table', depth: 0.04 });
+      // Further back, between the crock and the candle, so that what is left on the table is not all in a row.
+      stage.rest([-0.85, 0.8, 0.42], [0.1, 0.8, 0.42], { room: 0.5, tag: 'table', depth: 0.04 });
       for (const [x, z] of [
         [-0.2, 0.25],
         [0.35, 0.35],
