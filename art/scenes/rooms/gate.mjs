@@ -376,9 +376,9 @@ export default {
     fog: '#b08890',
     fogFrom: 9,
     fogRate: 0.008,
-    exposure: 1.15,
+    exposure: 1.2,
     vignette: 1.35,
-    saturation: 1.15,
+    saturation: 1.28,
   },
   async build(stage) {
     grounds(stage);
