@@ -7,7 +7,7 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { RULES, boxFault, likeness, overlaps, silhouette } from '../../art/scenes/kit/fairness.mjs';
+import { RULES, boxFault, likeness, overlaps, silhouette, thickness } from '../../art/scenes/kit/fairness.mjs';
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
@@ -59,16 +59,17 @@ async function bakedSet(number, letter) {
   };
 }
 
-/** The stage box of a picture's solid pixels (its faint shadow left out). */
+/** The stage box of a picture's solid pixels (its faint shadow left out), and how many they are. */
 function solidBox({ x, y, picture }) {
-  let [x0, x1, y0, y1] = [1e9, -1, 1e9, -1];
+  let [x0, x1, y0, y1, count] = [1e9, -1, 1e9, -1, 0];
   for (let py = 0; py < picture.height; py++) {
     for (let px = 0; px < picture.width; px++) {
       if (picture.data[(py * picture.width + px) * 4 + 3] < 160) continue;
       [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
+      count += 1;
     }
   }
-  return { x: x + x0, y: y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1 };
+  return { x: x + x0, y: y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1, count };
 }
 
 /** How much of a findable's solid picture the later entries leave to be seen. */
@@ -109,6 +110,12 @@ function contrast({ x, y, picture }, background) {
 }
 
 const WORDS = new Set([...CATALOGUE.values()].map((row) => row.word));
+/** The catalogue rows that a word can stand for. */
+const ROWS_BY_WORD = new Map();
+for (const row of CATALOGUE.values()) ROWS_BY_WORD.set(row.word, [...(ROWS_BY_WORD.get(row.word) ?? []), row]);
+/** Whether whatever two words stand for would be taken for each other. */
+const lookAlike = (a, b) =>
+  ROWS_BY_WORD.get(a).every((x) => ROWS_BY_WORD.get(b).every((y) => x.alike.some((g) => y.alike.includes(g))));
 
 for (const [number, scene] of Object.entries(SCENES)) {
   for (const letter of ['A', 'B', 'C']) {
@@ -134,6 +141,10 @@ for (const [number, scene] of Object.entries(SCENES)) {
           'a multiple group of two or more',
         );
         assert.equal(findables.filter((e) => e.kind === 'logo').length, 1, 'one studio logo');
+        const words = [...new Set(findables.filter((e) => e.kind !== 'logo').map((e) => e.word))];
+        for (const [k, a] of words.entries())
+          for (const b of words.slice(k + 1))
+            assert.ok(!lookAlike(a, b), `scene ${number} set ${letter} lists both ${a} and ${b}, look-alikes`);
         assert.ok(
           entries.findIndex((e) => e.kind === 'occluder') >
             entries.findLastIndex((e) => e.kind !== 'occluder' && e.kind !== 'decoration'),
@@ -146,6 +157,8 @@ for (const [number, scene] of Object.entries(SCENES)) {
         const box = boxes[k];
         const long = Math.max(box.width, box.height);
         assert.ok(long >= RULES.shortestLong && long <= RULES.longest, `${label(item)} is ${long} px long`);
+        const thick = thickness(box.count, box.width, box.height);
+        assert.ok(thick >= RULES.thinnest, `${label(item)} is only ${thick.toFixed(1)} px thick`);
         assert.equal(boxFault(box), null, `${label(item)}: ${boxFault(box)}`);
         const seen = shareSeen(entries, entries.indexOf(item));
         assert.ok(seen >= RULES.leastVisible - 0.03, `${label(item)} is only ${(seen * 100) | 0}% visible`);

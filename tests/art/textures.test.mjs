@@ -4,7 +4,8 @@ import fs from 'node:fs';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { iconPixels, linear } from '../../art/scenes/kit/textures.mjs';
+import { iconPixels, linear, withinFrame } from '../../art/scenes/kit/textures.mjs';
+import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { renderSvg } from '../../art/lib/svg.mjs';
 
 const ICONS = path.resolve(
@@ -74,4 +75,18 @@ test('a colour of three digits is the colour of six, and a colour that is none i
     assert.deepEqual(linear(short), linear(long), short);
   for (const bad of ['red', '#ffff', '#12345g', ''])
     assert.throws(() => linear(bad), new RegExp(`"${bad}" is not a colour`));
+});
+
+test('only what lies in its frame is drawn of a picture, drafts beside it left out', () => {
+  const inside = '<path fill="#a06841" d="M10 10h100v100H10z"/>';
+  const shade = '<linearGradient id="s"><stop stop-color="#fff"/></linearGradient>';
+  // A see-through group wholly off the canvas is what the rasteriser cannot draw.
+  const draft = '<g opacity=".5"><path d="M516 93h12v6h-12z"/><g><path d="M520 90h4v4h-4z"/></g></g>';
+  assert.equal(withinFrame(inside + shade + draft + '<path d="M-90 4h60v60h-60z"/>'), inside + shade);
+  assert.equal(withinFrame(inside), inside, 'a picture within its frame is left as it is');
+  // Every picture a scene can hide draws, turned as the catalogue turns it.
+  for (const row of CATALOGUE.values()) {
+    const { width, height } = iconPixels(row.icon, { turn: row.turn, pixels: 48 });
+    assert.ok(width > 8 && height > 8, `${row.icon} is drawn ${width} x ${height}`);
+  }
 });

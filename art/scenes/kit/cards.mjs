@@ -57,7 +57,7 @@ export function measure(render, prim) {
   let [all, seen, far, sum] = [0, 0, 0, 0];
   let [x0, x1, y0, y1] = [W, -1, 1e9, -1];
   // The solid part alone, which is what a player measures a thing by.
-  let [s0, s1, t0, t1] = [W, -1, 1e9, -1];
+  let [s0, s1, t0, t1, solidCount] = [W, -1, 1e9, -1, 0];
   scan(
     render.cam,
     prim,
@@ -79,12 +79,15 @@ export function measure(render, prim) {
       x1 = Math.max(x1, x);
       y0 = Math.min(y0, y);
       y1 = Math.max(y1, y);
-      if (a > 0.7) [s0, s1, t0, t1] = [Math.min(s0, x), Math.max(s1, x), Math.min(t0, y), Math.max(t1, y)];
+      if (a > 0.7) {
+        [s0, s1, t0, t1] = [Math.min(s0, x), Math.max(s1, x), Math.min(t0, y), Math.max(t1, y)];
+        solidCount += 1;
+      }
     },
     0.02,
   );
   const depth = sum / (pixels.length || 1);
-  const solid = { x0: s0, x1: s1, y0: t0, y1: t1 };
+  const solid = { x0: s0, x1: s1, y0: t0, y1: t1, count: solidCount };
   return { pixels, visible: all ? seen / all : 0, box: { x0, x1, y0, y1 }, solid, depth, far };
 }
 

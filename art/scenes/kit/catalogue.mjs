@@ -1,9 +1,12 @@
 // The things a scene can hide. Each row: the small-object picture it is drawn from (with a turn in degrees after a
 // slash), the word the find list shows, its plural, its real size in metres (longest side), the poses it takes
-// (stand, lie, hang), its look-alike group (one of a group per set, scenery included) and the places it belongs to.
+// (stand, lie, hang), its look-alike groups and the places it belongs to. The first group is the thing's own; any
+// after it are groups it is taken for at a glance (a mug for a padlock, its handle for a shackle). A set, scenery
+// included, shows no two things that have a group in common.
 const ROWS = `
 old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house
-locked                        | padlock        | padlocks      | 0.11 | hang lie     | lock       | basement gate
+key                           | key            | keys          | 0.11 | lie hang     | key        | basement
+locked                        | padlock        | padlocks      | 0.11 | hang lie     | lock clamp | basement gate
 candle                        | candle         | candles       | 0.2  | stand        | candle     | basement house
 mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house
 rat                           | rat            | rats          | 0.3  | stand        | rodent     | basement
@@ -11,14 +14,14 @@ mouse                         | mouse          | mice          | 0.12 | stand   
 spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate
 bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand lie    | bottle     | basement
 jar                           | jar            | jars          | 0.16 | stand        | jar        | basement house
-honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar        | house
+honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar mug    | house
 canned-food                   | tin can        | tin cans      | 0.11 | stand        | can        | basement
 potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house
 onion                         | onion          | onions        | 0.1  | lie stand hang     | onion      | basement house
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
 chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
-hammer/-40                    | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
+hammer/45                     | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
@@ -85,7 +88,7 @@ compass                       | compass        | compasses     | 0.09 | lie     
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house
 teacup-without-handle         | cup            | cups          | 0.1  | stand        | cup        | house
-beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup        | house basement
+beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup mug lock | house basement
 bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl       | house
 kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife      | house
 spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house
@@ -153,7 +156,7 @@ peanuts                       | peanut         | peanuts       | 0.05 | lie     
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
-beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field
+beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field lostcity woodland
 goat                          | goat           | goats         | 0.8  | stand        | goat       | field
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
@@ -188,7 +191,7 @@ black-bird                    | crow           | crows         | 0.3  | stand   
 bat                           | bat            | bats          | 0.3  | hang         | bat        | mill mansion
 dove                          | dove           | doves         | 0.28 | stand        | bird       | estate
 potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | field estate parlour
-lizard                        | lizard         | lizards       | 0.22 | lie          | lizard     | mansion
+lizard                        | lizard         | lizards       | 0.22 | stand lie    | lizard     | mansion
 brick                         | brick          | bricks        | 0.22 | lie stand    | brick      | mansion
 ladder                        | ladder         | ladders       | 1.2  | stand        | ladder     | mansion
 dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill mansion
@@ -375,6 +378,31 @@ green-apple                   | green apple    | green apples  | 0.08 | lie stan
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
+# The garden and the gate.
+kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate
+closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate
+skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement
+rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate
+label                         | label          | labels        | 0.08 | lie hang     | label      | gate house
+# The cellar.
+fly                           | fly            | flies         | 0.06 | stand hang   | fly        | basement house
+cockroach                     | cockroach      | cockroaches   | 0.08 | stand        | beetle     | basement
+sled                          | sledge         | sledges       | 0.7  | stand        | sledge     | basement
+boxing-glove                  | boxing glove   | boxing gloves | 0.3  | hang lie     | glove      | basement
+bowling                       | skittles       | skittles      | 0.35 | stand        | skittles   | basement
+videocassette                 | video tape     | video tapes   | 0.19 | lie stand    | tape       | basement
+wastebasket                   | waste bin      | waste bins    | 0.35 | stand        | bin bucket | basement house
+# The farm-house kitchen.
+beans                         | beans          | beans         | 0.08 | lie          | bean       | house basement
+olive                         | olives         | olives        | 0.07 | lie hang     | olive      | house
+ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement
+bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house
+cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house
+custard                       | custard        | custards      | 0.12 | stand        | pudding    | house
+mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement
+flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       | house
+birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house
+memo                          | note           | notes         | 0.15 | lie          | paper      | house
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
@@ -382,7 +410,8 @@ const POSES = { stand: 's', lie: 'l', hang: 'h' };
 /** The rows as objects, by icon name. */
 export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
-  const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
+  if (line.startsWith('#')) continue;
+  const [picture, word, plural, size, poses, groups, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {
@@ -392,7 +421,8 @@ for (const line of ROWS.trim().split('\n')) {
     plural,
     size: Number(size),
     poses: poses.split(/\s+/).map((pose) => POSES[pose]),
-    group,
+    group: groups.split(/\s+/)[0],
+    alike: groups.split(/\s+/),
     themes: themes.split(/\s+/),
   });
 }

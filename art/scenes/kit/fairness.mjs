@@ -13,6 +13,11 @@ export const RULES = {
   /** Mean difference (0-255 per channel, as a distance) from what lies behind it, and the least brightness. */
   leastContrast: 34,
   leastBrightness: 50,
+  /**
+   * The least mean thickness of a findable, in stage pixels: its solid pixels over the diagonal of their box. A key
+   * or a pencil drawn long enough but a few pixels wide can be neither seen nor tapped.
+   */
+  thinnest: 5,
   /** Two silhouettes this alike (share of their masks in common) are too easily taken for each other. */
   mostAlike: 0.86,
 };
@@ -25,6 +30,9 @@ export const HUD = [{ x: 200, y: 0, width: 10, height: 600 }];
 
 export const overlaps = (a, b, gap = 0) =>
   a.x < b.x + b.width + gap && b.x < a.x + a.width + gap && a.y < b.y + b.height + gap && b.y < a.y + a.height + gap;
+
+/** How thick a thing is on the whole: `solid` pixels spread over a box `width` by `height`, along its diagonal. */
+export const thickness = (solid, width, height) => solid / Math.hypot(width, height);
 
 /** What is wrong with a findable's box on the stage, or null. */
 export function boxFault(box) {

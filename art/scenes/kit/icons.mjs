@@ -25,7 +25,7 @@ export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint =
  */
 export async function dress(stage, icon, foot, { size, pose = 's', across, turn = 0, tint, group } = {}) {
   // Pictures the catalogue does not list (blossoms, grass) can dress a scene too, under a group given here.
-  const row = group ? { turn: 0, size, group } : entry(icon);
+  const row = group ? { turn: 0, size, alike: [group] } : entry(icon);
   const texture = await iconLook(icon, { turn: row.turn + turn });
   const prim = card(stage, texture, {
     foot: stage.point(foot),
@@ -35,5 +35,5 @@ export async function dress(stage, icon, foot, { size, pose = 's', across, turn 
   });
   if (tint) prim.tint = tint;
   stage.prims.push(prim);
-  stage.shows(row.group);
+  stage.shows(...row.alike);
 }

@@ -9,8 +9,11 @@ import { seededRandom } from '../../lib/random.mjs';
 
 const paintingRandom = (name) => seededRandom(`outdoor ${name}`);
 
-/** An evening sky on a far card, lit by itself: gradient, streaks of cloud, a low sun and distant hills. */
-export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55 } = {}) {
+/**
+ * An evening sky on a far card, lit by itself: gradient, streaks of cloud, a low sun and distant hills. `sun` is how
+ * far across the sun is, `sunHeight` how far down, each as a share of the card.
+ */
+export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55, sunHeight = 300 / 420 } = {}) {
   const random = stage.randomFor('sky');
   const hills = ['#8a7890', '#6c6480', '#4e5068']
     .map((colour, k) => {
@@ -26,7 +29,7 @@ export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55 } = {}
     '<linearGradient id="s" x2="0" y2="1"><stop offset=".1" stop-color="#33407a"/><stop offset=".45" stop-color="#9a7098"/>' +
       '<stop offset=".68" stop-color="#f09870"/><stop offset=".8" stop-color="#ffd890"/></linearGradient>' +
       '<radialGradient id="g"><stop stop-color="#fff6d8"/><stop offset=".15" stop-color="#ffe0a0"/><stop offset="1" stop-color="#fb6" stop-opacity="0"/></radialGradient>' +
-      `<rect width="1400" height="420" fill="url(#s)"/><circle cx="${1400 * sun}" cy="300" r="200" fill="url(#g)"/>${hills}`,
+      `<rect width="1400" height="420" fill="url(#s)"/><circle cx="${1400 * sun}" cy="${420 * sunHeight}" r="200" fill="url(#g)"/>${hills}`,
     [
       { cells: [3, 24], octaves: 4, colour: '#ffc4a0', strength: 2.4, offset: -1.3, name: 'cloud light' },
       { cells: [2, 20], octaves: 4, colour: '#584878', strength: 2.4, offset: -1.4, name: 'cloud dark' },

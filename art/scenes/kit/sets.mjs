@@ -4,7 +4,7 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
 import { entry, belongingTo } from './catalogue.mjs';
-import { RULES, boxFault, likeness, overlaps, silhouette } from './fairness.mjs';
+import { RULES, boxFault, likeness, overlaps, silhouette, thickness } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
@@ -32,6 +32,24 @@ const shrunk = ({ x, y, width, height }) => ({
   height: height * 0.6,
 });
 
+/** A picture's mean thickness over its length: how much longer than the least a slender thing must be drawn. */
+function slenderness(texture) {
+  texture.slenderness ??= (() => {
+    const { width, height, colour } = texture;
+    let [count, x0, x1, y0, y1] = [0, width, -1, height, -1];
+    for (let y = 0; y < height; y++) {
+      for (let x = 0; x < width; x++) {
+        if (colour[(y * width + x) * 4 + 3] <= 0.7) continue;
+        count += 1;
+        [x0, x1, y0, y1] = [Math.min(x0, x), Math.max(x1, x), Math.min(y0, y), Math.max(y1, y)];
+      }
+    }
+    const [w, h] = [x1 - x0 + 1, y1 - y0 + 1];
+    return count ? thickness(count, w, h) / Math.max(w, h) : 1;
+  })();
+  return texture.slenderness;
+}
+
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
 
 class SetBuilder {
@@ -54,11 +72,15 @@ class SetBuilder {
     const why = {};
     const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
     this.lastFailure = () => Object.entries(why).sort((a, b) => b[1] - a[1])[0]?.[0] ?? 'no place suits it';
+    // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
+    // lying foreshortened or turned across.
+    let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
     for (let attempt = 0; attempt < TRIES; attempt++) {
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
         aspect,
+        least,
       });
       if (!proposal) {
         fail('no place of its size');
@@ -87,6 +109,13 @@ class SetBuilder {
       // A little margin: halving the picture softens its edge, and the game measures what is left.
       if (long < RULES.shortestLong + 2 || long > RULES.longest - 2) {
         fail(long < RULES.shortestLong + 2 ? 'too small' : 'too large');
+        continue;
+      }
+      const width = (solid.x1 - solid.x0 + 1) / 2;
+      const height = (solid.y1 - solid.y0 + 1) / 2;
+      if (!decoration && thickness(solid.count / 4, width, height) < RULES.thinnest + 0.5) {
+        fail('too thin to see or tap');
+        least *= 1.12;
         continue;
       }
       if (boxFault(box)) {
@@ -128,25 +157,35 @@ class SetBuilder {
     return false;
   }
 
+  /** Whether the set, scenery included, already shows something `row` could be taken for. */
+  shows(row) {
+    return row.alike.some((group) => this.groups.has(group));
+  }
+
+  /** Counts `row`'s groups as shown. */
+  showing(row) {
+    for (const group of row.alike) this.groups.add(group);
+  }
+
   async findable(icon, options = {}) {
     const row = entry(icon);
-    if (this.groups.has(row.group)) return false;
+    if (this.shows(row)) return false;
     const thing = { name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) };
     if (!this.place({ ...thing, ...options })) return false;
-    this.groups.add(row.group);
+    this.showing(row);
     return true;
   }
 
   /** Two or three of one thing listed together under its plural. */
   async multiple(icon, count) {
     const row = entry(icon);
-    if (this.groups.has(row.group)) throw new Error(`${this.label}: the scenery already shows a look-alike of ${icon}`);
+    if (this.shows(row)) throw new Error(`${this.label}: the scenery already shows a look-alike of ${icon}`);
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
       if (!this.place(thing)) throw new Error(`${this.label}: ${row.word} number ${k} of ${count} found no fair spot`);
     }
-    this.groups.add(row.group);
+    this.showing(row);
   }
 
   logo() {
@@ -165,7 +204,7 @@ class SetBuilder {
         row,
         texture: await iconLook(icon, { turn: row.turn }),
       };
-      if (this.place(thing, { decoration: true })) this.groups.add(row.group);
+      if (this.place(thing, { decoration: true })) this.showing(row);
     }
   }
 
@@ -206,7 +245,7 @@ export async function searchSet(render, stage, scene, letter, plan) {
   let count = 0;
   for (const row of order) {
     if (count === plan.count) break;
-    if (set.groups.has(row.group)) continue;
+    if (set.shows(row)) continue;
     if (await set.findable(row.icon)) count++;
     else missed.push(`${row.word} (${set.lastFailure()})`);
   }

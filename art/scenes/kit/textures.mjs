@@ -3,7 +3,8 @@
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { renderSvg } from '../../lib/svg.mjs';
+import { Resvg } from '@resvg/resvg-js';
+import { renderSvg, svgDocument } from '../../lib/svg.mjs';
 import { DRAWN } from './drawn.mjs';
 import { noiseTile } from './noise.mjs';
 
@@ -179,6 +180,38 @@ const ICONS = path.join(
   '../../node_modules/@iconify-json/noto/icons.json',
 );
 let icons = null;
+const framed = new Map();
+
+/** The markup's top-level elements, each whole with what it holds. */
+function topLevel(markup) {
+  const pieces = [];
+  let [depth, start] = [0, 0];
+  for (const tag of markup.matchAll(/<(\/?)[^>]*?(\/?)>/g)) {
+    if (depth === 0) start = tag.index;
+    if (tag[1]) depth--;
+    else if (!tag[2]) depth++;
+    if (depth === 0) pieces.push(markup.slice(start, tag.index + tag[0].length));
+  }
+  return pieces;
+}
+
+const FRAME = 128;
+const meetsFrame = (box) => !box || (box.x < FRAME && box.y < FRAME && box.x + box.width > 0 && box.y + box.height > 0);
+const boundsOf = (markup) => new Resvg(svgDocument(FRAME, FRAME, markup)).getBBox();
+
+/**
+ * An icon's drawing less whatever of it lies wholly outside its frame. Some pictures keep their artist's spare
+ * drafts beside the frame, and a see-through group drawn wholly off the canvas makes the rasteriser give up, so
+ * they go before the picture is drawn.
+ */
+export function withinFrame(body) {
+  const whole = boundsOf(body);
+  if (!whole || (whole.x >= 0 && whole.y >= 0 && whole.x + whole.width <= FRAME && whole.y + whole.height <= FRAME))
+    return body;
+  return topLevel(body)
+    .filter((piece) => meetsFrame(boundsOf(piece)))
+    .join('');
+}
 
 /** The icon `name`, turned by `turn` degrees, trimmed and drawn to fit `pixels`, as straight RGBA. */
 export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
@@ -186,7 +219,8 @@ export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   // The package's picture, or one drawn here where it has none.
   const icon = icons[name] ?? DRAWN[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
-  const turned = `<g transform="rotate(${turn} 64 64)">${icon.body}</g>`;
+  if (!framed.has(name)) framed.set(name, withinFrame(icon.body));
+  const turned = `<g transform="rotate(${turn} 64 64)">${framed.get(name)}</g>`;
   // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size. Turned
   // about its middle, the 128-unit picture reaches at most 64 * sqrt(2) < 96 units from it: 192 units hold it all.
   const probe = renderSvg(192, 192, `<g transform="translate(32 32)">${turned}</g>`, 0.5);

@@ -11,6 +11,7 @@ import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
+const UPSTAIRS = ['old-key', 'key', 'closed-book', 'pencil', 'black-cat', 'hiking-boot', 'closed-umbrella'];
 
 function room(stage) {
   // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.
@@ -20,7 +21,7 @@ function room(stage) {
       [LEFT, 0, BACK],
       [RIGHT - LEFT, 0, 0],
       [0, 0, -4],
-      stone(28, 10, 36, { metres: 3, rows: 5, mortar: 0.5 }),
+      stone(28, 10, 42, { metres: 3, rows: 5, mortar: 0.5 }),
     );
     // Beside the barrels, the sacks, the crates and the foot of the stairs: never out on open flags.
     for (const [x0, x1, z] of [
@@ -233,8 +234,8 @@ export default {
     horizon: 470,
     sky: '#706878',
     bounce: '#806040',
-    ambient: 0.58,
-    exposure: 1.35,
+    ambient: 0.76,
+    exposure: 1.45,
     saturation: 1.18,
   },
   async build(stage) {
@@ -249,14 +250,18 @@ export default {
     cobweb(stage, [RIGHT - 0.01, CEILING, BACK - 0.01], [-0.6, 0, 0], [0, -0.6, 0]);
     lantern(stage, [-0.2, 2.1, 4.1], 2.9, { chain: 0.6, soft: 3 });
     lantern(stage, [RIGHT - 0.5, 1.95, 3.0], 1.2, { chain: 0.75, soft: 3 });
-    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.25, { fill: true });
+    stage.light([0.3, 1.8, 1.0], '#d0a888', 1.5, { fill: true });
+    // Lamplight thrown back off the stone, low down, so that the floor and the near crates can be searched.
+    stage.light([-1.4, 0.9, 2.2], '#e0a070', 0.8, { fill: true });
+    stage.light([1.9, 0.9, 2.4], '#d89868', 0.75, { fill: true });
     await clutter(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy' },
-    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard' },
+    // The keys are set C's hunt; what the house upstairs keeps as well is left to its rooms.
+    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy', without: UPSTAIRS },
+    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard', without: UPSTAIRS },
     C: {
-      hunt: { icon: 'old-key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
+      hunt: { icon: 'key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
     },
   },
 };

@@ -1,6 +1,6 @@
 // Scene 16, the Farm House: the kitchen of the farm in the late afternoon, sun through the window, the fire lit,
 // herbs drying from the beams, the dresser full of plates and the table laid.
-import { bottle, crate, jar, pot, sack, stock } from '../kit/containers.mjs';
+import { bottle, crate, jar, pot, sack, stock, woodpile } from '../kit/containers.mjs';
 import { candle, lantern } from '../kit/fixtures.mjs';
 import { broom, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
@@ -12,12 +12,13 @@ import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.35, 2.35, 5.4, 2.8];
 const PANE = { x0: 0.75, x1: 1.65, y0: 1.15, y1: 2.05 };
+const OUT_OF_PLACE = ['sunflower', 'glasses', 'gloves', 'scarf', 'womans-hat', 'closed-book', 'old-key', 'pencil'];
 /** What hangs from a kitchen beam: bunches and strings of food, and mugs. */
 const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat', 'cup'];
 
 function room(stage) {
-  // Fresh limewash, warm in the firelight, stained only faintly.
-  const wall = plaster('#e4d8c0', { stain: 0.12, pits: 0.1 });
+  // Old limewash, warm in the firelight, smoked a little and worn where hands and shoulders have rubbed it.
+  const wall = plaster('#dccbaa', { stain: 0.26, pits: 0.18 });
   const lower = boards(26, 32, 34, 6);
   stage.named('wall', () => {
     // The back wall in four pieces round the window.
@@ -128,7 +129,8 @@ function kitchen(stage) {
     ),
   );
   stage.named('table', () =>
-    stage.at([0.15, 0, 3.1], [3], () => {
+    // Drawn a little to the right of the hearth, so that its fire shows past the table's end.
+    stage.at([0.5, 0, 3.1], [3], () => {
       table(stage, 1.9, 0.95, 0.8, wood('#9a7a50'));
       box(stage, [0, 0.8, 0.3], [1.0, 0.005, 0.5], plain(), paint('#c8d0d8'));
       pot(stage, [-0.55, 0.8, 0.55], 0.22, random);
@@ -136,6 +138,8 @@ function kitchen(stage) {
       bottle(stage, [0.75, 0.8, 0.7], 0.26, random);
       candle(stage, [-0.2, 0.8, 0.7], 0.14, 0.4);
       stage.rest([-0.8, 0.8, 0.05], [0.8, 0.8, 0.05], { room: 0.5, tag: 'table', depth: 0.04 });
+      // Further back, between the crock and the candle, so that what is left on the table is not all in a row.
+      stage.rest([-0.85, 0.8, 0.42], [0.1, 0.8, 0.42], { room: 0.5, tag: 'table', depth: 0.04 });
       for (const [x, z] of [
         [-0.2, 0.25],
         [0.35, 0.35],
@@ -157,8 +161,11 @@ function kitchen(stage) {
     }),
   );
   stage.named('bench', () =>
-    stage.at([0.15, 0, 2.55], [3], () => {
+    stage.at([0.5, 0, 2.55], [3], () => {
       box(stage, [0, 0.42, 0], [1.6, 0.05, 0.3], wood('#8a6a44'));
+      // A folded cloth and a crock left on the bench, so that what lies there lies among things.
+      box(stage, [-0.3, 0.47, 0.02], [0.34, 0.04, 0.22], plain(), paint('#b8c4cc', 0.3));
+      pot(stage, [0.42, 0.47, 0.05], 0.2, stage.randomFor('bench crock'));
       stage.rest([-0.65, 0.47, 0.12], [0.65, 0.47, 0.12], { room: 0.4, tag: 'table' });
       for (const x of [-0.65, 0.65]) box(stage, [x, 0, 0.05], [0.06, 0.42, 0.2], wood('#6a4a30'));
     }),
@@ -179,10 +186,10 @@ async function things(stage) {
     wallShelf(stage, [2.05, 1.55, BACK], 0.5, { kinds: ['jar', 'gap'], random });
   });
   stage.named('floor', () => rug(stage, [-0.6, 0, 4.15], 1.6, 0.9, 4));
-  stage.named('chair', () => chair(stage, [1.45, 0, 2.45], -35));
+  stage.named('chair', () => chair(stage, [1.7, 0, 2.4], -35));
   stage.named('chair', () => chair(stage, [-1.05, 0, 2.55], 30));
   stage.named('stool', () =>
-    stage.at([1.55, 0, 3.3], [20], () => {
+    stage.at([1.85, 0, 3.6], [20], () => {
       lathe(
         stage,
         [0, 0.45, 0.15],
@@ -202,6 +209,16 @@ async function things(stage) {
     }),
   );
   stage.named('broom', () => broom(stage, [0.55, 0, BACK - 0.08], 8));
+  // Logs stacked by the hearth for the evening, and a shelf of crocks and a rail of hooks on the side wall by the
+  // door, where the room would otherwise show bare wall.
+  stage.named('woodpile', () => woodpile(stage, [-1.42, 0, 4.68], 0.45, 3, stage.randomFor('logs')));
+  stage.shows('log');
+  stage.named('shelf', () =>
+    stage.at([LEFT, 0, 3.3], [90], () => {
+      wallShelf(stage, [0, 2.0, 0], 0.8, { kinds: ['pot', 'jar', 'pot'], random: stage.randomFor('side shelf') });
+      hookBoard(stage, [-0.35, 0.35], 1.62, 0, 3, { drop: 0.5 });
+    }),
+  );
   stage.named('floor', () => {
     // Along the hearth, beside the sacks and the churn, under the table: never out on the open boards.
     for (const [x0, x1, z] of [
@@ -209,7 +226,7 @@ async function things(stage) {
       [0.75, 1.05, 4.7],
       [1.45, 1.75, 4.9],
       [-1.3, -1.05, 4.3],
-      [-0.5, 0.7, 3.5],
+      [-0.15, 1.05, 3.5],
       [-1.45, -1.2, 3.1],
       [-1.3, -1.1, 3.85],
     ]) {
@@ -239,27 +256,29 @@ async function things(stage) {
   await dress(stage, 'basket', [1.0, 0, 4.7], { size: 0.4 });
   stage.named('basket', () => stage.rest([0.9, 0.28, 4.66], [1.1, 0.28, 4.66], { room: 0.4, tag: 'table' }));
   await dress(stage, 'basket', [-1.8, 0.4, 3.0], { size: 0.32 });
-  await dress(stage, 'basket', [0.45, 0, 2.3], { size: 0.4 });
+  await dress(stage, 'basket', [0.8, 0, 2.3], { size: 0.4 });
   stage.named('floor', () => {
     // A rag rug in front of the bench, and a crock and a pail kept under it, so that the nearest boards are not bare.
     const near = stage.randomFor('near floor');
-    rug(stage, [0.1, 0, 2.3], 1.7, 0.45, -2);
-    pot(stage, [-0.35, 0, 2.68], 0.3, near);
-    milkCan(stage, [0.72, 0, 2.72], 0.36);
+    rug(stage, [0.45, 0, 2.3], 1.7, 0.45, -2);
+    pot(stage, [0, 0, 2.68], 0.3, near);
+    milkCan(stage, [1.07, 0, 2.72], 0.36);
     for (const [x0, x1, z] of [
-      [-0.1, 0.35, 2.62],
-      [-0.6, -0.45, 2.4],
+      [0.25, 0.7, 2.62],
+      [-0.25, -0.1, 2.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 0.4, tag: 'floor' });
   });
   for (let i = 0; i < 5; i++)
-    await dress(stage, 'potato', [0.33 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
+    await dress(stage, 'potato', [0.68 + i * 0.06, 0.26 + (i % 2) * 0.02, 2.28], { size: 0.09 });
   stage.shows('potato');
   stage.shows('bottle', 'jar', 'basket', 'broom', 'sack', 'candle', 'box');
   stage.light([0.5, 1.8, 0.8], '#d8c0a0', 1.0, { fill: true });
   stage.light([-1.6, 1.2, 2.2], '#d8b088', 0.5, { fill: true });
   // A lantern over the table: the warm heart of the room, and a glint on every pan.
-  lantern(stage, [-0.35, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
+  lantern(stage, [0, 1.95, 2.85], 0.9, { chain: 0.85, soft: 3 });
+  // The fire's glow thrown out into the room, warm on the floor and the near side of the table.
+  stage.light([-0.95, 0.45, BACK - 0.7], '#ff8a48', 0.9, { fill: true });
   // The firelight reaching the corner by the churn and the crate, so that the left of the room reads.
   stage.light([-1.7, 0.7, 2.9], '#ffb070', 0.55, { fill: true });
 }
@@ -317,9 +336,10 @@ export default {
     stores(stage);
   },
   sets: {
-    // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here.
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: ['sunflower'] },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: ['sunflower'] },
+    // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here; what is worn out of
+    // doors is left to the garden too, and the kitchen keeps to its own things.
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: OUT_OF_PLACE },
+    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: OUT_OF_PLACE },
     C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
   },
 };

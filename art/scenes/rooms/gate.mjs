@@ -26,6 +26,7 @@ import {
 import { painted } from '../kit/textures.mjs';
 
 const WALL_Z = 6.2;
+const STREET = ['top-hat', 'handbag', 'glasses', 'watch', 'compass', 'backpack', 'old-key', 'envelope'];
 
 function grounds(stage) {
   stage.named('ground', () => {
@@ -99,7 +100,7 @@ function gateway(stage) {
   stage.named('pillar', () => {
     for (const x of [-1.5, 1.5]) {
       box(stage, [x, 2.3, WALL_Z - 0.32], [0.035, 0.035, 0.3], plain(), { tint: '#2a2826', spec: 0.4 });
-      lantern(stage, [x, 1.98, WALL_Z - 0.28], 0.9, { chain: 0.34, fill: true });
+      lantern(stage, [x, 1.98, WALL_Z - 0.28], 1.3, { chain: 0.34, fill: true });
     }
   });
   stage.named('step', () => {
@@ -139,8 +140,22 @@ function gateway(stage) {
 
 function beyond(stage) {
   const random = stage.randomFor('beyond');
-  sky(stage, { z: 90, width: 150, height: 60, sun: 0.4 });
-  distantHouse(stage, [0.8, 0, 34], [16, 8, 8], random);
+  // The sun going down just over the gate, framed by its pillars; the house stands off to the left of it.
+  sky(stage, { z: 90, width: 150, height: 60, sun: 0.515, sunHeight: 0.56 });
+  distantHouse(stage, [-8.5, 0, 30], [12, 7, 8], random);
+  stage.named('far garden', () => {
+    // Clipped yews each side of the walk beyond the gate, the gap between them open to the sunset.
+    const yews = stage.randomFor('yews');
+    for (const [x, z, r, h] of [
+      [-2.3, 12, 0.7, 1.2],
+      [-3.6, 12.5, 0.8, 1.1],
+      [2.6, 12, 0.7, 1.25],
+      [3.9, 12.6, 0.8, 1.05],
+      [-1.7, 17, 0.6, 1.0],
+      [2.2, 17.5, 0.6, 1.0],
+    ])
+      foliage(stage, [x, h, z], [r, h, r], 86 + yews(-6, 6), yews);
+  });
   stage.named('trees', () => {
     for (const [x, z, h] of [
       [-7, 16, 9],
@@ -180,7 +195,7 @@ function shed(stage) {
     ])
       forgedHook(stage, [x, y, 3.94], { drop: 0.8 });
   });
-  stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25, random));
+  stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25));
 }
 
 /** The flagged path up to the gate: worn stones, tufts at its edges, and what was dropped beside it. */
@@ -208,15 +223,51 @@ async function path(stage) {
           stone(30, 8, 50, { rows: 1, metres: 0.5 }),
         );
     }
-    // Beside the stones of the path, where a dropped thing would lie.
+    // Along the kerb of the path, in the tufts between its edging stones and the borders: never out on the flags.
     for (const [x0, x1, z] of [
-      [-0.85, -0.45, 3.35],
-      [0.5, 0.85, 3.8],
-      [-0.8, -0.5, 4.7],
-      [0.45, 0.8, 5.3],
+      [-1.35, -1.12, 3.35],
+      [1.12, 1.35, 3.8],
+      [-1.35, -1.12, 4.7],
+      [1.12, 1.3, 5.3],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
+  // Loose stones kicked to the path's edges, tufts round them and leaves blown against them.
+  const kerb = stage.randomFor('kerb');
+  stage.named('kerb', () => {
+    for (let i = 0; i < 16; i++) {
+      const side = i % 2 ? 1 : -1;
+      const [w, z] = [kerb(0.08, 0.16), kerb(3.0, 5.8)];
+      box(stage, [side * kerb(1.12, 1.3), 0, z], [w, w * 0.5, w * 0.8], stone(30, 8, 46 + kerb(-8, 8), { rows: 1 }));
+    }
+    const tufts = [];
+    for (let i = 0; i < 22; i++) tufts.push([(i % 2 ? 1 : -1) * kerb(1.1, 1.35), kerb(3.0, 5.9)]);
+    grass(stage, tufts, 0.2);
+  });
+  // The near flags, least swept: moss in their joints and the first leaves of autumn.
+  const near = stage.randomFor('near flags');
+  stage.named('grass', () => {
+    const tufts = [];
+    for (let i = 0; i < 16; i++) tufts.push([near(-0.9, 0.9), near(2.8, 3.9)]);
+    grass(stage, tufts, 0.16);
+  });
+  for (let i = 0; i < 12; i++) {
+    await dress(stage, near.pick(['fallen-leaf', 'maple-leaf']), [near(-0.9, 0.9), 0.04, near(2.8, 4.0)], {
+      size: 0.13,
+      pose: 'l',
+      turn: near(-70, 70),
+      group: 'leaf',
+    });
+  }
+  for (let i = 0; i < 10; i++) {
+    const side = i % 2 ? 1 : -1;
+    await dress(stage, kerb.pick(['fallen-leaf', 'maple-leaf']), [side * kerb(1.1, 1.3), 0.03, kerb(3.0, 5.6)], {
+      size: 0.12,
+      pose: 'l',
+      turn: kerb(-60, 60),
+      group: 'leaf',
+    });
+  }
   stage.named('grass', () => {
     const points = [];
     for (let i = 0; i < 26; i++) points.push([random.pick([-1, 1]) * random(0.85, 1.2), random(2.9, 5.8)]);
@@ -304,6 +355,8 @@ async function garden(stage) {
     await dress(stage, 'fallen-leaf', [x, 0.005, z], { size: 0.12, pose: 'l', turn: random(-60, 60) });
   }
   stage.light([-16, 8, 1], '#ffb878', 1.9, { aim: [0, 0.5, 6], span: 16, soft: 2 });
+  // The sun itself, low beyond the gate: it rims the bars and lays long light up the path.
+  stage.light([1.5, 6, 80], '#ffa860', 1.3, { aim: [0, 0.5, 5], span: 12, soft: 2 });
   stage.light([2, 6, -4], '#8090c0', 0.5, { fill: true });
 }
 
@@ -323,8 +376,9 @@ export default {
     fog: '#b08890',
     fogFrom: 9,
     fogRate: 0.008,
-    exposure: 1.15,
-    saturation: 1.15,
+    exposure: 1.2,
+    vignette: 1.35,
+    saturation: 1.28,
   },
   async build(stage) {
     grounds(stage);
@@ -335,13 +389,15 @@ export default {
     await path(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy' },
-    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard' },
-    // Twenty tools (and the gloves) of the gardener's lean-to and the workshop, each a different one.
+    // What is carried in the street more than dropped in a garden is left to other scenes.
+    A: { count: 30, multiple: ['rock', 3], difficulty: 'easy', without: STREET },
+    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard', without: STREET },
+    // Twenty tools of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
         icons: [
           'hammer',
+          'magnifying-glass-tilted-left',
           'wrench',
           'fishing-pole',
           'carpentry-saw',
@@ -352,14 +408,13 @@ export default {
           'magnet',
           'flashlight',
           'paintbrush',
-          'gloves',
+          'straight-ruler',
           'ladder',
           'plunger',
           'scissors',
           'bucket',
           'broom',
-          'chains',
-          'knot',
+          'triangular-ruler',
           'toolbox',
         ],
       },
