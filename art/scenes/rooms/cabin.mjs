@@ -167,7 +167,8 @@ async function furnishing(stage) {
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
   await dress(stage, 'basket', [2.05, 0, BACK - 1.15], { size: 0.4 });
-  stage.shows('barrel', 'sack', 'box', 'bottle', 'jar', 'pot', 'log', 'basket', 'lamp');
+  // The books on the rack; and the crock on the barrel, which could pass for a candle.
+  stage.shows('barrel', 'sack', 'box', 'bottle', 'jar', 'pot', 'log', 'basket', 'lamp', 'book', 'candle');
 }
 
 export default {
@@ -282,7 +283,6 @@ export default {
         'black-cat',
         'owl',
         'teddy-bear',
-        'candle',
       ],
       without: [
         'meat-on-bone',
