@@ -45,7 +45,7 @@ function blueHour(stage) {
     () =>
       `<circle cx="${random(0, 1400) | 0}" cy="${random(0, 420) | 0}" r="${random(0.8, 2)}" fill="#fff" opacity="${random(0.4, 0.9)}"/>`,
   ).join('');
-  // The card spans 100 m down to -10 m at 90 m away: the horizon falls at 89% of its height, the moon above the roof.
+  // The card spans 200 m across and 100 m down to -10 m at 90 m away: the horizon falls at 89% of its height, the moon above the roof.
   const texture = painted(
     1400,
     1030,
@@ -59,7 +59,7 @@ function blueHour(stage) {
     [{ cells: [3, 30], octaves: 4, colour: '#8a90c0', strength: 1.6, offset: -1.2, name: 'cloud light' }],
     { bump: 0 },
   );
-  stage.named('sky', () => stage.flat([-75, 100, 90], [150, 0, 0], [0, -110, 0], texture, { glow: 0.9 }));
+  stage.named('sky', () => stage.flat([-100, 100, 90], [200, 0, 0], [0, -110, 0], texture, { glow: 0.9 }));
   // The moon's light, cool and low from the upper right; the sky's fill; a last warmth from the west.
   stage.light([40, 40, -10], '#8ea4e8', 0.75, { aim: [0, 1, FRONT - 2], span: 22, soft: 2 });
   stage.light([0, 8, -6], '#6a78b0', 0.45, { fill: true });
@@ -445,6 +445,8 @@ export default {
         'hiking-boot',
         'chestnut',
       ],
+      // A ladder small enough for a sill would look like a toy.
+      without: ['ladder'],
     },
     // The lanterns carved for the evening, set out wherever one will stand.
     C: { hunt: { icon: 'jack-o-lantern', count: 20, hues: [-20, 15] } },
