@@ -45,9 +45,9 @@ const pane = (lit, curtain) =>
 
 /**
  * A tall sash window in a wall at z, its foot at (x, y): the pane, glazing bars, a stone surround with a keystone,
- * a sill that takes things, and shutters if asked. `lit` makes the room behind it glow.
+ * a sill that takes things (unless `sill` is false), and shutters if asked. `lit` makes the room behind it glow.
  */
-export function sash(stage, [x, y, z], w, h, { lit = false, curtain = '#7a2a2a', shutters = null } = {}) {
+export function sash(stage, [x, y, z], w, h, { lit = false, curtain = '#7a2a2a', shutters = null, sill = true } = {}) {
   stage.flat([x - w / 2, y + h, z + 0.12], [w, 0, 0], [0, -h, 0], pane(lit, curtain), { glow: lit ? 1.15 : 0.5 });
   const bar = { tint: '#e8e0d0' };
   for (const dx of [-w / 2, -w / 6, w / 6, w / 2]) box(stage, [x + dx, y, z + 0.06], [0.035, h, 0.03], plain(), bar);
@@ -57,7 +57,7 @@ export function sash(stage, [x, y, z], w, h, { lit = false, curtain = '#7a2a2a',
   box(stage, [x, y + h, z - 0.08], [w + 0.4, 0.22, 0.2], surround);
   box(stage, [x, y + h - 0.02, z - 0.12], [0.18, 0.3, 0.1], surround);
   box(stage, [x, y - 0.1, z - 0.2], [w + 0.36, 0.1, 0.3], surround);
-  stage.rest([x - w / 2 + 0.05, y, z - 0.12], [x + w / 2 - 0.05, y, z - 0.12], { room: h * 0.45 });
+  if (sill) stage.rest([x - w / 2 + 0.05, y, z - 0.12], [x + w / 2 - 0.05, y, z - 0.12], { room: h * 0.45 });
   if (shutters) {
     const slats = once(`shutter ${shutters}`, () =>
       painted(

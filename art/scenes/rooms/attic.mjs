@@ -173,6 +173,14 @@ function keepsakes(stage) {
 }
 
 const TOYS = [
+  'boxing-glove',
+  'carousel-horse',
+  'clapper-board',
+  'film-frames',
+  'cricket-game',
+  'ice-hockey',
+  'trombone',
+  'military-helmet',
   'nesting-dolls',
   'crown',
   'trophy',
@@ -214,6 +222,14 @@ const TOYS = [
   'chains',
 ];
 const TRUNK = [
+  'television',
+  'videocassette',
+  'floppy-disk',
+  'movie-camera',
+  'clipboard',
+  'graduation-cap',
+  'label',
+  'love-letter',
   'hourglass-done',
   'crystal-ball',
   'banjo',

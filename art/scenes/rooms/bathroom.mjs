@@ -175,8 +175,10 @@ async function fittings(stage) {
         painted(
           90,
           120,
-          '<rect width="90" height="120" fill="#e8e0cc"/><path d="M45 110V50" stroke="#4a6a3a" stroke-width="3"/>' +
-            '<path d="M45 70Q20 60 18 36Q40 40 45 70zM45 60Q70 50 72 26Q50 32 45 60z" fill="#5a8a4a"/><circle cx="45" cy="40" r="12" fill="#c86a7a"/>',
+          // Bulrushes by a pond: a painted flower or boat would pass for something on the list.
+          '<rect width="90" height="120" fill="#e8e0cc"/><path d="M0 96Q45 88 90 96V120H0z" fill="#8ab0b0"/>' +
+            '<path d="M30 104V40M45 100V30M60 104V46M38 102Q30 70 20 52M54 102Q64 76 74 60" stroke="#5a7a3a" stroke-width="2.5" fill="none"/>' +
+            '<path d="M27 42h6v18h-6zM42 32h6v18h-6zM57 48h6v16h-6z" fill="#7a4a2a"/>',
         ),
       ),
     ),
@@ -191,7 +193,8 @@ async function fittings(stage) {
         120,
         90,
         '<rect width="120" height="90" fill="#b8d0d8"/><path d="M0 60Q30 50 60 58T120 52V90H0z" fill="#4a7a8a"/>' +
-          '<path d="M30 56l14-30 14 30z" fill="#f4ecd8"/><path d="M28 58h34l-6 6H34z" fill="#6a3a2a"/>',
+          '<path d="M62 62Q80 48 100 60z" fill="#5a5048"/><path d="M77 56V24h8v32z" fill="#f4ecd8"/>' +
+          '<path d="M77 32h8v5h-8zM77 44h8v5h-8z" fill="#b84a3a"/><path d="M75 24h12l-6-8z" fill="#6a3a2a"/>',
       ),
     ),
   );

@@ -161,6 +161,31 @@ async function yard(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
+  stage.named('bracken', () => {
+    // Low clumps of dying bracken and bramble about the yard, so that what is dropped in the open lies against one.
+    for (const [x, z] of [
+      [0.5, 5.9],
+      [1.05, 4.1],
+      [-0.6, 3.6],
+      [2.2, 3.9],
+      [0.65, 4.5],
+      [-1.55, 3.3],
+      [3.25, 4.7],
+      [-3.35, 3.9],
+      [4.15, 3.7],
+      [1.65, 5.2],
+      [-4.05, 5.3],
+    ]) {
+      const r = random(0.28, 0.4);
+      foliage(
+        stage,
+        [x + random(-0.1, 0.1), r * 0.55, z + 0.28],
+        [r, r * 0.7, r * 0.6],
+        random.pick([30, 44, 60]),
+        random,
+      );
+    }
+  });
   stage.named('grass', () => {
     const points = [];
     for (let i = 0; i < 110; i++) points.push([random(-5.5, 5.5), random(3, 11)]);
@@ -248,7 +273,8 @@ export default {
         'scarf',
         'spider',
       ],
-      without: ['blueberries', 'herb'],
+      // The larger beasts would have to be drawn smaller than the rabbits to fit the yard.
+      without: ['blueberries', 'herb', 'deer', 'beaver', 'boar', 'eagle'],
     },
     B: {
       count: 30,

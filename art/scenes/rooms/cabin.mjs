@@ -75,7 +75,8 @@ function night(stage) {
     stage.rest([x0 + 0.05, y0, BACK - 0.2], [x1 - 0.05, y0, BACK - 0.2], { room: 0.4 });
   });
   stage.light([-0.5, 4, BACK + 6], '#6a80a8', 0.5, { aim: [-0.5, 0.3, 2.8], span: 3, outside: 0, soft: 3 });
-  stage.light([0.5, 2.0, 0.6], '#3a4860', 0.45, { fill: true });
+  // The firelight thrown back off the logs, which keeps the corners from going black.
+  stage.light([0.5, 2.0, 0.6], '#6a5848', 0.6, { fill: true });
 }
 
 async function furnishing(stage) {
@@ -91,7 +92,9 @@ async function furnishing(stage) {
       box(stage, [0, 0, -0.45], [1.1, 0.42, 0.3], boards(28, 30, 34, 3));
       stage.rest([-0.45, 0.42, -0.32], [0.45, 0.42, -0.32], { room: 0.4, tag: 'table' });
     });
-    lantern(stage, [0.15, 1.55, 2.9], 2.4, { chain: RIDGE - 1.55, soft: 4 });
+    lantern(stage, [0.15, 1.55, 2.9], 2.8, { chain: RIDGE - 1.55, soft: 4 });
+    // A second lantern hangs from the tie beam over the bunk, for reading by.
+    lantern(stage, [-1.45, 1.6, 2.45], 1.6, { chain: EAVES - 0.1 - 1.6, soft: 4 });
   });
   stage.named('chair', () => chair(stage, [1.35, 0, 2.3], -55));
   stage.named('workbench', () => {
@@ -164,7 +167,8 @@ async function furnishing(stage) {
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
   await dress(stage, 'basket', [2.05, 0, BACK - 1.15], { size: 0.4 });
-  stage.shows('barrel', 'sack', 'box', 'bottle', 'jar', 'pot', 'log', 'basket', 'lamp');
+  // The books on the rack; and the crock on the barrel, which could pass for a candle.
+  stage.shows('barrel', 'sack', 'box', 'bottle', 'jar', 'pot', 'log', 'basket', 'lamp', 'book', 'candle');
 }
 
 export default {
@@ -178,8 +182,8 @@ export default {
     enlarge: 4.2,
     sky: '#405068',
     bounce: '#6a4028',
-    ambient: 0.55,
-    exposure: 1.6,
+    ambient: 0.8,
+    exposure: 1.85,
   },
   async build(stage) {
     // Seen from just inside the door, looking across to the stove.
@@ -279,9 +283,17 @@ export default {
         'black-cat',
         'owl',
         'teddy-bear',
-        'candle',
       ],
-      without: ['meat-on-bone', 'poultry-leg', 'fork-and-knife', 'pot-of-food'],
+      without: [
+        'meat-on-bone',
+        'poultry-leg',
+        'fork-and-knife',
+        'pot-of-food',
+        'bacon',
+        'cut-of-meat',
+        'root-vegetable',
+        'pickle',
+      ],
     },
     C: {
       hunt: { icon: 'mouse', count: 20, tints: ['#d8c8b8', '#a08068', '#c0a080', '#f0ece4', '#8a7a70', '#b89878'] },

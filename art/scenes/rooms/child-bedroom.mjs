@@ -184,7 +184,10 @@ async function furniture(stage) {
           120,
           100,
           '<rect width="120" height="100" fill="#a8c0d8"/><path d="M0 70Q60 50 120 70V100H0z" fill="#5a8a5a"/>' +
-            '<path d="M40 60h40l-8 10H48z" fill="#8a4a2a"/><path d="M60 58V20l18 30z" fill="#f4f0e0"/>',
+            // A cottage under a tree, not the boat the list may ask for.
+            '<path d="M42 66V48h30v18z" fill="#f0e4c8"/><path d="M38 50l19-16 19 16z" fill="#b8566a"/>' +
+            '<path d="M54 66v-9h6v9z" fill="#6a4a2a"/><circle cx="94" cy="46" r="12" fill="#3a6a3a"/>' +
+            '<path d="M92 56h4v12h-4z" fill="#6a4a2a"/>',
         ),
       ),
     );
@@ -270,7 +273,8 @@ async function furniture(stage) {
   });
   // An old bear keeps the window seat; a second one would be a look-alike, so none is hidden.
   await dress(stage, 'teddy-bear', [0.55, 0.52, BACK - 0.24], { size: 0.32 });
-  stage.shows('bear', 'book', 'picture', 'pot', 'jar', 'lamp', 'horse', 'flag');
+  // The letter blocks could be taken for dice.
+  stage.shows('bear', 'book', 'picture', 'pot', 'jar', 'lamp', 'horse', 'flag', 'dice');
 }
 
 export default {
@@ -337,7 +341,7 @@ export default {
         'doughnut',
         'chocolate-bar',
       ],
-      without: ['baby-bottle', 'dress', 'shorts', 'running-shoe', 'crayon', 'notebook'],
+      without: ['baby-bottle', 'dress', 'shorts', 'running-shoe', 'crayon', 'notebook', 'eraser'],
     },
     B: {
       count: 30,
@@ -375,7 +379,28 @@ export default {
         'radio',
         'camera',
       ],
-      without: ['sauropod', 'rocket', 'locomotive', 'racing-car', 'lollipop', 'basketball', 'flying-disc', 'guitar'],
+      without: [
+        'sauropod',
+        'rocket',
+        'locomotive',
+        'racing-car',
+        'lollipop',
+        'basketball',
+        'flying-disc',
+        'guitar',
+        'airplane',
+        'helicopter',
+        'fire-engine',
+        'bus',
+        'tractor',
+        'kick-scooter',
+        'skateboard',
+        'dragon',
+        'rugby-football',
+        'bowling',
+        'party-popper',
+        'cricket-game',
+      ],
     },
     C: { hunt: { icon: 'womans-hat', count: 20, hues: [-170, 170] } },
   },

@@ -221,6 +221,8 @@ export default {
     try {
       land(stage);
       stones(stage);
+      // The urn on the grave and the lamp over the tomb door.
+      stage.shows('vase', 'lamp');
     } finally {
       stage.frame = square;
     }

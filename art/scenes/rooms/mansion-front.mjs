@@ -45,19 +45,21 @@ function blueHour(stage) {
     () =>
       `<circle cx="${random(0, 1400) | 0}" cy="${random(0, 420) | 0}" r="${random(0.8, 2)}" fill="#fff" opacity="${random(0.4, 0.9)}"/>`,
   ).join('');
-  // The card spans 70 m down to -10 m at 90 m away: the horizon falls at 85% of its height, the moon above the roof.
+  // The card spans 200 m across and 100 m down to -10 m at 90 m away: the horizon falls at 89% of its height, the moon above the roof.
   const texture = painted(
     1400,
-    750,
+    1030,
     '<linearGradient id="s" x2="0" y2="1"><stop offset="0" stop-color="#101638"/><stop offset=".45" stop-color="#283a7a"/>' +
       '<stop offset=".72" stop-color="#5a66a0"/><stop offset=".84" stop-color="#c8907e"/></linearGradient>' +
       '<radialGradient id="m"><stop offset=".28" stop-color="#fffbe8"/><stop offset=".34" stop-color="#dfe6ff" stop-opacity=".55"/><stop offset="1" stop-color="#8090d0" stop-opacity="0"/></radialGradient>' +
-      `<rect width="1400" height="750" fill="url(#s)"/>${stars}<circle cx="1025" cy="122" r="90" fill="url(#m)"/>` +
-      '<path d="M0 750V630Q200 610 420 625T900 615T1400 628V750z" fill="#2a2a44"/>',
+      '<rect width="1400" height="1030" fill="#101638"/>' +
+      `<g transform="translate(0 280)"><rect width="1400" height="750" fill="url(#s)"/>${stars}` +
+      '<circle cx="1025" cy="122" r="90" fill="url(#m)"/>' +
+      '<path d="M0 750V630Q200 610 420 625T900 615T1400 628V750z" fill="#2a2a44"/></g>',
     [{ cells: [3, 30], octaves: 4, colour: '#8a90c0', strength: 1.6, offset: -1.2, name: 'cloud light' }],
     { bump: 0 },
   );
-  stage.named('sky', () => stage.flat([-75, 70, 90], [150, 0, 0], [0, -80, 0], texture, { glow: 0.9 }));
+  stage.named('sky', () => stage.flat([-100, 100, 90], [200, 0, 0], [0, -110, 0], texture, { glow: 0.9 }));
   // The moon's light, cool and low from the upper right; the sky's fill; a last warmth from the west.
   stage.light([40, 40, -10], '#8ea4e8', 0.75, { aim: [0, 1, FRONT - 2], span: 22, soft: 2 });
   stage.light([0, 8, -6], '#6a78b0', 0.45, { fill: true });
@@ -95,6 +97,8 @@ function house(stage) {
         lit: on,
         curtain: random.pick(['#7a2a2a', '#6a3a5a', '#8a5a2a']),
         shutters: y < 4 ? '#24382e' : null,
+        // A thing on an upper sill would have to be drawn far past its size to be seen from the drive.
+        sill: y < 4,
       });
     }
   });
@@ -110,12 +114,21 @@ function portico(stage) {
   stage.named('portico', () => {
     box(stage, [0, 0, 10.16], [5.2, FLOOR, FRONT - 10.16], landing);
     steps(stage, [0, 8.0], 4.4, 6);
-    // Things are left on the top steps too, by the door.
-    for (const k of [4, 5])
-      stage.rest([-0.9, (k + 1) * 0.17, 8.1 + k * 0.36], [0.9, (k + 1) * 0.17, 8.1 + k * 0.36], {
-        room: 0.8,
-        tag: 'floor',
-      });
+    // Things are left on the steps up to the door, to either side of the way up.
+    for (const k of [0, 1, 2, 3, 4, 5])
+      for (const side of [-1, 1])
+        stage.rest([side * 0.3, (k + 1) * 0.17, 8.1 + k * 0.36], [side * 1.9, (k + 1) * 0.17, 8.1 + k * 0.36], {
+          room: 0.8,
+          tag: 'floor',
+        });
+    // And on the landing, between the columns and by the door.
+    for (const [x0, x1, z] of [
+      [-2.3, -1.6, 10.9],
+      [1.6, 2.3, 10.9],
+      [-1.0, -0.4, 11.5],
+      [0.4, 1.0, 11.5],
+    ])
+      stage.rest([x0, FLOOR, z], [x1, FLOOR, z], { room: 1, tag: 'floor' });
     for (const x of [-2.05, -1.3, 1.3, 2.05]) column(stage, [x, FLOOR, 10.55], 3.4, 0.17);
     box(stage, [0, FLOOR + 3.4, 10.25], [4.9, 0.5, FRONT - 10.25], ashlar(38, 8, 72));
     pediment(stage, [0, FLOOR + 3.9, 10.25], 5.1, 1.15);
@@ -150,10 +163,6 @@ function front(stage) {
       [2.0, 3.9, 4.98],
       [5.9, 7.0, 6.3],
       [6.2, 7.4, 7.6],
-      [-2.3, -1.7, 11.0],
-      [1.7, 2.3, 11.0],
-      [-0.9, -0.35, 11.6],
-      [0.35, 0.9, 11.6],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
@@ -337,10 +346,9 @@ export default {
   theme: 'mansion',
   camera: {
     eye: 1.85,
-    focal: 1100,
-    horizon: 770,
-    // Small things are drawn well past life: the house is far off, and a snail on its steps would be a speck.
-    enlarge: 9,
+    focal: 900,
+    horizon: 860,
+    enlarge: 4.5,
     sky: '#6070b0',
     bounce: '#605040',
     ambient: 0.55,
@@ -353,7 +361,7 @@ export default {
     blueHour(stage);
     // The house is seen a little from its left, so that its right wing comes forward.
     const square = stage.frame;
-    stage.frame = moved(square, [0.6, 0, 0], [7]);
+    stage.frame = moved(square, [0.6, 0, -2.5], [7]);
     try {
       house(stage);
       portico(stage);
@@ -437,7 +445,10 @@ export default {
         'hiking-boot',
         'chestnut',
       ],
+      // A ladder small enough for a sill would look like a toy.
+      without: ['ladder'],
     },
-    C: { hunt: { icon: 'snail', count: 20, hues: [-60, 40] } },
+    // The lanterns carved for the evening, set out wherever one will stand.
+    C: { hunt: { icon: 'jack-o-lantern', count: 20, hues: [-20, 15] } },
   },
 };
