@@ -378,35 +378,34 @@ green-apple                   | green apple    | green apples  | 0.08 | lie stan
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
-# The garden and the gate.
-kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate
+// The garden and the gate.
+kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery
 closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate
-skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement
-rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate
-label                         | label          | labels        | 0.08 | lie hang     | label      | gate house
-# The cellar.
+skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery
+rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate nursery
+label                         | label          | labels        | 0.08 | lie hang     | label      | gate house attic
+// The cellar.
 fly                           | fly            | flies         | 0.06 | stand hang   | fly        | basement house
 cockroach                     | cockroach      | cockroaches   | 0.08 | stand        | beetle     | basement
-sled                          | sledge         | sledges       | 0.7  | stand        | sledge     | basement
-boxing-glove                  | boxing glove   | boxing gloves | 0.3  | hang lie     | glove      | basement
-bowling                       | skittles       | skittles      | 0.35 | stand        | skittles   | basement
-videocassette                 | video tape     | video tapes   | 0.19 | lie stand    | tape       | basement
-wastebasket                   | waste bin      | waste bins    | 0.35 | stand        | bin bucket | basement house
-# The farm-house kitchen.
+sled                          | sledge         | sledges       | 0.7  | stand        | sledge     | basement woodland
+boxing-glove                  | boxing glove   | boxing gloves | 0.3  | hang lie     | glove      | basement attic
+bowling                       | skittles       | skittles      | 0.35 | stand        | skittles   | basement nursery
+videocassette                 | video tape     | video tapes   | 0.19 | lie stand    | tape       | basement attic
+wastebasket                   | waste bin      | waste bins    | 0.35 | stand        | bin bucket | basement house bathroom bedroom
+// The farm-house kitchen.
 beans                         | beans          | beans         | 0.08 | lie          | bean       | house basement
 olive                         | olives         | olives        | 0.07 | lie hang     | olive      | house
 ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement
-bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house
-cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house
+bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house cabin
+cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house cabin
 custard                       | custard        | custards      | 0.12 | stand        | pudding    | house
-mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement
+mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement bedroom mansion
 flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       | house
-birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house
+birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house nursery parlour
 memo                          | note           | notes         | 0.15 | lie          | paper      | house
 // The estate's rooms and grounds: the attic's old wonders, the nursery's toys, the bathroom shelf, the cabin's
 // larder and bench, the graveyard and the woods round the cabin.
 television                    | television     | televisions   | 0.5  | stand        | screen     | attic
-videocassette                 | video tape     | video tapes   | 0.19 | lie stand    | tape       | attic
 floppy-disk                   | floppy disk    | floppy disks  | 0.09 | lie          | disk       | attic
 film-frames                   | film strip     | film strips   | 0.3  | lie hang     | film       | attic
 clapper-board                 | clapper board  | clapper boards | 0.3 | lie stand hang | clapper  | attic
@@ -414,38 +413,26 @@ movie-camera                  | cine camera    | cine cameras  | 0.35 | stand   
 trombone                      | trombone       | trombones     | 0.8  | hang lie     | horn       | attic
 graduation-cap                | graduation cap | graduation caps | 0.3 | hang lie    | hat        | attic
 military-helmet               | helmet         | helmets       | 0.3  | hang stand   | helmet     | attic
-label                         | label          | labels        | 0.1  | hang lie     | label      | attic
 carousel-horse                | carousel horse | carousel horses | 0.9 | stand       | horse      | attic
 love-letter                   | love letter    | love letters  | 0.2  | lie          | letter     | bedroom attic
-mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | bedroom mansion
 airplane                      | toy plane      | toy planes    | 0.3  | stand hang   | plane      | nursery
 helicopter                    | toy helicopter | toy helicopters | 0.25 | stand      | helicopter | nursery
 fire-engine                   | fire engine    | fire engines  | 0.25 | stand        | lorry      | nursery
 bus                           | toy bus        | toy buses     | 0.25 | stand        | lorry      | nursery
 tractor                       | toy tractor    | toy tractors  | 0.2  | stand        | tractor    | nursery
-kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | nursery
-skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | skateboard | nursery
 beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | nursery
-birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | nursery parlour
 eraser                        | eraser         | erasers       | 0.06 | lie          | eraser     | nursery
 dragon                        | dragon         | dragons       | 0.3  | stand        | dragon     | nursery
-wastebasket                   | waste bin      | waste bins    | 0.3  | stand        | bin        | bathroom bedroom
 briefs                        | swimming trunks | swimming trunks | 0.3 | hang lie    | swimsuit   | bathroom
-boxing-glove                  | boxing glove   | boxing gloves | 0.3  | hang lie     | boxing     | attic
 ice-hockey                    | hockey stick   | hockey sticks | 0.9  | hang lie     | stick      | attic
 cricket-game                  | cricket bat    | cricket bats  | 0.8  | hang lie     | cricket bat | attic nursery
 clipboard                     | clipboard      | clipboards    | 0.3  | hang lie     | board      | attic bedroom
-rugby-football                | rugby ball     | rugby balls   | 0.3  | lie stand    | ball       | nursery
-bowling                       | skittles       | skittles      | 0.3  | stand        | skittles   | nursery
 party-popper                  | party popper   | party poppers | 0.15 | lie          | popper     | nursery parlour
 shower                        | shower head    | shower heads  | 0.2  | hang lie     | shower     | bathroom
 pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin
 newspaper                     | newspaper      | newspapers    | 0.4  | lie          | paper      | parlour mansion
 poodle                        | poodle         | poodles       | 0.5  | stand        | dog        | mansion parlour
-bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | cabin
-cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | cabin
 root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet       | cabin
-sled                          | sledge         | sledges       | 0.9  | stand hang   | sledge     | woodland
 brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | woodland graveyard
 coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard
 broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard
@@ -454,17 +441,11 @@ open-book                     | book           | books         | 0.3  | lie     
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
 
-/** The rows as objects, by icon name. */
+/** The rows as objects, by icon name. A line that begins with // says what the rows below it are for. */
 export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
-  if (line.startsWith('#')) continue;
+  if (line.startsWith('//')) continue;
   const [picture, word, plural, size, poses, groups, themes] = line.split('|').map((cell) => cell.trim());
-// A line that begins with // says what the rows below it are for.
-const lines = ROWS.trim()
-  .split('\n')
-  .filter((line) => !line.startsWith('//'));
-for (const line of lines) {
-  const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {
