@@ -239,7 +239,6 @@ export default {
         'black-cat',
         'rat',
         'spider',
-        'spider-web',
         'snail',
         'worm',
         'snake',
