@@ -193,7 +193,7 @@ void GameWrapper::wire() {
     log("Outdated Client API used", 0);
   }
   const Value callback = Value::callback(gameScope_, [this](const Value::List& args) {
-    onGameApiEvent(args.size() > 0 ? args[0].asText() : "", args.size() > 1 ? args[1].asText() : "",
+    onGameApiEvent(!args.empty() ? args[0].asText() : "", args.size() > 1 ? args[1].asText() : "",
                    args.size() > 2 ? args[2].asList() : Value::List{});
     return Value();
   });
@@ -319,7 +319,7 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
     log(text, 0);
     onOpenAppPurchasePage(text);
   } else if (command == "qvShowAd") {
-    showInGameAd(args.size() > 0 ? std::trunc(args[0].asNumber()) : 0,
+    showInGameAd(!args.empty() ? std::trunc(args[0].asNumber()) : 0,
                  args.size() > 1 ? std::trunc(args[1].asNumber()) : 0);
   } else if (command == "qvRemoveAd") {
     removeInGameAd();

@@ -24,13 +24,13 @@ void BezierPath::init(const std::array<platform::Point, 4>& points) {
   }
 }
 
-void BezierPath::setFollower(std::shared_ptr<platform::DisplayObject> follower) {
-  follower_ = std::move(follower);
+void BezierPath::setFollower(const std::shared_ptr<platform::DisplayObject>& follower) {
+  follower_ = follower;
   tweenPS_ = false;
 }
 
-void BezierPath::setFollower(std::shared_ptr<platform::ParticleSystem> follower) {
-  emitter_ = std::move(follower);
+void BezierPath::setFollower(const std::shared_ptr<platform::ParticleSystem>& follower) {
+  emitter_ = follower;
   tweenPS_ = true;
 }
 

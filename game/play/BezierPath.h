@@ -21,8 +21,8 @@ class BezierPath {
  public:
   /// The curve is sampled at t = 0, 0.0005, ... below 1: 2001 samples.
   void init(const std::array<platform::Point, 4>& points);
-  void setFollower(std::shared_ptr<platform::DisplayObject> follower);
-  void setFollower(std::shared_ptr<platform::ParticleSystem> follower);
+  void setFollower(const std::shared_ptr<platform::DisplayObject>& follower);
+  void setFollower(const std::shared_ptr<platform::ParticleSystem>& follower);
   /// Moves the follower along the samples, and `arrived` runs 0.2 s after the end, while `stillWanted` says so.
   void start(double seconds, platform::Ease ease, std::function<bool()> stillWanted, std::function<void()> arrived);
   /// Moves the particle emitter, and `arrived` runs at the end while `stillWanted` says so.

@@ -201,7 +201,7 @@ void GameScreen::resolveCampaignLevel() {
   if (level < 1 || level > static_cast<int>(rows.size())) {
     throw platform::Error(source, "has no row for level " + std::to_string(level));
   }
-  const platform::Xml row = rows[static_cast<std::size_t>(level - 1)];
+  const platform::Xml& row = rows[static_cast<std::size_t>(level - 1)];
   const std::string pack = platform::trim(row.child("pack").text());
   int number = 0;
   try {

@@ -140,7 +140,7 @@ void MainMenuScreen::initialize() {
   bolehKlik_ = true;
   global().ReportGameState(GameState::GAMESTATE_MAIN_MENU);
   if (!analytics().initGALib()) analytics().Init();
-  if (std::exchange(context.firstRun, false) == false) shellBridge().Show3rdPartyAd("Main Menu");
+  if (!std::exchange(context.firstRun, false)) shellBridge().Show3rdPartyAd("Main Menu");
   context.MirrorMode = context.MagicLensMode = false;
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);

@@ -55,7 +55,7 @@ TEST_F(BadFiles, AreRefusedWithAnErrorThatNamesThem) {
       {folder.path() / "missing.mp3", sound},
       {write("empty.mp3", ""), sound},
       {write("words.mp3", "not a sound at all"), sound},
-      {write("tag-only.mp3", "ID3\x03\0\0\0\0\0\x7F"), sound},
+      {write("tag-only.mp3", std::string("ID3\x03\0\0\0\0\0\x7F", 10)), sound},
       {write("cut.mp3", kFrameHeader + std::string(100, '\0')), sound},
       {folder.path() / "missing.xml", xml},
       {write("cut.xml", "<texts><W_title>Hollo"), xml},

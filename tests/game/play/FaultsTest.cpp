@@ -15,7 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::Each;
-using testing::HasSubstr;
 using testing::Lt;
 
 /// Every file of the saves, by name.

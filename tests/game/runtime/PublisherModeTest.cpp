@@ -17,7 +17,6 @@ namespace game {
 namespace {
 
 using platform::Value;
-using testing::ElementsAre;
 using testing::IsEmpty;
 
 TEST(PublisherModes, AreChosenByTheExactTextOfTheSettings) {

@@ -9,7 +9,6 @@ namespace {
 using shell::overlays::ActionManager;
 using Arguments = ActionManager::Arguments;
 using testing::ElementsAre;
-using testing::HasSubstr;
 
 struct Actions : testing::Test {
   support::HeadlessStage app;

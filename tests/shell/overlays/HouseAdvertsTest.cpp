@@ -16,7 +16,6 @@ using shell::overlays::Advert;
 using shell::overlays::InGameAd;
 using testing::Contains;
 using testing::ElementsAre;
-using testing::HasSubstr;
 using testing::Pair;
 using namespace std::chrono_literals;
 

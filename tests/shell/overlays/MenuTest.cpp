@@ -21,7 +21,6 @@ namespace fs = std::filesystem;
 using shell::overlays::ActionManager;
 using shell::overlays::AssetLibrary;
 using shell::overlays::CustomButton;
-using shell::overlays::MenuItemBase;
 using shell::overlays::MenuScreenManager;
 using support::HeadlessStage;
 using testing::ElementsAre;

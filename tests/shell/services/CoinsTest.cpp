@@ -11,7 +11,6 @@ namespace {
 
 using platform::Value;
 using shell::services::QVCoinsAPI;
-using support::LoopbackServer;
 using support::Received;
 using namespace std::chrono_literals;
 
