@@ -341,7 +341,6 @@ const TRAIL = [
   'parrot',
   'snake',
   'snail',
-  'butterfly',
   'feather',
   'mushroom',
   'magnifying-glass-tilted-left',
@@ -356,10 +355,11 @@ const TRAIL = [
   'basket',
   'seedling',
   'owl',
-  'turtle',
   'bone',
   'telescope',
   'honey-pot',
+  'compass',
+  'canned-food',
 ];
 /** What creeps in the undergrowth, and what was lost there long ago. */
 const UNDERGROWTH = [
@@ -372,22 +372,36 @@ const UNDERGROWTH = [
   'egg',
   'peanuts',
   'hot-pepper',
-  'shovel',
-  'bucket',
   'watch',
   'glasses',
   'maracas',
   'drum',
   'fishing-pole',
-  'closed-umbrella',
   'bird',
   'worm',
   'bat',
   'scroll',
-  'old-key',
-  'candle',
   'lizard',
+  'snail',
+  'mushroom',
+  'feather',
+  'nest-with-eggs',
 ];
+
+/** Jungle things each set keeps to itself, so that the two hunts hide mostly different things. */
+const ON_THE_TRAIL = [
+  'world-map',
+  'bow-and-arrow',
+  'sloth',
+  'notebook',
+  'coconut',
+  'pineapple',
+  'crab',
+  'leopard',
+  'bento-box',
+  'hatching-chick',
+];
+const IN_THE_UNDERGROWTH = ['lime', 'lotus', 'bug', 'banana', 'mango', 'scorpion', 'tiger', 'ginger-root', 'orangutan'];
 
 export default {
   number: 12,
@@ -415,8 +429,21 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['frog', 3], difficulty: 'easy', extra: TRAIL },
-    B: { count: 30, multiple: ['spiral-shell', 2], difficulty: 'hard', extra: UNDERGROWTH },
+    // The frog picture is a face and no more, and reads as one more of whatever green thing sits by it.
+    A: {
+      count: 30,
+      multiple: ['monarch-butterfly', 3],
+      difficulty: 'easy',
+      extra: TRAIL,
+      without: ['frog', ...IN_THE_UNDERGROWTH],
+    },
+    B: {
+      count: 30,
+      multiple: ['spiral-shell', 2],
+      difficulty: 'hard',
+      extra: UNDERGROWTH,
+      without: ['frog', ...ON_THE_TRAIL],
+    },
     C: { hunt: { icon: 'lizard', count: 20, hues: [-60, 60] } },
   },
 };

@@ -237,7 +237,7 @@ function furnishing(stage) {
       lantern(stage, [0.1, 1.6, 1.35], 1.3, { chain: 0.36, soft: 3 });
     });
   });
-  stage.shows('bottle', 'jar', 'book', 'pot', 'box', 'chest');
+  stage.shows('bottle', 'jar', 'book', 'pot', 'box', 'chest', 'lantern', 'flag');
 }
 
 async function dressing(stage) {
