@@ -272,6 +272,26 @@ function growth(stage) {
         light: 30,
       });
     }
+    // Low leaves over the near floor, so that what lies there lies among them and not on bare earth.
+    const near = stage.randomFor('near cover');
+    for (const [x, z] of [
+      [-1.5, 2.6],
+      [-0.6, 2.35],
+      [0.4, 2.5],
+      [1.2, 2.75],
+      [-1.9, 3.4],
+      [-0.9, 3.1],
+      [0.2, 3.15],
+      [1.7, 3.6],
+      [-1.2, 4.1],
+      [-0.2, 4.0],
+    ].filter(([x, z]) => Math.abs(x - streamX(z)) > streamWidth(z) / 2 + 0.3))
+      leafClump(stage, [x, 0, z], near(0.3, 0.42), near, {
+        kind: near.pick(['heart', 'split']),
+        count: 5,
+        hue: near(90, 108),
+        light: 30,
+      });
     thicket(stage, [-20, 20], 26, 6, random, { light: 20 });
     thicket(stage, [-10, -3], 14, 3, random, { light: 24 });
     thicket(stage, [6, 12], 12, 3.5, random, { light: 24 });
@@ -360,6 +380,11 @@ const TRAIL = [
   'honey-pot',
   'compass',
   'canned-food',
+  'glasses',
+  'watch',
+  'fishing-pole',
+  'hot-beverage',
+  'envelope',
 ];
 /** What creeps in the undergrowth, and what was lost there long ago. */
 const UNDERGROWTH = [

@@ -165,6 +165,14 @@ function outskirts(stage) {
         stage.rest([-0.3, 0.01, z - 0.25], [0.3, 0.01, z - 0.25], { room: 1.5, tag: 'floor' });
       }
       stage.rest([-0.3, 0.01, 0.1], [0.3, 0.01, 0.1], { room: 1.5, tag: 'floor' });
+      // Where the throws that missed the stakes came down.
+      for (const [x, z] of [
+        [-0.8, -1.0],
+        [0.7, -1.4],
+        [-0.7, 1.4],
+        [0.8, 1.0],
+      ])
+        stage.rest([x - 0.15, 0.01, z], [x + 0.15, 0.01, z], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
     });
   });
   stage.named('rocks', () => {
@@ -386,7 +394,7 @@ export default {
       hunt: {
         icon: 'horseshoe',
         count: 20,
-        largest: 1.05,
+        largest: 0.95,
         tints: ['#c8c4bc', '#c89878', '#d8b070', '#b4b4c0', '#d0a080', '#e0d0b0'],
       },
     },
