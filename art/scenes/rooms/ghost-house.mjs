@@ -289,7 +289,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-40, 40),
     });
-  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log');
+  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log', 'lantern', 'lamp');
 }
 
 export default {

@@ -251,7 +251,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-40, 40),
     });
-  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'cactus', 'log', 'paper', 'sign');
+  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'cactus', 'log', 'paper', 'sign', 'lantern', 'lamp');
 }
 
 export default {
