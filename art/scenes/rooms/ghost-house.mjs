@@ -175,6 +175,16 @@ function yard(stage) {
       random,
       { missing: 0.3 },
     );
+    // Spiders keep to the pickets.
+    for (const [x, z] of [
+      [-3.9, 5.82],
+      [-2.7, 5.85],
+      [-1.4, 5.9],
+      [3.9, 5.98],
+      [5.2, 5.92],
+      [6.5, 5.98],
+    ])
+      stage.peg([x, 0.75, z - 0.06], { drop: 0.4, width: 0.25, groups: ['spider'] });
     // The gate, fallen flat in the dust.
     stage.at([1.3, 0, 5.7], [8], () => {
       box(stage, [0, 0, 0], [1.3, 0.05, 0.45], wood('#b0a690'));
@@ -301,7 +311,7 @@ export default {
     focal: 1100,
     horizon: 700,
     // Small things keep to the yard in front; only the larger reach the porch, ten metres off.
-    enlarge: 4.5,
+    enlarge: 4.2,
     sky: '#5a68b0',
     bounce: '#5a4a3a',
     ambient: 0.8,
