@@ -97,9 +97,9 @@ function greatTree(stage) {
     });
     stage.named('ladder', () => ropeLadder(stage, -2.25, DECK.front, HIGH, random));
     stage.named('house', () => {
-      // Hooks under the deck's front beam, where a camp hangs what it wants kept off the ground.
+      // Loops of rope under the deck's front beam, where a camp hangs what it wants kept off the ground.
       for (const x of [-1.2, -0.2, 0.6, 2.6, 3.3]) {
-        box(stage, [x, -0.42, DECK.front - 0.02], [0.02, 0.1, 0.02], plain(), { tint: '#2a2826' });
+        box(stage, [x, -0.47, DECK.front - 0.02], [0.04, 0.16, 0.04], plain(), { tint: '#b89a68' });
         stage.peg([x, -0.44, DECK.front - 0.03], { drop: 0.8, width: 0.4 });
       }
     });
