@@ -3,6 +3,8 @@
 // (stand, lie, hang), its look-alike groups and the places it belongs to. The first group is the thing's own; any
 // after it are groups it is taken for at a glance (a mug for a padlock, its handle for a shackle). A set, scenery
 // included, shows no two things that have a group in common.
+// (stand, lie, hang), its look-alike group (one of a group per set, scenery included) and the places it belongs to.
+// A line starting with # names the place the rows below it were gathered for.
 const ROWS = `
 old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house
 key                           | key            | keys          | 0.11 | lie hang     | key        | basement
@@ -437,6 +439,41 @@ brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand   
 coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard
 broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard
 open-book                     | book           | books         | 0.3  | lie          | book       | graveyard parlour
+# The jungle: its beasts, and what a traveller carries through it.
+leopard                       | leopard        | leopards      | 1.2  | stand        | big cat    | jungle
+tiger                         | tiger          | tigers        | 1.6  | stand        | big cat    | jungle
+gorilla                       | gorilla        | gorillas      | 1.1  | stand        | ape        | jungle
+ginger-root                   | ginger         | ginger        | 0.12 | lie          | ginger     | jungle treehouse
+# The treehouse: what children build with and play with up in the trees.
+bento-box                     | lunch box      | lunch boxes   | 0.2  | stand lie    | lunch box  | treehouse jungle
+beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | juice box  | treehouse
+kick-scooter                  | scooter        | scooters      | 0.9  | stand        | scooter    | treehouse
+skateboard/-10                | skateboard     | skateboards   | 0.8  | lie stand    | board      | treehouse
+robot                         | toy robot      | toy robots    | 0.2  | stand        | robot      | treehouse
+party-popper                  | party popper   | party poppers | 0.14 | lie stand    | popper     | treehouse
+clipboard                     | clipboard      | clipboards    | 0.32 | hang lie     | clipboard  | treehouse towngate
+# The farm's fields: their beasts, and a child's toy left in the furrows.
+tractor                       | toy tractor    | toy tractors  | 0.22 | stand        | tractor    | field
+cow                           | cow            | cows          | 2.2  | stand        | cattle     | field mill
+ox                            | bull           | bulls         | 2.4  | stand        | cattle     | field
+ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
+# The windmill: the miller's swan on the pond and the donkey that carries the flour.
+swan                          | swan           | swans         | 1.0  | stand        | swan       | mill
+donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey     | mill field towngate
+# The ghost town: what is left in its empty streets.
+skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse
+bomb                          | bomb           | bombs         | 0.2  | lie stand    | bomb       | ghosttown
+broken-chain                  | broken chain   | broken chains | 0.25 | lie hang     | chain      | ghosttown ghosthouse
+closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | ghosttown towngate
+coffin                        | coffin         | coffins       | 1.9  | stand lie    | coffin     | ghosttown
+slot-machine                  | slot machine   | slot machines | 0.6  | stand        | slot machine | ghosttown ghosthouse
+horse                         | horse          | horses        | 2.2  | stand        | horse      | ghosttown towngate
+# The house in the ghost town: its doctor's and its owner's things.
+test-tube                     | test tube      | test tubes    | 0.15 | stand lie    | test tube  | ghosthouse
+locked-with-key               | lock and key   | locks and keys | 0.12 | lie hang    | lock       | ghosthouse towngate
+# The town gate: the post that comes in, and what carries it across the desert.
+postbox                       | postbox        | postboxes     | 0.6  | stand        | mailbox    | towngate
+camel                         | camel          | camels        | 2.2  | stand        | camel      | towngate
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
@@ -446,6 +483,8 @@ export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
   if (line.startsWith('//')) continue;
   const [picture, word, plural, size, poses, groups, themes] = line.split('|').map((cell) => cell.trim());
+  if (line.startsWith('#')) continue;
+  const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {

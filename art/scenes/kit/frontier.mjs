@@ -884,10 +884,13 @@ export function sunsetSky(stage, { z = 90, width = 170, height = 80, sun = [0.5,
   );
 }
 
+/** What may sit on a beam high over a street: birds and their nests. */
+const PERCHING = ['bird', 'crow', 'raptor', 'owl', 'nest', 'fowl'];
+
 /**
  * The town's gateway over the road: two tall squared posts braced to the ground, a crossbeam with a second rail
  * under it, and a board hung on chains from the beam. `w` apart, `h` high, at z = 0 of the frame. The board is
- * painted with `emblem` markup (200 by 60); the posts take nails and the beam's top takes things.
+ * painted with `emblem` markup (200 by 60); the posts take nails and the beams take birds.
  */
 export function townArch(stage, w, h, { emblem = '' } = {}) {
   const timber = bark('#5a4838');
@@ -913,9 +916,11 @@ export function townArch(stage, w, h, { emblem = '' } = {}) {
     ),
   );
   box(stage, [0, h - 0.75, -0.07], [w, 0.16, 0.14], squared);
-  stage.rest([-w / 2 + 0.3, h + 0.02, 0], [w / 2 - 0.3, h + 0.02, 0], { room: 0.6, tag: 'table' });
-  stage.rest([-w / 2 + 0.3, h - 0.59, -0.02], [-0.9, h - 0.59, -0.02], { room: 0.45, tag: 'table' });
-  stage.rest([0.9, h - 0.59, -0.02], [w / 2 - 0.3, h - 0.59, -0.02], { room: 0.45, tag: 'table' });
+  // The beams are out of anyone's reach: only what flies or nests sits up there.
+  const groups = PERCHING;
+  stage.rest([-w / 2 + 0.3, h + 0.02, 0], [w / 2 - 0.3, h + 0.02, 0], { room: 0.6, tag: 'table', groups });
+  stage.rest([-w / 2 + 0.3, h - 0.59, -0.02], [-0.9, h - 0.59, -0.02], { room: 0.45, tag: 'table', groups });
+  stage.rest([0.9, h - 0.59, -0.02], [w / 2 - 0.3, h - 0.59, -0.02], { room: 0.45, tag: 'table', groups });
   const board = once(`arch board ${emblem.length}`, () =>
     painted(
       200,

@@ -34,8 +34,8 @@ const PORCH_FRONT = HOUSE.z - HOUSE.porch;
 function night(stage) {
   moonlitSky(stage, { moon: [0.31, 0.3] });
   // The moon's light, cool, from high on the left; the sky's fill; the last of the dusk behind the mesas.
-  stage.light([-40, 38, -2], '#a4b4f0', 1.15, { aim: [2, 1, 11], span: 26, soft: 2 });
-  stage.light([0, 10, -8], '#5a64a8', 0.42, { fill: true });
+  stage.light([-40, 38, -2], '#a4b4f0', 1.55, { aim: [2, 1, 11], span: 26, soft: 2 });
+  stage.light([0, 10, -8], '#6a74b8', 0.62, { fill: true });
   stage.light([-20, 2, 60], '#d08a70', 0.22, { fill: true });
 }
 
@@ -175,6 +175,16 @@ function yard(stage) {
       random,
       { missing: 0.3 },
     );
+    // Spiders keep to the pickets.
+    for (const [x, z] of [
+      [-3.9, 5.82],
+      [-2.7, 5.85],
+      [-1.4, 5.9],
+      [3.9, 5.98],
+      [5.2, 5.92],
+      [6.5, 5.98],
+    ])
+      stage.peg([x, 0.75, z - 0.06], { drop: 0.4, width: 0.25, groups: ['spider'] });
     // The gate, fallen flat in the dust.
     stage.at([1.3, 0, 5.7], [8], () => {
       box(stage, [0, 0, 0], [1.3, 0.05, 0.45], wood('#b0a690'));
@@ -289,7 +299,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-40, 40),
     });
-  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log');
+  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log', 'lantern', 'lamp');
 }
 
 export default {
@@ -300,15 +310,15 @@ export default {
     eye: 1.6,
     focal: 1100,
     horizon: 700,
-    // Small things are drawn well past life: the porch is ten metres off.
-    enlarge: 9,
+    // Small things keep to the yard in front; only the larger reach the porch, ten metres off.
+    enlarge: 4.2,
     sky: '#5a68b0',
     bounce: '#5a4a3a',
-    ambient: 0.65,
-    fog: '#3a3c66',
+    ambient: 0.8,
+    fog: '#4a4c78',
     fogFrom: 16,
     fogRate: 0.018,
-    exposure: 1.35,
+    exposure: 1.5,
   },
   async build(stage) {
     night(stage);
@@ -322,7 +332,7 @@ export default {
     // its scavengers have carried there since. The town's own things (oil lamps, signs, dynamite) are in both.
     A: {
       count: 30,
-      multiple: ['ghost', 3],
+      multiple: ['black-bird', 3],
       difficulty: 'easy',
       // An eagle is too large a picture to sit among the small things of a yard.
       without: ['eagle'],

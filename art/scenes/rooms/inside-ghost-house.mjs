@@ -114,8 +114,8 @@ function moonlight(stage) {
     shaftTo: RIGHT - 0.05,
     soft: 2,
   });
-  stage.light([0, 2.4, 0.8], '#5a66a0', 0.45, { fill: true });
-  stage.light([TABLE[0], 1.25, TABLE[2] - 0.1], '#ffb060', 0.8, { soft: 3 });
+  stage.light([0, 2.4, 0.8], '#6a76b0', 0.7, { fill: true });
+  stage.light([TABLE[0], 1.25, TABLE[2] - 0.1], '#ffb060', 1.1, { soft: 3 });
 }
 
 function backWall(stage) {
@@ -270,8 +270,8 @@ export default {
     enlarge: 6,
     sky: '#7080b8',
     bounce: '#5a4030',
-    ambient: 0.6,
-    exposure: 1.45,
+    ambient: 0.78,
+    exposure: 1.75,
   },
   async build(stage) {
     // The room is seen from just inside the door, looking a little towards the piano.

@@ -272,6 +272,26 @@ function growth(stage) {
         light: 30,
       });
     }
+    // Low leaves over the near floor, so that what lies there lies among them and not on bare earth.
+    const near = stage.randomFor('near cover');
+    for (const [x, z] of [
+      [-1.5, 2.6],
+      [-0.6, 2.35],
+      [0.4, 2.5],
+      [1.2, 2.75],
+      [-1.9, 3.4],
+      [-0.9, 3.1],
+      [0.2, 3.15],
+      [1.7, 3.6],
+      [-1.2, 4.1],
+      [-0.2, 4.0],
+    ].filter(([x, z]) => Math.abs(x - streamX(z)) > streamWidth(z) / 2 + 0.3))
+      leafClump(stage, [x, 0, z], near(0.3, 0.42), near, {
+        kind: near.pick(['heart', 'split']),
+        count: 5,
+        hue: near(90, 108),
+        light: 30,
+      });
     thicket(stage, [-20, 20], 26, 6, random, { light: 20 });
     thicket(stage, [-10, -3], 14, 3, random, { light: 24 });
     thicket(stage, [6, 12], 12, 3.5, random, { light: 24 });
@@ -341,7 +361,6 @@ const TRAIL = [
   'parrot',
   'snake',
   'snail',
-  'butterfly',
   'feather',
   'mushroom',
   'magnifying-glass-tilted-left',
@@ -356,10 +375,16 @@ const TRAIL = [
   'basket',
   'seedling',
   'owl',
-  'turtle',
   'bone',
   'telescope',
   'honey-pot',
+  'compass',
+  'canned-food',
+  'glasses',
+  'watch',
+  'fishing-pole',
+  'hot-beverage',
+  'envelope',
 ];
 /** What creeps in the undergrowth, and what was lost there long ago. */
 const UNDERGROWTH = [
@@ -372,22 +397,36 @@ const UNDERGROWTH = [
   'egg',
   'peanuts',
   'hot-pepper',
-  'shovel',
-  'bucket',
   'watch',
   'glasses',
   'maracas',
   'drum',
   'fishing-pole',
-  'closed-umbrella',
   'bird',
   'worm',
   'bat',
   'scroll',
-  'old-key',
-  'candle',
   'lizard',
+  'snail',
+  'mushroom',
+  'feather',
+  'nest-with-eggs',
 ];
+
+/** Jungle things each set keeps to itself, so that the two hunts hide mostly different things. */
+const ON_THE_TRAIL = [
+  'world-map',
+  'bow-and-arrow',
+  'sloth',
+  'notebook',
+  'coconut',
+  'pineapple',
+  'crab',
+  'leopard',
+  'bento-box',
+  'hatching-chick',
+];
+const IN_THE_UNDERGROWTH = ['lime', 'lotus', 'bug', 'banana', 'mango', 'scorpion', 'tiger', 'ginger-root', 'orangutan'];
 
 export default {
   number: 12,
@@ -415,8 +454,21 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['frog', 3], difficulty: 'easy', extra: TRAIL },
-    B: { count: 30, multiple: ['spiral-shell', 2], difficulty: 'hard', extra: UNDERGROWTH },
+    // The frog picture is a face and no more, and reads as one more of whatever green thing sits by it.
+    A: {
+      count: 30,
+      multiple: ['monarch-butterfly', 3],
+      difficulty: 'easy',
+      extra: TRAIL,
+      without: ['frog', ...IN_THE_UNDERGROWTH],
+    },
+    B: {
+      count: 30,
+      multiple: ['spiral-shell', 2],
+      difficulty: 'hard',
+      extra: UNDERGROWTH,
+      without: ['frog', ...ON_THE_TRAIL],
+    },
     C: { hunt: { icon: 'lizard', count: 20, hues: [-60, 60] } },
   },
 };

@@ -80,6 +80,11 @@ function fences(stage) {
     for (let i = 0; i < 26; i++) points.push([random(-2, 7), 11.2 + random(0, 1.2)]);
     for (let i = 0; i < 22; i++) points.push([random(-4.6, 4.6), random(2.0, 2.8)]);
     grass(stage, points, 0.34);
+    // In the long grass at the foot of the fence.
+    for (let t = 0.05; t < 0.95; t += 0.12) {
+      const [x, z] = [-4.4 + 2.2 * t + 0.25, 3.0 + 8 * t];
+      stage.rest([x, 0.01, z - 0.25], [x, 0.01, z + 0.25], { room: 0.7, tag: 'floor' });
+    }
   });
 }
 
@@ -122,6 +127,7 @@ function pumpkins(stage) {
     vines(stage, leaf, random, 98);
   });
   stage.named('ground', () => {
+    // Among the vines at the foot of the picture.
     for (const [x0, x1, z] of [
       [-1.9, -1.0, 2.75],
       [-1.6, -1.1, 2.35],
@@ -134,11 +140,15 @@ function pumpkins(stage) {
       [0.9, 1.6, 3.7],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor' });
-    // Between the rows, where the vines leave the earth bare.
-    for (let row = 0; row < 5; row++) {
-      const x = -1.45 + row * 0.95;
-      stage.rest([x, 0.01, 3.6], [x, 0.01, 10.5], { room: 0.7, tag: 'floor' });
-    }
+    // Tucked in behind each pumpkin, where what was dropped peeps out past it and the vines about it.
+    const near = [
+      [-2.35, 2.5, 0.42],
+      [-0.7, 2.35, 0.3],
+      [1.3, 2.4, 0.34],
+      [0.55, 3.0, 0.26],
+    ];
+    for (const [x, z, r] of [...near, ...spots])
+      stage.rest([x - r * 1.1, 0.01, z + r * 0.55], [x + r * 1.1, 0.01, z + r * 0.55], { room: 0.6, tag: 'floor' });
   });
 }
 
@@ -156,8 +166,11 @@ function harvest(stage) {
       [3.2, 6.5, 0.24],
       [2.7, 6.6, 0.21],
       [3.4, 7.0, 0.2],
-    ])
+    ]) {
       pumpkin(stage, [x, 0.76, z], r, random, { tint: random.pick(['#e87a2a', '#d86a20']) });
+      // Room among the load in the cart's bed.
+      stage.rest([x - r, 0.77, z + r * 0.7], [x + r, 0.77, z + r * 0.7], { room: 0.5, tag: 'table' });
+    }
   });
   stage.named('hay', () => {
     hayBale(stage, [2.2, 0, 3.9], [0.95, 0.45, 0.5], -14);
@@ -166,6 +179,10 @@ function harvest(stage) {
     roundBale(stage, [4.8, 0, 9.0], 0.75, 1.3, -30);
     roundBale(stage, [6.2, 0, 10.2], 0.75, 1.3, -10);
     stage.rest([4.3, 1.45, 8.7], [5.1, 1.45, 8.9], { room: 0.5, tag: 'table' });
+    // In the straw on top of the stacked bales, and at the foot of the stack.
+    stage.rest([2.0, 0.9, 4.05], [2.6, 0.9, 4.1], { room: 0.5, tag: 'table' });
+    stage.rest([2.5, 0.46, 4.65], [3.05, 0.46, 4.8], { room: 0.5, tag: 'table' });
+    stage.rest([1.6, 0.01, 3.75], [1.75, 0.01, 4.2], { room: 0.6, tag: 'floor' });
   });
   stage.named('crates', () => {
     crate(stage, [-2.15, 0, 3.75], 0.55, 12);
@@ -190,6 +207,10 @@ function harvest(stage) {
   stage.named('sacks', () => {
     sack(stage, [-2.75, 0, 4.3], 0.6);
     sack(stage, [-1.0, 0, 3.95], 0.5);
+    // Leant against the sacks and the crates.
+    stage.rest([-3.2, 0.01, 4.1], [-3.05, 0.01, 4.4], { room: 0.6, tag: 'floor' });
+    stage.rest([-0.75, 0.01, 3.85], [-0.6, 0.01, 4.05], { room: 0.5, tag: 'floor' });
+    stage.rest([-2.4, 0.01, 4.6], [-2.0, 0.01, 4.7], { room: 0.6, tag: 'floor' });
   });
   stage.named('wheelbarrow', () => {
     wheelbarrow(stage, [-2.2, 0, 5.6], 40);
@@ -214,7 +235,7 @@ async function dressing(stage) {
       turn: random(-60, 60),
     });
   }
-  stage.shows('box');
+  stage.shows('box', 'sack', 'hat');
   stage.light([-14, 8, 1], '#ffd4a0', 1.75, { aim: [0, 0.6, 7], span: 24, soft: 2 });
   stage.light([-8, 10, 2], '#8898c8', 0.5, { fill: true });
 }
@@ -256,6 +277,9 @@ const FIELD = [
   'cheese-wedge',
   'chipmunk',
   'watch',
+  'tractor',
+  'cow',
+  'ram',
 ];
 const ORCHARD = [
   'turkey',
@@ -295,6 +319,9 @@ const ORCHARD = [
   'broccoli',
   'sandwich',
   'pie',
+  'ox',
+  'donkey',
+  'tractor',
 ];
 
 export default {

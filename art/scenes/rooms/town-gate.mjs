@@ -68,6 +68,14 @@ function street(stage) {
     }
     // Boardwalks along the fronts.
     for (const side of [-1, 1]) box(stage, [side * 6.3, 0, 13], [2, 0.25, 30], wood('#6a5644'));
+    // At the foot of the boardwalks up the street, where a beast is tied while its rider is indoors.
+    for (const [x0, x1, z] of [
+      [-5.2, -4.4, 15.5],
+      [4.4, 5.2, 17.5],
+      [-5.2, -4.4, 20.5],
+      [4.4, 5.2, 23],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 2.5, tag: 'floor' });
   });
 }
 
@@ -157,6 +165,14 @@ function outskirts(stage) {
         stage.rest([-0.3, 0.01, z - 0.25], [0.3, 0.01, z - 0.25], { room: 1.5, tag: 'floor' });
       }
       stage.rest([-0.3, 0.01, 0.1], [0.3, 0.01, 0.1], { room: 1.5, tag: 'floor' });
+      // Where the throws that missed the stakes came down.
+      for (const [x, z] of [
+        [-0.8, -1.0],
+        [0.7, -1.4],
+        [-0.7, 1.4],
+        [0.8, 1.0],
+      ])
+        stage.rest([x - 0.15, 0.01, z], [x + 0.15, 0.01, z], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
     });
   });
   stage.named('rocks', () => {
@@ -174,6 +190,15 @@ function outskirts(stage) {
       ],
       random,
     );
+    // In the lee of the near stones.
+    for (const [x, z, r] of [
+      [-2.6, 4.8, 0.42],
+      [3.2, 5.0, 0.36],
+      [2.7, 3.7, 0.34],
+      [-6.4, 8.2, 0.5],
+      [1.6, 8.6, 0.22],
+    ])
+      stage.rest([x - r - 0.3, 0.01, z - 0.1], [x - r - 0.05, 0.01, z - 0.1], { room: 1.2, tag: 'floor' });
   });
   stage.named('scrub', () => {
     for (const [x, z, r] of [
@@ -226,7 +251,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-40, 40),
     });
-  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'cactus', 'log', 'paper', 'sign');
+  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'cactus', 'log', 'paper', 'sign', 'lantern', 'lamp');
 }
 
 export default {
@@ -237,7 +262,8 @@ export default {
     eye: 1.7,
     focal: 1050,
     horizon: 590,
-    enlarge: 9,
+    // Small things keep to the near yard; the far end of the street is only for the larger.
+    enlarge: 6,
     sky: '#a890c0',
     bounce: '#8a6048',
     ambient: 0.65,
@@ -368,7 +394,7 @@ export default {
       hunt: {
         icon: 'horseshoe',
         count: 20,
-        largest: 1.05,
+        largest: 0.95,
         tints: ['#c8c4bc', '#c89878', '#d8b070', '#b4b4c0', '#d0a080', '#e0d0b0'],
       },
     },

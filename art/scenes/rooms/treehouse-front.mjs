@@ -97,9 +97,9 @@ function greatTree(stage) {
     });
     stage.named('ladder', () => ropeLadder(stage, -2.25, DECK.front, HIGH, random));
     stage.named('house', () => {
-      // Hooks under the deck's front beam, where a camp hangs what it wants kept off the ground.
+      // Loops of rope under the deck's front beam, where a camp hangs what it wants kept off the ground.
       for (const x of [-1.2, -0.2, 0.6, 2.6, 3.3]) {
-        box(stage, [x, -0.42, DECK.front - 0.02], [0.02, 0.1, 0.02], plain(), { tint: '#2a2826' });
+        box(stage, [x, -0.47, DECK.front - 0.02], [0.04, 0.16, 0.04], plain(), { tint: '#b89a68' });
         stage.peg([x, -0.44, DECK.front - 0.03], { drop: 0.8, width: 0.4 });
       }
     });
@@ -222,7 +222,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-60, 60),
     });
-  stage.shows('box', 'sack', 'barrel', 'rock', 'log');
+  stage.shows('box', 'sack', 'barrel', 'rock', 'log', 'flag');
   // The afternoon sun from the right, low enough to light the house's front and the roots; the forest's own light.
   stage.light([16, 18, 2], '#ffd494', 3.0, { aim: [0, 2, 10], span: 36, soft: 1.5, shaft: 0.005, shaftTo: 30 });
   stage.light([-4, 8, 3], '#a0c0a8', 0.6, { fill: true });
@@ -248,7 +248,6 @@ const CAMP = [
   'bucket',
   'kite',
   'fishing-pole',
-  'shovel',
   'hammer',
   'telescope',
   'owl',
@@ -280,6 +279,36 @@ const STORES = [
   'potted-plant',
 ];
 
+/** Treehouse things each set keeps to itself, so that the two hunts hide mostly different things. */
+const AT_PLAY = [
+  'tropical-fish',
+  'elephant',
+  'long-drum',
+  'party-popper',
+  'monkey',
+  'herb',
+  'diya-lamp',
+  'world-map',
+  'skateboard',
+  'guitar',
+  'notebook',
+  'pineapple',
+];
+const PUT_AWAY = [
+  'avocado',
+  'clipboard',
+  'ginger-root',
+  'thong-sandal',
+  'kick-scooter',
+  'beverage-box',
+  'shield',
+  'kiwi-fruit',
+  'books',
+  'hibiscus',
+  'gem-stone',
+  'coconut',
+];
+
 export default {
   number: 13,
   name: 'Treehouse Front',
@@ -305,8 +334,8 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP },
-    B: { count: 30, multiple: ['pineapple', 2], difficulty: 'hard', extra: STORES },
+    A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP, without: PUT_AWAY },
+    B: { count: 30, multiple: ['pineapple', 2], difficulty: 'hard', extra: STORES, without: AT_PLAY },
     C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
   },
 };

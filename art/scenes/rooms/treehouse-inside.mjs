@@ -237,7 +237,7 @@ function furnishing(stage) {
       lantern(stage, [0.1, 1.6, 1.35], 1.3, { chain: 0.36, soft: 3 });
     });
   });
-  stage.shows('bottle', 'jar', 'book', 'pot', 'box', 'chest');
+  stage.shows('bottle', 'jar', 'book', 'pot', 'box', 'chest', 'lantern', 'lamp', 'flag');
 }
 
 async function dressing(stage) {
@@ -338,8 +338,21 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['banana', 3], difficulty: 'easy', extra: KEEPSAKES },
-    B: { count: 30, multiple: ['gem-stone', 3], difficulty: 'hard', extra: TREASURES },
+    // Each set keeps some of the treehouse's own things to itself, so that the two hunt mostly different things.
+    A: {
+      count: 30,
+      multiple: ['banana', 3],
+      difficulty: 'easy',
+      extra: KEEPSAKES,
+      without: ['shield', 'bento-box', 'pineapple', 'avocado', 'hibiscus', 'gem-stone'],
+    },
+    B: {
+      count: 30,
+      multiple: ['gem-stone', 3],
+      difficulty: 'hard',
+      extra: TREASURES,
+      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana'],
+    },
     C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180] } },
   },
 };

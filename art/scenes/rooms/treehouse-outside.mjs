@@ -173,6 +173,7 @@ async function dressing(stage) {
     [-0.6, 1.4],
   ])
     await dress(stage, 'potted-plant', [x, 0.01, z], { size: 0.45, pose: 's', turn: random(-10, 10) });
+  stage.shows('box', 'barrel', 'lantern', 'lamp', 'flag');
   // The low sun ahead and to the left, and the cool of the sky over all.
   stage.light([-60, 14, 70], '#ffb070', 2.6, { aim: [0, 0, 2], span: 22, soft: 1.5 });
   stage.light([10, 20, -10], '#8a8ac0', 0.55, { fill: true });
@@ -203,7 +204,6 @@ const DECKHANDS = [
   'nest-with-eggs',
   'bird',
   'balloon',
-  'wind-chime',
 ];
 const LOOKOUT = [
   'magnifying-glass-tilted-left',
@@ -256,8 +256,22 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['mango', 3], difficulty: 'easy', extra: DECKHANDS },
-    B: { count: 30, multiple: ['coconut', 2], difficulty: 'hard', extra: LOOKOUT },
+    // A hand drum hung from a bough reads as one more lantern beside the lamp.
+    // Each set keeps some of the treehouse's own things to itself, so that the two hunt mostly different things.
+    A: {
+      count: 30,
+      multiple: ['mango', 3],
+      difficulty: 'easy',
+      extra: DECKHANDS,
+      without: ['long-drum', 'shield', 'beverage-box', 'bento-box', 'spiral-shell', 'gem-stone', 'coconut'],
+    },
+    B: {
+      count: 30,
+      multiple: ['coconut', 2],
+      difficulty: 'hard',
+      extra: LOOKOUT,
+      without: ['long-drum', 'tropical-fish', 'herb', 'robot', 'notebook', 'roasted-sweet-potato', 'mango'],
+    },
     C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120] } },
   },
 };

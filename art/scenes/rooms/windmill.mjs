@@ -261,6 +261,8 @@ export default {
         'teddy-bear',
         'backpack',
         'carpentry-saw',
+        'swan',
+        'donkey',
       ],
     },
     B: {
@@ -304,6 +306,9 @@ export default {
         'teacup-without-handle',
         'carrot',
         'onion',
+        'cow',
+        'ram',
+        'swan',
       ],
     },
     C: { hunt: { icon: 'bird', count: 20, hues: [-50, 40] } },
