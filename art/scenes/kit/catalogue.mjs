@@ -381,9 +381,9 @@ page-with-curl                | parchment      | parchments    | 0.25 | lie hang
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
 // The garden and the gate.
-kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery
-closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate
-skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery
+kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery treehouse
+closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate ghosttown towngate
+skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery treehouse
 rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate nursery
 label                         | label          | labels        | 0.08 | lie hang     | label      | gate house attic
 // The cellar.
@@ -397,7 +397,7 @@ wastebasket                   | waste bin      | waste bins    | 0.35 | stand   
 // The farm-house kitchen.
 beans                         | beans          | beans         | 0.08 | lie          | bean       | house basement
 olive                         | olives         | olives        | 0.07 | lie hang     | olive      | house
-ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement
+ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement jungle treehouse
 bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house cabin
 cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house cabin
 custard                       | custard        | custards      | 0.12 | stand        | pudding    | house
@@ -421,57 +421,47 @@ airplane                      | toy plane      | toy planes    | 0.3  | stand ha
 helicopter                    | toy helicopter | toy helicopters | 0.25 | stand      | helicopter | nursery
 fire-engine                   | fire engine    | fire engines  | 0.25 | stand        | lorry      | nursery
 bus                           | toy bus        | toy buses     | 0.25 | stand        | lorry      | nursery
-tractor                       | toy tractor    | toy tractors  | 0.2  | stand        | tractor    | nursery
-beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | nursery
+tractor                       | toy tractor    | toy tractors  | 0.2  | stand        | tractor    | nursery field
+beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | nursery treehouse
 eraser                        | eraser         | erasers       | 0.06 | lie          | eraser     | nursery
 dragon                        | dragon         | dragons       | 0.3  | stand        | dragon     | nursery
 briefs                        | swimming trunks | swimming trunks | 0.3 | hang lie    | swimsuit   | bathroom
 ice-hockey                    | hockey stick   | hockey sticks | 0.9  | hang lie     | stick      | attic
 cricket-game                  | cricket bat    | cricket bats  | 0.8  | hang lie     | cricket bat | attic nursery
-clipboard                     | clipboard      | clipboards    | 0.3  | hang lie     | board      | attic bedroom
-party-popper                  | party popper   | party poppers | 0.15 | lie          | popper     | nursery parlour
+clipboard                     | clipboard      | clipboards    | 0.3  | hang lie     | board      | attic bedroom treehouse towngate
+party-popper                  | party popper   | party poppers | 0.15 | lie          | popper     | nursery parlour treehouse
 shower                        | shower head    | shower heads  | 0.2  | hang lie     | shower     | bathroom
 pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin
 newspaper                     | newspaper      | newspapers    | 0.4  | lie          | paper      | parlour mansion
 poodle                        | poodle         | poodles       | 0.5  | stand        | dog        | mansion parlour
 root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet       | cabin
 brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | woodland graveyard
-coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard
-broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard
+coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard ghosttown
+broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard ghosttown ghosthouse
 open-book                     | book           | books         | 0.3  | lie          | book       | graveyard parlour
-# The jungle: its beasts, and what a traveller carries through it.
+// The jungle: its beasts, and what a traveller carries through it.
 leopard                       | leopard        | leopards      | 1.2  | stand        | big cat    | jungle
 tiger                         | tiger          | tigers        | 1.6  | stand        | big cat    | jungle
 gorilla                       | gorilla        | gorillas      | 1.1  | stand        | ape        | jungle
-ginger-root                   | ginger         | ginger        | 0.12 | lie          | ginger     | jungle treehouse
-# The treehouse: what children build with and play with up in the trees.
+// The treehouse: what children build with and play with up in the trees.
 bento-box                     | lunch box      | lunch boxes   | 0.2  | stand lie    | lunch box  | treehouse jungle
-beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | juice box  | treehouse
-kick-scooter                  | scooter        | scooters      | 0.9  | stand        | scooter    | treehouse
-skateboard/-10                | skateboard     | skateboards   | 0.8  | lie stand    | board      | treehouse
 robot                         | toy robot      | toy robots    | 0.2  | stand        | robot      | treehouse
-party-popper                  | party popper   | party poppers | 0.14 | lie stand    | popper     | treehouse
-clipboard                     | clipboard      | clipboards    | 0.32 | hang lie     | clipboard  | treehouse towngate
-# The farm's fields: their beasts, and a child's toy left in the furrows.
-tractor                       | toy tractor    | toy tractors  | 0.22 | stand        | tractor    | field
+// The farm's fields: their beasts, and a child's toy left in the furrows.
 cow                           | cow            | cows          | 2.2  | stand        | cattle     | field mill
 ox                            | bull           | bulls         | 2.4  | stand        | cattle     | field
 ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
-# The windmill: the miller's swan on the pond and the donkey that carries the flour.
+// The windmill: the miller's swan on the pond and the donkey that carries the flour.
 swan                          | swan           | swans         | 1.0  | stand        | swan       | mill
 donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey     | mill field towngate
-# The ghost town: what is left in its empty streets.
+// The ghost town: what is left in its empty streets.
 skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse
 bomb                          | bomb           | bombs         | 0.2  | lie stand    | bomb       | ghosttown
-broken-chain                  | broken chain   | broken chains | 0.25 | lie hang     | chain      | ghosttown ghosthouse
-closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | ghosttown towngate
-coffin                        | coffin         | coffins       | 1.9  | stand lie    | coffin     | ghosttown
 slot-machine                  | slot machine   | slot machines | 0.6  | stand        | slot machine | ghosttown ghosthouse
 horse                         | horse          | horses        | 2.2  | stand        | horse      | ghosttown towngate
-# The house in the ghost town: its doctor's and its owner's things.
+// The house in the ghost town: its doctor's and its owner's things.
 test-tube                     | test tube      | test tubes    | 0.15 | stand lie    | test tube  | ghosthouse
 locked-with-key               | lock and key   | locks and keys | 0.12 | lie hang    | lock       | ghosthouse towngate
-# The town gate: the post that comes in, and what carries it across the desert.
+// The town gate: the post that comes in, and what carries it across the desert.
 postbox                       | postbox        | postboxes     | 0.6  | stand        | mailbox    | towngate
 camel                         | camel          | camels        | 2.2  | stand        | camel      | towngate
 `;
@@ -483,8 +473,6 @@ export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
   if (line.startsWith('//')) continue;
   const [picture, word, plural, size, poses, groups, themes] = line.split('|').map((cell) => cell.trim());
-  if (line.startsWith('#')) continue;
-  const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {
