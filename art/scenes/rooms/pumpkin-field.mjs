@@ -280,6 +280,9 @@ const FIELD = [
   'tractor',
   'cow',
   'ram',
+  'onion',
+  'garlic',
+  'chestnut',
 ];
 const ORCHARD = [
   'turkey',
