@@ -375,13 +375,40 @@ green-apple                   | green apple    | green apples  | 0.08 | lie stan
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault
+// The lost city: its ruined temples, its springs and the forest round them.
+olive                         | olives         | olives        | 0.15 | lie hang     | olive      | lostcity town
+swan                          | swan           | swans         | 0.8  | stand        | swan       | lostcity
+leopard                       | leopard        | leopards      | 1.3  | stand lie    | cat        | lostcity
+// The walled town: its market, its butcher, its cobbler and its tavern.
+clinking-beer-mugs            | tankards       | tankards      | 0.25 | stand        | cup        | town
+mans-shoe                     | shoe           | shoes         | 0.28 | stand lie    | shoe       | town
+cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | town
+ginger-root                   | ginger         | ginger        | 0.12 | lie          | ginger     | town
+root-vegetable/-20            | beetroot       | beetroots     | 0.15 | lie hang     | beet       | town
+bacon                         | bacon          | bacon         | 0.2  | lie hang     | meat       | town ship
+// The treasure room.
+1st-place-medal               | gold medal     | gold medals   | 0.1  | hang lie     | medal      | vault
+3rd-place-medal               | bronze medal   | bronze medals | 0.1  | hang lie     | medal      | vault
+key/-30                       | golden key     | golden keys   | 0.1  | lie hang     | key        | vault
+// The beach: a day out by the sea.
+tennis                        | tennis racket  | tennis rackets | 0.65 | lie hang    | racket     | beach
+rugby-football                | rugby ball     | rugby balls   | 0.28 | lie stand    | ball       | beach
+beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | beach
+soft-ice-cream                | ice cream cone | ice cream cones | 0.16 | stand      | ice cream  | beach
+shaved-ice                    | snow cone      | snow cones    | 0.14 | stand        | ice cream  | beach
+seal                          | seal           | seals         | 1.3  | lie          | seal       | beach sea
+// The ship, and the sea floor beneath her.
+bomb                          | bomb           | bombs         | 0.25 | stand lie    | bomb       | ship sea
+shark                         | shark          | sharks        | 1.5  | stand        | shark      | sea
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };
 
 /** The rows as objects, by icon name. */
 export const CATALOGUE = new Map();
+// A line that starts with two slashes names the place the rows below it belong to.
 for (const line of ROWS.trim().split('\n')) {
+  if (line.startsWith('//')) continue;
   const [picture, word, plural, size, poses, group, themes] = line.split('|').map((cell) => cell.trim());
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);

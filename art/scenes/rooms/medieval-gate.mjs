@@ -347,14 +347,16 @@ export default {
       multiple: ['old-key', 3],
       difficulty: 'easy',
       extra: ROAD,
-      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords'],
+      // A kitchen knife beside the dagger would be taken for it.
+      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife'],
     },
     B: {
       count: 30,
       multiple: ['red-apple', 2],
       difficulty: 'hard',
       extra: TRAVELLERS,
-      without: ['shield', 'bow-and-arrow'],
+      // The butcher's steak, not the bacon set A may show.
+      without: ['shield', 'bow-and-arrow', 'bacon'],
     },
     C: {
       hunt: {
