@@ -37,9 +37,10 @@ export function placesFor(spots, row, camera) {
 
 /**
  * A proposal for `row` at one of `places`, or null when the chosen place cannot take it: `{ foot, size, pose,
- * across, spot }`. `sizeScale` makes a set's things a little larger or smaller than life.
+ * across, spot }`. `sizeScale` makes a set's things a little larger or smaller than life; `enlarge`, when given,
+ * stands for the scene's own limit on how far past life a small thing may be drawn.
  */
-export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1 }) {
+export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1, enlarge = camera.enlarge }) {
   if (!places.length) return null;
   let pick = random() * places.reduce((sum, place) => sum + place.weight, 0);
   const { spot } = places.find((place) => (pick -= place.weight) <= 0) ?? places[places.length - 1];
@@ -61,7 +62,7 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
   const grow = Math.max(1, sizeScale);
   const target = Math.min(RULES.longest - 18, Math.max((RULES.shortestLong + 8) * grow, natural * sizeScale));
   const stretch = target / natural;
-  if (stretch > (camera.enlarge ?? 2.4) * grow || stretch < 0.45) return null;
+  if (stretch > (enlarge ?? 2.4) * grow || stretch < 0.45) return null;
   const size = target / perMetre;
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);

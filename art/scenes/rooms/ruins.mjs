@@ -46,12 +46,14 @@ function morning(stage) {
   thicket(stage, [-34, 34], 34, 8, random, { light: 18 });
   thicket(stage, [-18, -6], 22, 5, random, { light: 20, hue: 90 });
   thicket(stage, [8, 20], 20, 5, random, { light: 20, hue: 102 });
+  // Deep shade close behind the temple, against which its sunlit stone stands out.
+  thicket(stage, [-7, 8], 25, 9, random, { light: 12, hue: 100 });
   stage.named('canopy', () =>
     canopy(stage, [-18, 18], [4, 34], 9.5, random, { sheets: 90, light: 18, gap: [2.5, 13, 5, 6] }),
   );
   // The sun high on the right through a gap in the canopy, in shafts onto the great stair; the green shade under
   // the leaves; warm light thrown up from the sunlit stone.
-  stage.light([14, 28, 8], '#ffd48a', 3.4, { aim: [0.5, 1, 12], span: 30, soft: 1.5, shaft: 0.0035, shaftTo: 34 });
+  stage.light([14, 28, 8], '#ffd48a', 3.4, { aim: [0.5, 1, 12], span: 30, soft: 1.5, shaft: 0.0018, shaftTo: 34 });
   stage.light([-4, 8, -6], '#7a9a88', 0.4, { fill: true });
   stage.light([2, 1, 4], '#b8905c', 0.25, { fill: true });
 }
@@ -324,7 +326,7 @@ export default {
     eye: 1.6,
     focal: 1000,
     horizon: 560,
-    enlarge: 10,
+    enlarge: 4,
     sky: '#b8d0b0',
     bounce: '#8a7850',
     ambient: 0.5,
@@ -349,8 +351,8 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      // A flamingo wants water, not a court of stone.
-      without: ['flamingo'],
+      // A flamingo or a swan wants water, not a court of stone.
+      without: ['flamingo', 'swan'],
       extra: [
         'compass',
         'magnifying-glass-tilted-left',
@@ -386,7 +388,7 @@ export default {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      without: ['flamingo'],
+      without: ['flamingo', 'swan'],
       extra: [
         'parrot',
         'snake',
@@ -420,6 +422,8 @@ export default {
         icon: 'beetle',
         count: 20,
         hues: [-120, 120],
+        // Twenty beetles are small things: the hunt may draw them larger than the other sets may.
+        enlarge: 10,
       },
     },
   },

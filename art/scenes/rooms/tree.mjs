@@ -261,6 +261,26 @@ function undergrowth(stage) {
       });
     }
   });
+  stage.named('near stones', () => {
+    // Nearest the eye, a drum of the shrine's fallen column and two blocks tumbled from its wall.
+    fallenDrum(stage, [1.7, 0, 3.0], 0.22, 0.9, 14);
+    for (const [x, z, s, yaw] of [
+      [-1.5, 2.9, 0.42, 16],
+      [-0.9, 3.2, 0.32, -22],
+    ]) {
+      stage.at([x, 0, z], [yaw], () =>
+        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 })),
+      );
+      stage.rest([x - s * 0.4, s * 0.7, z - 0.05], [x + s * 0.4, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+    }
+    for (const [x0, x1, z] of [
+      [-2.4, -1.9, 2.8],
+      [0.2, 0.9, 2.9],
+      [2.3, 2.8, 3.0],
+      [-0.5, 0.0, 3.4],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+  });
   stage.named('ground', () => {
     // Among the roots, at the foot of the stones and beside the rocks: never out on the open ground.
     for (const [x0, x1, z] of [
@@ -316,7 +336,7 @@ export default {
     eye: 1.5,
     focal: 950,
     horizon: 470,
-    enlarge: 10,
+    enlarge: 4,
     sky: '#a8c8a0',
     bounce: '#6a5a38',
     ambient: 0.5,
@@ -338,7 +358,7 @@ export default {
       count: 30,
       multiple: ['parrot', 2],
       difficulty: 'easy',
-      without: ['flamingo', 'crocodile'],
+      without: ['flamingo', 'crocodile', 'swan'],
       extra: [
         'snake',
         'lizard',
@@ -371,7 +391,7 @@ export default {
       count: 30,
       multiple: ['snail', 2],
       difficulty: 'hard',
-      without: ['flamingo'],
+      without: ['flamingo', 'swan'],
       extra: [
         'crown',
         'dagger',
@@ -400,6 +420,7 @@ export default {
         'billed-cap',
       ],
     },
-    C: { hunt: { icon: 'butterfly', count: 20, hues: [-150, 150], largest: 1.0 } },
+    // Twenty butterflies are small things: the hunt may draw them larger than the other sets may.
+    C: { hunt: { icon: 'butterfly', count: 20, hues: [-150, 150], largest: 1.0, enlarge: 10 } },
   },
 };
