@@ -280,6 +280,37 @@ function undergrowth(stage) {
       [-0.5, 0.0, 3.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+    // Nearest of all, a mossy stone and a root breaking the leaf litter, and things dropped among them.
+    boulder(
+      stage,
+      [-0.6, 0.08, 2.35],
+      [0.26, 0.2, 0.22],
+      stage.randomFor('near stone'),
+      mossyStone(56, { rows: 1, metres: 1 }),
+    );
+    limb(stage, [0.5, 0.12, 2.7], [2.2, 0.02, 2.2], 0.07, 0.03, figBark(), { bow: [0, 0.06, 0] });
+    for (const [x0, x1, z] of [
+      [-1.7, -1.2, 2.3],
+      [-0.25, 0.2, 2.2],
+      [0.8, 1.4, 2.35],
+      [-2.0, -1.6, 2.6],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+    // Ferns round them all, so that what lies there lies among the fronds.
+    ferns(
+      stage,
+      [
+        [1.1, 3.05],
+        [-2.55, 2.95],
+        [2.1, 3.15],
+        [-0.05, 2.95],
+        [-0.7, 3.55],
+        [-1.0, 2.25],
+        [1.7, 2.3],
+        [-2.2, 2.4],
+      ],
+      0.55,
+    );
   });
   stage.named('ground', () => {
     // Among the roots, at the foot of the stones and beside the rocks: never out on the open ground.
@@ -304,6 +335,11 @@ function undergrowth(stage) {
       [-5.4, -4.8, 7.0],
       [3.6, 4.2, 3.6],
       [-4.4, -3.8, 4.6],
+      [-3.2, -2.6, 5.2],
+      [3.9, 4.5, 5.6],
+      [-1.9, -1.3, 6.8],
+      [1.0, 1.6, 6.6],
+      [-2.3, -1.5, 8.3],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
@@ -358,7 +394,8 @@ export default {
       count: 30,
       multiple: ['parrot', 2],
       difficulty: 'easy',
-      without: ['flamingo', 'crocodile', 'swan'],
+      // Nothing of the sea shore here in the deep forest.
+      without: ['flamingo', 'crocodile', 'swan', 'crab', 'spiral-shell', 'coral'],
       extra: [
         'snake',
         'lizard',
@@ -391,7 +428,7 @@ export default {
       count: 30,
       multiple: ['snail', 2],
       difficulty: 'hard',
-      without: ['flamingo', 'swan'],
+      without: ['flamingo', 'swan', 'crab', 'spiral-shell', 'coral'],
       extra: [
         'crown',
         'dagger',
