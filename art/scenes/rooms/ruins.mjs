@@ -64,6 +64,23 @@ function court(stage) {
     stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(50));
   });
   stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
+  stage.named('fig', () => {
+    // A fig has seeded itself on the shrine's roof, up in the leaves: its roots pour down over the corners to the
+    // platform and the tiers below.
+    const [x, z] = [STAIR[0], STAIR[2] + 5.3];
+    const rootBark = bark('#4e4232');
+    for (const [from, to, r, bow] of [
+      [[-2.4, 7.5, 0.6], [-3.3, 3.6, -0.3], 0.22, [-0.4, 0, -0.5]],
+      [[-2.0, 7.5, 0.4], [-2.5, 3.6, -0.4], 0.16, [-0.2, 0, -0.5]],
+      [[-2.6, 7.4, 0.9], [-4.2, 2.7, 0.2], 0.18, [-0.5, 0.2, -0.4]],
+      [[-1.3, 7.6, 0.5], [-1.5, 5.6, -0.3], 0.1, [0, 0, -0.3]],
+      [[-0.6, 7.6, 0.5], [-0.9, 6.4, -0.2], 0.07, [0, 0, -0.2]],
+      [[2.3, 7.5, 0.6], [3.4, 3.6, -0.2], 0.18, [0.4, 0, -0.5]],
+      [[2.6, 7.4, 1.0], [4.6, 1.8, 0.6], 0.15, [0.6, 0.3, -0.3]],
+      [[1.7, 7.6, 0.5], [2.1, 5.2, -0.3], 0.09, [0.1, 0, -0.3]],
+    ])
+      limb(stage, [x + from[0], from[1], z + from[2]], [x + to[0], to[1], z + to[2]], r, r * 0.4, rootBark, { bow });
+  });
 }
 
 function colonnade(stage) {
