@@ -210,6 +210,11 @@ function greenery(stage) {
       const z = random(4.6, 7.4);
       points.push([random(-0.9, 0.9) * (z - 2), z]);
     }
+    // Thicker still at the near edge of the bank.
+    for (let i = 0; i < 22; i++) {
+      const z = random(4.6, 5.4);
+      points.push([random(-1, 1) * (z - 2.2), z]);
+    }
     // Along the foot of the terraces, but not in the water of the cut.
     for (let i = 0; i < 16; i++) {
       const x = random(-7, 7);
@@ -226,6 +231,27 @@ function greenery(stage) {
       [3.2, 5.6, 0.4],
     ])
       jar(stage, [x, 0, z], s, random);
+  });
+  stage.named('near stones', () => {
+    // Mossy stones in the ferns at the near edge of the bank.
+    for (const [x, z, r] of [
+      [-1.9, 5.2, 0.28],
+      [2.1, 5.4, 0.3],
+      [0.3, 4.9, 0.2],
+    ]) {
+      boulder(stage, [x, r * 0.25, z], [r, r * 0.65, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
+      stage.rest([x - r * 0.35, r * 0.85, z - r * 0.2], [x + r * 0.35, r * 0.85, z - r * 0.2], {
+        room: 0.5,
+        tag: 'table',
+      });
+      stage.rest([x - r * 1.4, 0.01, z - r * 0.6], [x - r * 0.8, 0.01, z - r * 0.7], { room: 1.2, tag: 'floor' });
+    }
+    // Water birds on the pool, by its rim.
+    for (const [x0, x1, z] of [
+      [-4.0, -3.0, 9.0],
+      [2.6, 3.8, 9.6],
+    ])
+      stage.rest([x0, 0.04, z], [x1, 0.04, z], { room: 1.5, tag: 'floor', groups: ['swan', 'duck'] });
   });
   stage.named('ground', () => {
     // On the banks, by the columns and among the ferns: never out on the open water.
