@@ -146,7 +146,9 @@ function hoard(stage) {
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
-  stage.shows('coin', 'cup');
+  // The candles on their stands, the gilt cups and the painted shields on the walls would each be taken for a
+  // listed one.
+  stage.shows('coin', 'cup', 'candle', 'trophy', 'glass', 'shield');
 }
 
 export default {
