@@ -7,7 +7,7 @@
 // A line starting with # names the place the rows below it were gathered for.
 const ROWS = `
 old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house
-key                           | key            | keys          | 0.11 | lie hang     | key        | basement
+key                           | key            | keys          | 0.11 | lie hang     | key        | basement vault
 locked                        | padlock        | padlocks      | 0.11 | hang lie     | lock clamp | basement gate
 candle                        | candle         | candles       | 0.2  | stand        | candle     | basement house
 mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house
@@ -384,7 +384,7 @@ coin                          | coin           | coins         | 0.05 | lie     
 kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery treehouse
 closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate ghosttown towngate
 skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery treehouse
-rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate nursery
+rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate nursery beach
 label                         | label          | labels        | 0.08 | lie hang     | label      | gate house attic
 // The cellar.
 fly                           | fly            | flies         | 0.06 | stand hang   | fly        | basement house
@@ -396,12 +396,12 @@ videocassette                 | video tape     | video tapes   | 0.19 | lie stan
 wastebasket                   | waste bin      | waste bins    | 0.35 | stand        | bin bucket | basement house bathroom bedroom
 // The farm-house kitchen.
 beans                         | beans          | beans         | 0.08 | lie          | bean       | house basement
-olive                         | olives         | olives        | 0.07 | lie hang     | olive      | house
-ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement jungle treehouse
-bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house cabin
-cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house cabin
+olive                         | olives         | olives        | 0.07 | lie hang     | olive      | house lostcity town
+ginger-root                   | ginger         | ginger        | 0.1  | lie          | ginger     | house basement jungle treehouse town
+bacon                         | bacon          | bacon         | 0.2  | lie hang     | bacon      | house cabin town ship
+cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house cabin town
 custard                       | custard        | custards      | 0.12 | stand        | pudding    | house
-mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement bedroom mansion
+mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement bedroom mansion town
 flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       | house
 birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house nursery parlour
 memo                          | note           | notes         | 0.15 | lie          | paper      | house
@@ -422,7 +422,7 @@ helicopter                    | toy helicopter | toy helicopters | 0.25 | stand 
 fire-engine                   | fire engine    | fire engines  | 0.25 | stand        | lorry      | nursery
 bus                           | toy bus        | toy buses     | 0.25 | stand        | lorry      | nursery
 tractor                       | toy tractor    | toy tractors  | 0.2  | stand        | tractor    | nursery field
-beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | nursery treehouse
+beverage-box                  | juice box      | juice boxes   | 0.1  | stand        | carton     | nursery treehouse beach
 eraser                        | eraser         | erasers       | 0.06 | lie          | eraser     | nursery
 dragon                        | dragon         | dragons       | 0.3  | stand        | dragon     | nursery
 briefs                        | swimming trunks | swimming trunks | 0.3 | hang lie    | swimsuit   | bathroom
@@ -434,13 +434,13 @@ shower                        | shower head    | shower heads  | 0.2  | hang lie
 pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin
 newspaper                     | newspaper      | newspapers    | 0.4  | lie          | paper      | parlour mansion
 poodle                        | poodle         | poodles       | 0.5  | stand        | dog        | mansion parlour
-root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet       | cabin
+root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet       | cabin town
 brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | woodland graveyard
 coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard ghosttown
 broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard ghosttown ghosthouse
 open-book                     | book           | books         | 0.3  | lie          | book       | graveyard parlour
 // The jungle: its beasts, and what a traveller carries through it.
-leopard                       | leopard        | leopards      | 1.2  | stand        | big cat    | jungle
+leopard                       | leopard        | leopards      | 1.2  | stand        | big cat    | jungle lostcity
 tiger                         | tiger          | tigers        | 1.6  | stand        | big cat    | jungle
 gorilla                       | gorilla        | gorillas      | 1.1  | stand        | ape        | jungle
 // The treehouse: what children build with and play with up in the trees.
@@ -451,11 +451,11 @@ cow                           | cow            | cows          | 2.2  | stand   
 ox                            | bull           | bulls         | 2.4  | stand        | cattle     | field
 ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
 // The windmill: the miller's swan on the pond and the donkey that carries the flour.
-swan                          | swan           | swans         | 1.0  | stand        | swan       | mill
+swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity
 donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey     | mill field towngate
 // The ghost town: what is left in its empty streets.
 skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse
-bomb                          | bomb           | bombs         | 0.2  | lie stand    | bomb       | ghosttown
+bomb                          | bomb           | bombs         | 0.2  | lie stand    | bomb       | ghosttown ship sea
 slot-machine                  | slot machine   | slot machines | 0.6  | stand        | slot machine | ghosttown ghosthouse
 horse                         | horse          | horses        | 2.2  | stand        | horse      | ghosttown towngate
 // The house in the ghost town: its doctor's and its owner's things.
@@ -464,6 +464,19 @@ locked-with-key               | lock and key   | locks and keys | 0.12 | lie han
 // The town gate: the post that comes in, and what carries it across the desert.
 postbox                       | postbox        | postboxes     | 0.6  | stand        | mailbox    | towngate
 camel                         | camel          | camels        | 2.2  | stand        | camel      | towngate
+// The lost city: its ruined temples, its springs and the forest round them.
+// The walled town: its market, its butcher, its cobbler and its tavern.
+clinking-beer-mugs            | tankards       | tankards      | 0.25 | stand        | cup        | town
+// The treasure room.
+1st-place-medal               | gold medal     | gold medals   | 0.1  | hang lie     | medal      | vault
+3rd-place-medal               | bronze medal   | bronze medals | 0.1  | hang lie     | medal      | vault
+// The beach: a day out by the sea.
+tennis                        | tennis racket  | tennis rackets | 0.65 | lie hang    | racket     | beach
+soft-ice-cream                | ice cream cone | ice cream cones | 0.16 | stand      | ice cream  | beach
+shaved-ice                    | snow cone      | snow cones    | 0.14 | stand        | ice cream  | beach
+seal                          | seal           | seals         | 1.3  | lie          | seal       | beach sea
+// The ship, and the sea floor beneath her.
+shark                         | shark          | sharks        | 1.5  | stand        | shark      | sea
 `;
 
 const POSES = { stand: 's', lie: 'l', hang: 'h' };

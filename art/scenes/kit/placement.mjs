@@ -38,9 +38,15 @@ export function placesFor(spots, row, camera) {
 /**
  * A proposal for `row` at one of `places`, or null when the chosen place cannot take it: `{ foot, size, pose,
  * across, spot }`. `sizeScale` makes a set's things a little larger or smaller than life; `least` is the shortest
- * a slender thing may be drawn, in stage pixels, and still be thick enough to see.
+ * a slender thing may be drawn, in stage pixels, and still be thick enough to see; `enlarge`, when given, stands for
+ * the scene's own limit on how far past life a small thing may be drawn.
  */
-export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1, least = 0 }) {
+export function propose(
+  places,
+  row,
+  random,
+  { camera, sizeScale = 1, aspect = 1, least = 0, enlarge = camera.enlarge },
+) {
   if (!places.length) return null;
   let pick = random() * places.reduce((sum, place) => sum + place.weight, 0);
   const { spot } = places.find((place) => (pick -= place.weight) <= 0) ?? places[places.length - 1];
@@ -64,7 +70,7 @@ export function propose(places, row, random, { camera, sizeScale = 1, aspect = 1
   const stretch = target / natural;
   // A slender thing may be enlarged past the scene's limit as far as it must be to be thick enough to see.
   const slender = Math.max(1, least / ((RULES.shortestLong + 8) * grow));
-  if (stretch > (camera.enlarge ?? 2.4) * grow * slender || stretch < 0.45) return null;
+  if (stretch > (enlarge ?? 2.4) * grow * slender || stretch < 0.45) return null;
   const size = target / perMetre;
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);

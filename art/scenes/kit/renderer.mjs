@@ -240,7 +240,7 @@ export class Render {
       for (let c = 0; c < 3; c++) C[c] += light.colour[c] * e * (o[c] * k + shine);
     }
     const { fogFrom = 1e9, fogRate = 0, saturation = 1 } = this.camera;
-    const f = 1 - Math.exp(-Math.max(0, o[9] - fogFrom) * fogRate);
+    const f = (1 - Math.exp(-Math.max(0, o[9] - fogFrom) * fogRate)) * prim.haze;
     for (let c = 0; c < 3; c++) C[c] += (this.fog[c] - C[c]) * f;
     if (saturation !== 1) {
       const grey = 0.25 * C[0] + 0.65 * C[1] + 0.1 * C[2];

@@ -41,6 +41,48 @@ export const mossyStone = (l = 62, { rows = 4, metres = 2.4 } = {}) =>
     );
   });
 
+/**
+ * Old temple stone: blocks darker and more worn than the court's, chipped at their corners, blackened in long
+ * streaks where rain has run down the face for centuries, and green with moss along every ledge.
+ */
+export const weatheredStone = (l = 54, { rows = 3, metres = 2 } = {}) =>
+  once(`weathered stone ${l} ${rows} ${metres}`, () => {
+    const random = seededRandom(`weathered stone ${l}`);
+    const size = 512;
+    const course = size / rows;
+    let markup = `<rect width="${size}" height="${size}" fill="${hsl(60, 18, l * 0.28)}"/>`;
+    for (let r = 0; r < rows; r++) {
+      let x = -random(0, 120);
+      while (x < size) {
+        const w = random(1.1, 2.2) * course;
+        const [x0, y0, bw, bh] = [x + 4, r * course + 4, w - 8, course - 8];
+        markup += `<rect x="${x0}" y="${y0}" width="${bw}" height="${bh}" rx="${random(4, 14)}" fill="${hsl(36 + random(-6, 8), 14 + random(-4, 6), l + random(-10, 6))}"/>`;
+        // A chipped corner, and the shadow under the block's worn top edge.
+        if (random.chance(0.4))
+          markup += `<path d="M${x0 + bw} ${y0}l${-random(12, 30)} 0l${random(8, 24)} ${random(12, 30)}z" fill="${hsl(50, 16, l * 0.45)}"/>`;
+        markup += `<rect x="${x0}" y="${y0 + bh - 6}" width="${bw}" height="6" fill="${hsl(40, 16, l * 0.6)}" opacity=".7"/>`;
+        markup += `<path d="M${x0} ${y0 + 1}h${bw}v${random(5, 16)}q${-bw / 2} ${random(4, 20)} ${-bw} 0z" fill="${hsl(92, 42, 26)}" opacity=".8"/>`;
+        x += w;
+      }
+    }
+    // Rain streaks, dark and narrow, running down from the ledges.
+    markup += repeat(34, () => {
+      const [x, y, len] = [random(0, size), random(0, size * 0.6), random(60, 260)];
+      return `<path d="M${x.toFixed(0)} ${y.toFixed(0)}q${random(-6, 6).toFixed(0)} ${(len / 2).toFixed(0)} ${random(-4, 4).toFixed(0)} ${len.toFixed(0)}" stroke="${hsl(50, 20, l * 0.35)}" stroke-width="${random(3, 12).toFixed(0)}" stroke-linecap="round" opacity="${random(0.3, 0.6).toFixed(2)}" fill="none"/>`;
+    });
+    return painted(
+      size,
+      size,
+      markup,
+      [
+        { cells: [4, 4], octaves: 4, colour: '#34501e', strength: 1.5, offset: -0.7, name: 'old moss' },
+        { cells: [32, 32], octaves: 3, colour: '#2a2418', strength: 0.7, offset: -0.25, name: 'old pits' },
+        { cells: [6, 1], octaves: 3, colour: '#1e1a12', strength: 0.9, offset: -0.45, name: 'old streaks' },
+      ],
+      { metres, bump: 1.5 },
+    );
+  });
+
 /** A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy. */
 export const frieze = (l = 60) =>
   once(`frieze ${l}`, () => {
@@ -165,18 +207,24 @@ export function ruinedWall(stage, [x0, x1], z, d, [low, high], random, texture =
 }
 
 /**
- * A temple front at z = 0 of its frame: a great stair of `steps` rising from the ground to a platform, a stepped
- * body with a frieze and a dark doorway at the top; `w` wide at its foot. The stair's treads take things.
+ * A stepped temple at z = 0 of the frame, `w` wide: a great stair up its middle between cheek walls, four tiers of
+ * weathered stone either side, each under a jutting cornice that throws a line of shadow, and on the platform a
+ * shrine with pilasters beside its dark doorway, a frieze, and a stepped roof whose crest has partly fallen. The
+ * stair's treads and the tiers' tops take things.
  */
 export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, doorway = [1.4, 2.2] }, random) {
-  const stoneTexture = mossyStone(64, { rows: 3, metres: 2 });
+  // Darker, older stone than the court's, streaked by rain down its faces.
+  const stoneTexture = weatheredStone(54, { rows: 3, metres: 2 });
+  const treads = weatheredStone(62, { rows: 1, metres: 1.4 });
   const stairW = w * 0.42;
   for (let k = 0; k < steps; k++) {
-    box(stage, [0, k * rise, k * run], [stairW, rise + 0.01, run + 0.02], mossyStone(70, { rows: 1, metres: 1.4 }));
+    // Worn treads, a few cracked and sunk out of true.
+    const sink = random.chance(0.2) ? random(0.02, 0.06) : 0;
+    box(stage, [random(-0.03, 0.03), k * rise - sink, k * run], [stairW, rise + 0.01, run + 0.02], treads);
     if (k % 2 === 0)
       stage.rest(
-        [-stairW / 2 + 0.2, (k + 1) * rise, k * run + 0.12],
-        [stairW / 2 - 0.2, (k + 1) * rise, k * run + 0.12],
+        [-stairW / 2 + 0.45, (k + 1) * rise, k * run + 0.12],
+        [stairW / 2 - 0.45, (k + 1) * rise, k * run + 0.12],
         {
           room: 0.8,
           tag: 'floor',
@@ -185,21 +233,25 @@ export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, door
   }
   const top = steps * rise;
   const back = steps * run;
-  // The stepped body either side of the stair.
+  // Cheek walls either side of the stair, stepping up with it, their tops a little proud of the treads.
+  for (const side of [-1, 1])
+    for (let k = 0; k < steps; k += 2)
+      box(stage, [side * (stairW / 2 + 0.16), 0, k * run], [0.32, (k + 2) * rise + 0.12, run * 2 + 0.02], stoneTexture);
+  // The stepped body either side of the stair, each tier under a jutting cornice.
   for (let tier = 0; tier < 4; tier++) {
     const tw = w - tier * 0.9;
     const y = tier * (top / 4);
     for (const side of [-1, 1]) {
-      const span = (tw - stairW) / 2;
-      box(
-        stage,
-        [side * (stairW / 2 + span / 2), y, tier * 0.9],
-        [span, top / 4 + 0.01, back + 3 - tier * 0.9],
-        stoneTexture,
-      );
+      const span = (tw - stairW) / 2 - 0.32;
+      const inner = stairW / 2 + 0.32;
+      // The top tier on the left has lost its outer blocks.
+      const lost = tier === 3 && side === -1 ? 0.9 : 0;
+      const mid = side * (inner + (span - lost) / 2);
+      box(stage, [mid, y, tier * 0.9], [span - lost, top / 4 + 0.01, back + 3 - tier * 0.9], stoneTexture);
+      box(stage, [mid, y + top / 4 - 0.16, tier * 0.9 - 0.14], [span - lost + 0.12, 0.18, 0.3], treads);
       stage.rest(
-        [side * (stairW / 2 + 0.3), y + top / 4, tier * 0.9 + 0.15],
-        [side * (stairW / 2 + span - 0.3), y + top / 4, tier * 0.9 + 0.15],
+        [side * (inner + 0.3), y + top / 4 + 0.02, tier * 0.9 + 0.3],
+        [side * (inner + span - lost - 0.3), y + top / 4 + 0.02, tier * 0.9 + 0.3],
         {
           room: 0.8,
           tag: 'table',
@@ -207,16 +259,30 @@ export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, door
       );
     }
   }
-  // The shrine on the platform, its doorway dark, a frieze over it.
+  // Blocks fallen from the broken tier, lying at the temple's foot.
+  for (const [x, z, s, yaw] of [
+    [-w / 2 + 0.6, -0.6, 0.55, 18],
+    [-w / 2 + 1.5, -0.9, 0.42, -24],
+  ])
+    stage.at([x, 0, z], [yaw], () => box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], stoneTexture));
+  // The shrine on the platform, its doorway dark between pilasters, a frieze over it, a stepped roof.
   const [dw, dh] = doorway;
   const sw = stairW + 1.6;
   const sh = dh + 1.6;
   stage.at([0, top, back + 0.2], [], () => {
-    for (const side of [-1, 1])
+    for (const side of [-1, 1]) {
       box(stage, [side * (dw / 2 + (sw - dw) / 4), 0, 0], [(sw - dw) / 2, dh, 2.4], stoneTexture);
+      // Pilasters standing proud of the front, either side of the door and at the corners.
+      for (const x of [dw / 2 + 0.18, sw / 2 - 0.18]) box(stage, [side * x, 0, -0.12], [0.36, dh, 0.26], treads);
+    }
     box(stage, [0, dh, 0], [sw, sh - dh, 2.4], stoneTexture);
-    stage.tiled([-sw / 2, dh + 0.95, -0.02], [sw, 0, 0], [0, -0.7, 0], frieze());
-    box(stage, [0, sh, -0.15], [sw + 0.3, 0.25, 2.7], stoneTexture);
+    stage.tiled([-sw / 2, dh + 0.95, -0.02], [sw, 0, 0], [0, -0.7, 0], frieze(52));
+    // The roof in three receding slabs, and what is left of its crest.
+    for (const [k, inset] of [0, 0.35, 0.75].entries())
+      box(stage, [0, sh + k * 0.28, -0.2 + inset], [sw + 0.4 - inset * 2, 0.28, 2.8 - inset * 2], treads);
+    box(stage, [-sw * 0.18, sh + 0.84, 0.9], [sw * 0.36, 0.5, 0.6], stoneTexture);
+    box(stage, [sw * 0.12, sh + 0.84, 0.9], [0.3, 0.28, 0.6], stoneTexture);
+    stage.rest([-sw * 0.3, sh + 1.34, 0.7], [-sw * 0.05, sh + 1.34, 0.7], { room: 0.6, tag: 'table' });
     stage.tiled(
       [-dw / 2, dh, 1.6],
       [dw, 0, 0],
@@ -230,8 +296,8 @@ export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, door
       ),
     );
     for (const side of [-1, 1]) stage.tiled([(side * dw) / 2, dh, 0], [0, 0, 1.6], [0, -dh, 0], stoneTexture);
-    stage.rest([-dw / 2 - 0.6, 0.01, -0.3], [-dw / 2 - 0.1, 0.01, -0.3], { room: 1, tag: 'floor' });
-    stage.rest([dw / 2 + 0.1, 0.01, -0.3], [dw / 2 + 0.6, 0.01, -0.3], { room: 1, tag: 'floor' });
+    stage.rest([-dw / 2 - 0.6, 0.01, -0.4], [-dw / 2 - 0.1, 0.01, -0.4], { room: 1, tag: 'floor' });
+    stage.rest([dw / 2 + 0.1, 0.01, -0.4], [dw / 2 + 0.6, 0.01, -0.4], { room: 1, tag: 'floor' });
   });
 }
 
@@ -557,6 +623,46 @@ export function pool(stage, [x0, x1], [z0, z1], y, { colour = '#3a6a60' } = {}) 
   stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], water, { spec: 0.7 });
 }
 
+/**
+ * The falls mirrored in the pool below them, broken by ripples: bright dashes lying on the water from (x, z) towards
+ * the eye, `w` across and `length` long, thinning as they come away from the falls.
+ */
+export function reflection(stage, [x, y, z], w, length) {
+  const dashes = once('falls reflection', () => {
+    const random = seededRandom('falls reflection');
+    return painted(
+      128,
+      256,
+      repeat(60, () => {
+        const far = random() ** 1.6;
+        const [cy, half] = [far * 250 + 3, (0.35 + 0.65 * (1 - far)) * random(0.3, 1) * 60];
+        const cx = 64 + random(-1, 1) * (60 - half);
+        return `<rect x="${(cx - half).toFixed(1)}" y="${cy.toFixed(1)}" width="${(half * 2).toFixed(1)}" height="${random(5, 10).toFixed(1)}" rx="3" fill="${hsl(172, 30, random(70, 92))}"/>`;
+      }),
+      [],
+      { bump: 0 },
+    );
+  });
+  stage.flat([x - w / 2, y, z], [w, 0, 0], [0, 0, -length], dashes, { glow: 0.7 });
+}
+
+/** Rings spreading on still water, lying at (x, y, z), `w` across. */
+export function ripples(stage, [x, y, z], w) {
+  const rings = once('ripples', () =>
+    painted(
+      256,
+      128,
+      repeat(4, (k) => {
+        const r = 30 + k * 26;
+        return `<ellipse cx="128" cy="64" rx="${r}" ry="${r * 0.48}" fill="none" stroke="${hsl(170, 25, 80 - k * 6)}" stroke-width="${9 - k * 1.5}"/>`;
+      }),
+      [],
+      { bump: 0 },
+    ),
+  );
+  stage.flat([x - w / 2, y, z + w * 0.25], [w, 0, 0], [0, 0, -w * 0.5], rings, { glow: 0.5 });
+}
+
 /** Foam where falling water meets the pool: white blobs lying on the water round (x, z), `w` across. */
 export function foam(stage, [x, y, z], w) {
   const froth = once('foam', () => {
@@ -575,65 +681,147 @@ export function foam(stage, [x, y, z], w) {
   stage.flat([x - w / 2, y, z + w * 0.3], [w, 0, 0], [0, 0, -w * 0.6], froth, { glow: 0.9 });
 }
 
-/** Water pouring in ropes over a lip: white streaks, dense in the middle and parting at the edges to show the rock. */
-const cascadeWater = () =>
-  once('cascade water', () => {
-    const random = seededRandom('cascade water');
-    const ropes = repeat(140, () => {
-      // Fewer and thinner ropes towards the edges, where the sheet breaks up.
-      const edge = random() ** 0.6 * (random.chance(0.5) ? 1 : -1);
-      const [x, w] = [128 + edge * 124, random(2, 9) * (1 - 0.6 * Math.abs(edge))];
-      const light = random(78, 98);
-      return `<rect x="${x.toFixed(1)}" y="0" width="${w.toFixed(1)}" height="512" fill="${hsl(176, 30, light)}" opacity="${random(0.45, 0.95).toFixed(2)}"/>`;
+/**
+ * Water pouring over a lip, as ropes with gaps between them that show what lies behind: glassy green in each rope's
+ * core, white where it breaks, with pulses of foam running down it. `gaps` is the share of the width left open.
+ */
+const ropeWater = (name, { gaps, light }) =>
+  once(`rope water ${name}`, () => {
+    const random = seededRandom(`rope water ${name}`);
+    const ropes = [];
+    // Ropes close together in the middle of the sheet, thinning and parting towards its edges.
+    for (let x = -4; x < 260; ) {
+      const edge = Math.abs(x - 128) / 128;
+      const w = random(5, 16) * (1 - 0.55 * edge);
+      if (!random.chance(gaps * (0.4 + edge))) ropes.push([x + w / 2, w]);
+      x += w * random(0.75, 1.05);
+    }
+    const markup = ropes.map(([cx, w]) => {
+      // Each edge sways a little, with a period that divides the tile so that it repeats down the fall.
+      const sway = random(0.6, 2.4);
+      const phase = random(0, 6.3);
+      const edge = (side) =>
+        Array.from({ length: 17 }, (_, k) => {
+          const y = k * 32;
+          const x = cx + side * w * 0.5 + sway * Math.sin((y / 512) * Math.PI * 4 + phase + side);
+          return `${k ? 'L' : 'M'}${x.toFixed(1)} ${y}`;
+        });
+      const outline = [...edge(-1), ...edge(1).reverse()].join('') + 'Z';
+      const body = hsl(172 + random(-6, 6), 34, light + random(-10, 6));
+      let rope = `<path d="${outline}" fill="${body}"/>`;
+      // A bright core down the rope, and darker water at its edges where it turns from the light.
+      rope += `<rect x="${(cx - w * 0.18).toFixed(1)}" y="0" width="${(w * 0.36).toFixed(1)}" height="512" fill="${hsl(170, 30, light + 22)}" opacity=".8"/>`;
+      rope += `<rect x="${(cx + w * 0.3).toFixed(1)}" y="0" width="${(w * 0.2).toFixed(1)}" height="512" fill="${hsl(176, 40, light - 18)}" opacity=".7"/>`;
+      // Pulses of white foam, drawn twice where they cross the tile's end so that the fall runs on unbroken.
+      for (let k = 0; k < 6; k++) {
+        const [y, h] = [random(0, 512), random(10, 40)];
+        for (const dy of [0, -512, 512])
+          rope += `<ellipse cx="${cx.toFixed(1)}" cy="${(y + dy).toFixed(1)}" rx="${(w * 0.48).toFixed(1)}" ry="${h.toFixed(1)}" fill="${hsl(176, 24, random(88, 97))}" opacity="${random(0.55, 0.9).toFixed(2)}"/>`;
+      }
+      return rope;
     });
     return painted(
       256,
       512,
-      '<linearGradient id="c" x2="1"><stop stop-color="#9ac8c0" stop-opacity="0"/><stop offset=".18" stop-color="#9ac8c0" stop-opacity=".8"/>' +
-        '<stop offset=".82" stop-color="#9ac8c0" stop-opacity=".8"/><stop offset="1" stop-color="#9ac8c0" stop-opacity="0"/></linearGradient>' +
-        `<rect width="256" height="512" fill="url(#c)"/>${ropes}`,
-      [{ cells: [24, 3], octaves: 3, colour: '#4a7a74', strength: 0.8, offset: -0.4, name: 'cascade depth' }],
-      { bump: 0.3 },
+      markup.join(''),
+      [{ cells: [24, 3], octaves: 3, colour: '#2e5e58', strength: 0.7, offset: -0.35, name: 'rope depth' }],
+      { bump: 0.5 },
     );
   });
 
-/** Spray rising where falling water strikes the pool: a soft white cloud standing upright. */
+/** The smooth glassy tongue of water as it leaves the lip, before it breaks into ropes. */
+const lipWater = () =>
+  once('lip water', () =>
+    painted(
+      256,
+      64,
+      '<linearGradient id="g" x2="0" y2="1"><stop stop-color="#3e7a70"/><stop offset=".6" stop-color="#7ab8a8"/>' +
+        '<stop offset="1" stop-color="#d8f0ea"/></linearGradient><rect width="256" height="64" fill="url(#g)"/>' +
+        repeat(40, (i) => {
+          const x = (i * 53) % 256;
+          return `<rect x="${x}" y="0" width="${2 + (i % 3)}" height="64" fill="#e8fff8" opacity="${0.2 + (i % 4) * 0.12}"/>`;
+        }),
+      [],
+      { bump: 0.2 },
+    ),
+  );
+
+/**
+ * Spray: a cloud of fine drops, thick at its foot and thinning upwards and outwards. Each drop is solid, so that the
+ * cloud stands as a stipple over whatever is behind it and softens into mist when the picture is halved.
+ */
 const sprayCloud = () =>
   once('spray', () => {
     const random = seededRandom('spray');
-    const puffs = repeat(60, () => {
-      const [cx, cy, r] = [random(30, 226), random(60, 128), random(14, 36)];
-      return `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="${r.toFixed(1)}" fill="#f4fcfa" opacity="${random(0.12, 0.35).toFixed(2)}"/>`;
+    const drops = repeat(2600, () => {
+      // Most drops low and near the middle; a few flung high and wide.
+      const up = random() ** 1.8;
+      const out = (random() - 0.5) * (0.55 + up * 0.5) * 2;
+      const [cx, cy] = [128 + out * 124, 250 - up * 240];
+      return `<circle cx="${cx.toFixed(1)}" cy="${cy.toFixed(1)}" r="${random(0.8, 2.4 - up).toFixed(2)}" fill="${hsl(180, 30, random(86, 98))}"/>`;
     });
-    return painted(256, 128, puffs, [], { bump: 0 });
+    // A solid white boil where the falls strike, under the drops.
+    const boil = repeat(26, () => {
+      const [cx, r] = [128 + random(-70, 70), random(10, 28)];
+      return `<ellipse cx="${cx.toFixed(1)}" cy="${(256 - r * 0.5).toFixed(1)}" rx="${r.toFixed(1)}" ry="${(r * 0.8).toFixed(1)}" fill="${hsl(178, 22, random(88, 97))}"/>`;
+    });
+    return painted(256, 256, boil + drops, [], { bump: 0 });
   });
 
 /**
- * Falls pouring from a lip at `top` (x, y, z of the lip's middle) `w` wide down to the pool at y = 0: the sheet
- * curves out from the lip and widens as it drops, breaking into ropes at its edges, with spray at its foot.
+ * Falls pouring from a lip at `top` (x, y, z of the lip's middle) `w` wide down to the pool at y = 0: a glassy tongue
+ * at the lip, then two sheets of ropes, the one behind darker, that curve out and widen as they drop, and a boil of
+ * white water and spray at their foot.
  */
 export function cascade(stage, [x, top, z], w, { reach = 0.9, spread = 0.4 } = {}) {
+  // A sheet begins `v0` down the fall, and raggedly when `ragged`: its columns start at heights of their own.
+  const sheet = (v0, push, grow, texture, options, ragged = 0) =>
+    stage.mesh(
+      ragged ? 12 : 6,
+      14,
+      (u, v) => {
+        const start = v0 + ragged * Math.sin(u * 29.3 + 0.7) * Math.cos(u * 9.1);
+        const t = start + (1 - start) * v;
+        // Out from the lip fast at first, then falling nearly plumb.
+        const out = reach * push * Math.sqrt(t);
+        const half = w / 2 + spread * grow * t;
+        return [x + (u - 0.5) * 2 * half, top * (1 - t) + 0.04, z - out];
+      },
+      texture,
+      options,
+    );
+  const repeatV = Math.max(1, Math.round(top / 2));
+  sheet(0.02, 0.82, 0.6, ropeWater('behind', { gaps: 0.08, light: 46 }), { glow: 0.35, wrap: 0.6, repeatV });
+  sheet(0.06, 1, 1, ropeWater('front', { gaps: 0.3, light: 64 }), { glow: 0.5, wrap: 0.5, spec: 0.6, repeatV });
+  // Lower down the water has broken up and caught the air: whiter, in looser ropes, a little in front.
+  sheet(0.45, 1.06, 1.15, ropeWater('broken', { gaps: 0.45, light: 80 }), { glow: 0.6, wrap: 0.5, repeatV }, 0.14);
+  // The tongue over the lip, curving down into the ropes.
   stage.mesh(
     6,
-    14,
+    3,
     (u, v) => {
-      // Out from the lip fast at first, then falling nearly plumb.
-      const out = reach * Math.sqrt(v);
-      const half = w / 2 + spread * v;
-      return [x + (u - 0.5) * 2 * half, top * (1 - v) + 0.04, z - out];
+      const t = 0.09 * v;
+      return [
+        x + (u - 0.5) * (w + 0.06),
+        top * (1 - t) + 0.05 + 0.1 * Math.sin(v * 1.6),
+        z - reach * Math.sqrt(t) + 0.15 * (1 - v),
+      ];
     },
-    cascadeWater(),
-    { glow: 1.0, repeatV: Math.max(1, Math.round(top / 2.5)) },
+    lipWater(),
+    { glow: 0.4, spec: 0.9, wrap: 0.4 },
   );
-  for (const [k, s] of [
-    [0, 1],
-    [1, 0.7],
+  // Spray in three veils, the widest nearest, rising from the boil round the falls' foot.
+  const foot = z - reach;
+  for (const [k, s, h] of [
+    [0, 1.5, 1.6],
+    [1, 1.15, 2.6],
+    [2, 1.9, 1.1],
   ])
     stage.flat(
-      [x - (w / 2 + spread) * 1.3 * s, 1.1 * s, z - reach - 0.15 - k * 0.3],
-      [(w + 2 * spread) * 1.3 * s, 0, 0],
-      [0, -1.1 * s, 0],
+      [x - (w / 2 + spread) * s, h, foot + 0.35 - k * 0.35],
+      [(w + 2 * spread) * s, 0, 0],
+      [0, -h - 0.05, 0],
       sprayCloud(),
-      { glow: 0.9 },
+      { glow: 0.85 },
     );
 }

@@ -81,6 +81,7 @@ class SetBuilder {
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
         aspect,
         least,
+        enlarge: this.enlarge,
       });
       if (!proposal) {
         fail('no place of its size');
@@ -264,11 +265,13 @@ export async function searchSet(render, stage, scene, letter, plan) {
  * Set C, the hunt: twenty of one kind, each its own size, turn and colour (`{ icon, count, hues: [low, high], turn }`,
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
- * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's), or twenty different
+ * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's; enlarge, how far
+ * past life its things may be drawn, when twenty tiny things need more than the scene's other sets), or twenty different
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
   const set = new SetBuilder(render, stage, scene, letter, 'hunt');
+  set.enlarge = plan.enlarge;
   await set.decorate(plan.decorations ?? []);
   const things = [];
   if (plan.icons) {

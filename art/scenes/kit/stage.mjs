@@ -16,6 +16,8 @@ function look(options = {}) {
     wrap: options.wrap ?? 0,
     mask: options.mask ?? null,
     ghost: Boolean(options.ghost),
+    // Below one, a thing stands clearer of the scene's haze than its distance alone would leave it.
+    haze: options.haze ?? 1,
   };
 }
 

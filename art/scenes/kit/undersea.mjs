@@ -374,23 +374,122 @@ export function reefMound(stage, base, r, random, { texture, tints = ['#e8786a',
   stage.rest(add(base, [-r * 0.6, 0, -r * 0.95]), add(base, [r * 0.6, 0, -r * 0.95]), { room: 1, tag: 'floor' });
 }
 
-/** A whale passing far off in the blue, `length` long at `base`, seen from the side: a shape the haze softens. */
-export function distantWhale(stage, base, length, { tint = '#20384a' } = {}) {
-  const shape = made('whale', () =>
+/** A whale's hide: dark slate along the back, mottled and scarred, paling to a grooved white throat and belly. */
+const whaleHide = () =>
+  made('whale hide', (random) =>
     painted(
       512,
-      192,
-      '<path d="M20 100C60 40 200 30 330 50C390 58 430 70 452 82L500 40C506 70 500 100 470 104C500 120 508 150 500 170' +
-        'L452 120C420 140 360 150 300 150C230 152 140 150 80 135C50 128 24 118 20 100z" fill="#fff"/>' +
-        '<path d="M150 140C170 170 200 180 230 178C210 166 196 150 190 140z" fill="#fff"/>',
-      [],
-      { bump: 0 },
+      256,
+      // Across the texture from nose to tail; down it from the spine, round the belly and back to the spine.
+      '<linearGradient id="h" x2="0" y2="1"><stop stop-color="#1c3444"/><stop offset=".28" stop-color="#34525e"/>' +
+        '<stop offset=".36" stop-color="#9ab4b8"/><stop offset=".5" stop-color="#e4eeea"/><stop offset=".72" stop-color="#c8d8d6"/>' +
+        '<stop offset=".84" stop-color="#3a5868"/><stop offset="1" stop-color="#1c3444"/></linearGradient>' +
+        '<rect width="512" height="256" fill="url(#h)"/>' +
+        // The long grooves of the throat, running back from the chin under the front half.
+        repeat(16, (k) => {
+          const y = 104 + k * 3;
+          return `<path d="M10 ${y}Q120 ${y + (k - 8) * 0.6} ${230 + random(-20, 20)} ${y + (k - 8) * 0.4}" stroke="#6a8890" stroke-width="1.4" fill="none" opacity=".8"/>`;
+        }) +
+        // The long line of the mouth curving up to the small eye, on the side turned to the eye.
+        '<path d="M0 166Q40 170 74 158" stroke="#24404c" stroke-width="3" fill="none"/><circle cx="82" cy="154" r="3.5" fill="#101c24"/>' +
+        // Pale scars and barnacle patches on the dark hide.
+        repeat(70, () => {
+          const [x, y] = [random(0, 512), random.chance(0.5) ? random(0, 90) : random(166, 256)];
+          return `<ellipse cx="${x.toFixed(0)}" cy="${y.toFixed(0)}" rx="${random(1.5, 7).toFixed(1)}" ry="${random(1, 3).toFixed(1)}" fill="${hsl(195, 12, random(50, 72))}" opacity="${random(0.4, 0.9).toFixed(2)}"/>`;
+        }),
+      [{ cells: [8, 4], octaves: 3, colour: '#142430', strength: 0.8, offset: -0.3, name: 'whale mottle' }],
+      { bump: 0.6 },
     ),
   );
-  stage.flat(add(base, [-length / 2, length * 0.19, 0]), [length, 0, 0], [0, -length * 0.375, 0], shape, {
+
+/**
+ * A whale passing above in the blue, `length` long with its middle at `base`, swimming towards +x: a long body,
+ * deepest behind the head and tapering to the tail, lit from the surface so that its back is dark and its belly
+ * catches the light off the sand; long pale flippers and its flukes tipped up at the end of a stroke.
+ */
+export function distantWhale(stage, base, length, { tint = '#ffffff', haze = 0.5 } = {}) {
+  const L = length;
+  const hide = whaleHide();
+  // Half the body's depth along it, from the tail stock (0) to the blunt snout (1).
+  const PROFILE = [
+    [0, 0.16],
+    [0.1, 0.26],
+    [0.25, 0.44],
+    [0.45, 0.66],
+    [0.62, 0.94],
+    [0.74, 1],
+    [0.86, 0.9],
+    [0.95, 0.74],
+    [0.985, 0.52],
+    [0.997, 0.26],
+    [1, 0],
+  ];
+  const girth = (s) => {
+    const k = PROFILE.findIndex(([at]) => at >= s);
+    if (k <= 0) return L * 0.1 * PROFILE[0][1];
+    const [[s0, r0], [s1, r1]] = [PROFILE[k - 1], PROFILE[k]];
+    return L * 0.1 * (r0 + ((r1 - r0) * (s - s0)) / (s1 - s0));
+  };
+  // The spine: level along the body, rising a little to the tail in the stroke.
+  const spine = (s) => [(s - 0.5) * L, L * 0.05 * Math.max(0, 0.4 - s) ** 2 * 6, 0];
+  stage.mesh(
+    32,
+    12,
+    (u, v) => {
+      const s = 1 - u;
+      const a = v * 2 * Math.PI;
+      const [x, y, z] = spine(s);
+      const r = girth(s);
+      // A flattened belly and a lower jaw a little fuller than the back.
+      const down = Math.cos(a) < 0 ? 1.05 : 0.92;
+      return add(base, [x, y + r * Math.cos(a) * down, z + r * 0.82 * Math.sin(a)]);
+    },
+    hide,
+    { tint, wrap: 0.3, spec: 0.4, haze },
+  );
+  // The flippers: long pale blades from behind the head, angled down and back.
+  const fin = made('whale flipper', () =>
+    painted(
+      256,
+      64,
+      '<path d="M0 26C60 6 150 4 230 18C250 22 256 30 248 38C200 52 90 58 0 40z" fill="#b8c8c8"/>' +
+        repeat(6, (k) => `<circle cx="${40 + k * 34}" cy="${14 + (k % 2) * 3}" r="4" fill="#e0ece8"/>`),
+      [],
+      { bump: 0.4 },
+    ),
+  );
+  const shoulder = add(base, add(spine(0.7), [0, -girth(0.7) * 0.6, 0]));
+  for (const side of [1, -1])
+    stage.flat(
+      add(shoulder, [0, 0, -side * girth(0.7) * 0.7]),
+      [-L * 0.24, -L * 0.12, -side * L * 0.06],
+      [L * 0.02, L * 0.045, side * L * 0.02],
+      fin,
+      { tint, wrap: 0.6, haze },
+    );
+  // The flukes, tipped up at the end of a stroke so that they show broad from the side.
+  const flukes = made('whale flukes', () =>
+    painted(
+      256,
+      128,
+      '<path d="M128 70C100 40 40 10 4 20C30 34 60 60 96 96C110 106 120 110 128 110C136 110 146 106 160 96' +
+        'C196 60 226 34 252 20C216 10 156 40 128 70z" fill="#2a4656"/>',
+      [],
+      { bump: 0.3 },
+    ),
+  );
+  const stock = add(base, spine(0));
+  const [span, reach] = [
+    [0, L * 0.16, L * 0.12],
+    [-L * 0.15, 0, 0],
+  ];
+  stage.flat(add(stock, [reach[0], -span[1] / 2, -span[2] / 2]), span, [-reach[0] * 1.15, 0, 0], flukes, {
     tint,
-    wrap: 1,
+    wrap: 0.5,
+    haze,
   });
+  // Light thrown up off the sand finds the pale belly.
+  stage.light(add(base, [0, -4, -1]), '#c8e8f0', 6, { fill: true });
 }
 
 /**

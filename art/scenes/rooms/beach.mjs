@@ -71,7 +71,6 @@ const CASTAWAY = [
   'sponge',
   'magnifying-glass-tilted-left',
   'bone',
-  'baseball',
 ];
 
 /** Where the dry sand gives way to the wet, and the wet to the sea. */
@@ -324,14 +323,39 @@ export default {
       multiple: ['crab', 3],
       difficulty: 'easy',
       extra: DAY_OUT,
-      without: ['bikini', 'water-pistol', 'hot-dog', 'popcorn', 'ping-pong', 'tangerine'],
+      // Crabs are the set's three of a kind, and a lobster beside them is too like one; goggles are left to set B,
+      // and ice cream to set B, where this set has a snow cone.
+      without: [
+        'bikini',
+        'water-pistol',
+        'hot-dog',
+        'popcorn',
+        'ping-pong',
+        'tangerine',
+        'lobster',
+        'goggles',
+        'ice-cream',
+        'soft-ice-cream',
+      ],
     },
     B: {
       count: 30,
       multiple: ['oyster', 2],
       difficulty: 'hard',
       extra: CASTAWAY,
-      without: ['ice-cream', 'pineapple', 'lobster', 'coconut', 'shorts', 'world-map', 'volleyball'],
+      // A seashell is too like the oysters, sunglasses too like the goggles, a tennis racket too like the bat.
+      without: [
+        'ice-cream',
+        'pineapple',
+        'lobster',
+        'coconut',
+        'shorts',
+        'world-map',
+        'volleyball',
+        'spiral-shell',
+        'sunglasses',
+        'tennis',
+      ],
     },
     C: {
       hunt: {

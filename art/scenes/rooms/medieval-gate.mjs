@@ -3,6 +3,7 @@
 // through it the lamplit street beyond. Carters and guards have left their things about the bridgehead.
 import { barrel, crate } from '../kit/containers.mjs';
 import { cart, daySky, hayBale } from '../kit/farmland.mjs';
+import { boulder } from '../kit/frontier.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, stone, wood } from '../kit/materials.mjs';
 import { foliage, grass } from '../kit/outdoor.mjs';
@@ -13,6 +14,8 @@ import { painted } from '../kit/textures.mjs';
 
 const WALL = 12;
 const MOAT = [8.8, WALL];
+/** Half the road's width at depth z: it narrows from the near bank to the bridge, as its cobbles are laid. */
+const roadHalf = (z) => 1.32 - ((1.32 - 0.7) * (z - 0.5)) / (MOAT[0] - 0.5);
 
 /** What comes and goes at a town gate: the carters' loads, the guards' gear, the tolls and the travellers. */
 const ROAD = [
@@ -106,29 +109,20 @@ function approach(stage) {
     stage.flat([-30, 0, MOAT[0]], [60, 0, 0], [0, -0.5, 0], cobbles(28, 8, 40));
     for (const [x0, z0, x1, z1] of [
       [-2.6, 3.0, -1.6, 3.3],
-      [-1.2, 2.9, -0.3, 3.1],
-      [0.3, 3.2, 1.2, 2.9],
       [1.6, 3.4, 2.6, 3.7],
       [-3.2, 4.2, -2.4, 4.5],
-      [-0.9, 4.4, 0.1, 4.2],
-      [0.8, 4.6, 1.6, 4.9],
       [2.4, 5.0, 3.4, 5.2],
       [-2.0, 5.4, -1.2, 5.6],
       [-3.8, 6.2, -2.8, 6.5],
-      [-1.2, 6.6, -0.2, 6.3],
-      [0.6, 6.8, 1.6, 7.1],
       [3.0, 6.6, 4.0, 6.9],
       [-2.4, 7.6, -1.6, 7.9],
       [1.8, 7.9, 2.8, 7.7],
       [-4.4, 8.0, -3.4, 8.3],
       [3.8, 8.2, 4.8, 8.4],
       [-5.0, 6.8, -4.2, 7.1],
-      [-0.3, 5.6, 0.6, 5.9],
       [1.0, 5.5, 1.8, 5.2],
       [4.6, 7.0, 5.6, 7.4],
       [-5.6, 5.0, -4.8, 5.3],
-      [-1.5, 2.2, -0.7, 2.4],
-      [0.4, 2.3, 1.2, 2.1],
       [1.6, 2.5, 2.2, 2.7],
       [-2.6, 2.5, -1.9, 2.7],
       [-4.6, 3.2, -3.9, 3.5],
@@ -137,6 +131,23 @@ function approach(stage) {
       [3.4, 2.2, 4.0, 2.4],
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
+  });
+  stage.named('kerb', () => {
+    // Rough stones along both edges of the road, grass crowding them; what is dropped on the road lies against them.
+    const kerb = stone(30, 10, 36, { rows: 2, metres: 0.6 });
+    for (const side of [-1, 1])
+      for (let z = 2.1; z < MOAT[0] - 0.4; z += random(0.22, 0.3)) {
+        const r = random(0.08, 0.12);
+        boulder(stage, [side * (roadHalf(z) + r * 0.5), 0, z], [r * 1.2, r * 0.5, r], random, kerb);
+      }
+    stage.shows('rock');
+    for (const side of [-1, 1])
+      for (const z of [2.2, 3.1, 4.0, 4.9, 5.8, 6.7, 7.6]) {
+        const [a, b] = [z, z + 0.6];
+        // Inside the kerb on the cobbles, and outside it in the grass.
+        for (const off of [-0.12, 0.4])
+          stage.rest([side * (roadHalf(a) + off), 0, a], [side * (roadHalf(b) + off), 0, b], { room: 1, tag: 'floor' });
+      }
   });
   stage.named('grass', () => {
     const points = [];
@@ -347,14 +358,16 @@ export default {
       multiple: ['old-key', 3],
       difficulty: 'easy',
       extra: ROAD,
-      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords'],
+      // A kitchen knife beside the dagger would be taken for it.
+      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife'],
     },
     B: {
       count: 30,
       multiple: ['red-apple', 2],
       difficulty: 'hard',
       extra: TRAVELLERS,
-      without: ['shield', 'bow-and-arrow'],
+      // The butcher's steak, not the bacon set A may show.
+      without: ['shield', 'bow-and-arrow', 'bacon'],
     },
     C: {
       hunt: {

@@ -46,12 +46,14 @@ function morning(stage) {
   thicket(stage, [-34, 34], 34, 8, random, { light: 18 });
   thicket(stage, [-18, -6], 22, 5, random, { light: 20, hue: 90 });
   thicket(stage, [8, 20], 20, 5, random, { light: 20, hue: 102 });
+  // Deep shade close behind the temple, against which its sunlit stone stands out.
+  thicket(stage, [-7, 8], 25, 9, random, { light: 12, hue: 100 });
   stage.named('canopy', () =>
     canopy(stage, [-18, 18], [4, 34], 9.5, random, { sheets: 90, light: 18, gap: [2.5, 13, 5, 6] }),
   );
   // The sun high on the right through a gap in the canopy, in shafts onto the great stair; the green shade under
   // the leaves; warm light thrown up from the sunlit stone.
-  stage.light([14, 28, 8], '#ffd48a', 3.4, { aim: [0.5, 1, 12], span: 30, soft: 1.5, shaft: 0.0035, shaftTo: 34 });
+  stage.light([14, 28, 8], '#ffd48a', 3.4, { aim: [0.5, 1, 12], span: 30, soft: 1.5, shaft: 0.0018, shaftTo: 34 });
   stage.light([-4, 8, -6], '#7a9a88', 0.4, { fill: true });
   stage.light([2, 1, 4], '#b8905c', 0.25, { fill: true });
 }
@@ -62,6 +64,23 @@ function court(stage) {
     stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(50));
   });
   stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
+  stage.named('fig', () => {
+    // A fig has seeded itself on the shrine's roof, up in the leaves: its roots pour down over the corners to the
+    // platform and the tiers below.
+    const [x, z] = [STAIR[0], STAIR[2] + 5.3];
+    const rootBark = bark('#4e4232');
+    for (const [from, to, r, bow] of [
+      [[-2.4, 7.5, 0.6], [-3.3, 3.6, -0.3], 0.22, [-0.4, 0, -0.5]],
+      [[-2.0, 7.5, 0.4], [-2.5, 3.6, -0.4], 0.16, [-0.2, 0, -0.5]],
+      [[-2.6, 7.4, 0.9], [-4.2, 2.7, 0.2], 0.18, [-0.5, 0.2, -0.4]],
+      [[-1.3, 7.6, 0.5], [-1.5, 5.6, -0.3], 0.1, [0, 0, -0.3]],
+      [[-0.6, 7.6, 0.5], [-0.9, 6.4, -0.2], 0.07, [0, 0, -0.2]],
+      [[2.3, 7.5, 0.6], [3.4, 3.6, -0.2], 0.18, [0.4, 0, -0.5]],
+      [[2.6, 7.4, 1.0], [4.6, 1.8, 0.6], 0.15, [0.6, 0.3, -0.3]],
+      [[1.7, 7.6, 0.5], [2.1, 5.2, -0.3], 0.09, [0.1, 0, -0.3]],
+    ])
+      limb(stage, [x + from[0], from[1], z + from[2]], [x + to[0], to[1], z + to[2]], r, r * 0.4, rootBark, { bow });
+  });
 }
 
 function colonnade(stage) {
@@ -324,7 +343,7 @@ export default {
     eye: 1.6,
     focal: 1000,
     horizon: 560,
-    enlarge: 10,
+    enlarge: 4,
     sky: '#b8d0b0',
     bounce: '#8a7850',
     ambient: 0.5,
@@ -349,8 +368,8 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      // A flamingo wants water, not a court of stone.
-      without: ['flamingo'],
+      // A flamingo or a swan wants water, not a court of stone.
+      without: ['flamingo', 'swan'],
       extra: [
         'compass',
         'magnifying-glass-tilted-left',
@@ -386,7 +405,7 @@ export default {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      without: ['flamingo'],
+      without: ['flamingo', 'swan'],
       extra: [
         'parrot',
         'snake',
@@ -420,6 +439,8 @@ export default {
         icon: 'beetle',
         count: 20,
         hues: [-120, 120],
+        // Twenty beetles are small things: the hunt may draw them larger than the other sets may.
+        enlarge: 10,
       },
     },
   },

@@ -26,7 +26,6 @@ const CREW = [
   'dagger',
   'accordion',
   'violin',
-  'hammer',
   'broom',
   'bucket',
   'feather',
@@ -241,6 +240,8 @@ function stores(stage, random) {
     sack(stage, [-0.4, 0, 12.4], 0.6);
     sack(stage, [-0.1, 0, 13.1], 0.55);
     sack(stage, [0.35, 0, 11.7], 0.5);
+    // Sacks of stores in the hold would be taken for a money bag.
+    stage.shows('sack');
   });
   stage.named('spare sail', () => {
     // A spare sail rolled and lashed, laid along the port side.
@@ -313,14 +314,15 @@ export default {
       multiple: ['banana', 3],
       difficulty: 'easy',
       extra: CREW,
-      without: ['stopwatch', 'fork-and-knife', 'nazar-amulet', 'mango'],
+      // A bomb would be taken for the cannon balls by the guns.
+      without: ['stopwatch', 'fork-and-knife', 'nazar-amulet', 'mango', 'bomb'],
     },
     B: {
       count: 30,
       multiple: ['old-key', 2],
       difficulty: 'hard',
       extra: CARGO,
-      without: ['coconut', 'pineapple', 'world-map', 'ring-buoy', 'meat-on-bone'],
+      without: ['coconut', 'pineapple', 'world-map', 'ring-buoy', 'meat-on-bone', 'bomb'],
     },
     C: { hunt: { icon: 'bottle-with-popping-cork', count: 20, hues: [-80, 80], turn: 30 } },
   },

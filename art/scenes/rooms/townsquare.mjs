@@ -83,17 +83,16 @@ const FAIR = [
 function square(stage) {
   stage.named('cobbles', () => {
     stage.tiled([-30, 0, 40], [60, 0, 0], [0, 0, -39], cobbles());
+    // At the feet of the crates, sacks and benches, and by the well: never out on the open cobbles.
     for (const [x0, z0, x1, z1] of [
-      [-1.4, 3.0, -0.5, 3.3],
-      [0.3, 2.9, 1.2, 3.2],
-      [-2.2, 4.1, -1.4, 3.9],
-      [1.4, 4.0, 2.1, 4.3],
-      [-0.6, 4.6, 0.4, 4.9],
+      [-1.25, 3.35, -0.65, 3.4],
+      [-0.6, 3.2, -0.1, 3.2],
+      [0.55, 4.1, 1.15, 4.1],
+      [1.15, 3.85, 1.6, 3.85],
       [-2.0, 2.9, -1.5, 3.1],
       [1.5, 3.1, 2.1, 2.9],
-      [-0.4, 3.6, 0.5, 3.9],
-      [0.8, 4.1, 1.5, 4.4],
-      [-1.3, 4.4, -0.7, 4.2],
+      [-2.3, 4.6, -1.6, 4.7],
+      [1.8, 4.7, 2.5, 4.7],
       [-1.8, 9.0, -0.8, 9.3],
       [1.8, 9.4, 2.9, 9.1],
       [-0.2, 9.8, 0.8, 10.1],
@@ -179,6 +178,11 @@ async function market(stage) {
     crate(stage, [-1.7, 0, 3.3], 0.45, -12);
     stage.at([-2.0, 0, 4.2], [20], () => box(stage, [0, 0, 0], [0.5, 0.3, 0.35], wood('#8a6a44')));
     stage.rest([-2.15, 0.3, 4.15], [-1.85, 0.3, 4.2], { room: 0.5, tag: 'table' });
+    // More just unloaded in the middle of the way: a crate and a sack either side.
+    crate(stage, [-0.9, 0, 3.7], 0.4, 8);
+    sack(stage, [-0.35, 0, 3.5], 0.42);
+    crate(stage, [0.9, 0, 4.4], 0.42, -14);
+    sack(stage, [1.35, 0, 4.1], 0.38);
   });
   stage.named('cart', () => {
     // A handcart left by the well, its shafts down on the cobbles.
@@ -188,7 +192,8 @@ async function market(stage) {
     }
     stage.rest([1.6, 0.8, 9.1], [2.2, 0.8, 9.1], { room: 0.6, tag: 'table' });
   });
-  stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn');
+  // The sacks of grain would be taken for a money bag.
+  stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn', 'sack');
 }
 
 export default {

@@ -146,7 +146,9 @@ function hoard(stage) {
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
-  stage.shows('coin', 'cup');
+  // The candles on their stands, the gilt cups and the painted shields on the walls would each be taken for a
+  // listed one.
+  stage.shows('coin', 'cup', 'candle', 'trophy', 'glass', 'shield');
 }
 
 export default {
@@ -170,8 +172,22 @@ export default {
     hoard(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['gem-stone', 3], difficulty: 'easy', extra: REGALIA },
-    B: { count: 30, multiple: ['old-key', 2], difficulty: 'hard', extra: REGALIA, without: ['crown'] },
+    // Set A keeps the hoard's own gold: its medal and its key are the golden ones. A rosette is too like a medal.
+    A: {
+      count: 30,
+      multiple: ['gem-stone', 3],
+      difficulty: 'easy',
+      extra: REGALIA,
+      without: ['old-key', 'military-medal', 'sports-medal', '3rd-place-medal', 'rosette'],
+    },
+    B: {
+      count: 30,
+      multiple: ['old-key', 2],
+      difficulty: 'hard',
+      extra: REGALIA,
+      // Its medal is the bronze one.
+      without: ['crown', '1st-place-medal', 'military-medal', 'sports-medal', 'rosette'],
+    },
     C: { hunt: { icon: 'crown', count: 20, tints: ['#e8c040', '#d8d8e0', '#c8843a', '#f0d060', '#b8b8c8'] } },
   },
 };

@@ -261,6 +261,57 @@ function undergrowth(stage) {
       });
     }
   });
+  stage.named('near stones', () => {
+    // Nearest the eye, a drum of the shrine's fallen column and two blocks tumbled from its wall.
+    fallenDrum(stage, [1.7, 0, 3.0], 0.22, 0.9, 14);
+    for (const [x, z, s, yaw] of [
+      [-1.5, 2.9, 0.42, 16],
+      [-0.9, 3.2, 0.32, -22],
+    ]) {
+      stage.at([x, 0, z], [yaw], () =>
+        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 })),
+      );
+      stage.rest([x - s * 0.4, s * 0.7, z - 0.05], [x + s * 0.4, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+    }
+    for (const [x0, x1, z] of [
+      [-2.4, -1.9, 2.8],
+      [0.2, 0.9, 2.9],
+      [2.3, 2.8, 3.0],
+      [-0.5, 0.0, 3.4],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+    // Nearest of all, a mossy stone and a root breaking the leaf litter, and things dropped among them.
+    boulder(
+      stage,
+      [-0.6, 0.08, 2.35],
+      [0.26, 0.2, 0.22],
+      stage.randomFor('near stone'),
+      mossyStone(56, { rows: 1, metres: 1 }),
+    );
+    limb(stage, [0.5, 0.12, 2.7], [2.2, 0.02, 2.2], 0.07, 0.03, figBark(), { bow: [0, 0.06, 0] });
+    for (const [x0, x1, z] of [
+      [-1.7, -1.2, 2.3],
+      [-0.25, 0.2, 2.2],
+      [0.8, 1.4, 2.35],
+      [-2.0, -1.6, 2.6],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+    // Ferns round them all, so that what lies there lies among the fronds.
+    ferns(
+      stage,
+      [
+        [1.1, 3.05],
+        [-2.55, 2.95],
+        [2.1, 3.15],
+        [-0.05, 2.95],
+        [-0.7, 3.55],
+        [-1.0, 2.25],
+        [1.7, 2.3],
+        [-2.2, 2.4],
+      ],
+      0.55,
+    );
+  });
   stage.named('ground', () => {
     // Among the roots, at the foot of the stones and beside the rocks: never out on the open ground.
     for (const [x0, x1, z] of [
@@ -284,6 +335,11 @@ function undergrowth(stage) {
       [-5.4, -4.8, 7.0],
       [3.6, 4.2, 3.6],
       [-4.4, -3.8, 4.6],
+      [-3.2, -2.6, 5.2],
+      [3.9, 4.5, 5.6],
+      [-1.9, -1.3, 6.8],
+      [1.0, 1.6, 6.6],
+      [-2.3, -1.5, 8.3],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
@@ -316,7 +372,7 @@ export default {
     eye: 1.5,
     focal: 950,
     horizon: 470,
-    enlarge: 10,
+    enlarge: 4,
     sky: '#a8c8a0',
     bounce: '#6a5a38',
     ambient: 0.5,
@@ -338,7 +394,8 @@ export default {
       count: 30,
       multiple: ['parrot', 2],
       difficulty: 'easy',
-      without: ['flamingo', 'crocodile'],
+      // Nothing of the sea shore here in the deep forest.
+      without: ['flamingo', 'crocodile', 'swan', 'crab', 'spiral-shell', 'coral'],
       extra: [
         'snake',
         'lizard',
@@ -371,7 +428,7 @@ export default {
       count: 30,
       multiple: ['snail', 2],
       difficulty: 'hard',
-      without: ['flamingo'],
+      without: ['flamingo', 'swan', 'crab', 'spiral-shell', 'coral'],
       extra: [
         'crown',
         'dagger',
@@ -400,6 +457,7 @@ export default {
         'billed-cap',
       ],
     },
-    C: { hunt: { icon: 'butterfly', count: 20, hues: [-150, 150], largest: 1.0 } },
+    // Twenty butterflies are small things: the hunt may draw them larger than the other sets may.
+    C: { hunt: { icon: 'butterfly', count: 20, hues: [-150, 150], largest: 1.0, enlarge: 10 } },
   },
 };

@@ -312,7 +312,8 @@ function reef(stage, random) {
     ])
       boulder(stage, [x, -0.5, z], [rx, ry, rz], random, { texture: face, flat: 0.95, rest: false });
   });
-  stage.named('whale', () => distantWhale(stage, [-6, 7.5, 30], 11, { tint: '#102838' }));
+  // A whale passing high over the wreck, near enough for the light off the sand to find her belly.
+  stage.named('whale', () => distantWhale(stage, [-3.5, 5.6, 15], 8));
   shafts(stage, [-18, 18], [0, 22], 11.5);
   stage.named('bubbles', () => {
     bubbles(stage, [0.9, 0.3, 9.6], 3.5, 14, random);
@@ -360,14 +361,16 @@ export default {
       multiple: ['shrimp', 3],
       difficulty: 'easy',
       extra: WRECKAGE,
-      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella'],
+      // The octopus is left to set B, where the squid is not.
+      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus'],
     },
     B: {
       count: 30,
       multiple: ['jellyfish', 2],
       difficulty: 'hard',
       extra: TREASURE,
-      without: ['shrimp', 'goggles', 'treasure-chest'],
+      // A lobster is lost among the red coral, and a squid is too like the octopus.
+      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid'],
     },
     C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
   },

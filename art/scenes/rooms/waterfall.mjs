@@ -22,13 +22,14 @@ import { moved } from '../kit/vector.mjs';
 import {
   brokenColumn,
   cascade,
-  fallingWater,
   ferns,
   foam,
   frieze,
   hangingVines,
   mossyStone,
   pool,
+  reflection,
+  ripples,
 } from '../kit/ruins.mjs';
 
 const CLIFF = 14;
@@ -68,9 +69,11 @@ function terraces(stage) {
       [4.4, 2.2, CLIFF + 2.8],
     ].entries()) {
       const half = 9 - k * 1.6;
+      // The cut the falls have worn through the terraces opens out as it comes down, lined with fallen blocks.
+      const gap = FALLS.w / 2 + [1.2, 0.7, 0][k];
       for (const [x0, x1] of [
-        [-half, FALLS.x - FALLS.w / 2],
-        [FALLS.x + FALLS.w / 2, half],
+        [-half, FALLS.x - gap],
+        [FALLS.x + gap, half],
       ]) {
         box(stage, [(x0 + x1) / 2, y, z], [x1 - x0, h, 1.4], stone);
         stage.rest([x0 + 0.3, y + h, z + 0.2], [x1 - 0.3, y + h, z + 0.2], { room: 0.9, tag: 'table' });
@@ -81,12 +84,28 @@ function terraces(stage) {
     box(stage, [FALLS.x, 0, CLIFF + 3.4], [FALLS.w + 0.2, FALLS.top, 0.3], mossyStone(36, { rows: 4, metres: 2 }));
     // The channel's lip, and the falls pouring over it.
     box(stage, [FALLS.x, FALLS.top - 0.2, CLIFF + 2.7], [FALLS.w + 0.6, 0.3, 1.2], stone);
-    cascade(stage, [FALLS.x, FALLS.top, CLIFF + 2.6], FALLS.w, { reach: 1.0, spread: 0.5 });
+    cascade(stage, [FALLS.x, FALLS.top, CLIFF + 2.6], FALLS.w, { reach: 1.1, spread: 0.8 });
+    // Tumbled blocks either side of the cut: on each terrace by its edge, and at the foot in the pool.
+    const block = mossyStone(48, { rows: 1, metres: 1 });
+    for (const [k, y, z] of [
+      [0, 0, CLIFF - 0.9],
+      [0, 2.2, CLIFF - 0.1],
+      [1, 4.4, CLIFF + 1.3],
+    ])
+      for (const side of [-1, 1]) {
+        const edge = FALLS.x + side * (FALLS.w / 2 + [1.2, 0.7, 0][k]);
+        boulder(stage, [edge + side * 0.2, y + 0.15, z], [0.5, 0.42, 0.45], random, block);
+        boulder(stage, [edge + side * 0.65, y + 0.1, z + 0.2], [0.38, 0.3, 0.38], random, block);
+      }
     // A second, thinner fall from a gap in the right-hand terrace.
-    stage.flat([4.2, 2.2, CLIFF - 0.02], [0.45, 0, 0], [0, -2.18, -0.3], fallingWater(), { glow: 1.0 });
+    cascade(stage, [4.2, 2.2, CLIFF - 0.72], 0.42, { reach: 0.35, spread: 0.15 });
   });
   stage.named('pool', () => {
     pool(stage, POOL.x, POOL.z, 0.04, { colour: '#1e4a42' });
+    // The pool runs on into the cut, to the falls' foot.
+    pool(stage, [FALLS.x - FALLS.w / 2 - 1.3, FALLS.x + FALLS.w / 2 + 1.3], [POOL.z[1] - 0.1, CLIFF + 2.4], 0.041, {
+      colour: '#1e4a42',
+    });
     // The rim of the pool, in blocks, a few tumbled into the water.
     const rim = mossyStone(64, { rows: 1, metres: 1 });
     for (let x = POOL.x[0]; x < POOL.x[1] - 0.1; x += 0.9) {
@@ -100,7 +119,16 @@ function terraces(stage) {
         box(stage, [0, 0, -0.2], [POOL.z[1] - POOL.z[0], 0.32, 0.45], rim),
       );
     }
-    foam(stage, [FALLS.x, 0.06, CLIFF - 0.3], 2.6);
+    foam(stage, [FALLS.x, 0.06, CLIFF + 1.3], 3.4);
+    foam(stage, [FALLS.x, 0.055, CLIFF - 0.3], 2.6);
+    reflection(stage, [FALLS.x, 0.045, CLIFF - 0.6], 2.2, 3.2);
+    for (const [x, z, w] of [
+      [FALLS.x - 1.6, CLIFF - 2.2, 1.4],
+      [FALLS.x + 2.0, CLIFF - 3.4, 1.1],
+      [-2.8, 8.6, 0.9],
+      [FALLS.x + 0.8, CLIFF - 4.8, 1.3],
+    ])
+      ripples(stage, [x, 0.045, z], w);
     foam(stage, [4.4, 0.06, CLIFF - 0.6], 1.2);
     for (const [x, z, r] of [
       [-2.2, 10.6, 0.5],
@@ -182,7 +210,16 @@ function greenery(stage) {
       const z = random(4.6, 7.4);
       points.push([random(-0.9, 0.9) * (z - 2), z]);
     }
-    for (let i = 0; i < 16; i++) points.push([random(-7, 7), CLIFF - 0.1]);
+    // Thicker still at the near edge of the bank.
+    for (let i = 0; i < 22; i++) {
+      const z = random(4.6, 5.4);
+      points.push([random(-1, 1) * (z - 2.2), z]);
+    }
+    // Along the foot of the terraces, but not in the water of the cut.
+    for (let i = 0; i < 16; i++) {
+      const x = random(-7, 7);
+      if (Math.abs(x - FALLS.x) > FALLS.w / 2 + 1.4) points.push([x, CLIFF - 0.1]);
+    }
     points.sort((a, b) => b[1] - a[1]);
     ferns(stage, points, 0.75);
   });
@@ -194,6 +231,27 @@ function greenery(stage) {
       [3.2, 5.6, 0.4],
     ])
       jar(stage, [x, 0, z], s, random);
+  });
+  stage.named('near stones', () => {
+    // Mossy stones in the ferns at the near edge of the bank.
+    for (const [x, z, r] of [
+      [-1.9, 5.2, 0.28],
+      [2.1, 5.4, 0.3],
+      [0.3, 4.9, 0.2],
+    ]) {
+      boulder(stage, [x, r * 0.25, z], [r, r * 0.65, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
+      stage.rest([x - r * 0.35, r * 0.85, z - r * 0.2], [x + r * 0.35, r * 0.85, z - r * 0.2], {
+        room: 0.5,
+        tag: 'table',
+      });
+      stage.rest([x - r * 1.4, 0.01, z - r * 0.6], [x - r * 0.8, 0.01, z - r * 0.7], { room: 1.2, tag: 'floor' });
+    }
+    // Water birds on the pool, by its rim.
+    for (const [x0, x1, z] of [
+      [-4.0, -3.0, 9.0],
+      [2.6, 3.8, 9.6],
+    ])
+      stage.rest([x0, 0.04, z], [x1, 0.04, z], { room: 1.5, tag: 'floor', groups: ['swan', 'duck'] });
   });
   stage.named('ground', () => {
     // On the banks, by the columns and among the ferns: never out on the open water.
@@ -244,7 +302,7 @@ export default {
     eye: 1.7,
     focal: 1000,
     horizon: 540,
-    enlarge: 10,
+    enlarge: 4,
     sky: '#b0d0c0',
     bounce: '#6a6a48',
     ambient: 0.5,
@@ -333,6 +391,7 @@ export default {
         'teapot',
       ],
     },
-    C: { hunt: { icon: 'gem-stone', count: 20, hues: [-160, 160] } },
+    // Twenty gems are small things: the hunt may draw them larger than the other sets may.
+    C: { hunt: { icon: 'gem-stone', count: 20, hues: [-160, 160], enlarge: 10 } },
   },
 };
