@@ -202,6 +202,13 @@ void installGameServices(ServiceHooks& hooks) {
     if (ALSettings::has("agc")) AmazonGameCircleService::create();
     return GameServicesManager::REFERENCE;
   };
+  // The host holds the composite, so the portal is found inside it by its name.
+  hooks.toggleRewardTimer = [](bool on) {
+    if (!GameServicesManager::REFERENCE) return;
+    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE->provider("lootsie"))) {
+      portal->toggleTimer(on);
+    }
+  };
 }
 
 void installRetention(ServiceHooks& hooks) {
