@@ -31,6 +31,7 @@
 #include "shell/services/retention/QuickLaunchManager.h"
 #include "shell/services/retention/RetentionManager.h"
 #include "shell/services/retention/SharingManager.h"
+#include "shell/services/retention/SimulatedSharing.h"
 #include "shell/services/tracking/TrackingManager.h"
 
 namespace shell::services {
@@ -70,6 +71,7 @@ void forgetPreviousRun() {
   RetentionManager::reset();
   QuickLaunchManager::reset();
   EasyPushNotificationManager::reset();
+  SharingManager::INSTANCE.reset();
 }
 
 void notifyGame(const std::string& notice) {
@@ -225,6 +227,8 @@ void installRetention(ServiceHooks& hooks) {
       if (shell::hooks().openStoreLink) shell::hooks().openStoreLink(link);
     });
   };
+  hooks.createSharing = [] { (void)SharingManager::getInstance(); };
+  SimulatedSharing::offer(wiring());
   hooks.calls["shareText"] = [](const Value::List& a) {
     SharingManager::shareText(text(a, 0), text(a, 1));
     return Value();
