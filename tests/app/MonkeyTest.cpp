@@ -26,7 +26,7 @@ constexpr double kFrameRate = 30;
 /// Nine hours of play, which takes about a minute headless.
 constexpr long kMarathonFrames = 1'000'000;
 /// The stretch that the sanitizers can afford.
-constexpr long kStretchFrames = 40'000;
+constexpr long kStretchFrames = 150'000;
 /// Longer than any screen of the game keeps a player without a change they can see.
 constexpr platform::Seconds kStuckAfter = 3min;
 constexpr int kWidth = 1024;
@@ -125,7 +125,7 @@ class Monkey {
       platform::runtime().setActive(false);
       hand.wait(platform::Seconds(uniform(0, 8)));
       platform::runtime().setActive(true);
-    } else if (pick < 0.91005) {
+    } else if (pick < 0.9102) {
       ++actions_;
       return restart();
     } else {
