@@ -1,7 +1,8 @@
-// A monkey plays the whole app, the real shell hosting the real game module: it taps, drags, pinches, turns the
-// wheel, presses keys, types, takes the focus away and gives it back, and now and then closes the app or pulls the plug
-// and starts it again. Everything it does is drawn from one seed. The run fails when the app crashes or stays on one
-// screen for longer than a player would wait; the seed is printed first, and HOLLOWMERE2_MONKEY_SEED replays it.
+// A monkey plays the whole app, the real shell hosting the real game module, alone or from the game picker: it taps,
+// drags, pinches, turns the wheel, presses keys, types, takes the focus away and gives it back, and now and then closes
+// the app or pulls the plug and starts it again. Everything it does is drawn from one seed. The run fails when the app
+// crashes or stays on one screen for longer than a player would wait; the seed is printed first, and
+// HOLLOWMERE2_MONKEY_SEED replays it.
 #include <cstdlib>
 #include <iostream>
 #include <random>
@@ -70,6 +71,8 @@ class Monkey {
     options.gameModule = GAME_MODULE;
     options.withGame = withGame_;
     options.settings = {{"ctx", "ark"}, {"dso", "skip"}};
+    // Now and then the app is the collection, whose picker loads the game and takes it back.
+    if (chance(0.3)) options.settings["mod"] = "multi";
     options.withServices = true;
     options.withOverlays = true;
     options.storageFolder = saves_.path();
