@@ -60,12 +60,16 @@ void TextField::setSelectable(bool on) {
   touched.connect(scope(), [this](const TouchEvent& event) {
     if (!selectable_) return;
     for (const Touch& touch : event.touches) {
+      // Only the finger that began the selection moves its end: not a second one, nor the wheel's pair.
+      if (touch.phase != TouchPhase::Began && std::optional(touch.id) != selectingFinger_) continue;
       const std::size_t at = positionAt(globalToLocal(touch.position));
       if (touch.phase == TouchPhase::Began) {
+        selectingFinger_ = touch.id;
         anchor_ = extent_ = at;
         if (Stage* root = stage()) root->holdSelection(this);
       } else {
         extent_ = at;
+        if (touch.phase == TouchPhase::Ended) selectingFinger_.reset();
       }
     }
   });

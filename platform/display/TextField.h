@@ -81,6 +81,7 @@ class TextField : public DisplayObject {
   /// Where the drag began, and where it is now; either way round.
   std::size_t anchor_ = 0;
   std::size_t extent_ = 0;
+  std::optional<int> selectingFinger_;
   mutable std::unique_ptr<Cache> cache_;
 };
 

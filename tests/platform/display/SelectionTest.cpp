@@ -48,6 +48,9 @@ TEST_F(Selection, ADragSelectsWhatItCrossesWhicheverWayItGoes) {
   EXPECT_LT(tail.size(), 18u);
   EXPECT_TRUE(std::string("Lanterns over the marsh").ends_with(tail));
 
+  app.wheel(at(*text, 5, middle), 2);
+  EXPECT_EQ(text->selectedText(), tail) << "the wheel's fingers move nothing";
+
   app.tap(at(*text, 10, middle));
   EXPECT_EQ(text->selectedText(), "") << "a tap drops the selection";
   text->select(0, 8);
