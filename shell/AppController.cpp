@@ -23,6 +23,11 @@ void track(const std::string& event) {
   if (hooks().trackEvent) hooks().trackEvent(event);
 }
 
+/// The reward portal awards time played, so its timer stands still while the game is paused.
+void rewardTimer(bool on) {
+  if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(on);
+}
+
 }  // namespace
 
 AppController::AppController(platform::Stage& stage, platform::Rect screenRect, std::shared_ptr<AppContext> context)
@@ -93,12 +98,14 @@ void AppController::pauseGame() {
   track("GameDeactivate");
   gameWrapper->checkForPackages = true;
   notifyGame("qvwGamePausing");
+  rewardTimer(false);
 }
 
 void AppController::resumeGame() {
   track("GameReactivate");
   platform::setKeepAwake(true);
   notifyGame("qvwGameResumed");
+  rewardTimer(true);
 }
 
 void AppController::quitGame() {
@@ -163,6 +170,7 @@ void AppController::onActivate() {
     textDebug("sending resume commmand to game");
     pendingResume_ = platform::clock().after(scope_, kResumeDelay, [this] {
       notifyGame("qvwGameResumed");
+      rewardTimer(true);
       if (hooks().overlaysActivated) hooks().overlaysActivated();
     });
   }
@@ -173,6 +181,7 @@ void AppController::activateGame() {
   log("sending resume commmand to game", 0);
   resumeOverlaySprite_->removeFromParent();
   notifyGame("qvwGameResumed");
+  rewardTimer(true);
 }
 
 void AppController::makeResumeOverlay() {

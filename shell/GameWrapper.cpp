@@ -333,9 +333,11 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
   } else if (command == "qvRequestPauseGame") {
     notifyGame("qvwGamePausing");
     if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
+    if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(false);
   } else if (command == "qvRequestResumeGame") {
     notifyGame("qvwGameResumed");
     if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
+    if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(true);
   } else if (command == "qvGameReady") {
     if (hooks().comboGameLoaded) hooks().comboGameLoaded(gameId);
   } else if (command == "qvRequestQuitGame") {

@@ -67,6 +67,8 @@ struct ServiceHooks {
   /// May throw.
   std::function<void()> startDolbyAudio;
   std::function<std::shared_ptr<services::IGameServicesAPI>()> createGameServices;
+  /// Stops the reward portal's award timer while the game is paused, and lets it go on after.
+  std::function<void(bool on)> toggleRewardTimer;
   std::function<void()> createPushNotifications;
   std::function<void(const std::string& channel, const std::string& ctx)> checkPollService;
 

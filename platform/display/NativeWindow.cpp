@@ -129,6 +129,11 @@ void NativeWindow::handle(const SDL_Event& event) {
     case SDL_FINGERUP:
       return handleFinger(event.tfinger);
     case SDL_KEYDOWN:
+      // The copy shortcut takes the selected text, when there is some; otherwise the key goes on as a C.
+      if (event.key.keysym.sym == SDLK_c && (event.key.keysym.mod & (KMOD_CTRL | KMOD_GUI)) != 0 &&
+          owner_.stage().copySelection()) {
+        return;
+      }
       // A held key repeats only for typing: elsewhere each repeat would count as another press.
       if (!event.key.repeat || owner_.stage().focus()) pressKey(keyOf(event.key.keysym.sym));
       return;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "platform/display/Clipboard.h"
 #include "platform/display/TextInput.h"
+#include "platform/display/Touch.h"
 
 namespace platform {
 
@@ -10,7 +12,16 @@ Stage::Stage(int authoredWidth, int authoredHeight)
     : authoredWidth_(authoredWidth),
       authoredHeight_(authoredHeight),
       windowWidth_(authoredWidth),
-      windowHeight_(authoredHeight) {}
+      windowHeight_(authoredHeight) {
+  // A touch anywhere but on the selected text lets the selection go, as a click beside it does on a desktop.
+  touched.connect(scope(), [this](const TouchEvent& event) {
+    const auto held = from(selection_);
+    if (!held) return;
+    for (const Touch& touch : event.touches) {
+      if (touch.phase == TouchPhase::Began && touch.target != held.get()) holdSelection(nullptr);
+    }
+  });
+}
 
 int Stage::stageWidth() const { return scaleMode_ == ScaleMode::NoScale ? windowWidth_ : authoredWidth_; }
 
@@ -47,6 +58,21 @@ std::shared_ptr<TextInput> Stage::focus() const {
 }
 
 void Stage::setFocus(TextInput* input) { focus_ = input ? input->handle() : Handle(); }
+
+void Stage::holdSelection(TextField* field) {
+  const auto previous = std::static_pointer_cast<TextField>(from(selection_));
+  if (previous && previous.get() != field) previous->select(0, 0);
+  selection_ = field ? field->handle() : Handle();
+}
+
+bool Stage::copySelection() {
+  const auto field = std::static_pointer_cast<TextField>(from(selection_));
+  if (!field || !field->showing()) return false;
+  const std::string selected = field->selectedText();
+  if (selected.empty()) return false;
+  setClipboardText(selected);
+  return true;
+}
 
 bool Stage::pressKey(Key key) {
   KeyEvent event{key};

@@ -10,6 +10,7 @@
 
 namespace platform {
 
+class TextField;
 class TextInput;
 
 enum class ScaleMode {
@@ -50,6 +51,11 @@ class Stage : public Sprite {
   [[nodiscard]] std::shared_ptr<TextInput> focus() const;
   void setFocus(TextInput* input);
 
+  /// The field whose text the player is selecting now; the selection of any other is dropped.
+  void holdSelection(TextField* field);
+  /// Puts the selected text on the clipboard. False, and the clipboard as it was, when nothing is selected.
+  bool copySelection();
+
   // What the window reports.
   void setWindowSize(int width, int height);
   /// Returns whether the key's default action is still due.
@@ -68,6 +74,7 @@ class Stage : public Sprite {
   int windowHeight_;
   ScaleMode scaleMode_ = ScaleMode::ShowAll;
   Handle focus_;
+  Handle selection_;
   bool typingPrevented_ = false;
 };
 

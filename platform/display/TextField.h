@@ -2,6 +2,7 @@
 // box instead of being cut; `fits` tells.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,9 +45,19 @@ class TextField : public DisplayObject {
   double boxWidth;
   double boxHeight;
 
-  /// UTF-8. A line feed starts a new line.
+  /// UTF-8. A line feed starts a new line. A new text loses the selection.
   [[nodiscard]] const std::string& text() const { return text_; }
-  virtual void setText(std::string text) { text_ = std::move(text); }
+  virtual void setText(std::string text);
+
+  /// Lets the player select part of the text by dragging across it; the stage copies it to the clipboard.
+  void setSelectable(bool on);
+  [[nodiscard]] bool selectable() const { return selectable_; }
+  /// Byte offsets into the text as laid out (`TextLayout::text`), at character boundaries; from <= to.
+  void select(std::size_t from, std::size_t to);
+  [[nodiscard]] std::pair<std::size_t, std::size_t> selection() const;
+  [[nodiscard]] std::string selectedText() const;
+  /// The place between two characters nearest to a point of the field's own space.
+  [[nodiscard]] std::size_t positionAt(Point local) const;
 
   /// What the lines cover, in the field's own space.
   [[nodiscard]] Rect textBounds() const;
@@ -66,6 +77,11 @@ class TextField : public DisplayObject {
   [[nodiscard]] Cache& laidOut() const;
 
   std::string text_;
+  bool selectable_ = false;
+  /// Where the drag began, and where it is now; either way round.
+  std::size_t anchor_ = 0;
+  std::size_t extent_ = 0;
+  std::optional<int> selectingFinger_;
   mutable std::unique_ptr<Cache> cache_;
 };
 

@@ -45,11 +45,12 @@ TextLayout::TextLayout(const std::string& text, const TextStyle& style, Point bo
     : style_(style), face_(fonts().face(style.fontName)), box_(box) {
   style_.fontSize = std::clamp(style.fontSize, 1.0, kLargestSize);
   if (!style_.outline) style_.outline = face_.outline;
+  text_ = replaceAll(text, "\r", "");
   if (!font()) return;
-  arrange(text);
+  arrange();
   while (style.autoScale && !fits() && style_.fontSize - kShrinkStep >= style.fontSize / 2) {
     style_.fontSize -= kShrinkStep;
-    arrange(text);
+    arrange();
   }
 }
 
@@ -64,12 +65,17 @@ bool TextLayout::fits() const {
   return !brokeAWord_ && bounds_.width <= box_.x + 0.5 && bounds_.height <= box_.y + kOverhang * style_.fontSize;
 }
 
-void TextLayout::arrange(const std::string& text) {
+void TextLayout::arrange() {
   lines_.clear();
   brokeAWord_ = false;
-  for (const std::string& paragraph : split(replaceAll(text, "\r", ""), "\n")) wrap(paragraph);
+  std::size_t start = 0;
+  for (const std::string& paragraph : split(text_, "\n")) {
+    wrap(paragraph, start);
+    start += paragraph.size() + 1;
+  }
 
   const double pitch = font()->lineHeight(style_.fontSize) + style_.leading;
+  pitch_ = pitch;
   const double height = pitch * numLines() - style_.leading;
   const double top = (box_.y - height) * share(style_.vAlign);
   double widest = 0;
@@ -83,31 +89,73 @@ void TextLayout::arrange(const std::string& text) {
   bounds_ = {(box_.x - widest) * share(style_.hAlign), top, widest, height};
 }
 
-void TextLayout::wrap(const std::string& paragraph) {
+void TextLayout::wrap(const std::string& paragraph, std::size_t start) {
   if (!style_.wordWrap || measure(paragraph) <= box_.x) {
-    lines_.push_back({paragraph});
+    lines_.push_back({paragraph, start});
     return;
   }
   std::string line;
+  std::size_t lineStart = start;
+  std::size_t wordStart = start;
   for (const std::string& word : split(paragraph, " ")) {
     std::string longer = line.empty() ? word : line + ' ' + word;
     if (measure(longer) <= box_.x) {
+      if (line.empty()) lineStart = wordStart;
       line = std::move(longer);
-      continue;
+    } else {
+      if (!line.empty()) lines_.push_back({std::exchange(line, {}), lineStart});
+      lineStart = wordStart;
+      if (measure(word) <= box_.x) {
+        line = word;
+      } else {
+        brokeAWord_ = true;
+        std::size_t letterStart = wordStart;
+        for (const char32_t character : decodeUtf8(word)) {
+          const std::string letter = encodeUtf8({&character, 1});
+          if (!line.empty() && measure(line + letter) > box_.x) {
+            lines_.push_back({std::exchange(line, {}), lineStart});
+            lineStart = letterStart;
+          }
+          line += letter;
+          letterStart += letter.size();
+        }
+      }
     }
-    if (!line.empty()) lines_.push_back({std::exchange(line, {})});
-    if (measure(word) <= box_.x) {
-      line = word;
-      continue;
-    }
-    brokeAWord_ = true;
-    for (const char32_t character : decodeUtf8(word)) {
-      const std::string letter = encodeUtf8({&character, 1});
-      if (!line.empty() && measure(line + letter) > box_.x) lines_.push_back({std::exchange(line, {})});
-      line += letter;
-    }
+    wordStart += word.size() + 1;
   }
-  lines_.push_back({line});
+  lines_.push_back({line, lineStart});
+}
+
+std::size_t TextLayout::positionAt(Point point) const {
+  if (lines_.empty()) return 0;
+  const auto row = static_cast<std::size_t>(
+      std::clamp((point.y - lines_.front().corner.y) / pitch_, 0.0, static_cast<double>(lines_.size() - 1)));
+  const Line& line = lines_[row];
+  const double x = point.x - line.corner.x;
+  std::size_t gap = 0;
+  double before = 0;
+  for (const char32_t character : decodeUtf8(line.text)) {
+    const std::size_t next = gap + encodeUtf8({&character, 1}).size();
+    const double after = measure(line.text.substr(0, next));
+    if (x < (before + after) / 2) break;
+    gap = next;
+    before = after;
+  }
+  return line.start + gap;
+}
+
+std::vector<Rect> TextLayout::spans(std::size_t from, std::size_t to) const {
+  std::vector<Rect> covered;
+  for (const Line& line : lines_) {
+    const std::size_t end = line.start + line.text.size();
+    const std::size_t left = std::max(from, line.start);
+    const std::size_t right = std::min(to, end);
+    if (left >= right) continue;
+    const double x = measure(line.text.substr(0, left - line.start));
+    const double width = measure(line.text.substr(0, right - line.start)) - x;
+    covered.push_back({line.corner.x + x, line.corner.y, width, pitch_});
+  }
+  return covered;
 }
 
 TextLayout::Picture TextLayout::paint(Point density) const {

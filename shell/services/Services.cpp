@@ -31,6 +31,7 @@
 #include "shell/services/retention/QuickLaunchManager.h"
 #include "shell/services/retention/RetentionManager.h"
 #include "shell/services/retention/SharingManager.h"
+#include "shell/services/retention/SimulatedSharing.h"
 #include "shell/services/tracking/TrackingManager.h"
 
 namespace shell::services {
@@ -70,6 +71,7 @@ void forgetPreviousRun() {
   RetentionManager::reset();
   QuickLaunchManager::reset();
   EasyPushNotificationManager::reset();
+  SharingManager::INSTANCE.reset();
 }
 
 void notifyGame(const std::string& notice) {
@@ -202,6 +204,13 @@ void installGameServices(ServiceHooks& hooks) {
     if (ALSettings::has("agc")) AmazonGameCircleService::create();
     return GameServicesManager::REFERENCE;
   };
+  // The host holds the composite, so the portal is found inside it by its name.
+  hooks.toggleRewardTimer = [](bool on) {
+    if (!GameServicesManager::REFERENCE) return;
+    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE->provider("lootsie"))) {
+      portal->toggleTimer(on);
+    }
+  };
 }
 
 void installRetention(ServiceHooks& hooks) {
@@ -218,6 +227,8 @@ void installRetention(ServiceHooks& hooks) {
       if (shell::hooks().openStoreLink) shell::hooks().openStoreLink(link);
     });
   };
+  hooks.createSharing = [] { (void)SharingManager::getInstance(); };
+  SimulatedSharing::offer(wiring());
   hooks.calls["shareText"] = [](const Value::List& a) {
     SharingManager::shareText(text(a, 0), text(a, 1));
     return Value();

@@ -16,6 +16,7 @@
 #include "shell/adservices/RewardAdManager.h"
 #include "shell/adservices/SimulatedAdvertCard.h"
 #include "shell/adservices/SimulatedSdk.h"
+#include "tests/app/HostedLevel.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/RunningGame.h"
@@ -31,40 +32,9 @@ using namespace std::chrono_literals;
 
 constexpr int kLevelWithAnOffer = 6;
 
-struct RewardedLevel : testing::Test {
-  support::TemporaryFolder saves;
-  std::optional<support::ShellApp> app;
-  std::optional<support::PlayRobot> robot;
-  int starsBefore = 0;
-
-  /// A player whose arcade stands at the level after which a video is offered.
-  void makePlayer() {
-    platform::RuntimeOptions options;
-    options.storageFolder = saves.path();
-    support::RunningGame game(support::aloneSettings(), options);
-    game::saveData().createProfile("Ada");
-    game::currentPlayer().arcade.started = true;
-    game::currentPlayer().arcade.currentLevel = kLevelWithAnOffer;
-    game::currentPlayer().forceNewGame = true;
-    game::saveData().save();
-  }
-
+struct RewardedLevel : support::HostedLevel {
   void launch(std::map<std::string, std::string> settings, Value::Map extensions) {
-    makePlayer();
-    support::ShellOptions options;
-    options.builtInGame = hollowmere2ModuleEntry();
-    options.withServices = true;
-    options.storageFolder = saves.path();
-    settings.try_emplace("ctx", "googleplay");
-    options.settings = std::move(settings);
-    options.config = Value::Map{{"extensions", std::move(extensions)}};
-    app.emplace(std::move(options));
-    app->startAndLoad();
-    robot.emplace(app->stage());
-    ASSERT_TRUE(app->stage().waitUntil([] { return !game::global()._onFade && onMainMenu(); }, 30s));
-  }
-  static bool onMainMenu() {
-    return game::global()._gameEngine._currentScreen == static_cast<game::Screen*>(game::global()._mainMenuScreen);
+    HostedLevel::launch(std::move(settings), std::move(extensions), kLevelWithAnOffer);
   }
 
   static Value::Map simulated(const char* outcome, int seconds = 3) {
@@ -76,34 +46,9 @@ struct RewardedLevel : testing::Test {
            {{"com.vyk.HyprMX", simulated(outcome)}, {"sdk.admob", simulated("complete")}});
   }
 
-  /// Taps the button or text with this caption, and lets the game answer.
-  bool tapOn(std::string_view caption) {
-    if (robot->press(caption)) {
-      app->stage().wait(1s);
-      return true;
-    }
-    platform::TextField* text = support::HeadlessStage::findText(caption);
-    if (!text) return false;
-    app->stage().tap(*text);
-    app->stage().wait(1s);
-    return true;
-  }
-
   /// Continues the arcade and finds everything, until the level is over.
   void finishTheLevel() {
-    ASSERT_TRUE(tapOn("ARCADE"));
-    ASSERT_TRUE(tapOn("CONTINUE"));
-    ASSERT_TRUE(app->stage().waitUntil([] { return game::gameScreen().ready && !game::global()._onFade; }, 30s));
-    for (const char* caption : {"GOT IT!", "READY!", "OK", "START"}) {
-      if (robot->press(caption)) break;
-    }
-    app->stage().step(2);
-    starsBefore = game::currentPlayer().starEarned;
-    robot->lookAtList();
-    for (int round = 0; round < 5 && !offered() && !starsShown(); ++round) {
-      robot->findAll();
-      app->stage().wait(2s);
-    }
+    playTheLevel([] { return offered() || starsShown(); });
   }
 
   static RewardAdManager* manager() {

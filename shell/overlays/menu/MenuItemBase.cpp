@@ -121,6 +121,8 @@ void MenuItemBase::buildText() {
                             .leading = data_.numberAttribute("leading", 0)};
   field_ =
       std::make_shared<platform::TextField>(data_.numberAttribute("width"), data_.numberAttribute("height"), "", style);
+  // Selection needs the pointer, which reaches the field: nothing else in a text item listens for it.
+  field_->setSelectable(data_.textAttribute("selectable") == "true");
   shownText_.clear();
   addChildAt(field_, 0);
   updateText();

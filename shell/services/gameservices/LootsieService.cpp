@@ -1,5 +1,7 @@
 #include "shell/services/gameservices/LootsieService.h"
 
+#include <algorithm>
+
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/native/Extension.h"
@@ -46,6 +48,7 @@ void LootsieService::initialize() {
   tell("initFunctionKey", {ALSettings::getSubSetting("lts", "id").value_or("")});
   location = ALSettings::getSubSetting("lts", "location");
   delay_ = awardDelay();
+  left_ = delay_;
   toggleTimer(true);
   button_ = std::make_unique<StoreButton>(kButtonPicture, [this] {
     button_->setCount("0");
@@ -54,8 +57,24 @@ void LootsieService::initialize() {
 }
 
 void LootsieService::toggleTimer(bool on) {
-  timer_.cancel();
-  if (on) timer_ = platform::clock().every(scope_, delay_, [this] { award("timer"); });
+  if (on == timer_.active()) return;
+  platform::Clock& clock = platform::clock();
+  if (!on) {
+    left_ = std::max(due_ - clock.now(), platform::Seconds::zero());
+    timer_.cancel();
+    return;
+  }
+  // The first award after a stop comes when the time that was left has run; the rest at the whole delay.
+  due_ = clock.now() + left_;
+  timer_ = clock.after(scope_, left_, [this] {
+    award("timer");
+    left_ = delay_;
+    due_ = platform::clock().now() + delay_;
+    timer_ = platform::clock().every(scope_, delay_, [this] {
+      award("timer");
+      due_ = platform::clock().now() + delay_;
+    });
+  });
 }
 
 void LootsieService::receiveGameState(const std::string& state) {

@@ -34,7 +34,10 @@ class LootsieService : public IGameServicesAPI {
   void receiveGameState(const std::string& state) override;
   [[nodiscard]] bool disableAds() override { return false; }
 
+  /// False stops the award timer, as while the app is paused; true lets it go on, with the time that was left
+  /// before the next award. Asking for what it is doing already changes nothing.
   void toggleTimer(bool on);
+  [[nodiscard]] bool timerRunning() const { return timer_.active(); }
   /// The award delay that the "timer" sub-setting gives.
   [[nodiscard]] static platform::Seconds awardDelay();
 
@@ -48,6 +51,10 @@ class LootsieService : public IGameServicesAPI {
 
   std::unique_ptr<StoreButton> button_;
   platform::Seconds delay_ = TIMER_DELAY;
+  /// Until the next award: the whole delay at first, less while the timer is stopped part of the way.
+  platform::Seconds left_ = TIMER_DELAY;
+  /// When the next award falls due, while the timer runs.
+  platform::Seconds due_{};
   platform::Handle timer_;
   platform::Scope scope_;
 };

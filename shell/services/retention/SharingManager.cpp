@@ -22,6 +22,16 @@ platform::ExtensionContext& sharing() {
 
 }  // namespace
 
+SharingManager::SharingManager() {
+  textDebug(platform::extensions().context(kExtensionId) ? "SharingManager: the device shares texts and pictures"
+                                                         : "SharingManager: there is no sharing on this device");
+}
+
+SharingManager& SharingManager::getInstance() {
+  if (!INSTANCE) INSTANCE.reset(new SharingManager());
+  return *INSTANCE;
+}
+
 void SharingManager::shareText(const std::string& title, const std::string& message) {
   sharing().call("shareText", {title, message});
 }

@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Clipboard.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
 #include "shell/overlays/ActionManager.h"
@@ -44,6 +46,10 @@ constexpr const char* kPromotion = R"(<promotion>
     <item type="static" medium="bitmap" source="gone.png" x="0" y="0"/>
     <item type="static" medium="rectFilled" x="0" y="0" width="90000" height="40"/>
     <item type="static" medium="text" text="Still here" x="0" y="0" width="100" height="30"/>
+  </menu>
+  <menu id="105">
+    <item type="static" medium="text" text="Code HOLLOW-2024" selectable="true" x="0" y="0" width="300" height="40"/>
+    <item type="static" medium="text" text="Only to read" selectable="yes" x="0" y="100" width="300" height="40"/>
   </menu>
   <menu id="104">
     <enterAction action="record,first;explode;record,after"/>
@@ -157,6 +163,27 @@ TEST_F(Menus, AFailingEntryActionEndsItsOwnTextButNotTheMenu) {
                                 [](const ActionManager::Arguments&) { throw std::runtime_error("no record"); });
   EXPECT_NO_THROW(layer->renderMenu("104"));
   EXPECT_THAT(recorded, ElementsAre("first", "second"));
+}
+
+TEST_F(Menus, ASelectableTextIsSelectedByADragAndCopied) {
+  // Selecting goes by the letters, so this test has the shipped type.
+  fs::copy(platform::executableFolder() / "data/fonts", folder.path() / "data/fonts");
+  layer->renderMenu("105");
+  app.step();
+  for (const char* shown : {"Code HOLLOW-2024", "Only to read"}) {
+    SCOPED_TRACE(shown);
+    platform::TextField* text = HeadlessStage::findText(shown);
+    ASSERT_NE(text, nullptr);
+    const double middle = text->textBounds().y + text->textBounds().height / 2;
+    const platform::Point from = HeadlessStage::windowPoint(*text, {text->textBounds().x, middle});
+    const platform::Point to = HeadlessStage::windowPoint(*text, {text->textBounds().right() + 4, middle});
+    EXPECT_EQ(HeadlessStage::objectAt(from), text) << "the item passes the pointer to its text";
+    app.drag(from, to);
+    const bool selectable = std::string_view(shown) == "Code HOLLOW-2024";
+    EXPECT_EQ(text->selectedText(), selectable ? shown : "") << "only \"true\" makes it selectable";
+    EXPECT_EQ(platform::stage().copySelection(), selectable);
+  }
+  EXPECT_EQ(platform::clipboardText(), "Code HOLLOW-2024");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Runtime.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/services/gameservices/GameServicesManager.h"
@@ -95,6 +96,34 @@ TEST(GameServices, ALevelEndGivesThePortalTwoAwardsAndTheTimerMore) {
   app.stage().wait(91s);
   EXPECT_THAT(asked(kPortal, "showAchievementFunctionKey"), ElementsAre("showAchievementFunctionKey timer"))
       << "the timer sub-setting's leading number, in milliseconds";
+}
+
+// The portal awards time played: a pause of the app, or one the game asks for, holds the timer where it stood.
+TEST(GameServices, TheAwardTimerStandsStillWhileTheGameIsPaused) {
+  const std::pair<const char*, std::function<void(ShellApp&, bool)>> pauses[] = {
+      {"the app in the background", [](ShellApp&, bool paused) { platform::runtime().setActive(!paused); }},
+      {"the game's own pause",
+       [](ShellApp& app, bool paused) {
+         app.probe().call("send", {paused ? "qvRequestPauseGame" : "qvRequestResumeGame"});
+       }},
+  };
+  for (const auto& [pause, setPaused] : pauses) {
+    SCOPED_TRACE(pause);
+    ShellApp app(withProviders());
+    app.startAndLoad();
+    const auto awards = [] { return asked(kPortal, "showAchievementFunctionKey").size(); };
+    app.stage().wait(60s);
+    setPaused(app, true);
+    app.stage().wait(10min);
+    EXPECT_EQ(awards(), 0u) << "no award while paused";
+    setPaused(app, false);
+    app.stage().wait(29s);
+    EXPECT_EQ(awards(), 0u) << "the 60 s played before the pause count";
+    app.stage().wait(2s);
+    EXPECT_EQ(awards(), 1u) << "the rest of the delay after the resume";
+    app.stage().wait(90s);
+    EXPECT_EQ(awards(), 2u) << "then the whole delay again";
+  }
 }
 
 TEST(GameServices, TheAwardTimerTakesOnlyAPositiveLeadingNumber) {

@@ -5,6 +5,7 @@
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Movie.h"
+#include "platform/display/Stage.h"
 #include "platform/display/Viewport.h"
 #include "platform/native/Extension.h"
 #include "platform/native/Links.h"
@@ -13,6 +14,7 @@
 #include "shell/services/retention/QuickLaunchManager.h"
 #include "shell/services/retention/RetentionManager.h"
 #include "shell/services/retention/SharingManager.h"
+#include "shell/services/retention/SimulatedSharing.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
@@ -188,6 +190,55 @@ TEST(Sharing, SharesAPictureWithALinkToTheStorePage) {
   EXPECT_EQ(jpeg.substr(0, 2), "\xFF\xD8");
   EXPECT_EQ(sharing.callsOf("shareText").at(0), (Value::List{"Title", "Words"}));
   EXPECT_TRUE(shell::services::SharingManager::shareImageText("").starts_with(" Play for free - "));
+}
+
+// The game shares by name through its API; on the desktop the simulated sharing shows what the device would send.
+TEST(Sharing, AGamesShareShowsOnTheSimulatedSheetUntilDone) {
+  using shell::services::SimulatedSharing;
+  ShellOptions options = retention({}, Value::Map{{"device.sharing", Value::Map{{"simulation", "sharing"}}}});
+  options.testGame = Value::Map{};
+  ShellApp app(options);
+  app.startAndLoad();
+  EXPECT_LT(app.lineIndex("SharingManager: the device shares texts and pictures"), app.lineIndex("immediateStartup()"))
+      << "made at the start-up, before anything can share";
+  auto& sharing = dynamic_cast<SimulatedSharing&>(*platform::extensions().context("device.sharing"));
+
+  auto picture = platform::Bitmap::create(400, 200);
+  for (auto& pixel : picture->edit()) pixel = platform::premultiplied(0x3366cc, 255);
+  app.probe().call("call", {"shareImage", Value::List{picture->encodePng(), "My find", "Look at this"}});
+  ASSERT_NE(sharing.sheet(), nullptr);
+  EXPECT_EQ(sharing.sheet()->parent(), &platform::stage());
+  const SimulatedSharing::Share& shared = sharing.shares().at(0);
+  EXPECT_EQ(shared.title, "My find");
+  EXPECT_THAT(shared.text, testing::StartsWith("Look at this Play for free - https://play.google.com/store/apps/"));
+  const auto jpeg = platform::Bitmap::decode(platform::readFile(shared.picture), shared.picture);
+  EXPECT_EQ(jpeg->width(), 400);
+  EXPECT_NE(support::HeadlessStage::findText("SIMULATED SHARING"), nullptr);
+  EXPECT_NE(support::HeadlessStage::findText(shared.text), nullptr) << "the text and its link, as sent";
+  EXPECT_TRUE(app.logged("Share Complete."));
+  app.stage().step();
+  support::HeadlessStage::screenshot("shell-simulated-sharing");
+  EXPECT_EQ(support::HeadlessStage::objectAt({100, 100})->parent(), sharing.sheet()) << "it takes the taps";
+  app.stage().tap(*sharing.doneButton());
+  EXPECT_EQ(sharing.sheet(), nullptr);
+
+  app.probe().call("call", {"shareText", Value::List{"Hollowmere", "I found them all"}});
+  ASSERT_NE(sharing.sheet(), nullptr);
+  EXPECT_EQ(sharing.shares().at(1).text, "I found them all");
+  EXPECT_TRUE(sharing.shares().at(1).picture.empty());
+
+  // A picture the game gets wrong fails its own call, and puts nothing up.
+  app.stage().tap(*sharing.doneButton());
+  EXPECT_THROW(app.probe().call("call", {"shareImage", Value::List{"not a picture", "t", "m"}}), std::exception);
+  EXPECT_EQ(sharing.sheet(), nullptr);
+  EXPECT_EQ(sharing.shares().size(), 2u);
+}
+
+TEST(Sharing, WithoutTheDevicesSharingAShareFailsToItsCaller) {
+  ShellApp app(retention({}));
+  app.startAndLoad();
+  EXPECT_TRUE(app.logged("SharingManager: there is no sharing on this device"));
+  EXPECT_THROW(app.host().callByName("shareText", {"Title", "Words"}), std::exception);
 }
 
 }  // namespace

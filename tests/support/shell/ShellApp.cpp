@@ -70,6 +70,7 @@ ShellApp::ShellApp(ShellOptions options) {
   platform::RuntimeOptions runtime;
   runtime.appFolder = appFolder_.path();
   runtime.storageFolder = options.storageFolder;
+  runtime.seed = options.seed;
   runtime.width = options.width;
   runtime.height = options.height;
   runtime.config = options.config;

@@ -39,6 +39,8 @@ struct ShellOptions {
   bool withGame = true;
   /// Where the saves go; a folder of the app's own when empty.
   std::filesystem::path storageFolder;
+  /// Of every random draw of the run; 1 unless given.
+  std::optional<std::uint64_t> seed;
   /// A game built into the test, hosted in place of a module file, so that a robot can see its objects.
   const platform::ModuleEntry* builtInGame = nullptr;
   /// The module that lies beside the app as its game.
