@@ -30,7 +30,9 @@ constexpr platform::Rect kMovesWindow{18, 517, 168, 24};
 constexpr platform::Point kMovesGlass{102, 529};
 constexpr platform::Point kPauseButton{80, 578};
 constexpr platform::Point kScore{22, -4};
-constexpr double kMoveTextRise = 150;
+/// How far the popup of bonus moves rises from the moves bar, on the story's board and on the arcade's.
+constexpr double kMoveTextRise = 80;
+constexpr double kArcadeMoveTextRise = 150;
 
 constexpr double kBannerParked = -500;
 constexpr double kBannerGone = 1500;
@@ -233,7 +235,8 @@ void Match3Screen::tweenMoveText(int moves) {
   plusMoveInfo_->setText("+" + std::to_string(moves));
   plusMoveInfo_->setPosition(kMovesGlass);
   plusMoveInfo_->visible = true;
-  tween(*plusMoveInfo_, 0.7s).y(kMovesGlass.y - kMoveTextRise).ease(Ease::ExpoOut).onComplete([this] {
+  const double rise = arcade() ? kArcadeMoveTextRise : kMoveTextRise;
+  tween(*plusMoveInfo_, 0.7s).y(kMovesGlass.y - rise).ease(Ease::ExpoOut).onComplete([this] {
     tween(*plusMoveInfo_, 0.5s).onComplete([this] {
       plusMoveInfo_->visible = false;
       plusMoveInfo_->setPosition(kMovesGlass);

@@ -1,6 +1,8 @@
 // The help page that opens as a level of a new kind starts, the pages of how to play, the memorise countdown and the
 // bonus-level notice.
 
+#include <cmath>
+
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
@@ -102,7 +104,8 @@ void showMemorize(TWindowDisplay& windows) {
     }
   });
   if (PlayScreenLink* play = playScreenLink()) {
-    windows.showMemorizeSeconds(play->memorizeDuration);
+    // Before its first second has begun to run, the countdown shows the whole time to memorise.
+    windows.showMemorizeCount(int(std::ceil(play->memorizeDuration)));
     play->setMemoryList(true);
   }
 }

@@ -186,8 +186,10 @@ int TWindowDisplay::indexBelowWindows() const {
   return screenLayer().getChildIndex(*widgets_._blackScreen).value_or(screenLayer().numChildren());
 }
 
-void TWindowDisplay::showMemorizeSeconds(double secondsLeft) {
-  widgets_.large.info->setText(text("W_memorize_it_info") + " " + std::to_string(int(secondsLeft) + 1) + " 's");
+void TWindowDisplay::showMemorizeSeconds(double secondsLeft) { showMemorizeCount(int(secondsLeft) + 1); }
+
+void TWindowDisplay::showMemorizeCount(int seconds) {
+  widgets_.large.info->setText(text("W_memorize_it_info") + " " + std::to_string(seconds) + " 's");
 }
 
 void TWindowDisplay::closeMemorizeWindow() {

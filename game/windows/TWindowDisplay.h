@@ -70,8 +70,10 @@ class TWindowDisplay {
   /// Where on the screen layer to put what should lie over the scene but under any window.
   [[nodiscard]] int indexBelowWindows() const;
 
-  /// The memorise countdown's line: so many whole seconds to go.
+  /// The memorise countdown's line while it runs: the whole seconds left, counting the one under way.
   void showMemorizeSeconds(double secondsLeft);
+  /// The memorise countdown's line with this number of seconds.
+  void showMemorizeCount(int seconds);
   /// Closes the memorise countdown, as when its time is up.
   void closeMemorizeWindow();
 

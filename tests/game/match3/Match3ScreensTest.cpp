@@ -177,6 +177,23 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   EXPECT_TRUE(currentPlayer().match3Arcade.started);
 }
 
+TEST_F(OnABoard, BonusMovesRiseFromTheMovesBarEachBoardByItsOwnHeight) {
+  const struct {
+    bool story;
+    double rise;
+  } boards[] = {{true, 80}, {false, 150}};
+  for (const auto& [story, rise] : boards) {
+    story ? openStory(5) : openArcade(5);
+    robot.press("START");
+    board().bonusMovesWon.emit(1);
+    const platform::TextField* popup = support::HeadlessStage::findText("+1");
+    ASSERT_NE(popup, nullptr);
+    const double start = popup->y;
+    game.wait(1s);
+    EXPECT_NEAR(start - popup->y, rise, 0.5) << (story ? "story" : "arcade");
+  }
+}
+
 TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
   openArcade(5);
   ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;

@@ -171,7 +171,7 @@ TEST_F(InPlay, TheMemoryHelpLeadsIntoTheCountdown) {
   EXPECT_EQ(layer().activeState, TWindowState::SETUP_MEMORY_ITEM);
   EXPECT_TRUE(play.onMemorize);
   EXPECT_EQ(play.memorizeDuration, 18);
-  EXPECT_TRUE(robot.shows(text("W_memorize_it_info") + " 19 's"));
+  EXPECT_TRUE(robot.shows(text("W_memorize_it_info") + " 18 's")) << "three seconds for each of the six items";
   shoot("window-memorize");
   robot.press(text("W_start_button"));
   EXPECT_FALSE(play.onMemorize);
