@@ -224,6 +224,17 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
   );
 });
 
+test('across the game, at least 400 different things are hidden', () => {
+  const words = new Set();
+  for (const number of Object.keys(SCENES)) {
+    for (const letter of ['A', 'B', 'C']) {
+      const list = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
+      for (const { name } of list) if (['findable', 'multiple'].includes(kindOf(name))) words.add(wordOf(name));
+    }
+  }
+  assert.ok(words.size >= 400, `only ${words.size} different things are hidden`);
+});
+
 test('every word a list can show fits the find list, two lines at most', () => {
   const title = (text) => text.replace(/(^|\s)\S/g, (letter) => letter.toUpperCase());
   for (const row of CATALOGUE.values()) assert.ok(fitsTheList(title(row.word)), `"${row.word}" does not fit the list`);

@@ -23,11 +23,11 @@ onion                         | onion          | onions        | 0.1  | lie stan
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
 chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
-hammer/45                     | hammer         | hammers       | 0.3  | hang lie     | hammer     | basement gate
+hammer/45                     | hammer         | hammers       | 0.3  | hang lie     | hammer pickaxe | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement
-pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe     | gate
+pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe hammer | gate
 shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate
 clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
 magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
@@ -92,7 +92,7 @@ teapot                        | teapot         | teapots       | 0.25 | stand   
 teacup-without-handle         | cup            | cups          | 0.1  | stand        | cup        | house
 beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup mug lock | house basement
 bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl       | house
-kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife      | house
+kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife blade | house
 spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house
 cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house
 butter                        | butter         | butter        | 0.12 | stand        | butter     | house
@@ -164,9 +164,9 @@ pig                           | pig            | pigs          | 0.8  | stand   
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
 sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill
 knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill
-baseball                      | ball           | balls         | 0.08 | lie          | ball       | field
+baseball                      | baseball | baseballs | 0.08 | lie          | ball       | field
 balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field
-wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime      | mill
+wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime lantern | mill
 triangular-flag               | flag           | flags         | 0.25 | hang         | flag       | mill
 abacus                        | abacus         | abacuses      | 0.3  | stand lie    | abacus     | mill
 ledger                        | ledger         | ledgers       | 0.25 | lie          | book       | mill
@@ -183,7 +183,7 @@ performing-arts               | masks          | masks         | 0.25 | hang lie
 saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic
 flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic
 folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic
-dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade      | attic
+dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade knife | attic
 film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic
 coat                          | coat           | coats         | 0.9  | hang         | coat       | attic
 luggage                       | suitcase       | suitcases     | 0.6  | stand        | case       | mansion
@@ -207,7 +207,7 @@ spider-web                    | cobweb         | cobwebs       | 0.4  | hang    
 hyacinth                      | hyacinth       | hyacinths     | 0.25 | lie stand    | hyacinth   | mansion
 billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill estate
 skull                         | skull          | skulls        | 0.2  | stand        | skull      | estate
-womans-boot                   | wellington     | wellingtons   | 0.35 | stand        | shoe       | estate
+womans-boot                   | boot | boots | 0.35 | stand        | shoe       | estate
 crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic parlour
 globe-showing-europe-africa   | globe          | globes        | 0.4  | stand        | globe      | attic estate
 telescope/-20                 | telescope      | telescopes    | 0.7  | stand        | telescope  | estate
@@ -224,8 +224,8 @@ radio                         | radio          | radios        | 0.35 | stand   
 fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic estate
 notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook   | estate
 balance-scale                 | scales         | scales        | 0.35 | stand        | scales     | mill estate
-military-medal                | medal          | medals        | 0.12 | hang lie     | medal      | estate
-rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette    | estate
+military-medal                | medal          | medals        | 0.12 | hang lie     | medal rosette | estate
+rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette medal | estate
 crown                         | crown          | crowns        | 0.2  | stand lie    | crown      | attic estate
 amphora                       | vase           | vases         | 0.45 | stand        | vase       | parlour
 cat                           | tabby cat      | tabby cats    | 0.45 | stand        | cat        | estate
@@ -263,13 +263,13 @@ thread                        | cotton reel    | cotton reels  | 0.06 | stand li
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate
 socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate
-spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell      | beach sea bathroom lostcity jungle treehouse
-crab                          | crab           | crabs         | 0.15 | stand        | crab       | beach sea lostcity jungle
-lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster    | beach sea
-oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster     | beach sea
-octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus    | sea
-squid                         | squid          | squid         | 0.4  | stand        | squid      | sea
-shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp     | sea
+spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell oyster | beach sea bathroom lostcity jungle treehouse
+crab                          | crab           | crabs         | 0.15 | stand        | crab lobster | beach sea lostcity jungle
+lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster crab shrimp | beach sea
+oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster shell | beach sea
+octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus squid | sea
+squid                         | squid          | squid         | 0.4  | stand        | squid octopus | sea
+shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp lobster | sea
 jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand hang   | jellyfish  | sea
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
 tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea treehouse
@@ -279,8 +279,8 @@ anchor                        | anchor         | anchors       | 0.5  | stand li
 ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship
 net-with-handle/-30           | fishing net    | fishing nets  | 0.6  | hang lie     | net        | beach ship
 world-map                     | map            | maps          | 0.4  | lie hang     | map        | beach ship cabin lostcity jungle treehouse
-sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses    | beach
-goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles    | beach sea bathroom
+sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses goggles | beach
+goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles glasses | beach sea bathroom
 diving-mask                   | diving mask    | diving masks  | 0.22 | lie hang     | goggles    | sea
 thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | beach bathroom treehouse
 shorts                        | shorts         | shorts        | 0.4  | lie hang     | trousers   | beach nursery
@@ -307,7 +307,7 @@ mango                         | mango          | mangoes       | 0.12 | lie stan
 tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
 ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach
 meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship cabin
-diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp       | ship cabin graveyard ghosttown lostcity treehouse
+diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp lantern | ship cabin graveyard ghosttown lostcity treehouse
 tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown
 spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | ship
 link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship
@@ -359,11 +359,10 @@ shield                        | shield         | shields       | 0.5  | hang lie
 monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity jungle treehouse
 lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity jungle
 hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity jungle treehouse
-long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum       | lostcity treehouse
+long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum lantern | lostcity treehouse
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity town
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
 roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato     | treehouse
-frog                          | frog           | frogs         | 0.08 | stand        | frog       | jungle
 bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle
 monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
 orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape        | jungle

@@ -247,6 +247,8 @@ export function crate(stage, base, size, yaw) {
 
 /** A full sack, tied at the neck. */
 export function sack(stage, base, size) {
+  // A money bag would be taken for one.
+  stage.shows('sack');
   stage.mesh(
     24,
     12,

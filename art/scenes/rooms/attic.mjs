@@ -289,7 +289,14 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['teddy-bear', 3], difficulty: 'easy', extra: TOYS },
-    B: { count: 30, multiple: ['sports-medal', 2], difficulty: 'hard', extra: TRUNK },
+    B: {
+      count: 30,
+      multiple: ['sports-medal', 2],
+      difficulty: 'hard',
+      extra: TRUNK,
+      // Found in many other scenes: the trunk has things of its own.
+      without: ['magnifying-glass-tilted-left', 'owl', 'feather', 'hourglass-done'],
+    },
     C: {
       hunt: { icon: 'envelope', count: 20, tints: ['#f4ecdc', '#e8d0a0', '#c8d8ec', '#ecc8c8', '#d8e8c8', '#d8b888'] },
     },

@@ -336,6 +336,10 @@ export default {
         'goggles',
         'ice-cream',
         'soft-ice-cream',
+        // Found in many other scenes: the beach has things of its own.
+        'feather',
+        'bucket',
+        'compass',
       ],
     },
     B: {
@@ -355,6 +359,8 @@ export default {
         'spiral-shell',
         'sunglasses',
         'tennis',
+        'magnifying-glass-tilted-left',
+        'watch',
       ],
     },
     C: {

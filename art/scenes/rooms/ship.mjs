@@ -240,8 +240,6 @@ function stores(stage, random) {
     sack(stage, [-0.4, 0, 12.4], 0.6);
     sack(stage, [-0.1, 0, 13.1], 0.55);
     sack(stage, [0.35, 0, 11.7], 0.5);
-    // Sacks of stores in the hold would be taken for a money bag.
-    stage.shows('sack');
   });
   stage.named('spare sail', () => {
     // A spare sail rolled and lashed, laid along the port side.
