@@ -69,11 +69,11 @@ TEST_F(ArcadeMarathon, TheRobotWinsAllThreeHundredLevelsInOrderFromANewProfile) 
   EXPECT_EQ(robot->playOn(), TWindowState::ARCADE_COMPLETE_ALL);
   EXPECT_EQ(robot->road, arcadeRoad(1, kArcadeLevels));
   // Each at the moment its counter reaches its target (a board's cascade removes several tiles in one frame). PRO
-  // counts every level won without a hint, and the robot never asks for one; the cup follows the sixth as its toast
-  // leaves.
+  // counts every level won without a hint, and the robot never asks for one; the score of a scene or of a board may
+  // be the one that passes half a million; the cup follows the sixth as its toast leaves.
   EXPECT_THAT(robot->awards,
               testing::UnorderedElementsAre(awarded(AchievementId::ITEM_HUNTER, StartsWith("level "), 2000),
-                                            awarded(AchievementId::ADDICTED, StartsWith("level "), testing::Ge(500000)),
+                                            awarded(AchievementId::ADDICTED, testing::_, testing::Ge(500000)),
                                             awarded(AchievementId::PUZZLER, StartsWith("board "), testing::Ge(400)),
                                             awarded(AchievementId::PRO, "board 50", 50),
                                             awarded(AchievementId::CORRANDER, StartsWith("level "), 30),
