@@ -621,10 +621,11 @@ void GameScreen::Update() {
   ScoreManager& score = scoreManager();
   if (score.updatingScore) score.updateDisplayedScore();
   if (gameOver) return;
-  // In relax mode the clock and the hint meter stand, but for bonus and Express levels.
+  // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter and the
+  // memorising countdown all stand, and the memorise window's start button ends the countdown instead.
   const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
-  if (windows().windowOpen() || startText->visible) return stepMemorize(dt);
   if (relaxed) return;
+  if (windows().windowOpen() || startText->visible) return stepMemorize(dt);
   promoPanel().checkTimeOut();
   stepClock(dt);
   if (gameOver) return;

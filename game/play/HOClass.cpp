@@ -263,6 +263,7 @@ void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, boo
         atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]), itemNameAr[static_cast<std::size_t>(id)],
         itemTypeAr[static_cast<std::size_t>(id)], id, kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
+    // Each step scales on from the size the one before left, so that every icon ends inside its slot.
     if (shown.height() > areaHeight) shown.setScale(areaHeight / shown.height() - 0.1);
     if (shown.height() > 140) shown.setScale(shown.scaleY * 125 / shown.height());
     if (shown.width() > 145) shown.setScale(shown.scaleX * 130 / shown.width());

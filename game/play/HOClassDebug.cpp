@@ -45,11 +45,14 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
                                                   kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
-    for (platform::Sprite* shown : {icon->display.get(), silhouette->display.get()}) {
-      if (icon->display->height() > kFitHeight) shown->setScale(400 / shown->height() - 0.1);
-      if (icon->display->height() > kFitHeight) shown->setScale(shown->scaleY * kFitHeight / shown->height());
-      shown->touchable = false;
-    }
+    // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
+    // fitted would leave it at its full size.
+    platform::Sprite& shown = *icon->display;
+    if (shown.height() > kFitHeight) shown.setScale(400 / shown.height() - 0.1);
+    if (shown.height() > kFitHeight) shown.setScale(shown.scaleY * kFitHeight / shown.height());
+    silhouette->display->scaleX = shown.scaleX;
+    silhouette->display->scaleY = shown.scaleY;
+    shown.touchable = silhouette->display->touchable = false;
     screenLayer().addChild(icon->display);
     screenLayer().addChild(silhouette->display);
     itemUIAr.push_back(std::move(icon));

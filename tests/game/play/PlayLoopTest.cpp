@@ -99,13 +99,18 @@ TEST_F(PlayTest, InRelaxModeTheClockAndHintStandButTheScoreStillClimbs) {
   context().relaxModeOn = false;
 }
 
-TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownStillRuns) {
+TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   startFree({.mode = GameMode::MEMORY_MODE});
   context().relaxModeOn = true;
   ASSERT_TRUE(play().onMemorize);
   const double left = play().memorizeDuration;
-  game->wait(1s);
-  EXPECT_LT(play().memorizeDuration, left - 0.5);
+  game->wait(platform::Seconds(left + 2));
+  EXPECT_EQ(play().memorizeDuration, left);
+  EXPECT_TRUE(windows().windowOpen()) << "the list stays up to be learnt";
+
+  closeStartWindow();
+  EXPECT_FALSE(play().onMemorize);
+  EXPECT_FALSE(windows().windowOpen());
   context().relaxModeOn = false;
 }
 

@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/play/HOClassDebug.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Sprite.h"
@@ -64,6 +65,24 @@ TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
     } else {
       EXPECT_NE(picture.hitMap, nullptr) << item->itemName;
     }
+  }
+}
+
+TEST_F(PlayTest, TrainingShowsEachSilhouetteAtTheSizeOfItsPicture) {
+  std::vector<FixtureItem> items = support::findables(30);
+  items[0].height = 200;
+  items[1].height = 250;
+  items[2].width = 200;
+  scenes.addScene(1, 'A', items);
+  startFree({.mode = GameMode::DEBUG_MODE});
+  const auto& training = dynamic_cast<const HOClassDebug&>(engine());
+  ASSERT_EQ(training.itemUIAr2.size(), training.itemUIAr.size());
+  for (std::size_t entry = 0; entry < training.itemUIAr.size(); ++entry) {
+    const platform::Sprite& picture = *training.itemUIAr[entry]->display;
+    const platform::Sprite& silhouette = *training.itemUIAr2[entry]->display;
+    EXPECT_LE(picture.height(), 140 + 1e-9) << training.itemUIAr[entry]->itemName;
+    EXPECT_DOUBLE_EQ(silhouette.height(), picture.height()) << training.itemUIAr[entry]->itemName;
+    EXPECT_DOUBLE_EQ(silhouette.width(), picture.width()) << training.itemUIAr[entry]->itemName;
   }
 }
 
