@@ -101,15 +101,21 @@ void Achievement::menuShown() {
                    [this](AchievementId id) { return unlocked(id); })) {
     return;
   }
-  tweenAchievementNotif(AchievementId::GRAND_CUP);
-  saves_.currentPlayer.unlocked[AchievementId::GRAND_CUP] = true;
+  award(AchievementId::GRAND_CUP);
 }
 
 bool Achievement::unlock(AchievementId id) {
   if (unlocked(id)) return false;
+  award(id);
+  return true;
+}
+
+void Achievement::award(AchievementId id) {
   tweenAchievementNotif(id);
   saves_.currentPlayer.unlocked[id] = true;
-  return true;
+  // Stored at once: an award may come where nothing saves the profile after it, as at the end of the arcade or on
+  // the menu, and closing the app there would lose it.
+  saves_.saveAchievementUnlocks();
 }
 
 void Achievement::tweenAchievementNotif(AchievementId id) {
@@ -140,8 +146,7 @@ void Achievement::grantGrandCupIfDue() {
   const FlagList& flags = saves_.currentPlayer.unlocked;
   const auto count = std::count(flags.begin(), flags.end(), true);
   if (count < static_cast<long>(flags.size()) - 1 || unlocked(AchievementId::GRAND_CUP)) return;
-  tweenAchievementNotif(AchievementId::GRAND_CUP);
-  saves_.currentPlayer.unlocked[AchievementId::GRAND_CUP] = true;
+  award(AchievementId::GRAND_CUP);
 }
 
 }  // namespace game

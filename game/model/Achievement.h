@@ -1,5 +1,5 @@
 // The seven achievements: their texts, what counts towards each, and the toast that announces them. Counters and flags
-// are the current profile's, and are stored with its next save.
+// are the current profile's. An unlock is stored as it comes; the counters go with the profile's next save.
 #pragma once
 
 #include <functional>
@@ -71,6 +71,8 @@ class Achievement {
   /// Adds one to the counter, and unlocks at the target. Below it, progress shows when `due` says so.
   void count(AchievementId id, const std::function<bool(int counter)>& due);
   [[nodiscard]] bool unlocked(AchievementId id) const;
+  /// Shows the toast, and marks and stores the unlock.
+  void award(AchievementId id);
   void grantGrandCupIfDue();
 
   TSaveGame& saves_;

@@ -99,6 +99,13 @@ void TSaveGame::saveStarted() {
        "halfBakedUnlocked", "negativeUnlocked", "mysteryUnlocked", "nightUnlocked"});
 }
 
+void TSaveGame::saveAchievementUnlocks() {
+  if (!hasProfile()) return;
+  *currentSlot().unlocked = *currentPlayer.unlocked;
+  put({"unlocked"});
+  flush();
+}
+
 void TSaveGame::clear(int profileID) {
   resetSlot(profileID);
   if (lastPlayer == profileID + 1) {

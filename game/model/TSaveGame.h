@@ -51,6 +51,8 @@ class TSaveGame {
   void save(int profileID);
   /// Stores only the started flags and the modes bought, to go out with the next flush. Nothing without a profile.
   void saveStarted();
+  /// Stores only the current profile's unlocked achievements, and flushes them at once. Nothing without a profile.
+  void saveAchievementUnlocks();
   /// Empties the slot, and ends the current profile if it is that one.
   void clear(int profileID);
   /// Wipes the names and started flags of all slots, in memory only.

@@ -184,14 +184,32 @@ TEST_F(Achievements, TheMenuGrantsTheCupForTheFirstFive) {
   EXPECT_FALSE(isUnlocked(Id::GRAND_CUP)) << "without a profile";
 }
 
-TEST_F(Achievements, UnlocksAndCountersGoWithTheProfilesNextSave) {
+TEST_F(Achievements, AnUnlockIsStoredAsItComesAndTheCountersGoWithTheProfilesNextSave) {
   achievements.unlock(Id::PUZZLER);
   achievements.logoFound();
   const platform::Store& store = platform::store(kMainStore);
-  EXPECT_FALSE(store.get("unlocked")[0][int(Id::PUZZLER)].asBool());
-  data().save();
   EXPECT_TRUE(store.get("unlocked")[0][int(Id::PUZZLER)].asBool());
+  EXPECT_EQ(store.get("achievementCounter")[0][int(Id::CORRANDER)].asInt(), 0);
+  data().save();
   EXPECT_EQ(store.get("achievementCounter")[0][int(Id::CORRANDER)].asInt(), 1);
+}
+
+// The cup comes on the menu, after which nothing saves the profile until the next game.
+TEST_F(SaveFixture, TheMenusCupOutlivesAnAppClosedOnTheMenu) {
+  data().createProfile("Ann");
+  for (const Id id : {Id::ITEM_HUNTER, Id::ADDICTED, Id::PUZZLER, Id::PRO, Id::GAME_COMPLETED}) {
+    data().currentPlayer.unlocked[id] = true;
+  }
+  data().save();
+  {
+    const auto layer = platform::stage().add<platform::Viewport>(1024, 600);
+    Achievement achievements(data(), context);
+    achievements.raiseToast(*layer, platform::Texture());
+    achievements.menuShown();
+    layer->removeFromParent();
+  }
+  restart();
+  EXPECT_TRUE(data().slots[0].player.unlocked[Id::GRAND_CUP]);
 }
 
 }  // namespace

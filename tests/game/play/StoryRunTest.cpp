@@ -1,5 +1,6 @@
 // The whole story, played by the robot from a new profile to the ending, on the scenes that are drawn and plain
 // ones for the others.
+#include <algorithm>
 #include <tuple>
 
 #include <gmock/gmock.h>
@@ -129,6 +130,15 @@ TEST_F(StoryMarathon, TheStoryKeepsItsRoadWhenTheAppIsRestartedBeforeEveryLevel)
   }
   EXPECT_EQ(restarts, 76);
   expectStoryOver();
+}
+
+using StoryStretch = StoryMarathon;
+
+TEST_F(StoryStretch, TheFirstChapterThroughItsBoardAndPaintingToTheSeventhLevel) {
+  robot->startStory();
+  EXPECT_TRUE(robot->playOn([](int level) { return level == 7; }));
+  const std::vector<std::string> road = storyRoad();
+  EXPECT_EQ(robot->road, std::vector(road.begin(), std::ranges::find(road, "level 7")));
 }
 
 }  // namespace

@@ -55,7 +55,7 @@ bool Match3Robot::playGreedyMove() {
   if (!waitForRest()) return false;
   game::Match3Screen& shown = screen();
   if (shown.board()->finished()) return false;
-  const auto swap = greedySwap(shown.board()->tiles().kinds(), wantedKinds(shown));
+  const auto swap = cascadingSwap(shown.board()->tiles().kinds(), wantedKinds(shown));
   if (!swap) return false;
   drag(swap->from, swap->to);
   return true;

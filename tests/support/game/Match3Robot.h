@@ -1,4 +1,5 @@
-// A hand for the match-3 boards: it drags tiles with one finger, as the player does, and plays a greedy game.
+// A hand for the match-3 boards: it drags tiles with one finger, as the player does, and plays a greedy game that
+// follows each swap's cascade.
 #pragma once
 
 #include <optional>

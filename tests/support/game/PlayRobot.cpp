@@ -90,7 +90,7 @@ bool samePicture(const platform::Texture& shown, const platform::Texture& item) 
 /// The scene's item list as the player knows it: each thing's word, whether it is one of several, and its plural.
 struct KnownItem {
   std::string word, plural;
-  bool multiple = false, findable = false;
+  bool multiple = false, findable = false, logo = false;
 };
 
 std::vector<KnownItem> knownItems() {
@@ -106,6 +106,7 @@ std::vector<KnownItem> knownItems() {
     known.multiple = type.find("nm,mul") != std::string::npos;
     known.findable = !known.multiple && type.find("nm") != std::string::npos &&
                      type.find("nm,logo") == std::string::npos && type.find("nm,coin") == std::string::npos;
+    known.logo = type.find("nm,logo") != std::string::npos;
     known.word = known.multiple ? name.substr(0, std::min(name.find('_'), comma)) : name.substr(0, comma);
     known.plural = entry.textAttribute("plural");
     items.push_back(known);
@@ -259,6 +260,9 @@ bool PlayRobot::findOne() {
     return false;
   }
   lookAtList();
+  // A word that fitted a thing not yet shown in the list may fit it once it shows, so misses hold only while the list
+  // stays as it was.
+  if (findList() != listAtMisses_) wrong_.clear();
   std::vector<Wanted> entries = wanted();
   if (entries.empty()) {
     for (const platform::Texture& picture : remembered_) entries.push_back({picture, {}});
@@ -282,10 +286,21 @@ bool PlayRobot::findOne() {
       // A word that fits more than one thing may have named another: a tapped item that stays in the scene was not it.
       if (!entry.picture && item->parent() == game::gameScreen().zoomContainer.get()) {
         wrong_.insert({entry.word, id});
+        listAtMisses_ = findList();
         tapped_.erase(id);
       }
       return true;
     }
+  }
+  return false;
+}
+
+bool PlayRobot::findLogo() {
+  if (!game::gameScreen().ready || windowOpen()) return false;
+  const auto known = knownItems();
+  for (platform::Sprite* item : sceneItems()) {
+    const auto id = static_cast<std::size_t>(std::stoi(item->name));
+    if (id < known.size() && known[id].logo && !tapped_.contains(static_cast<int>(id))) return tapItem(*item);
   }
   return false;
 }

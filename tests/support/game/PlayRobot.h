@@ -44,6 +44,8 @@ class PlayRobot {
   void lookAtList();
   /// Taps one item that the list asks for. False when none can be found on screen.
   bool findOne();
+  /// Taps the studio logo when the scene shows it. False when it does not.
+  bool findLogo();
   /// Finds until a window opens or nothing more can be found, and says how many it found.
   int findAll(int atMost = 100);
   /// Taps the bare scene where no item lies.
@@ -73,6 +75,7 @@ class PlayRobot {
   std::vector<std::string> rememberedWords_;
   std::set<int> tapped_;
   std::set<std::pair<std::string, int>> wrong_;
+  std::vector<std::string> listAtMisses_;
   std::set<int> decoys_;
   bool flashStarted_ = false;
 };

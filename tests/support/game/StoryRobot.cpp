@@ -33,8 +33,6 @@ constexpr int kRetries = 3;
 // Bounds on the robot's loops, far beyond what a level, a board or the whole story takes, so that a game that stops
 // answering fails the test with what the robot saw instead of running on.
 constexpr int kStepsPerStory = 1000;
-constexpr int kStepsPerLevel = 400;
-constexpr int kStepsPerBoard = 1500;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
 game::Screen* current() { return game::global()._gameEngine._currentScreen; }
@@ -185,13 +183,8 @@ void StoryRobot::stuck(const std::string& seen) const {
 
 void StoryRobot::playLevel() {
   road.push_back("level " + std::to_string(game::playContext().currentLevelStory));
-  game::GameScreen& play = game::gameScreen();
-  std::optional<PlayRobot> finder(std::in_place, game_);
-  int tries = 0;
-  for (int step = 0; current() == &play && !game::global()._onFade; ++step) {
-    if (step == kStepsPerLevel) stuck("window " + std::to_string(static_cast<int>(window())));
-    if (followLesson()) continue;
-    switch (window()) {
+  for (int tries = 0;;) {
+    switch (levels_.playLevel([this] { return followLesson(); })) {
       case TWindowState::STORY_LEVEL_COMPLETE:
       case TWindowState::STORY_LEVEL_COMPLETE_ADS:
         windows_.press("NEXT LEVEL");
@@ -201,41 +194,19 @@ void StoryRobot::playLevel() {
         ++retries;
         windows_.press("TRY AGAIN");
         windows_.settle();
-        finder.emplace(game_);
         continue;
       case TWindowState::NONE:
-        finder->findAll(3 * std::max(play.MAX_ITEMS, 1));
-        continue;
+        return;
       default:
-        finder->lookAtList();
-        if (!pressAny({"GOT IT!", "READY!", "OK", "START"})) game_.wait(0.5s);
-        game_.step(2);
+        stuck("a window that ends no story level");
     }
   }
 }
 
 void StoryRobot::playBoard() {
   road.push_back("board " + std::to_string(game::playContext().currentLevelStory));
-  game::Match3MiniGame& board = *game::global()._match3Screen;
-  game::TutorialOverlay& tutorial = game::windows().tutorial();
-  int tries = 0;
-  for (int step = 0; current() == &board && !game::global()._onFade; ++step) {
-    if (step == kStepsPerBoard) {
-      const game::Match3Board* tiles = board.board();
-      stuck("window " + std::to_string(static_cast<int>(window())) + ", tutorial step " +
-            std::to_string(board.match3TutorProgress) + ", tutorial OK " +
-            (tutorial.okBtn->showing() ? "showing" : "away") + ", board " +
-            (!tiles              ? "none"
-             : tiles->finished() ? "over"
-             : tiles->still()    ? "still"
-                                 : "busy") +
-            ", moves left " + std::to_string(board.totalMoveLeft()));
-    }
-    if (closePage()) continue;
-    switch (window()) {
-      case TWindowState::MATCH3_START:
-        windows_.press("START");
-        continue;
+  for (int tries = 0;;) {
+    switch (levels_.playBoard([this] { return closePage() || followBoardLesson(); })) {
       case TWindowState::MATCH3_COMPLETE:
         windows_.press("NEXT LEVEL");
         return;
@@ -250,43 +221,44 @@ void StoryRobot::playBoard() {
           windows_.press("SKIP");
         }
         continue;
+      case TWindowState::NONE:
+        return;
       default:
-        break;
+        stuck("a window that ends no story board");
     }
-    if (tutorial.okBtn->showing()) {
-      windows_.press(tutorial.okBtn->_text->text());
-      continue;
-    }
-    game::Match3Board* tiles = board.board();
-    if (!tiles || tiles->finished() || !boards_.waitForRest()) {
-      game_.wait(0.5s);
-      continue;
-    }
-    // The tutorial lets only its hinted tiles move, and wants the run that they make.
-    std::vector<game::BoardCell> hinted;
-    for (const game::Match3Object& tile : tiles->tiles()) {
-      if (tile.highlighted) hinted.push_back(tile.cell);
-    }
-    if (hinted.empty()) {
-      if (!boards_.playGreedyMove()) game_.wait(0.5s);
-      continue;
-    }
-    const auto isHinted = [&hinted](game::BoardCell cell) { return std::ranges::count(hinted, cell) > 0; };
-    std::optional<TileSwap> chosen;
-    for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
-      if (!isHinted(swap.from) && !isHinted(swap.to)) continue;
-      // The moved tile leaves its cell, so it counts as cleared where it started.
-      const bool allHinted = std::ranges::all_of(hinted, [&swap](game::BoardCell cell) {
-        return cell == swap.from || cell == swap.to || std::ranges::count(swap.cleared, cell) > 0;
-      });
-      if (allHinted || !chosen) chosen = swap;
-      if (allHinted) break;
-    }
-    if (!chosen) stuck("no swap moves the tiles that the tutorial points at");
-    const bool fromHinted = isHinted(chosen->from);
-    boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
-    game_.wait(0.5s);
   }
+}
+
+bool StoryRobot::followBoardLesson() {
+  game::TutorialOverlay& tutorial = game::windows().tutorial();
+  if (tutorial.okBtn->showing()) {
+    windows_.press(tutorial.okBtn->_text->text());
+    return true;
+  }
+  game::Match3Board* tiles = game::global()._match3Screen->board();
+  if (!tiles || tiles->finished() || !boards_.waitForRest()) return false;
+  // The tutorial lets only its hinted tiles move, and wants the run that they make.
+  std::vector<game::BoardCell> hinted;
+  for (const game::Match3Object& tile : tiles->tiles()) {
+    if (tile.highlighted) hinted.push_back(tile.cell);
+  }
+  if (hinted.empty()) return false;
+  const auto isHinted = [&hinted](game::BoardCell cell) { return std::ranges::count(hinted, cell) > 0; };
+  std::optional<TileSwap> chosen;
+  for (const TileSwap& swap : matchingSwaps(tiles->tiles().kinds())) {
+    if (!isHinted(swap.from) && !isHinted(swap.to)) continue;
+    // The moved tile leaves its cell, so it counts as cleared where it started.
+    const bool allHinted = std::ranges::all_of(hinted, [&swap](game::BoardCell cell) {
+      return cell == swap.from || cell == swap.to || std::ranges::count(swap.cleared, cell) > 0;
+    });
+    if (allHinted || !chosen) chosen = swap;
+    if (allHinted) break;
+  }
+  if (!chosen) stuck("no swap moves the tiles that the tutorial points at");
+  const bool fromHinted = isHinted(chosen->from);
+  boards_.drag(fromHinted ? chosen->from : chosen->to, fromHinted ? chosen->to : chosen->from);
+  game_.wait(0.5s);
+  return true;
 }
 
 void StoryRobot::watchEnding() {

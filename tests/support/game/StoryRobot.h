@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/game/LevelRobot.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/RunningGame.h"
@@ -17,7 +18,7 @@ namespace support {
 
 class StoryRobot {
  public:
-  explicit StoryRobot(RunningGame& game) : game_(game), windows_(game), boards_(game) {}
+  explicit StoryRobot(RunningGame& game) : game_(game), windows_(game), levels_(game), boards_(game) {}
 
   /// From the main menu into the story: a new one, or the one that is stored.
   void startStory();
@@ -43,6 +44,8 @@ class StoryRobot {
   void playBoard();
   /// Follows one step of the journal lesson of story level 11, if it has one to take. False when there is none.
   bool followLesson();
+  /// Takes the step of the match-3 lesson that shows, if one does. False when there is none.
+  bool followBoardLesson();
   /// Taps an open journal page away once it has arrived. False when none is open.
   bool closePage();
   bool pressAny(std::initializer_list<const char*> captions);
@@ -52,6 +55,7 @@ class StoryRobot {
 
   RunningGame& game_;
   WindowRobot windows_;
+  LevelRobot levels_;
   Match3Robot boards_;
   int lastLevel_ = 0;
 };
