@@ -12,7 +12,8 @@ const SAMPLE_SECONDS = 10;
 const TICKS = 100; // clock ticks a second, as /proc counts them on Linux
 // What the start-up is given to wait, in milliseconds: the shell's delayed start-up comes a second after its
 // immediate one, and the start screen fades out over eleven frames at 30 a second before the menu starts. The
-// menu's own fade-in follows the line that says it is there, so it is not counted either.
+// menu's own fade-in follows the line that says it is there, so it is not counted either. Whatever the immediate
+// start-up does holds back the delayed one, so the time is taken from the start as a whole, less these waits.
 const DELAYED_STARTUP_MS = 1000;
 const FADE_OUT_MS = (11 * 1000) / 30;
 
@@ -42,8 +43,6 @@ for (let waited = 0; !(menu = player.heard('Game state is:main_menu')); waited++
   if (waited === 300) player.fail('the main menu never came');
   await sleep(0.05);
 }
-// Whatever the immediate start-up does holds back the delayed one, so the time is taken from the start as a whole
-// and only the waits themselves are taken off.
 await sleep(3);
 const idleMenu = await shareOfACore();
 await player.toFirstLevel();
