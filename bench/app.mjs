@@ -10,6 +10,12 @@ import { Player, sleep } from '../tests/smoke/player.mjs';
 
 const SAMPLE_SECONDS = 10;
 const TICKS = 100; // clock ticks a second, as /proc counts them on Linux
+// What the start-up is given to wait, in milliseconds: the shell's delayed start-up comes a second after its
+// immediate one, and the start screen fades out over eleven frames at 30 a second before the menu starts. The
+// menu's own fade-in follows the line that says it is there, so it is not counted either. Whatever the immediate
+// start-up does holds back the delayed one, so the time is taken from the start as a whole, less these waits.
+const DELAYED_STARTUP_MS = 1000;
+const FADE_OUT_MS = (11 * 1000) / 30;
 
 const app = process.argv[2];
 if (!app) {
@@ -37,9 +43,6 @@ for (let waited = 0; !(menu = player.heard('Game state is:main_menu')); waited++
   if (waited === 300) player.fail('the main menu never came');
   await sleep(0.05);
 }
-// The second between the shell's immediate and its delayed start-up is a wait it is given, not work.
-const immediate = player.heard('QVGameWrapper: immediateStartup');
-const delayed = player.heard('QVGameWrapper: delayedStartup');
 await sleep(3);
 const idleMenu = await shareOfACore();
 await player.toFirstLevel();
@@ -51,7 +54,7 @@ player.forget();
 fs.rmSync(gallery, { recursive: true, force: true });
 console.log(
   JSON.stringify({
-    startToMenuMs: Math.round(immediate + (menu - delayed)),
+    startToMenuMs: Math.round(menu - DELAYED_STARTUP_MS - FADE_OUT_MS),
     startToMenuWithWaitsMs: Math.round(menu),
     idleMenuCore: +idleMenu.toFixed(4),
     levelLookingCore: +lookingInALevel.toFixed(4),

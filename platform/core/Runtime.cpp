@@ -4,6 +4,10 @@
 #include <cassert>
 #include <random>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 #include "platform/audio/Audio.h"
 #include "platform/core/UserData.h"
 #include "platform/display/Fonts.h"
@@ -23,6 +27,18 @@ constexpr std::chrono::sys_days kHeadlessStart{std::chrono::year{2026} / 1 / 15}
 
 Runtime* current = nullptr;
 
+/// Pictures are decoded on threads of their own and freed on the main one. Left to itself, the allocator raises the
+/// size it maps on its own each time such a block is freed, and then serves the next pictures from the threads'
+/// heaps, which never shrink: the app grew by some 20 MB over the arcade's 300 levels. Blocks this large and up are
+/// always mapped on their own and handed back to the system when freed.
+constexpr int kLargestHeapBlock = 256 * 1024;
+
+void handLargeBlocksBack() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+#endif
+}
+
 }  // namespace
 
 Runtime::Runtime(RuntimeOptions options)
@@ -35,6 +51,7 @@ Runtime::Runtime(RuntimeOptions options)
       http_(std::make_unique<Http>(clock_, options_.headless)),
       extensions_(std::make_unique<Extensions>(options_.config["extensions"])) {
   assert(!current && "only one runtime at a time");
+  handLargeBlocksBack();
   if (options_.appFolder.empty()) options_.appFolder = executableFolder();
   if (!options_.disk) options_.disk = std::make_shared<Disk>();
   // A second copy of the app has to find out now, before it shows anything.

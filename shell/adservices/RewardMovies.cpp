@@ -1,5 +1,7 @@
 #include "shell/adservices/RewardMovies.h"
 
+#include <utility>
+
 #include <fmt/core.h>
 
 #include "platform/core/Error.h"
@@ -29,7 +31,7 @@ struct MovieRow {
   std::string_view loaded;
 };
 
-// In the order they are loaded.
+// Each movie, its module in either orientation, and the line logged once it is loaded.
 constexpr MovieRow kMovies[] = {
     {RewardMovies::Which::Failure, "rewardFailure-l", "rewardFailure-p", "reward failure Overlay load complete"},
     {RewardMovies::Which::Success, "rewardSuccess-l", "rewardSuccess-p", "reward successOverlay load complete"},
@@ -54,16 +56,17 @@ bool landscape() { return QVGameWrapper::ORIENTATION == "landscape"; }
 
 }  // namespace
 
-RewardMovies::RewardMovies(Commands commands, const Texts& texts) : commands_(std::move(commands)), texts_(texts) {
-  for (const MovieRow& row : kMovies) load(row.which);
-}
+RewardMovies::RewardMovies(Commands commands, const Texts& texts) : commands_(std::move(commands)), texts_(texts) {}
 
 std::string RewardMovies::fileName(Which which) {
   const MovieRow& row = rowOf(which);
   return "data/" + std::string(landscape() ? row.landscape : row.portrait);
 }
 
-platform::Movie* RewardMovies::movie(Which which) const { return movies_[static_cast<int>(which)].get(); }
+platform::Movie* RewardMovies::movie(Which which) {
+  if (!std::exchange(tried_[static_cast<int>(which)], true)) load(which);
+  return loadedMovie(which);
+}
 
 void RewardMovies::load(Which which) {
   const std::string shipped = fileName(which);
@@ -136,7 +139,7 @@ void RewardMovies::size(platform::Movie& movie) const {
 }
 
 bool RewardMovies::onStage(Which which) const {
-  const platform::Movie* shown = movie(which);
+  const platform::Movie* shown = loadedMovie(which);
   return shown && shown->parent() != nullptr;
 }
 
@@ -150,7 +153,7 @@ bool RewardMovies::show(Which which) {
 }
 
 void RewardMovies::remove(Which which) {
-  if (platform::Movie* shown = movie(which)) shown->removeFromParent();
+  if (platform::Movie* shown = loadedMovie(which)) shown->removeFromParent();
 }
 
 }  // namespace shell::adservices

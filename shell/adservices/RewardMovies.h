@@ -1,5 +1,6 @@
 // The rewarded-video manager's three movies over the game: the opt-in, and the success and failure that follow a
-// video. Each is loaded once and reused; showing lays it on top of the stage, closing takes it off. Their buttons and
+// video. Each is loaded the first time it is asked for and then reused, so a run that offers no video never decodes
+// their pictures; showing lays it on top of the stage, closing takes it off. Their buttons and
 // text fields are found by name: `achievementText`, `rewardText` and `finalRewardText` show the offer's three texts;
 // `btn_claimReward`, `btn_cancel`, `btn_closeConfirmation` and `btn_closeFailure` run the manager's commands.
 #pragma once
@@ -32,12 +33,13 @@ class RewardMovies {
   /// By command label: "userOptIn", "userCancel", "closeConfirmation", "closeFailure".
   using Commands = std::map<std::string, std::function<void()>, std::less<>>;
 
-  /// Loads the three movies for the orientation; a movie that can't be loaded stays absent for the run.
+  /// Loads nothing yet. A movie that can't be loaded when it is first asked for stays absent for the run.
   RewardMovies(Commands commands, const Texts& texts);
 
   void setTexts(const Texts& texts);
 
-  [[nodiscard]] bool loaded(Which which) const { return movie(which) != nullptr; }
+  /// Whether it can be shown: loads it if it has not been tried yet.
+  [[nodiscard]] bool loaded(Which which) { return movie(which) != nullptr; }
   [[nodiscard]] bool onStage(Which which) const;
   /// Sizes it and lays it on top of the stage; the opt-in starts again from its first frame. False when it is absent.
   bool show(Which which);
@@ -45,9 +47,11 @@ class RewardMovies {
 
   /// The module file of each movie in this orientation.
   [[nodiscard]] static std::string fileName(Which which);
-  [[nodiscard]] platform::Movie* movie(Which which) const;
+  /// Loads it if it has not been tried yet; null when it can't be had.
+  [[nodiscard]] platform::Movie* movie(Which which);
 
  private:
+  [[nodiscard]] platform::Movie* loadedMovie(Which which) const { return movies_[static_cast<int>(which)].get(); }
   void load(Which which);
   void bind(platform::Sprite& container);
   void bindChild(platform::DisplayObject& child);
@@ -56,6 +60,7 @@ class RewardMovies {
   Commands commands_;
   Texts texts_;
   std::shared_ptr<platform::Movie> movies_[3];
+  bool tried_[3] = {};
   std::shared_ptr<platform::TextField> titleTextField_;
   std::shared_ptr<platform::TextField> rewardTextField_;
   std::shared_ptr<platform::TextField> finalRewardText_;

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "platform/core/Codec.h"
 #include "platform/core/Error.h"
 #include "platform/core/Json.h"
 #include "platform/core/Xml.h"
@@ -106,4 +107,21 @@ TEST(Xml, KeepsTextsAsWritten) {
 }
 
 }  // namespace
+TEST(Inflate, GivesBackDataManyTimesItsStreamWhole) {
+  // Far more than the first buffer, in a stream of a few kilobytes, as a picture's flat areas make.
+  std::string data;
+  for (int i = 0; data.size() < 3'500'000; ++i) data += std::string(5000, static_cast<char>('a' + i % 26)) + "|";
+  const std::string stream = deflate(data);
+  ASSERT_LT(stream.size(), data.size() / 100);
+  EXPECT_EQ(inflate(stream, data.size(), "wide.bin"), data) << "exactly at the bound";
+  try {
+    static_cast<void>(inflate(stream, data.size() - 1, "wide.bin"));
+    ADD_FAILURE() << "one byte over the bound was taken";
+  } catch (const Error& error) {
+    EXPECT_THAT(error.what(), HasSubstr("wide.bin"));
+    EXPECT_THAT(error.what(), HasSubstr("too large"));
+  }
+  EXPECT_THROW(static_cast<void>(inflate(stream.substr(0, stream.size() / 2), data.size(), "cut.bin")), Error);
+}
+
 }  // namespace platform

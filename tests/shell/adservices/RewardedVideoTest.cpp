@@ -94,6 +94,16 @@ TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
                                               "rewardStats-userOptIn-hyprmx", "ShowRewardedVideoCalled-hyprmx"}));
 }
 
+TEST_F(RewardedVideo, LoadsTheOfferOnlyWhenItIsFirstMade) {
+  launch({{"hyprmx", true}});
+  ASSERT_TRUE(available());
+  EXPECT_FALSE(app->logged("optIn Overlay load complete")) << "a run that offers no video decodes none of it";
+  manager().requestRewardedVideo();
+  EXPECT_TRUE(app->logged("optIn Overlay load complete"));
+  EXPECT_TRUE(movies().onStage(Which::OptIn));
+  EXPECT_FALSE(app->logged("reward successOverlay load complete"));
+}
+
 TEST_F(RewardedVideo, ADeclinedOfferFailsOnceAndIsMadeAgainByTheSameNetwork) {
   launch({{"supersonic", true}});
   ASSERT_TRUE(available());
@@ -208,8 +218,8 @@ TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
       return file.find("rewardSuccess") != std::string::npos ? std::string() : file;
     };
   });
-  EXPECT_TRUE(app->logged("Error loading overlay"));
   ASSERT_FALSE(movies().loaded(Which::Success));
+  EXPECT_TRUE(app->logged("Error loading overlay"));
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   press(Which::OptIn, "sureButton");
