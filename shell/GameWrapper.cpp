@@ -216,9 +216,11 @@ void GameWrapper::wire() {
   } catch (const std::exception& error) {
     log(std::string("The game failed on getting ready: ") + error.what(), 2);
   }
-  // The game may have asked to quit from inside its ready handler.
-  if (gameLoader.get() != loading || !apiProxy) return;
+  // The game may ask to quit from inside its ready handler, or on hearing its platform; then it is gone.
+  const auto stillWired = [this, loading] { return gameLoader.get() == loading && apiProxy; };
+  if (!stillWired()) return;
   sendPlatformToGame(context_);
+  if (!stillWired()) return;
 
   textDebug("API created successfully.");
   gameLoader->visible = true;

@@ -159,14 +159,24 @@ TEST(Quitting, TellsTheGameBeforeTheAppEnds) {
   EXPECT_FALSE(app.gameLoaded());
 }
 
-TEST(Quitting, FromInsideTheHandshakeEndsTheAppCleanly) {
-  ShellApp app(with({}, Value::Map{{"quitOnReady", true}}));
-  app.startAndLoad();
-  EXPECT_TRUE(platform::runtime().exitRequested());
-  EXPECT_FALSE(app.host().wired());
-  EXPECT_FALSE(app.logged("API created successfully."));
-  app.stage().step();
-  EXPECT_EQ(platform::stage().find("play"), nullptr);
+TEST(Quitting, FromInsideTheWiringEndsTheAppCleanly) {
+  const struct {
+    const char* when;
+    Value testGame;
+  } rows[] = {
+      {"in its ready handler", Value::Map{{"quitOnReady", true}}},
+      {"on hearing its platform", Value::Map{{"quitOn", "qvSetPlatform"}}},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.when);
+    ShellApp app(with({}, row.testGame));
+    app.startAndLoad();
+    EXPECT_TRUE(platform::runtime().exitRequested());
+    EXPECT_FALSE(app.host().wired());
+    EXPECT_FALSE(app.logged("API created successfully."));
+    app.stage().step();
+    EXPECT_EQ(platform::stage().find("play"), nullptr);
+  }
 }
 
 TEST(TestConsole, ShowsTheHostsLogWithErrorsInRed) {

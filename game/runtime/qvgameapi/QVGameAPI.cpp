@@ -63,6 +63,7 @@ Value::Function entryPoint(Function function) {
 void QVGameAPI::create(std::string gameId) {
   if (instance_) throw ProtocolError(kAlreadyInitialized);
   platform = "willBeSetAfterAPIReadyEvent";
+  config = {};
   instance_.emplace(Instance{.gameId = std::move(gameId), .listeners = {}, .activeListeners = {}});
 }
 
@@ -320,9 +321,19 @@ void QVGameAPI::exposeTo(platform::ModuleClass& moduleClass) {
   moduleClass.addField("gameHandlesBackButton", gameHandlesBackButton);
   moduleClass.addField(
       "wrapperAPI", [this] { return wrapperAPI; }, [this](const Value& host) { wrapperAPI = host; });
-  moduleClass.addField("config.showQuitButtons", config.showQuitButtons);
-  moduleClass.addField("config.showMoreGamesButtons", config.showMoreGamesButtons);
-  moduleClass.addField("config.showLeaderboardButtons", config.showLeaderboardButtons);
+  // The switches belong to the instance that `create` makes: a shell that writes them before then is told so, and the
+  // game keeps its own defaults.
+  const auto configField = [this, &moduleClass](std::string name, bool ConfigAPI::*flag) {
+    moduleClass.addField(
+        std::move(name), [this, flag] { return Value(config.*flag); },
+        [this, flag](const Value& value) {
+          if (!instance_) throw platform::Error(std::string(kClassName), kNotInitialized);
+          config.*flag = value.as<bool>();
+        });
+  };
+  configField("config.showQuitButtons", &ConfigAPI::showQuitButtons);
+  configField("config.showMoreGamesButtons", &ConfigAPI::showMoreGamesButtons);
+  configField("config.showLeaderboardButtons", &ConfigAPI::showLeaderboardButtons);
   moduleClass.addFunction("__containerReady", entryPoint([this](const Value::List& args) {
                             __containerReady(args.empty() ? Value() : args[0]);
                           }));

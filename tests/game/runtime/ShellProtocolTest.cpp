@@ -28,9 +28,15 @@ struct TestHost {
     gameClass.set("platform", "desktop");
     gameClass.set("playerName", "Guest");
     gameClass.set("wrapperAPI", Value(std::move(hostFunctions)));
-    gameClass.set("config.showQuitButtons", true);
-    gameClass.set("config.showMoreGamesButtons", true);
-    gameClass.set("config.showLeaderboardButtons", false);
+    // As the shell does, the switches are written in a guard of their own: a game that hasn't made its API yet
+    // refuses them.
+    try {
+      gameClass.set("config.showQuitButtons", true);
+      gameClass.set("config.showMoreGamesButtons", true);
+      gameClass.set("config.showLeaderboardButtons", false);
+    } catch (const platform::Error& refusal) {
+      refusals.emplace_back(refusal.what());
+    }
     gameClass.call("__containerReady", {Value::callback(scope, [this](const Value::List& command) {
                      received.push_back({command[0].asText(), command[1].asText(), command[2]});
                      return Value();
@@ -46,6 +52,7 @@ struct TestHost {
 
   platform::ModuleClass gameClass;
   std::vector<Command> received;
+  std::vector<std::string> refusals;
   platform::Scope scope;
 };
 
@@ -92,6 +99,17 @@ TEST_F(ShellProtocol, CompletesTheHandshakeWhenTheShellComesFirst) {
   EXPECT_THAT(host.commandNames(), ElementsAre("qvLog", "qvGameReady"));
   api.gameReady();
   EXPECT_EQ(host.received.size(), 2U) << "a second ready call completes nothing";
+}
+
+TEST_F(ShellProtocol, TakesTheShellsSwitchesOnlyOnceTheGameHasMadeItsApi) {
+  host.connect();
+  ASSERT_THAT(host.refusals, ElementsAre(HasSubstr("call create")));
+  gameIsReady();
+  EXPECT_FALSE(api.config.showQuitButtons || api.config.showMoreGamesButtons) << "the game keeps its own defaults";
+
+  host.connect();
+  EXPECT_EQ(host.refusals.size(), 1U);
+  EXPECT_TRUE(api.config.showQuitButtons && api.config.showMoreGamesButtons);
 }
 
 TEST_F(ShellProtocol, DropsMessagesUntilTheGameIsReadyAndUnknownOnesAlways) {

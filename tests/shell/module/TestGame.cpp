@@ -6,6 +6,7 @@
 //   "wrapperAPI": false  an older API class without that member
 //   "handlesBack": true  the game takes the back key itself
 //   "quitOnReady": true  asks to quit from inside its ready handler
+//   "quitOn": NOTICE     asks to quit from inside its handler of that container notice
 //   "failStart": true    the module fails to start
 //   "failOnNotices": true  every container notice throws once the game is ready
 // A second class, "hollowmere2.tests.Probe", lets a test see and steer the game.
@@ -34,6 +35,7 @@ class TestGame : public platform::ModuleInstance {
     withApi_ = options["api"].asBool(true);
     handlesBack_ = options["handlesBack"].asBool();
     quitOnReady_ = options["quitOnReady"].asBool();
+    quitOn_ = options["quitOn"].asText();
     failOnNotices_ = options["failOnNotices"].asBool();
     buildDisplay();
     defineApi(options["wrapperAPI"].asBool(true));
@@ -97,6 +99,7 @@ class TestGame : public platform::ModuleInstance {
       heard_.append(type == "qvSetPlatform" ? "qvwSetPlatform" : type);
       if (type == "qvwGamePausing") paused_ = true;
       if (type == "qvwGameResumed") paused_ = false;
+      if (type == quitOn_) send("qvRequestQuitGame", {});
       return Value();
     });
     api_.addFunction("__dispose", [this](const Value::List&) {
@@ -165,6 +168,7 @@ class TestGame : public platform::ModuleInstance {
   bool withApi_ = true;
   bool handlesBack_ = false;
   bool quitOnReady_ = false;
+  std::string quitOn_;
   bool failOnNotices_ = false;
   bool created_ = false;
   bool gameReady_ = false;
