@@ -104,8 +104,8 @@ TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
   }
 }
 
-// A save flushes both of its stores with one sync of their folder. Cut short, each of them holds its old contents or
-// its new, and a failure in one is no reason to lose the other.
+// A save flushes both of its stores with one sync of their folder. Cut short, both hold their old contents or both
+// their new, and a failure in one is no reason to lose the other.
 TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
   const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
   const Value::Map old = {{"level", 3}};
@@ -130,14 +130,15 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
     if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
       EXPECT_EQ(Store(stars, disk).entries(), freshStars);
-      EXPECT_EQ(cut, 10) << "two recycled files, two writes, four renames and one sync of the folder";
+      EXPECT_EQ(cut, 12) << "two recycled files, two writes, the list of the two, four renames, the list removed and "
+                            "one sync of the folder";
       break;
     }
 
     const Value::Map found = reopened();
     const Value::Map foundStars = Store(stars, disk).entries();
-    EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
-    EXPECT_TRUE(foundStars == oldStars || foundStars == freshStars) << "cut at operation " << cut;
+    EXPECT_TRUE((found == old && foundStars == oldStars) || (found == fresh && foundStars == freshStars))
+        << "cut at operation " << cut;
     EXPECT_THAT(errors, HasSubstr("stars.json")) << "cut at operation " << cut;
     failing.powerBack();
     EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "the changes are still pending";
