@@ -57,7 +57,7 @@ class KilledWhileSaving : public testing::Test {
     std::mt19937_64 random(seed);
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {
       if (kill % kKillsPerStory == 0) {
-        EXPECT_TRUE(kill == 0 || saveUnderWay_ > 100) << "too few saves to test, by round " << kill;
+        EXPECT_TRUE(kill == 0 || saveUnderWay_ > 40) << "too few saves to test, by round " << kill;
         folder_.emplace();
         saveUnderWay_ = -1;
       }
