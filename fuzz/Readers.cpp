@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -208,17 +210,36 @@ void readPack(std::string_view bytes) {
   movie->removeFromParent();
 }
 
-/// Every server answers every request with the bytes.
+/// The bytes are replies separated by lines of "--". The servers answer the requests in turn with the replies in turn,
+/// going round them again when there are more requests.
 void readReplies(std::string_view bytes) {
+  // The server answers on a thread of its own, perhaps still to a request of the input before.
+  static std::mutex guard;
+  static std::vector<std::string> replies;
+  static std::size_t answered = 0;
   static support::LoopbackServer server;
-  static std::string reply;
   static const bool answering = [] {
-    server.answer("GET", ".*", [](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
-    server.answer("POST", ".*", [](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
+    const auto answer = [](const support::Received&) {
+      const std::scoped_lock locked(guard);
+      return support::LoopbackServer::Reply{replies[answered++ % replies.size()]};
+    };
+    server.answer("GET", ".*", answer);
+    server.answer("POST", ".*", answer);
     return true;
   }();
   std::ignore = answering;
-  reply = bytes;
+  {
+    const std::scoped_lock locked(guard);
+    replies.clear();
+    answered = 0;
+    constexpr std::string_view kBetween = "\n--\n";
+    for (std::size_t start = 0;;) {
+      const std::size_t end = bytes.find(kBetween, start);
+      replies.emplace_back(bytes.substr(start, end == std::string_view::npos ? end : end - start));
+      if (end == std::string_view::npos) break;
+      start = end + kBetween.size();
+    }
+  }
   const std::string address = server.url("");
   App app({},
           Value::Map{{"servers", Value::Map{{"gameData", address}, {"coins", address}, {"deviceRecord", address}}}});
