@@ -116,16 +116,24 @@ bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stor
   std::vector<std::reference_wrapper<Store>> pending;
   std::ranges::copy_if(stores, std::back_inserter(pending), [](const Store& store) { return store.pending_; });
   std::vector<std::reference_wrapper<Store>> drafted;
+  std::vector<std::filesystem::path> heldBack;
   for (Store& store : pending) {
     try {
       // A list left by a flush that failed would otherwise put this flush's unfinished drafts in place.
       finishFlushTogether(store.file_.parent_path(), store.disk_);
+      if (store.writeDraft()) {
+        drafted.push_back(store);
+        continue;
+      }
     } catch (const Error& error) {
       store.failed(error.what());
-      continue;
     }
-    if (store.writeDraft()) drafted.push_back(store);
+    heldBack.push_back(store.file_.parent_path());
   }
+  // A store that could not be drafted holds back the others of its folder, which keep their changes for the next flush.
+  std::erase_if(drafted, [&heldBack](const Store& store) {
+    return std::ranges::find(heldBack, store.file_.parent_path()) != heldBack.end();
+  });
   for (auto unsynced = drafted.begin(); unsynced != drafted.end();) {
     const std::filesystem::path folder = unsynced->get().file_.parent_path();
     const auto inFolder = std::stable_partition(
