@@ -1,9 +1,10 @@
 # What ./play and ./check share. Source it from the repository's root.
 
-# Prints the Debian packages that playing needs, or with "checks" all of them.
+# Prints the Debian packages that playing needs, with "checks" those of the tests too, or with "fuzz" all of them.
 wanted_packages() {
   local last='/^# Checks/'
-  [ "$1" != checks ] || last='$'
+  [ "$1" != checks ] || last='/^# Fuzzing/'
+  [ "$1" != fuzz ] || last='$'
   sed -n "1,${last}p" packaging/debian-packages.txt | grep -v -e '^#' -e '^$'
   command -v node >/dev/null || echo nodejs
   command -v npm >/dev/null || echo npm
@@ -33,7 +34,7 @@ install_npm_packages() {
   cp art/package-lock.json "$installed"
 }
 
-# set_up play|checks
+# set_up play|checks|fuzz
 set_up() {
   install_debian_packages "$1"
   install_npm_packages

@@ -489,9 +489,9 @@ void GameScreen::buildHud() {
   diaryButton->centerPivot();
   diaryButton->setScale(1.1);
   diaryButton->name = "4";
-  for (const auto& [button, role] : {std::pair{hintButton, 1}, {pauseButton, 2}, {diaryButton, 4}}) {
+  for (const auto& [button, number] : {std::pair{hintButton, 1}, {pauseButton, 2}, {diaryButton, 4}}) {
     button->useHandCursor = true;
-    button->touched.connect(level_, [this, role](platform::TouchEvent& event) {
+    button->touched.connect(level_, [this, role = number](platform::TouchEvent& event) {
       if (event.getTouch(platform::TouchPhase::Began)) touchButton(role);
     });
   }

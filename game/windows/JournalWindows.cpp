@@ -143,7 +143,7 @@ void showJournal(TWindowDisplay& windows) {
   for (auto [arrow, at, list] :
        {std::tuple{widgets.prevArrow.get(), kPrevArrow, 0}, std::tuple{widgets.nextArrow.get(), kNextArrow, 1}}) {
     arrow->setPosition(at);
-    windows.assign(*arrow, arrow->idx, [&windows, list] { showList(windows, list); });
+    windows.assign(*arrow, arrow->idx, [&windows, shown = list] { showList(windows, shown); });
     screenLayer().addChild(arrow->shared_from_this());
   }
   showList(windows, 0);

@@ -36,7 +36,9 @@ class Store {
   /// the changes stay pending.
   bool flush();
   /// Flushes each as flush() does, in this order, and syncs each folder they share once: that sync is most of the cost
-  /// of a flush. Gives false when any of them failed; the others are saved all the same.
+  /// of a flush. The stores of one folder are saved as one: cut short anywhere, they all open with their old contents
+  /// or all with their new, and when one of them can't be saved none is, and all keep their changes pending. Gives
+  /// false when any of them failed; those of other folders are saved all the same.
   static bool flushTogether(const std::vector<std::reference_wrapper<Store>>& stores);
 
  private:

@@ -1,7 +1,5 @@
 #include "platform/core/ZipArchive.h"
 
-#include <ranges>
-
 #include "platform/core/Codec.h"
 #include "platform/core/Error.h"
 
@@ -48,8 +46,10 @@ ZipArchive::ZipArchive(Bytes archive, std::string source) : archive_(std::move(a
 }
 
 std::vector<std::string> ZipArchive::names() const {
-  const auto keys = std::views::keys(entries_);
-  return {keys.begin(), keys.end()};
+  std::vector<std::string> names;
+  names.reserve(entries_.size());
+  for (const auto& [name, entry] : entries_) names.push_back(name);
+  return names;
 }
 
 Bytes ZipArchive::read(std::string_view name) const {
@@ -75,7 +75,8 @@ BytesView ZipArchive::slice(std::size_t offset, std::size_t size) const {
 
 std::uint32_t ZipArchive::number(std::size_t offset, std::size_t size) const {
   std::uint32_t value = 0;
-  for (const unsigned char byte : std::views::reverse(slice(offset, size))) value = value << 8 | byte;
+  const BytesView bytes = slice(offset, size);
+  for (auto byte = bytes.rbegin(); byte != bytes.rend(); ++byte) value = value << 8 | static_cast<unsigned char>(*byte);
   return value;
 }
 

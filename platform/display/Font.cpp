@@ -73,7 +73,7 @@ struct Font::Faces {
   Point drawingSize;
 };
 
-Font::Font(std::string bytes, const std::string& source) : faces_(std::make_unique<Faces>(std::move(bytes))) {
+Font::Font(std::string bytes, const std::string& source) : faces_(std::make_unique<Faces>(Faces{std::move(bytes)})) {
   checkIsWhole(faces_->bytes, source);
   faces_->measuring = openFace(faces_->bytes, source);
   faces_->drawing = openFace(faces_->bytes, source);

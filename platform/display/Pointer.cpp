@@ -49,7 +49,10 @@ void deliver(std::vector<Routed> touches) {
     }
     if (event.touches.empty()) continue;
     listener->touched.emit(event);
-    if (event.stopped) std::erase_if(touches, [&](const Routed& routed) { return holds(routed.chain, listener); });
+    if (event.stopped) {
+      const std::shared_ptr<DisplayObject>& stopper = listener;
+      std::erase_if(touches, [&](const Routed& routed) { return holds(routed.chain, stopper); });
+    }
   }
 }
 

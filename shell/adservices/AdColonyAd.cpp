@@ -13,7 +13,7 @@ void AdColonyAd::start() {
   rewardZone_ = ALSettings::getSubSetting("adc", "rewardZone").value_or("");
   if (wantSdk("sdk.adcolony")) {
     // The reward comes as a status code "...V4VCReward|true|..."; other codes are notices.
-    onOther([this](const std::string& code, const std::string&) {
+    onOther([](const std::string& code, const std::string&) {
       if (code.find("V4VCReward") == std::string::npos) {
         textDebug("adcolony:" + code);
         return;

@@ -18,7 +18,9 @@ constexpr double kDefaultFontSize = 10;
 constexpr double kDefaultShadowAngle = 45;
 constexpr double kDefaultBlur = 5;
 constexpr double kDefaultStrength = 2;
-constexpr int kDefaultQuality = 3;
+constexpr double kDefaultQuality = 3;
+/// A shadow's quality is its number of blur passes, a handful at most; the XML may say anything.
+constexpr double kMostQuality = 15;
 /// The text sits one pixel above the middle of its box.
 constexpr double kTextRise = 1;
 
@@ -44,7 +46,7 @@ platform::DropShadow dropShadowOf(const platform::Xml& filter, bool rollover) {
           .blurX = value("blurX", kDefaultBlur),
           .blurY = value("blurY", kDefaultBlur),
           .strength = value("strength", kDefaultStrength),
-          .quality = static_cast<int>(value("quality", kDefaultQuality)),
+          .quality = static_cast<int>(std::clamp(value("quality", kDefaultQuality), 0.0, kMostQuality)),
           .inner = flag("inner"),
           .knockout = flag("knockout")};
 }

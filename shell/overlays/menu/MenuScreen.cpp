@@ -1,7 +1,5 @@
 #include "shell/overlays/menu/MenuScreen.h"
 
-#include <ranges>
-
 #include "platform/core/Log.h"
 #include "shell/overlays/ActionManager.h"
 
@@ -36,7 +34,7 @@ void MenuScreen::update() {
 
 void MenuScreen::dispose() {
   active_ = false;
-  for (const auto& item : std::views::reverse(menuList_)) item->removeFromParent();
+  for (auto item = menuList_.rbegin(); item != menuList_.rend(); ++item) (*item)->removeFromParent();
   menuList_.clear();
 }
 

@@ -104,8 +104,8 @@ TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
   }
 }
 
-// A save flushes both of its stores with one sync of their folder. Cut short, each of them holds its old contents or
-// its new, and a failure in one is no reason to lose the other.
+// A save flushes both of its stores with one sync of their folder. Cut short, both hold their old contents or both
+// their new, and neither loses its changes.
 TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
   const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
   const Value::Map old = {{"level", 3}};
@@ -130,20 +130,55 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
     if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
       EXPECT_EQ(Store(stars, disk).entries(), freshStars);
-      EXPECT_EQ(cut, 10) << "two recycled files, two writes, four renames and one sync of the folder";
+      EXPECT_EQ(cut, 12) << "two recycled files, two writes, the list of the two, four renames, the list removed and "
+                            "one sync of the folder";
       break;
     }
 
     const Value::Map found = reopened();
     const Value::Map foundStars = Store(stars, disk).entries();
-    EXPECT_TRUE(found == old || found == fresh) << "cut at operation " << cut;
-    EXPECT_TRUE(foundStars == oldStars || foundStars == freshStars) << "cut at operation " << cut;
+    EXPECT_TRUE((found == old && foundStars == oldStars) || (found == fresh && foundStars == freshStars))
+        << "cut at operation " << cut;
     EXPECT_THAT(errors, HasSubstr("stars.json")) << "cut at operation " << cut;
     failing.powerBack();
     EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "the changes are still pending";
     EXPECT_EQ(reopened(), fresh);
     EXPECT_EQ(Store(stars, disk).entries(), freshStars);
   }
+}
+
+// A device that refuses one store's draft, as a full one might, while it takes the other's.
+TEST_F(Stores, AStoreThatCannotBeSavedHoldsBackTheOtherOfItsFolder) {
+  class RefusingDisk : public Disk {
+   public:
+    void write(const std::filesystem::path& file, BytesView contents) override {
+      if (refusing && file.filename() == "stars.json.writing")
+        throw Error(file.string(), "no space left on the device");
+      Disk::write(file, contents);
+    }
+    bool refusing = true;
+  } refusing;
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  {
+    Store progress(file, disk);
+    Store trophies(stars, disk);
+    progress.set("level", 3);
+    trophies.set("stars", 7);
+  }
+
+  Store progress(file, refusing);
+  Store trophies(stars, refusing);
+  progress.set("level", 4);
+  trophies.set("stars", 9);
+  EXPECT_FALSE(Store::flushTogether({progress, trophies}));
+  EXPECT_THAT(errors, HasSubstr("stars.json"));
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 3}})) << "the level waits for its stars";
+  EXPECT_EQ(Store(stars, disk).entries(), (Value::Map{{"stars", 7}}));
+
+  refusing.refusing = false;
+  EXPECT_TRUE(Store::flushTogether({progress, trophies})) << "both kept their changes";
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 4}}));
+  EXPECT_EQ(Store(stars, disk).entries(), (Value::Map{{"stars", 9}}));
 }
 
 TEST_F(Stores, AFileWrittenInTheAppsFolderIsWholeWhateverCutsItShort) {
