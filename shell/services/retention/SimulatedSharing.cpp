@@ -6,10 +6,10 @@
 #include "platform/core/Files.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Texture.h"
+#include "shell/SimulatedCard.h"
 #include "shell/services/retention/SharingManager.h"
 
 namespace shell::services {
@@ -17,32 +17,22 @@ namespace {
 
 using platform::Value;
 
-constexpr platform::Color kShade = 0x101418;
-constexpr platform::Color kCard = 0xeeeae0;
-constexpr platform::Color kInk = 0x20242a;
 constexpr platform::Color kStripe = 0x2e7d5b;
-constexpr platform::Color kButton = 0x2c3e50;
 constexpr double kCardWidth = 560;
 constexpr double kCardHeight = 340;
-constexpr double kStripeHeight = 44;
 constexpr double kMargin = 20;
 constexpr double kPictureWidth = 160;
 constexpr double kPictureHeight = 160;
-constexpr double kButtonWidth = 120;
-constexpr double kButtonHeight = 44;
+constexpr double kShade = 0.85;
 
-platform::TextStyle style(double size, platform::Color color, bool bold = false) {
-  return {.fontSize = size,
-          .color = color,
-          .bold = bold,
-          .hAlign = platform::HAlign::Left,
-          .vAlign = platform::VAlign::Top,
-          .wordWrap = true,
-          .autoScale = true};
-}
+using Card = SimulatedCard;
 
-platform::TextStyle centred(double size, platform::Color color) {
-  return {.fontSize = size, .color = color, .bold = true, .wordWrap = false, .autoScale = true};
+/// The card's type, from its top left.
+platform::TextStyle style(double size, bool bold = false) {
+  platform::TextStyle look = Card::style(size, Card::kInk, bold);
+  look.hAlign = platform::HAlign::Left;
+  look.vAlign = platform::VAlign::Top;
+  return look;
 }
 
 std::string text(const Value::List& arguments, std::size_t i) {
@@ -92,42 +82,31 @@ Value SimulatedSharing::call(const std::string& name, const Value::List& argumen
 
 void SimulatedSharing::show(const Share& share, std::shared_ptr<platform::Sprite> picture) {
   close();
-  platform::Stage& stage = platform::stage();
   sheet_ = std::make_shared<platform::Sprite>();
   sheet_->name = "simulatedSharing";
   // The shade takes every touch, as a device's share sheet does.
-  sheet_->add<platform::Quad>(stage.stageWidth(), stage.stageHeight(), kShade)->alpha = 0.85;
-
-  auto card = sheet_->add<platform::Sprite>();
-  card->setPosition((stage.stageWidth() - kCardWidth) / 2, (stage.stageHeight() - kCardHeight) / 2);
-  card->add<platform::Quad>(kCardWidth, kCardHeight, kCard);
-  card->add<platform::Quad>(kCardWidth, kStripeHeight, kStripe);
-  card->add<platform::TextField>(kCardWidth, kStripeHeight, "SIMULATED SHARING", centred(24, platform::kWhite));
+  Card look(*sheet_, kCardWidth, kCardHeight, kStripe, "SIMULATED SHARING", kShade);
+  platform::Sprite& card = look.card();
 
   double textLeft = kMargin;
   if (picture) {
-    picture->setPosition(kMargin, kStripeHeight + kMargin);
-    card->addChild(picture);
+    picture->setPosition(kMargin, Card::kStripeHeight + kMargin);
+    card.addChild(picture);
     textLeft += kPictureWidth + kMargin;
   }
   const double textWidth = kCardWidth - textLeft - kMargin;
-  auto title = card->add<platform::TextField>(textWidth, 36, share.title, style(24, kInk, true));
-  title->setPosition(textLeft, kStripeHeight + kMargin);
+  auto title = card.add<platform::TextField>(textWidth, 36, share.title, style(24, true));
+  title->setPosition(textLeft, Card::kStripeHeight + kMargin);
   // A link has no spaces to break at, so the type keeps its size and the link breaks where it must.
-  platform::TextStyle plain = style(17, kInk);
+  platform::TextStyle plain = style(17);
   plain.autoScale = false;
-  auto body = card->add<platform::TextField>(textWidth, 150, share.text, plain);
-  body->setPosition(textLeft, kStripeHeight + kMargin + 44);
+  auto body = card.add<platform::TextField>(textWidth, 150, share.text, plain);
+  body->setPosition(textLeft, Card::kStripeHeight + kMargin + 44);
 
-  done_ = card->add<platform::Sprite>();
-  done_->name = "doneSharing";
-  done_->setPosition(kCardWidth - kButtonWidth - kMargin, kCardHeight - kButtonHeight - kMargin);
-  done_->add<platform::Quad>(kButtonWidth, kButtonHeight, kButton);
-  done_->add<platform::TextField>(kButtonWidth, kButtonHeight, "Done", centred(22, platform::kWhite))->touchable =
-      false;
-  done_->useHandCursor = true;
+  done_ = look.button("doneSharing", "Done", kCardWidth - Card::kButtonWidth - kMargin,
+                      kCardHeight - Card::kButtonHeight - kMargin);
   done_->clicked.connect(scope_, [this] { close(); });
-  stage.addChild(sheet_);
+  platform::stage().addChild(sheet_);
 }
 
 void SimulatedSharing::close() {
