@@ -504,13 +504,15 @@ export function picketFence(stage, points, random, { h = 0.95, missing = 0.2, pa
 }
 
 /** Boulders lying about, one for each `[x, z, r]` of `spots`, each with room on top for a small thing. */
-export function boulders(stage, spots, random) {
+export function boulders(
+  stage,
+  spots,
+  random,
+  { sink = 0.3, height = 0.75, top = 1.0, room = 0.5, texture = undefined } = {},
+) {
   for (const [x, z, r] of spots) {
-    boulder(stage, [x, r * 0.3, z], [r, r * 0.75, r * 0.8], random);
-    stage.rest([x - r * 0.35, r * 1.0, z - r * 0.2], [x + r * 0.35, r * 1.0, z - r * 0.2], {
-      room: 0.5,
-      tag: 'table',
-    });
+    boulder(stage, [x, r * sink, z], [r, r * height, r * 0.8], random, texture);
+    stage.rest([x - r * 0.35, r * top, z - r * 0.2], [x + r * 0.35, r * top, z - r * 0.2], { room, tag: 'table' });
   }
 }
 

@@ -4,7 +4,7 @@
 // taken back the flagstones with ferns, roots and hanging vines.
 import { dress } from '../kit/icons.mjs';
 import { jar } from '../kit/containers.mjs';
-import { bark, boulder, limb } from '../kit/frontier.mjs';
+import { bark, boulder, boulders, limb } from '../kit/frontier.mjs';
 import { lathe, box } from '../kit/shapes.mjs';
 import {
   brokenColumn,
@@ -216,18 +216,17 @@ function foreground(stage) {
     stage.rest([-1.2, 0.62, 5.0], [-0.6, 0.62, 5.0], { room: 0.6, tag: 'table' });
   });
   stage.named('rocks', () => {
-    for (const [x, z, r] of [
-      [1.6, 4.6, 0.36],
-      [-3.0, 4.4, 0.4],
-      [3.6, 5.2, 0.3],
-      [0.4, 9.5, 0.28],
-    ]) {
-      boulder(stage, [x, r * 0.3, z], [r, r * 0.7, r * 0.8], random, mossyStone(58, { rows: 1, metres: 1 }));
-      stage.rest([x - r * 0.35, r * 0.95, z - r * 0.2], [x + r * 0.35, r * 0.95, z - r * 0.2], {
-        room: 0.5,
-        tag: 'table',
-      });
-    }
+    boulders(
+      stage,
+      [
+        [1.6, 4.6, 0.36],
+        [-3.0, 4.4, 0.4],
+        [3.6, 5.2, 0.3],
+        [0.4, 9.5, 0.28],
+      ],
+      random,
+      { height: 0.7, top: 0.95, texture: mossyStone(58, { rows: 1, metres: 1 }) },
+    );
   });
   stage.named('near', () => {
     // At the near edge of the court: a drum fallen from the colonnade, roots lifting the flags, ferns.

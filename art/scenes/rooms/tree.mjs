@@ -3,7 +3,7 @@
 // doorway it has swallowed, and butterflies drift in the green shade among the ferns.
 import { jar } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
-import { boulder, limb } from '../kit/frontier.mjs';
+import { boulder, boulders, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
@@ -248,18 +248,17 @@ function undergrowth(stage) {
     ]);
   });
   stage.named('rocks', () => {
-    for (const [x, z, r] of [
-      [-2.2, 4.0, 0.36],
-      [1.2, 3.6, 0.3],
-      [3.6, 4.6, 0.4],
-      [-0.2, 6.0, 0.26],
-    ]) {
-      boulder(stage, [x, r * 0.3, z], [r, r * 0.7, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
-      stage.rest([x - r * 0.35, r * 0.95, z - r * 0.2], [x + r * 0.35, r * 0.95, z - r * 0.2], {
-        room: 0.5,
-        tag: 'table',
-      });
-    }
+    boulders(
+      stage,
+      [
+        [-2.2, 4.0, 0.36],
+        [1.2, 3.6, 0.3],
+        [3.6, 4.6, 0.4],
+        [-0.2, 6.0, 0.26],
+      ],
+      random,
+      { height: 0.7, top: 0.95, texture: mossyStone(56, { rows: 1, metres: 1 }) },
+    );
   });
   stage.named('near stones', () => {
     // Nearest the eye, a drum of the shrine's fallen column and two blocks tumbled from its wall.

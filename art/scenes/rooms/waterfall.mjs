@@ -3,7 +3,7 @@
 // vines crowd the terraces, and the pool's stone rim holds what the city's visitors left by the water.
 import { jar } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
-import { boulder } from '../kit/frontier.mjs';
+import { boulder, boulders } from '../kit/frontier.mjs';
 import { ground } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import {
@@ -130,18 +130,17 @@ function terraces(stage) {
     ])
       ripples(stage, [x, 0.045, z], w);
     foam(stage, [4.4, 0.06, CLIFF - 0.6], 1.2);
-    for (const [x, z, r] of [
-      [-2.2, 10.6, 0.5],
-      [2.2, 9.2, 0.4],
-      [-0.8, 12.4, 0.45],
-      [3.4, 12.0, 0.55],
-    ]) {
-      boulder(stage, [x, r * 0.2, z], [r, r * 0.6, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
-      stage.rest([x - r * 0.35, r * 0.78, z - r * 0.2], [x + r * 0.35, r * 0.78, z - r * 0.2], {
-        room: 0.6,
-        tag: 'table',
-      });
-    }
+    boulders(
+      stage,
+      [
+        [-2.2, 10.6, 0.5],
+        [2.2, 9.2, 0.4],
+        [-0.8, 12.4, 0.45],
+        [3.4, 12.0, 0.55],
+      ],
+      random,
+      { sink: 0.2, height: 0.6, top: 0.78, room: 0.6, texture: mossyStone(56, { rows: 1, metres: 1 }) },
+    );
   });
 }
 
