@@ -19,9 +19,9 @@ jar                           | jar            | jars          | 0.16 | stand   
 honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar mug    | house
 canned-food                   | tin can        | tin cans      | 0.11 | stand        | can        | basement
 potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house
-onion                         | onion          | onions        | 0.1  | lie stand hang     | onion      | basement house
+onion                         | onion          | onions        | 0.1  | lie stand hang     | onion potato | basement house
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house
-chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut        | gate
+chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut beet | gate
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
 hammer/45                     | hammer         | hammers       | 0.3  | hang lie     | hammer pickaxe | basement gate
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
@@ -50,7 +50,7 @@ ice-skate                     | ice skate      | ice skates    | 0.3  | stand ha
 basket                        | basket         | baskets       | 0.35 | stand        | basket     | house gate
 package                       | parcel         | parcels       | 0.3  | stand        | box        | basement gate
 closed-book                   | book           | books         | 0.22 | lie stand    | book       | basement house
-envelope                      | letter         | letters       | 0.2  | lie          | letter     | gate house
+envelope                      | letter         | letters       | 0.2  | lie          | letter | gate house
 scroll                        | scroll         | scrolls       | 0.25 | lie          | paper      | basement
 framed-picture                | picture        | pictures      | 0.35 | hang         | picture    | basement house
 alarm-clock                   | alarm clock    | alarm clocks  | 0.15 | stand        | clock      | basement
@@ -81,7 +81,7 @@ sunflower                     | sunflower      | sunflowers    | 0.3  | lie hang
 mushroom                      | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | gate
 rock                          | stone          | stones        | 0.15 | lie          | rock       | gate
 top-hat                       | top hat        | top hats      | 0.25 | stand hang   | hat        | gate
-womans-hat                    | sun hat        | sun hats      | 0.35 | hang stand   | hat        | house
+womans-hat                    | sun hat        | sun hats      | 0.35 | hang stand   | hat | house
 scarf                         | scarf          | scarves       | 0.35 | hang         | scarf      | gate house
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house
 hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house
@@ -91,17 +91,17 @@ magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie     
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house
 teacup-without-handle         | cup            | cups          | 0.1  | stand        | cup        | house
 beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup mug lock | house basement
-bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl       | house
+bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl pan | house
 kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife blade | house
 spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house
 cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house
-butter                        | butter         | butter        | 0.12 | stand        | butter     | house
+butter                        | butter         | butter        | 0.12 | stand        | butter chick | house
 cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house
 bread                         | loaf           | loaves        | 0.25 | lie stand    | bread      | house
 baguette-bread/-20            | baguette       | baguettes     | 0.45 | lie          | bread      | house
 pretzel                       | pretzel        | pretzels      | 0.14 | lie hang     | pretzel    | house
 egg                           | egg            | eggs          | 0.07 | lie          | egg        | house
-glass-of-milk                 | milk           | milk          | 0.14 | stand        | glass      | house
+glass-of-milk                 | milk           | milk          | 0.14 | stand        | glass feeder | house
 red-apple                     | apple          | apples        | 0.08 | lie stand    | apple      | house
 pear                          | pear           | pears         | 0.1  | lie stand    | pear       | house
 lemon                         | lemon          | lemons        | 0.08 | lie stand    | citrus     | house
@@ -114,9 +114,9 @@ strawberry                    | strawberry     | strawberries  | 0.07 | lie     
 grapes                        | grapes         | grapes        | 0.15 | lie hang     | grapes     | house
 sheaf-of-rice                 | wheat          | wheat         | 0.4  | hang stand   | wheat      | house
 salt                          | salt           | salt          | 0.12 | stand        | shaker     | house
-baby-chick                    | chick          | chicks        | 0.1  | stand        | chick      | house
+baby-chick                    | chick          | chicks        | 0.1  | stand        | chick butter | house
 nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate
-yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn       | house
+yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn glass | house
 scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement
 sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house
@@ -143,7 +143,7 @@ backpack                      | backpack       | backpacks     | 0.4  | stand ha
 fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
-bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower     | gate
+bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower | gate
 rooster                       | rooster        | roosters      | 0.4  | stand        | fowl       | field mill
 turkey                        | turkey         | turkeys       | 0.5  | stand        | fowl       | field
 chicken                       | hen            | hens          | 0.35 | stand        | fowl       | mill
@@ -159,7 +159,7 @@ pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field
 beetle                        | beetle         | beetles       | 0.06 | stand        | beetle     | field lostcity woodland
-goat                          | goat           | goats         | 0.8  | stand        | goat       | field
+goat                          | goat           | goats         | 0.8  | stand        | goat donkey | field
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill
 sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill
@@ -222,7 +222,7 @@ telephone                     | telephone      | telephones    | 0.22 | stand   
 camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate
 radio                         | radio          | radios        | 0.35 | stand        | radio      | attic estate
 fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic estate
-notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook   | estate
+notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook book lock | estate
 balance-scale                 | scales         | scales        | 0.35 | stand        | scales     | mill estate
 military-medal                | medal          | medals        | 0.12 | hang lie     | medal rosette | estate
 rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette medal | estate
@@ -303,7 +303,7 @@ hot-dog                       | hot dog        | hot dogs      | 0.16 | lie     
 popcorn                       | popcorn        | popcorn       | 0.16 | stand        | popcorn    | beach
 lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach nursery
 french-fries                  | chips          | chips         | 0.15 | stand        | chips      | beach
-mango                         | mango          | mangoes       | 0.12 | lie stand    | mango      | beach ship lostcity jungle treehouse
+mango                         | mango          | mangoes       | 0.12 | lie stand    | mango potato | beach ship lostcity jungle treehouse
 tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
 ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach
 meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship cabin
@@ -321,7 +321,7 @@ rocket                        | rocket         | rockets       | 0.3  | stand li
 sauropod                      | dinosaur       | dinosaurs     | 0.28 | stand        | dinosaur   | nursery
 basketball                    | basketball     | basketballs   | 0.24 | stand lie    | ball       | nursery
 guitar/-20                    | guitar         | guitars       | 0.7  | hang         | strings    | nursery treehouse
-baby-bottle                   | baby bottle    | baby bottles  | 0.18 | stand lie    | feeder     | nursery
+baby-bottle                   | baby bottle    | baby bottles  | 0.18 | stand lie    | feeder glass | nursery
 dress                         | dress          | dresses       | 0.7  | hang         | dress      | nursery
 running-shoe                  | trainer        | trainers      | 0.25 | stand        | shoe       | nursery
 notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery jungle treehouse
@@ -336,7 +336,7 @@ blueberries                   | blueberries    | blueberries   | 0.08 | lie     
 herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin treehouse
 bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse town
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin town
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan        | cabin treehouse town
+pot-of-food                   | stew           | stews         | 0.25 | stand        | pan bowl | cabin treehouse town
 ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown
@@ -356,16 +356,16 @@ kiwi-fruit                    | kiwi           | kiwis         | 0.08 | lie     
 avocado                       | avocado        | avocados      | 0.1  | lie          | avocado    | lostcity treehouse
 flamingo                      | flamingo       | flamingos     | 0.9  | stand        | flamingo   | lostcity
 shield                        | shield         | shields       | 0.5  | hang lie     | shield     | lostcity treehouse town
-monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey     | lostcity jungle treehouse
+monkey                        | monkey         | monkeys       | 0.5  | stand        | monkey ape | lostcity jungle treehouse
 lotus                         | lotus          | lotuses       | 0.2  | lie          | lotus      | lostcity jungle
 hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie          | flower     | lostcity jungle treehouse
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum lantern | lostcity treehouse
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity town
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle
-roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato     | treehouse
+roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato mango | treehouse
 bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle
 monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
-orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape        | jungle
+orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape monkey | jungle
 hatching-chick                | hatchling      | hatchlings    | 0.08 | stand        | chick      | jungle
 empty-nest                    | nest           | nests         | 0.2  | stand        | nest       | treehouse
 leaf-fluttering-in-wind       | leaf           | leaves        | 0.12 | lie          | leaf       | jungle
@@ -403,7 +403,7 @@ custard                       | custard        | custards      | 0.12 | stand   
 mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement bedroom mansion town
 flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       | house
 birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house nursery parlour
-memo                          | note           | notes         | 0.15 | lie          | paper      | house
+memo                          | note           | notes         | 0.15 | lie          | paper letter | house
 // The estate's rooms and grounds: the attic's old wonders, the nursery's toys, the bathroom shelf, the cabin's
 // larder and bench, the graveyard and the woods round the cabin.
 television                    | television     | televisions   | 0.5  | stand        | screen     | attic
@@ -433,7 +433,7 @@ shower                        | shower head    | shower heads  | 0.2  | hang lie
 pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin
 newspaper                     | newspaper      | newspapers    | 0.4  | lie          | paper      | parlour mansion
 poodle                        | poodle         | poodles       | 0.5  | stand        | dog        | mansion parlour
-root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet       | cabin town
+root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet nut | cabin town
 brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | woodland graveyard
 coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard ghosttown
 broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard ghosttown ghosthouse
@@ -451,7 +451,7 @@ ox                            | bull           | bulls         | 2.4  | stand   
 ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
 // The windmill: the miller's swan on the pond and the donkey that carries the flour.
 swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity
-donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey     | mill field towngate
+donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey goat | mill field towngate
 // The ghost town: what is left in its empty streets.
 skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse
 bomb                          | bomb           | bombs         | 0.2  | lie stand    | bomb       | ghosttown ship sea
