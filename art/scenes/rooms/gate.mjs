@@ -5,7 +5,7 @@ import { lantern } from '../kit/fixtures.mjs';
 import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
-import { boards, ground, paint, plain, stone, wood } from '../kit/materials.mjs';
+import { boards, ground, plain, stone, wood } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   bench,
@@ -142,8 +142,8 @@ function gateway(stage) {
 
 function beyond(stage) {
   const random = stage.randomFor('beyond');
-  // The house stands at the end of the walk, framed by the pillars, the sun going down just to its left.
-  sky(stage, { z: 90, width: 150, height: 60, sun: 0.432, sunHeight: 0.56 });
+  // The house stands at the end of the walk, framed by the pillars, the sun going down just to its right.
+  sky(stage, { z: 90, width: 150, height: 60, sun: 0.568, sunHeight: 0.5 });
   distantHouse(stage, [0.2, 0, 28], [7, 6.2, 5], random);
   stage.named('house', () => {
     // Its door stands open on a lit hall.
@@ -169,8 +169,8 @@ function beyond(stage) {
       [-12, 24, 11],
       [8, 18, 10],
       [13, 26, 12],
-      [-7.5, 34, 9],
-      [8.5, 36, 10],
+      [-17, 34, 10],
+      [18, 36, 11],
     ]) {
       tree(stage, [x, 0, z], h, random, 88 + random(-6, 6), { clumps: 16 });
     }
@@ -368,9 +368,9 @@ async function garden(stage) {
   ]) {
     await dress(stage, 'fallen-leaf', [x, 0.005, z], { size: 0.12, pose: 'l', turn: random(-60, 60) });
   }
-  stage.light([-14, 5.5, 1], '#ffb070', 2.2, { aim: [0, 0.5, 6], span: 16, soft: 2 });
+  stage.light([-14, 5, 1], '#ffb070', 2.6, { aim: [0, 0.5, 6], span: 16, soft: 2 });
   // The sun itself, low beyond the gate: it rims the bars and lays long light up the path.
-  stage.light([-12, 6, 80], '#ffa860', 1.3, { aim: [0, 0.5, 5], span: 12, soft: 2 });
+  stage.light([14, 8, 80], '#ffa860', 1.3, { aim: [0, 0.5, 5], span: 12, soft: 2 });
   stage.light([2, 6, -4], '#7888c0', 0.4, { fill: true });
   // The lanterns and the lit walk warm the gateway itself.
   stage.light([0, 2.6, 5.2], '#ffc080', 0.9, { soft: 3 });
@@ -388,7 +388,7 @@ export default {
     enlarge: 3.6,
     sky: '#9088b8',
     bounce: '#a07048',
-    ambient: 0.6,
+    ambient: 0.5,
     fog: '#c89080',
     fogFrom: 9,
     fogRate: 0.008,
