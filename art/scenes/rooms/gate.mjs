@@ -191,6 +191,8 @@ function shed(stage) {
       pot(stage, [x, y, z], s, random);
   });
   stage.named('barrel', () => barrel(stage, [3.75, 0, 4.7], 0.9));
+  // A lantern hung under the roof by the corner post, lit against the dusk.
+  stage.named('shed', () => lantern(stage, [1.98, 2.02, 4.62], 0.7, { chain: 0.3 }));
   stage.named('sacks', () => sack(stage, [3.25, 0, 5.3], 0.5));
   stage.named('crate', () => crate(stage, [3.4, 0, 3.8], 0.45, 20));
   stage.named('shed', () => {
@@ -303,8 +305,9 @@ async function path(stage) {
 async function garden(stage) {
   const random = stage.randomFor('garden');
   stage.named('hedge', () => {
-    hedge(stage, [-3.5, 0, 5.3], [3.0, 1.3, 0.8], random);
-    hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random);
+    // Yellower than the borders: the low sun catches the hedge tops.
+    hedge(stage, [-3.5, 0, 5.3], [3.0, 1.3, 0.8], random, 80);
+    hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random, 84);
   });
   stage.named('bench', () => bench(stage, [-2.5, 0, 4.5], 1.3, 8));
   // Tall things lean against the hedge at the bench's end, clear of the border.
