@@ -288,7 +288,8 @@ async function path(stage) {
   });
   stage.named('crate', () => {
     // A crate left by the path's near end, and pots of flowers beside it.
-    crate(stage, [1.5, 0, 3.05], 0.5, 10);
+    // Low enough that only small things stand on it: a scooter up on a crate would look put there for show.
+    crate(stage, [1.5, 0, 3.05], 0.5, 10, { room: 0.3 });
     const random = stage.randomFor('near pots');
     pot(stage, [1.95, 0, 3.35], 0.3, random);
   });
