@@ -105,7 +105,12 @@ function gateway(stage) {
   });
   stage.named('step', () => {
     box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
-    stage.rest([-0.85, 0.12, WALL_Z - 0.1], [0.85, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+    // Things stand at the step's ends: its middle stays clear, so the walk up to the lit door shows.
+    for (const [x0, x1] of [
+      [-0.85, -0.42],
+      [0.42, 0.85],
+    ])
+      stage.rest([x0, 0.12, WALL_Z - 0.1], [x1, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
     // A pot of flowers at each end of the step.
     const random = stage.randomFor('step pots');
     for (const x of [-1.02, 1.02]) pot(stage, [x, 0.12, WALL_Z - 0.05], 0.24, random);
