@@ -227,8 +227,8 @@ export function barrel(stage, base, size) {
   stage.rest(add(base, [-0.1, size * 0.97, -0.12]), add(base, [0.1, size * 0.97, -0.12]), { room: 0.5, tag: 'table' });
 }
 
-/** A crate of boards, turned by `yaw`; its top is a place to put things. */
-export function crate(stage, base, size, yaw) {
+/** A crate of boards, turned by `yaw`; its top is a place to put things, with `room` metres above it. */
+export function crate(stage, base, size, yaw, { room = 0.5 } = {}) {
   stage.at(base, [yaw], () => {
     const board = boards(30, 34, 44, 5);
     box(stage, [0, 0, -size / 2], [size, size * 0.8, size], board);
@@ -239,7 +239,7 @@ export function crate(stage, base, size, yaw) {
     for (const y of [0, size * 0.8 - 0.06])
       box(stage, [0, y, -size / 2 - 0.012], [size + 0.024, 0.058, size + 0.024], wood('#a88450'));
     stage.rest([-size * 0.3, size * 0.8 + 0.001, -size * 0.25], [size * 0.3, size * 0.8 + 0.001, -size * 0.25], {
-      room: 0.5,
+      room,
       tag: 'table',
     });
   });

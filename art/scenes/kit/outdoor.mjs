@@ -26,8 +26,8 @@ export function sky(stage, { z = 80, width = 140, height = 50, sun = 0.55, sunHe
   const texture = painted(
     1400,
     420,
-    '<linearGradient id="s" x2="0" y2="1"><stop offset=".1" stop-color="#33407a"/><stop offset=".45" stop-color="#9a7098"/>' +
-      '<stop offset=".68" stop-color="#f09870"/><stop offset=".8" stop-color="#ffd890"/></linearGradient>' +
+    '<linearGradient id="s" x2="0" y2="1"><stop offset=".1" stop-color="#3a4078"/><stop offset=".4" stop-color="#b07890"/>' +
+      '<stop offset=".62" stop-color="#f8a070"/><stop offset=".8" stop-color="#ffdc90"/></linearGradient>' +
       '<radialGradient id="g"><stop stop-color="#fff6d8"/><stop offset=".15" stop-color="#ffe0a0"/><stop offset="1" stop-color="#fb6" stop-opacity="0"/></radialGradient>' +
       `<rect width="1400" height="420" fill="url(#s)"/><circle cx="${1400 * sun}" cy="${420 * sunHeight}" r="200" fill="url(#g)"/>${hills}`,
     [

@@ -5,7 +5,7 @@ import { lantern } from '../kit/fixtures.mjs';
 import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
-import { boards, ground, paint, plain, stone, wood } from '../kit/materials.mjs';
+import { boards, ground, plain, stone, wood } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   bench,
@@ -21,7 +21,6 @@ import {
   sky,
   tree,
   wall,
-  wheelbarrow,
 } from '../kit/outdoor.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -34,7 +33,7 @@ function grounds(stage) {
     const path = painted(
       100,
       800,
-      '<path d="M20 0H80Q70 300 62 560Q60 700 100 800H0Q30 700 32 560Q30 300 20 0z" fill="#fff"/>',
+      '<path d="M30 0H70Q66 300 62 560Q60 700 78 800H22Q40 700 38 560Q34 300 30 0z" fill="#fff"/>',
     );
     stage.tiled([-1.4, 0.004, 40], [2.8, 0, 0], [0, 0, -38], ground(30, 14, 48, { mud: 0.9 }), { mask: path });
     // Things lie where the grass meets the path, along the foot of the wall and in the shed, not in the open.
@@ -54,8 +53,9 @@ function grounds(stage) {
 
 function gateway(stage) {
   stage.named('wall', () => {
-    wall(stage, [-9, -1.75], WALL_Z, 1.7, 0.5, { top: [-3.9, -1.75] });
-    wall(stage, [1.75, 9], WALL_Z, 1.7, 0.5, { top: null });
+    const texture = stone(30, 22, 56, { rows: 6 });
+    wall(stage, [-9, -1.75], WALL_Z, 1.7, 0.5, { texture, top: [-3.9, -1.75] });
+    wall(stage, [1.75, 9], WALL_Z, 1.7, 0.5, { texture, top: null });
     // Forged hooks in the wall's face, big enough to read from the path.
     for (const [x, y] of [
       [-3.7, 1.5],
@@ -90,8 +90,8 @@ function gateway(stage) {
       stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });
   });
   stage.named('gate', () => {
-    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 4, hooks: true });
-    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 3, hooks: true });
+    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 3, hooks: true });
+    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 2, hooks: true });
     // Beyond the gate, seen between its bars.
     stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
     stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
@@ -100,12 +100,17 @@ function gateway(stage) {
   stage.named('pillar', () => {
     for (const x of [-1.5, 1.5]) {
       box(stage, [x, 2.3, WALL_Z - 0.32], [0.035, 0.035, 0.3], plain(), { tint: '#2a2826', spec: 0.4 });
-      lantern(stage, [x, 1.98, WALL_Z - 0.28], 1.3, { chain: 0.34, fill: true });
+      lantern(stage, [x, 1.98, WALL_Z - 0.28], 1.8, { chain: 0.34, fill: true });
     }
   });
   stage.named('step', () => {
     box(stage, [0, 0, WALL_Z - 0.15], [2.3, 0.12, 0.5], stone(30, 8, 60, { rows: 3 }));
-    stage.rest([-0.85, 0.12, WALL_Z - 0.1], [0.85, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
+    // Things stand at the step's ends: its middle stays clear, so the walk up to the lit door shows.
+    for (const [x0, x1] of [
+      [-0.85, -0.42],
+      [0.42, 0.85],
+    ])
+      stage.rest([x0, 0.12, WALL_Z - 0.1], [x1, 0.12, WALL_Z - 0.1], { room: 0.6, tag: 'table' });
     // A pot of flowers at each end of the step.
     const random = stage.randomFor('step pots');
     for (const x of [-1.02, 1.02]) pot(stage, [x, 0.12, WALL_Z - 0.05], 0.24, random);
@@ -129,20 +134,27 @@ function gateway(stage) {
     stage.rest([-2.1, 1.5, 3.72], [-1.8, 1.5, 3.72], { room: 0.3, tag: 'table' });
     stage.peg([-1.95, 1.2, 3.8], { drop: 0.6 });
   });
-  stage.named('post', () => {
-    box(stage, [2.05, 0, 5.55], [0.1, 1.1, 0.1], wood('#5a4230'));
-    box(stage, [2.05, 1.1, 5.45], [0.3, 0.22, 0.35], plain(), paint('#3a5a3a', 0.3));
-    stage.rest([1.95, 1.32, 5.45], [2.15, 1.32, 5.45], { room: 0.4, tag: 'table' });
-    stage.peg([2.05, 0.85, 5.53], { drop: 0.5 });
-  });
+  // Tall things lean against the wall beside the right pillar, clear of the border.
+  stage.named('wall', () =>
+    stage.rest([1.8, 0, 5.95], [2.15, 0, 5.95], {
+      room: 1.4,
+      tag: 'floor',
+      groups: ['ladder', 'broom', 'shovel', 'scooter', 'board'],
+    }),
+  );
   stage.shows('box');
 }
 
 function beyond(stage) {
   const random = stage.randomFor('beyond');
-  // The sun going down just over the gate, framed by its pillars; the house stands off to the left of it.
-  sky(stage, { z: 90, width: 150, height: 60, sun: 0.515, sunHeight: 0.56 });
-  distantHouse(stage, [-8.5, 0, 30], [12, 7, 8], random);
+  // The house stands at the end of the walk, framed by the pillars, the sun going down just to its right.
+  sky(stage, { z: 90, width: 150, height: 60, sun: 0.568, sunHeight: 0.5 });
+  distantHouse(stage, [0.2, 0, 28], [7, 6.2, 5], random);
+  stage.named('house', () => {
+    // Its door stands open on a lit hall.
+    stage.flat([-0.35, 2.3, 27.97], [1.1, 0, 0], [0, -2.3, 0], plain(), { tint: '#ffc070', glow: 1.6 });
+    box(stage, [0.2, 2.3, 27.9], [1.5, 0.15, 0.1], stone(30, 10, 62, { rows: 1 }));
+  });
   stage.named('far garden', () => {
     // Clipped yews each side of the walk beyond the gate, the gap between them open to the sunset.
     const yews = stage.randomFor('yews');
@@ -158,12 +170,12 @@ function beyond(stage) {
   });
   stage.named('trees', () => {
     for (const [x, z, h] of [
-      [-7, 16, 9],
+      [-8, 16, 9],
       [-12, 24, 11],
       [8, 18, 10],
       [13, 26, 12],
-      [-3.5, 28, 8],
-      [5.5, 30, 9],
+      [-17, 34, 10],
+      [18, 36, 11],
     ]) {
       tree(stage, [x, 0, z], h, random, 88 + random(-6, 6), { clumps: 16 });
     }
@@ -179,12 +191,14 @@ function shed(stage) {
       [2.25, 0.8, 4.75, 0.2],
       [3.2, 0.8, 4.7, 0.24],
       [2.8, 0, 5.0, 0.35],
-      [1.8, 0, 4.2, 0.4],
+      [2.35, 0, 4.15, 0.4],
     ])
       pot(stage, [x, y, z], s, random);
   });
   stage.named('barrel', () => barrel(stage, [3.75, 0, 4.7], 0.9));
-  stage.named('sacks', () => sack(stage, [1.75, 0, 5.5], 0.55));
+  // A lantern hung under the roof by the corner post, lit against the dusk.
+  stage.named('shed', () => lantern(stage, [1.98, 2.02, 4.62], 0.7, { chain: 0.3 }));
+  stage.named('sacks', () => sack(stage, [3.25, 0, 5.3], 0.5));
   stage.named('crate', () => crate(stage, [3.4, 0, 3.8], 0.45, 20));
   stage.named('shed', () => {
     for (const [x, y] of [
@@ -195,7 +209,6 @@ function shed(stage) {
     ])
       forgedHook(stage, [x, y, 3.94], { drop: 0.8 });
   });
-  stage.named('wheelbarrow', () => wheelbarrow(stage, [1.6, 0, 3.4], -25));
 }
 
 /** The flagged path up to the gate: worn stones, tufts at its edges, and what was dropped beside it. */
@@ -203,9 +216,9 @@ async function path(stage) {
   const random = stage.randomFor('path');
   stage.named('path', () => {
     for (let z = 2.9, row = 0; z < WALL_Z - 0.5; z += random(0.42, 0.5), row++) {
-      const across = row % 2 ? [-0.55, 0.35] : [-0.2, 0.6];
+      const across = row % 2 ? [-0.25, 0.24] : [-0.3, 0.2];
       for (const x of across) {
-        const [w, d] = [random(0.42, 0.6), random(0.3, 0.38)];
+        const [w, d] = [random(0.38, 0.46), random(0.3, 0.38)];
         box(
           stage,
           [x + random(-0.06, 0.06), 0, z],
@@ -218,17 +231,17 @@ async function path(stage) {
       for (let z = 2.9; z < WALL_Z - 0.4; z += 0.32)
         box(
           stage,
-          [side * (1.05 + random(-0.03, 0.03)), 0, z],
+          [side * (0.62 + random(-0.03, 0.03)), 0, z],
           [0.16, 0.08, 0.3],
           stone(30, 8, 50, { rows: 1, metres: 0.5 }),
         );
     }
     // Along the kerb of the path, in the tufts between its edging stones and the borders: never out on the flags.
     for (const [x0, x1, z] of [
-      [-1.35, -1.12, 3.35],
-      [1.12, 1.35, 3.8],
-      [-1.35, -1.12, 4.7],
-      [1.12, 1.3, 5.3],
+      [-0.84, -0.68, 3.35],
+      [0.68, 0.84, 3.9],
+      [-0.84, -0.68, 4.7],
+      [0.68, 0.84, 5.3],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
@@ -238,21 +251,21 @@ async function path(stage) {
     for (let i = 0; i < 16; i++) {
       const side = i % 2 ? 1 : -1;
       const [w, z] = [kerb(0.08, 0.16), kerb(3.0, 5.8)];
-      box(stage, [side * kerb(1.12, 1.3), 0, z], [w, w * 0.5, w * 0.8], stone(30, 8, 46 + kerb(-8, 8), { rows: 1 }));
+      box(stage, [side * kerb(0.66, 0.8), 0, z], [w, w * 0.5, w * 0.8], stone(30, 8, 46 + kerb(-8, 8), { rows: 1 }));
     }
     const tufts = [];
-    for (let i = 0; i < 22; i++) tufts.push([(i % 2 ? 1 : -1) * kerb(1.1, 1.35), kerb(3.0, 5.9)]);
+    for (let i = 0; i < 22; i++) tufts.push([(i % 2 ? 1 : -1) * kerb(0.64, 0.86), kerb(3.0, 5.9)]);
     grass(stage, tufts, 0.2);
   });
   // The near flags, least swept: moss in their joints and the first leaves of autumn.
   const near = stage.randomFor('near flags');
   stage.named('grass', () => {
     const tufts = [];
-    for (let i = 0; i < 16; i++) tufts.push([near(-0.9, 0.9), near(2.8, 3.9)]);
+    for (let i = 0; i < 10; i++) tufts.push([near(-0.5, 0.5), near(2.8, 3.9)]);
     grass(stage, tufts, 0.16);
   });
-  for (let i = 0; i < 12; i++) {
-    await dress(stage, near.pick(['fallen-leaf', 'maple-leaf']), [near(-0.9, 0.9), 0.04, near(2.8, 4.0)], {
+  for (let i = 0; i < 7; i++) {
+    await dress(stage, near.pick(['fallen-leaf', 'maple-leaf']), [near(-0.5, 0.5), 0.04, near(2.8, 4.0)], {
       size: 0.13,
       pose: 'l',
       turn: near(-70, 70),
@@ -261,7 +274,7 @@ async function path(stage) {
   }
   for (let i = 0; i < 10; i++) {
     const side = i % 2 ? 1 : -1;
-    await dress(stage, kerb.pick(['fallen-leaf', 'maple-leaf']), [side * kerb(1.1, 1.3), 0.03, kerb(3.0, 5.6)], {
+    await dress(stage, kerb.pick(['fallen-leaf', 'maple-leaf']), [side * kerb(0.64, 0.8), 0.03, kerb(3.0, 5.6)], {
       size: 0.12,
       pose: 'l',
       turn: kerb(-60, 60),
@@ -270,22 +283,23 @@ async function path(stage) {
   }
   stage.named('grass', () => {
     const points = [];
-    for (let i = 0; i < 26; i++) points.push([random.pick([-1, 1]) * random(0.85, 1.2), random(2.9, 5.8)]);
+    for (let i = 0; i < 26; i++) points.push([random.pick([-1, 1]) * random(0.55, 0.82), random(2.9, 5.8)]);
     grass(stage, points, 0.24);
     // Tufts between the flags too, where the path is least walked.
     const between = stage.randomFor('tufts between the flags');
     const more = [];
-    for (let i = 0; i < 14; i++) more.push([between(-0.75, 0.75), between(3.0, 5.6)]);
+    for (let i = 0; i < 10; i++) more.push([between(-0.45, 0.45), between(3.0, 5.6)]);
     grass(stage, more, 0.14);
   });
-  stage.named('pots', () => {
-    // Two pots of flowers at the path's near end, one each side.
+  stage.named('crate', () => {
+    // A crate left by the path's near end, and pots of flowers beside it.
+    // Low enough that only small things stand on it: a scooter up on a crate would look put there for show.
+    crate(stage, [1.5, 0, 3.05], 0.5, 10, { room: 0.3 });
     const random = stage.randomFor('near pots');
-    pot(stage, [-1.3, 0, 3.1], 0.34, random);
-    pot(stage, [1.35, 0, 3.2], 0.3, random);
+    pot(stage, [1.95, 0, 3.35], 0.3, random);
   });
   for (let i = 0; i < 6; i++) {
-    await dress(stage, random.pick(['fallen-leaf', 'maple-leaf']), [random(-0.8, 0.8), 0.04, random(3.0, 5.5)], {
+    await dress(stage, random.pick(['fallen-leaf', 'maple-leaf']), [random(-0.45, 0.45), 0.04, random(3.0, 5.5)], {
       size: 0.12,
       pose: 'l',
       turn: random(-60, 60),
@@ -297,10 +311,19 @@ async function path(stage) {
 async function garden(stage) {
   const random = stage.randomFor('garden');
   stage.named('hedge', () => {
-    hedge(stage, [-3.5, 0, 5.3], [3.0, 1.3, 0.8], random);
-    hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random);
+    // Yellower than the borders: the low sun catches the hedge tops.
+    hedge(stage, [-3.5, 0, 5.3], [3.0, 1.3, 0.8], random, 80);
+    hedge(stage, [-4.0, 0, 3.6], [1.2, 1.1, 0.8], random, 84);
   });
   stage.named('bench', () => bench(stage, [-2.5, 0, 4.5], 1.3, 8));
+  // Tall things lean against the hedge at the bench's end, clear of the border.
+  stage.named('hedge', () =>
+    stage.rest([-1.74, 0, 4.95], [-1.6, 0, 4.95], {
+      room: 1.4,
+      tag: 'floor',
+      groups: ['ladder', 'broom', 'shovel', 'scooter', 'board'],
+    }),
+  );
   stage.named('grass', () => {
     const points = [];
     for (let i = 0; i < 70; i++) {
@@ -311,24 +334,25 @@ async function garden(stage) {
     grass(stage, points, 0.28);
   });
   stage.named('shrubs', () => {
-    foliage(stage, [-2.2, 0.25, 3.0], [0.5, 0.4, 0.4], 96, random);
+    foliage(stage, [-2.95, 0.3, 3.5], [0.5, 0.45, 0.4], 96, random);
     foliage(stage, [2.3, 0.25, 2.9], [0.55, 0.45, 0.4], 104, random);
   });
   stage.named('border', () => {
-    border(stage, [-1.55, 3.6, 5.8], random);
-    border(stage, [1.45, 3.4, 5.8], random, 110);
+    border(stage, [-1.15, 2.75, 5.8], random);
+    border(stage, [1.15, 3.45, 5.3], random, 110);
   });
-  for (let i = 0; i < 16; i++) {
-    const [x, z] = [random.pick([-1.55, 1.45]) + random(-0.1, 0.1), random(3.5, 5.8)];
+  for (let i = 0; i < 26; i++) {
+    const side = random.pick([-1, 1]);
+    const [x, z] = [side * 1.15 + random(-0.12, 0.12), random(side < 0 ? 2.8 : 3.5, side < 0 ? 5.8 : 5.3)];
     await dress(stage, random.pick(['blossom', 'hibiscus']), [x, random(0.25, 0.4), z - 0.2], {
       size: random(0.1, 0.14),
       group: 'blossom',
     });
   }
-  stage.named('flower bed', () => planter(stage, [-1.9, 0, 3.0], 1.3, 0.35));
+  stage.named('flower bed', () => planter(stage, [-2.1, 0, 3.0], 1.1, 0.35));
   for (let i = 0; i < 12; i++) {
     const icon = random.pick(['blossom', 'hibiscus', 'tulip', 'herb']);
-    await dress(stage, icon, [-2.45 + i * 0.1, 0.3, 3.05 + random(0, 0.2)], {
+    await dress(stage, icon, [-2.58 + i * 0.088, 0.3, 3.05 + random(0, 0.2)], {
       size: random(0.12, 0.18),
       group: icon === 'tulip' ? 'flower' : 'blossom',
     });
@@ -338,7 +362,6 @@ async function garden(stage) {
       [-1.85, 5.4, 0.42],
       [-3.3, 4.2, 0.36],
       [1.3, 5.7, 0.38],
-      [-1.35, 4.1, 0.3],
     ])
       pot(stage, [x, 0, z], s, random);
   });
@@ -354,10 +377,12 @@ async function garden(stage) {
   ]) {
     await dress(stage, 'fallen-leaf', [x, 0.005, z], { size: 0.12, pose: 'l', turn: random(-60, 60) });
   }
-  stage.light([-16, 8, 1], '#ffb878', 1.9, { aim: [0, 0.5, 6], span: 16, soft: 2 });
+  stage.light([-14, 5, 1], '#ffb070', 2.6, { aim: [0, 0.5, 6], span: 16, soft: 2 });
   // The sun itself, low beyond the gate: it rims the bars and lays long light up the path.
-  stage.light([1.5, 6, 80], '#ffa860', 1.3, { aim: [0, 0.5, 5], span: 12, soft: 2 });
-  stage.light([2, 6, -4], '#8090c0', 0.5, { fill: true });
+  stage.light([14, 8, 80], '#ffa860', 1.3, { aim: [0, 0.5, 5], span: 12, soft: 2 });
+  stage.light([2, 6, -4], '#7888c0', 0.4, { fill: true });
+  // The lanterns and the lit walk warm the gateway itself.
+  stage.light([0, 2.6, 5.2], '#ffc080', 0.9, { soft: 3 });
 }
 
 export default {
@@ -370,10 +395,10 @@ export default {
     horizon: 500,
     // Small things out of doors are drawn larger than life, or nobody could find them.
     enlarge: 3.6,
-    sky: '#8890c8',
-    bounce: '#806850',
-    ambient: 0.7,
-    fog: '#b08890',
+    sky: '#9088b8',
+    bounce: '#a07048',
+    ambient: 0.5,
+    fog: '#c89080',
     fogFrom: 9,
     fogRate: 0.008,
     exposure: 1.2,
