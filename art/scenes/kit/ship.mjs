@@ -210,8 +210,11 @@ const canvas = () =>
     ),
   );
 
-/** A canvas hammock slung from `a` to `b`, sagging `sag` in the middle, `w` wide; it holds what is tossed in it. */
-export function hammock(stage, a, b, { sag = 0.45, w = 0.7 } = {}) {
+/**
+ * A canvas hammock slung from `a` to `b`, sagging `sag` in the middle, `w` wide, its canvas tinted `tint`; it holds
+ * what is tossed in it.
+ */
+export function hammock(stage, a, b, { sag = 0.45, w = 0.7, tint = '#ffffff' } = {}) {
   const along = [b[0] - a[0], b[1] - a[1], b[2] - a[2]];
   const at = (u, v) => {
     const dip = Math.sin(u * Math.PI) * sag;
@@ -223,7 +226,7 @@ export function hammock(stage, a, b, { sag = 0.45, w = 0.7 } = {}) {
       a[2] + along[2] * u + (v - 0.5) * w * Math.sin(u * Math.PI) ** 0.5 * (0.55 + 0.45 * Math.sin(v * Math.PI)),
     ];
   };
-  stage.mesh(16, 5, at, canvas(), { repeatU: 3, repeatV: 1, wrap: 0.5 });
+  stage.mesh(16, 5, at, canvas(), { repeatU: 3, repeatV: 1, wrap: 0.5, tint });
   for (const [end, u] of [
     [a, 0.06],
     [b, 0.94],
