@@ -138,11 +138,11 @@ function structure(stage) {
   stage.flat([HATCH[0] - 0.5, HEIGHT + 1.6, HATCH[3] + 0.5], [HATCH[1] - HATCH[0] + 1, 0, 0], [0, 0, -3], sky, {
     glow: 1.2,
   });
-  stage.light([0.9, 12, 9.5], '#a8c0ff', 1.1, {
+  stage.light([0.9, 12, 9.5], '#a8c0ff', 1.5, {
     aim: [0, 0, 6.0],
     span: 6,
     outside: 0,
-    shaft: 0.006,
+    shaft: 0.01,
     soft: 2,
   });
 }
@@ -203,8 +203,8 @@ function quarters(stage) {
     chest(stage, [2.0, 0, 6.9], [0.8, 0.5, 0.45], -75);
   });
   stage.named('lanterns', () => {
-    // The great lantern over the stores amidships is the light of the hold; the others make pools along it.
-    lantern(stage, [0.3, 1.3, 4.3], 2.6, { chain: 0.75, soft: 3 });
+    // The great lantern by the ladder is the light of the hold; the others make pools fore and aft of it.
+    lantern(stage, [0.3, 1.2, 4.3], 2.6, { chain: 0.85, size: 1.7, soft: 3 });
     lantern(stage, [-0.9, 1.55, 3.6], 1.5, { chain: 0.5 });
     lantern(stage, [1.55, 1.62, 4.1], 1.1, { chain: 0.48 });
     lantern(stage, [0.2, 1.6, 12.2], 2.2, { chain: 0.45 });
