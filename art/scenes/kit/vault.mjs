@@ -2,7 +2,7 @@
 // chests, gilt cups and plates on shelves, painted shields and spears on the walls, candles on tall stands.
 import { seededRandom } from '../../lib/random.mjs';
 import { IRON, boards, hsl, plain, stone, wood } from './materials.mjs';
-import { box, lathe } from './shapes.mjs';
+import { box, lathe, ring } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 
@@ -229,11 +229,8 @@ export function sideShelf(stage, x, sign, [za, zb], y, random) {
   stage.rest([x + sign * 0.28, y, za + 0.2], [x + sign * 0.28, y, zb - 0.2], { room: 0.5 });
 }
 
-/**
- * A tall iron stand of candles at `base`, `h` high, three lit on its crown, giving `power` of light; a far stand
- * can do without `shadows`, which cost more than they show at that distance.
- */
-export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}) {
+/** A lit wax candle `t` tall standing at `at`, its flame drawn bright. */
+function litCandle(stage, at, t) {
   const flame = made('stand flame', () =>
     painted(
       32,
@@ -242,6 +239,26 @@ export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}
       [],
     ),
   );
+  lathe(
+    stage,
+    at,
+    1,
+    [
+      [0.022, 0],
+      [0.022, t],
+      [0.001, t],
+    ],
+    plain(),
+    { tint: '#f0e0b8', wrap: 1, ghost: true },
+  );
+  stage.flat(add(at, [-0.02, t + 0.07, 0]), [0.04, 0, 0], [0, -0.07, 0], flame, { glow: 9 });
+}
+
+/**
+ * A tall iron stand of candles at `base`, `h` high, three lit on its crown, giving `power` of light; a far stand
+ * can do without `shadows`, which cost more than they show at that distance.
+ */
+export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}) {
   lathe(
     stage,
     base,
@@ -261,23 +278,45 @@ export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}
     [-0.07, 0, 0.22],
     [0.07, 0.02, 0.18],
     [0, -0.06, 0.26],
-  ]) {
-    const at = add(base, [dx, h + 0.04, dz]);
-    lathe(
-      stage,
-      at,
-      1,
-      [
-        [0.022, 0],
-        [0.022, t],
-        [0.001, t],
-      ],
-      plain(),
-      { tint: '#f0e0b8', wrap: 1, ghost: true },
-    );
-    stage.flat(add(at, [-0.02, t + 0.07, 0]), [0.04, 0, 0], [0, -0.07, 0], flame, { glow: 9 });
-  }
+  ])
+    litCandle(stage, add(base, [dx, h + 0.04, dz]), t);
   stage.light(add(base, [0, h + 0.35, -0.05]), '#ffb868', power, { soft: 5, fill: !shadows });
+}
+
+/**
+ * An iron wheel of `count` candles, `r` across, hung level at `at` on three chains from a ring `drop` above it,
+ * giving `power` of light without shadows.
+ */
+export function candleWheel(stage, at, r, count, drop, power) {
+  ring(stage, at, r, 0.025, plain(), IRON);
+  for (let i = 0; i < count; i++) {
+    const a = (i / count) * 2 * Math.PI;
+    litCandle(stage, add(at, [r * Math.cos(a), 0.02, r * Math.sin(a)]), 0.16);
+  }
+  for (let i = 0; i < 3; i++) {
+    const a = (i / 3) * 2 * Math.PI + 0.5;
+    const foot = add(at, [r * Math.cos(a), 0, r * Math.sin(a)]);
+    const top = add(at, [0, drop, 0]);
+    stage.mesh(
+      1,
+      1,
+      (u, v) => add(foot, [(top[0] - foot[0]) * v + u * 0.012, (top[1] - foot[1]) * v, (top[2] - foot[2]) * v]),
+      plain(),
+      IRON,
+    );
+  }
+  lathe(
+    stage,
+    add(at, [0, drop, 0]),
+    1,
+    [
+      [0.008, 0],
+      [0.008, 1.5],
+    ],
+    plain(),
+    IRON,
+  );
+  stage.light(add(at, [0, 0.25, 0]), '#ffb868', power, { fill: true });
 }
 
 /** A painted round shield hung on a wall, `r` across, at `at` facing -z in the current frame. */

@@ -8,6 +8,7 @@ import { IRON, plain, wood } from '../kit/materials.mjs';
 import {
   banner,
   candleStand,
+  candleWheel,
   goldHeap,
   goblet,
   ingots,
@@ -24,7 +25,7 @@ import { painted } from '../kit/textures.mjs';
 const [Z0, Z1, W, SPRING] = [-0.5, 10, 5.6, 2.3];
 /** Where the great chest stands, and the light-hole in the vault above it. */
 const HERO = [0.2, 0, 5.4];
-const OCULUS = [0.15, 6.0];
+const OCULUS = [0.15, 5.7];
 
 /** What a castle keeps under lock: its regalia, its plate, its arms and its papers. */
 const REGALIA = [
@@ -100,7 +101,7 @@ function room(stage) {
     const crown = SPRING + (W / 2) * 0.85 - 0.1;
     stage.flat([x - 0.32, crown, z - 0.32], [0.64, 0, 0], [0, 0, 0.64], day, { glow: 2.4, mask });
     for (const dx of [-0.15, 0, 0.15]) box(stage, [x + dx, crown - 0.04, z - 0.33], [0.03, 0.03, 0.66], plain(), IRON);
-    stage.light([x + 0.2, crown - 0.06, z + 0.45], '#ffe2a0', 2.8, {
+    stage.light([x + 0.1, crown - 0.06, z - 0.7], '#ffe2a0', 2.8, {
       aim: HERO,
       span: 2.8,
       outside: 0,
@@ -184,6 +185,8 @@ function hoard(stage) {
     candleStand(stage, [1.45, 0, 5.9], 1.4, 0.6);
     candleStand(stage, [-1.35, 0, 6.9], 1.35, 0.6, { shadows: false });
     candleStand(stage, [0.6, 0, 8.8], 1.3, 0.6, { shadows: false });
+    // A wheel of candles hung from the crown of the first bay.
+    candleWheel(stage, [0.05, 2.75, 3.4], 0.42, 8, 0.55, 0.7);
   });
   stage.named('floor', () => {
     for (const [x0, z0, x1, z1] of [
