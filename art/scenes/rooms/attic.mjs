@@ -1,6 +1,6 @@
-// Scene 6, the Attic: the roof space of the old house at dusk, the last of the sun coming in level through the
-// round gable window, lighting the dust and the children's old doll's house on the rug; a lantern hangs from the
-// collar beam over the family's things put away for good.
+// Scene 6, the Attic: the roof space of the old house at dusk, the last of the sun coming in through the round
+// gable window, lighting the dust and laying a pool on the rug beside the children's old doll's house; a lantern
+// hangs from the collar beam over the family's things put away for good.
 import { bookPile, chest, crate } from '../kit/containers.mjs';
 import { candle, cobweb, lantern } from '../kit/fixtures.mjs';
 import { nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
@@ -49,9 +49,9 @@ function shell(stage) {
     cobweb(stage, [LEFT + 0.2, EAVES + 0.4, BACK - 0.05], [0.8, 0, 0], [0, 0.5, 0]);
     cobweb(stage, [0.05, RIDGE - 0.2, 3.2], [0.7, -0.3, 0], [0, 0, 0.6]);
   });
-  stage.light([0.6, 2.6, BACK + 9], '#ffb070', 2.6, {
-    aim: [-0.2, 0.3, 3.6],
-    span: 4.5,
+  stage.light([0.5, 5.5, BACK + 5], '#ffb070', 3.0, {
+    aim: [0.2, 0, 3.5],
+    span: 4,
     outside: 0,
     shaft: 0.013,
     shaftTo: BACK - 0.05,
@@ -64,8 +64,8 @@ function shell(stage) {
 function keepsakes(stage) {
   const random = stage.randomFor('keepsakes');
   stage.named('dress form', () => dressForm(stage, [-0.85, 0, 4.5]));
-  // The old doll's house, carried up when the children grew, stands on the rug in the last of the sun.
-  stage.named('dolls house', () => dollsHouse(stage, [-0.15, 0, 3.85], [0.62, 0.5, 0.4], 0.28, 6));
+  // The old doll's house, carried up when the children grew, stands on the rug at the edge of the sun.
+  stage.named('dolls house', () => dollsHouse(stage, [-0.5, 0, 3.75], [0.62, 0.5, 0.4], 0.28, 14));
   stage.named('chest', () => {
     chest(stage, [-2.0, 0, 3.4], [0.9, 0.55, 0.5], 14);
     // A patchwork quilt folded over the lid.

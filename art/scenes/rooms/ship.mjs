@@ -186,8 +186,8 @@ function quarters(stage) {
   });
   stage.named('mess table', () => {
     stage.at([1.05, 0, 2.7], [-8], () => table(stage, 1.25, 0.8, 0.78, wood('#6a4a2e')));
-    box(stage, [0.7, 0, 2.3], [0.36, 0.45, 0.36], wood('#5a3e26'));
-    stage.rest([0.6, 0.45, 2.2], [0.8, 0.45, 2.2], { room: 0.5, tag: 'table' });
+    // A keg for a stool.
+    barrel(stage, [0.7, 0, 2.3], 0.48);
     const chart = painted(
       200,
       140,
