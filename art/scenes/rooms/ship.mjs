@@ -8,7 +8,7 @@ import { table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { boards, plain, wood } from '../kit/materials.mjs';
 import { ropeCoil } from '../kit/seaside.mjs';
-import { cannon, gunPort, hammock, hold, hungCoil, ladder } from '../kit/ship.mjs';
+import { cannon, gunPort, hammock, hold, hungCoil, ladder, signalFlags } from '../kit/ship.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -126,6 +126,11 @@ function structure(stage) {
       const p = side(sign, z, 1.95);
       stage.at([p[0] - sign * 0.09, 1.95, z], [sign * 90], () => hungCoil(stage, [0, 0, 0], 0.2));
     }
+  });
+  stage.named('signal flags', () => {
+    // The spare signal flags, strung under the beams to dry.
+    signalFlags(stage, [-2.1, HEIGHT - 0.02, 4.5], [0.5, HEIGHT - 0.02, 5.3], 9, { sag: 0.35 });
+    signalFlags(stage, [-1.7, HEIGHT - 0.02, 9.0], [1.6, HEIGHT - 0.02, 9.8], 11, { sag: 0.2 });
   });
   stage.named('ladder', () => ladder(stage, [0.05, 0, 5.75], HEIGHT + 0.2, 20, 0.6));
   // Moonlight down the hatch, and the night air above it.
