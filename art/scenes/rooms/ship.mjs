@@ -326,10 +326,10 @@ export default {
     horizon: 500,
     sky: '#3a7080',
     bounce: '#8a5a2a',
-    ambient: 0.5,
-    exposure: 1.75,
+    ambient: 0.6,
+    exposure: 1.95,
     saturation: 1.15,
-    vignette: 1.2,
+    vignette: 1.1,
     // Lamplight is dim and the deck is long: small things are drawn a little larger than life to be found.
     enlarge: 3.2,
   },
