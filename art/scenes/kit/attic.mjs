@@ -242,3 +242,72 @@ export function dustSheet(stage, base, [w, h, d], yaw = 0, { tint } = {}) {
     stage.rest([-w * 0.35, h + 0.02, -d * 0.2], [w * 0.35, h + 0.02, -d * 0.2], { room: 0.5, tag: 'table' });
   });
 }
+
+/**
+ * A doll's house `[w, h, d]` standing at `base`, turned by `yaw`: painted clapboard, white sashes and a red door on
+ * its face, a tiled pitched roof `roof` high with a chimney. Its door step is a place.
+ */
+export function dollsHouse(stage, base, [w, h, d], roof, yaw = 0) {
+  const face = once('dolls house face', () =>
+    painted(
+      160,
+      160,
+      '<rect width="160" height="160" fill="#b8c8d0"/>' +
+        Array.from(
+          { length: 16 },
+          (_, i) => `<path d="M0 ${i * 10 + 9}H160" stroke="#8a9aa8" stroke-width="1.5"/>`,
+        ).join('') +
+        [
+          [18, 20],
+          [100, 20],
+          [18, 92],
+        ]
+          .map(
+            ([x, y]) =>
+              `<rect x="${x}" y="${y}" width="42" height="46" fill="#f0ece0"/><rect x="${x + 5}" y="${y + 5}" width="32" height="36" fill="#2a3448"/>` +
+              `<path d="M${x + 21} ${y + 5}V${y + 41}M${x + 5} ${y + 23}H${x + 37}" stroke="#f0ece0" stroke-width="3"/>`,
+          )
+          .join('') +
+        '<rect x="100" y="86" width="40" height="74" fill="#f0ece0"/><rect x="106" y="92" width="28" height="68" fill="#a8302a"/>' +
+        '<circle cx="128" cy="128" r="3" fill="#e8c060"/>',
+      [{ cells: [4, 4], octaves: 3, colour: '#3a3028', strength: 0.6, offset: -0.25, name: 'dolls house wear' }],
+      { bump: 0.4 },
+    ),
+  );
+  const tiles = once('dolls house roof', () =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#6a2a22"/>' +
+        Array.from({ length: 8 }, (_, i) =>
+          Array.from(
+            { length: 5 },
+            (_, j) => `<path d="M${j * 14 + (i % 2) * 7 - 7} ${i * 8}q7 10 14 0" fill="#a8483a" stroke="#4a1a14"/>`,
+          ).join(''),
+        ).join(''),
+      [],
+      { bump: 0.6 },
+    ),
+  );
+  const walls = paint('#b8c8d0');
+  stage.at(base, [yaw], () => {
+    box(stage, [0, 0, 0], [w, h, d], plain(), walls);
+    stage.flat([-w / 2, h, -0.005], [w, 0, 0], [0, -h, 0], face);
+    // The roof: two tiled slopes over the eaves, and the gables filled in under them.
+    const [over, ridge] = [0.04, h + roof];
+    for (const [z0, z1] of [
+      [-over, d / 2],
+      [d + over, d / 2],
+    ])
+      stage.flat(
+        [-w / 2 - over, h - over * 0.6, z0],
+        [w + 2 * over, 0, 0],
+        [0, ridge - h + over * 0.6, z1 - z0],
+        tiles,
+      );
+    for (const x of [-w / 2, w / 2])
+      stage.mesh(1, 1, (u, v) => [x, h + v * roof, d / 2 + (u - 0.5) * d * (1 - v)], plain(), walls);
+    box(stage, [w * 0.28, h + roof * 0.4, d * 0.3], [0.07, roof * 0.8, 0.07], plain(), paint('#8a4a3a'));
+    stage.rest([-w * 0.3, 0.01, -0.14], [w * 0.3, 0.01, -0.14], { room: 0.4, tag: 'floor' });
+  });
+}

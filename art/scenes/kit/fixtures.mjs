@@ -51,12 +51,12 @@ export function candle(stage, base, h = 0.16, power = 0.25) {
   if (power) stage.light(add(base, [0, h + 0.2, -0.05]), '#ffb870', power, { fill: true });
 }
 
-/** A hanging lantern on a chain `chain` long, lit with `power`. */
-export function lantern(stage, at, power, { chain = 0.4, ...options } = {}) {
+/** A hanging lantern on a chain `chain` long, lit with `power`; `size` scales the lantern but not its chain. */
+export function lantern(stage, at, power, { chain = 0.4, size = 1, ...options } = {}) {
   lathe(
     stage,
     at,
-    1,
+    size,
     [
       [0.06, 0],
       [0.085, 0.08],
@@ -71,9 +71,9 @@ export function lantern(stage, at, power, { chain = 0.4, ...options } = {}) {
     at,
     1,
     [
-      [0.11, 0.19],
-      [0.03, 0.29],
-      [0.008, 0.31],
+      [0.11 * size, 0.19 * size],
+      [0.03 * size, 0.29 * size],
+      [0.008, 0.31 * size],
       [0.008, chain],
     ],
     plain(),
@@ -82,7 +82,7 @@ export function lantern(stage, at, power, { chain = 0.4, ...options } = {}) {
   lathe(
     stage,
     at,
-    1,
+    size,
     [
       [0.001, -0.03],
       [0.09, -0.02],
@@ -92,8 +92,10 @@ export function lantern(stage, at, power, { chain = 0.4, ...options } = {}) {
     iron,
   );
   for (let a = 0; a < 6; a++)
-    stage.at(at, [a * 60 + 10], () => box(stage, [0.088, 0, 0], [0.012, 0.2, 0.012], plain(), iron));
-  stage.light(add(at, [0, 0.08, -0.02]), '#ffc488', power, options);
+    stage.at(at, [a * 60 + 10], () =>
+      box(stage, [0.088 * size, 0, 0], [0.012 * size, 0.2 * size, 0.012 * size], plain(), iron),
+    );
+  stage.light(add(at, [0, 0.08 * size, -0.02]), '#ffc488', power, options);
 }
 
 /** A square beam from `a` along x for `length`, `size` across. */

@@ -210,8 +210,11 @@ const canvas = () =>
     ),
   );
 
-/** A canvas hammock slung from `a` to `b`, sagging `sag` in the middle, `w` wide; it holds what is tossed in it. */
-export function hammock(stage, a, b, { sag = 0.45, w = 0.7 } = {}) {
+/**
+ * A canvas hammock slung from `a` to `b`, sagging `sag` in the middle, `w` wide, its canvas tinted `tint`; it holds
+ * what is tossed in it.
+ */
+export function hammock(stage, a, b, { sag = 0.45, w = 0.7, tint = '#ffffff' } = {}) {
   const along = [b[0] - a[0], b[1] - a[1], b[2] - a[2]];
   const at = (u, v) => {
     const dip = Math.sin(u * Math.PI) * sag;
@@ -223,7 +226,7 @@ export function hammock(stage, a, b, { sag = 0.45, w = 0.7 } = {}) {
       a[2] + along[2] * u + (v - 0.5) * w * Math.sin(u * Math.PI) ** 0.5 * (0.55 + 0.45 * Math.sin(v * Math.PI)),
     ];
   };
-  stage.mesh(16, 5, at, canvas(), { repeatU: 3, repeatV: 1, wrap: 0.5 });
+  stage.mesh(16, 5, at, canvas(), { repeatU: 3, repeatV: 1, wrap: 0.5, tint });
   for (const [end, u] of [
     [a, 0.06],
     [b, 0.94],
@@ -276,4 +279,59 @@ export function hungCoil(stage, at, r, colour = '#a88a5a') {
     );
   }
   rod(stage, add(at, [-0.01, 0.02, -0.02]), 0.02, 0.012, plain(), IRON);
+}
+
+/** The signal flags a ship carries, each a field with its mark; pennants are cut to a point. */
+const SIGNALS = [
+  [
+    '#c83a2a',
+    '<rect x="0" y="0" width="64" height="64" fill="#f0e8d8"/><rect x="16" y="16" width="32" height="32" fill="#c83a2a"/>',
+  ],
+  [
+    '#e8c040',
+    '<rect x="0" y="0" width="64" height="64" fill="#e8c040"/><rect x="0" y="0" width="32" height="64" fill="#2a4a9a"/>',
+  ],
+  [
+    '#2a4a9a',
+    '<rect x="0" y="0" width="64" height="64" fill="#2a4a9a"/><path d="M0 0L64 64M64 0L0 64" stroke="#f0e8d8" stroke-width="12"/>',
+  ],
+  [
+    '#f0e8d8',
+    '<rect x="0" y="0" width="64" height="64" fill="#c83a2a"/><rect x="0" y="22" width="64" height="20" fill="#f0e8d8"/>',
+  ],
+  [
+    '#e8c040',
+    '<rect x="0" y="0" width="64" height="64" fill="#e8c040"/><circle cx="32" cy="32" r="14" fill="#1a1a1a"/>',
+  ],
+];
+
+/**
+ * A line of signal flags strung from `a` to `b`, sagging `sag` in the middle, `count` flags `size` across hung from
+ * it; every third one a pennant.
+ */
+export function signalFlags(stage, a, b, count, { sag = 0.25, size = 0.22 } = {}) {
+  const along = (u) => [
+    a[0] + (b[0] - a[0]) * u,
+    a[1] + (b[1] - a[1]) * u - Math.sin(u * Math.PI) * sag,
+    a[2] + (b[2] - a[2]) * u,
+  ];
+  stage.mesh(12, 1, (u, v) => add(along(u), [0, v * 0.012, 0]), plain(), { tint: '#3a3020' });
+  const [dx, dz] = [b[0] - a[0], b[2] - a[2]];
+  const span = Math.hypot(dx, dz);
+  const across = [(dx / span) * size, 0, (dz / span) * size];
+  const square = made('signal square mask', () => painted(64, 64, '<rect width="64" height="64" fill="#fff"/>'));
+  const pennant = made('signal pennant mask', () => painted(64, 64, '<path d="M0 0H64L32 64Z" fill="#fff"/>'));
+  for (let i = 0; i < count; i++) {
+    const u = (i + 0.5) / count;
+    const [, mark] = SIGNALS[i % SIGNALS.length];
+    const cloth = made(`signal ${i % SIGNALS.length}`, () =>
+      painted(64, 64, mark, [
+        { cells: [3, 3], octaves: 2, colour: '#2a2018', strength: 0.5, offset: -0.3, name: 'flag wear' },
+      ]),
+    );
+    const top = add(along(u), [-across[0] / 2, 0, -across[2] / 2]);
+    const long = i % 3 === 2 ? 1.5 : 1;
+    stage.flat(top, across, [0, -size * long, 0], cloth, { mask: i % 3 === 2 ? pennant : square, wrap: 0.6 });
+  }
+  stage.shows('flag');
 }

@@ -2,7 +2,7 @@
 // chests, gilt cups and plates on shelves, painted shields and spears on the walls, candles on tall stands.
 import { seededRandom } from '../../lib/random.mjs';
 import { IRON, boards, hsl, plain, stone, wood } from './materials.mjs';
-import { box, lathe } from './shapes.mjs';
+import { box, lathe, ring } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 
@@ -30,10 +30,10 @@ export const coins = () =>
 /**
  * The vault: floor, side walls and a barrel vault from `z0` to its end wall at `z1`, `w` wide, springing at
  * `spring`; transverse arches every `bay`; the end wall has an iron-bound door and a barred grate high up.
- * Declares hooks along both walls and the floor at their feet.
+ * Declares hooks along both walls and the floor at their feet. `tone` is the stone's hue, saturation and lightness.
  */
-export function vault(stage, { z0, z1, w, spring, bay = 2.2 }) {
-  const masonry = stone(30, 12, 44, { rows: 8, metres: 2.2, mortar: 0.5, pits: 0.5, damp: 0.6 });
+export function vault(stage, { z0, z1, w, spring, bay = 2.2, tone = [30, 12, 44] }) {
+  const masonry = stone(...tone, { rows: 8, metres: 2.2, mortar: 0.5, pits: 0.5, damp: 0.6 });
   const r = w / 2;
   stage.named('floor', () =>
     stage.tiled([-r, 0, z1], [w, 0, 0], [0, 0, z0 - z1], stone(28, 10, 38, { rows: 4, metres: 2.4 })),
@@ -229,11 +229,8 @@ export function sideShelf(stage, x, sign, [za, zb], y, random) {
   stage.rest([x + sign * 0.28, y, za + 0.2], [x + sign * 0.28, y, zb - 0.2], { room: 0.5 });
 }
 
-/**
- * A tall iron stand of candles at `base`, `h` high, three lit on its crown, giving `power` of light; a far stand
- * can do without `shadows`, which cost more than they show at that distance.
- */
-export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}) {
+/** A lit wax candle `t` tall standing at `at`, its flame drawn bright. */
+function litCandle(stage, at, t) {
   const flame = made('stand flame', () =>
     painted(
       32,
@@ -242,6 +239,26 @@ export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}
       [],
     ),
   );
+  lathe(
+    stage,
+    at,
+    1,
+    [
+      [0.022, 0],
+      [0.022, t],
+      [0.001, t],
+    ],
+    plain(),
+    { tint: '#f0e0b8', wrap: 1, ghost: true },
+  );
+  stage.flat(add(at, [-0.02, t + 0.07, 0]), [0.04, 0, 0], [0, -0.07, 0], flame, { glow: 9 });
+}
+
+/**
+ * A tall iron stand of candles at `base`, `h` high, three lit on its crown, giving `power` of light; a far stand
+ * can do without `shadows`, which cost more than they show at that distance.
+ */
+export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}) {
   lathe(
     stage,
     base,
@@ -261,23 +278,45 @@ export function candleStand(stage, base, h, power = 0.5, { shadows = true } = {}
     [-0.07, 0, 0.22],
     [0.07, 0.02, 0.18],
     [0, -0.06, 0.26],
-  ]) {
-    const at = add(base, [dx, h + 0.04, dz]);
-    lathe(
-      stage,
-      at,
-      1,
-      [
-        [0.022, 0],
-        [0.022, t],
-        [0.001, t],
-      ],
-      plain(),
-      { tint: '#f0e0b8', wrap: 1, ghost: true },
-    );
-    stage.flat(add(at, [-0.02, t + 0.07, 0]), [0.04, 0, 0], [0, -0.07, 0], flame, { glow: 9 });
-  }
+  ])
+    litCandle(stage, add(base, [dx, h + 0.04, dz]), t);
   stage.light(add(base, [0, h + 0.35, -0.05]), '#ffb868', power, { soft: 5, fill: !shadows });
+}
+
+/**
+ * An iron wheel of `count` candles, `r` across, hung level at `at` on three chains from a ring `drop` above it,
+ * giving `power` of light without shadows.
+ */
+export function candleWheel(stage, at, r, count, drop, power) {
+  ring(stage, at, r, 0.025, plain(), IRON);
+  for (let i = 0; i < count; i++) {
+    const a = (i / count) * 2 * Math.PI;
+    litCandle(stage, add(at, [r * Math.cos(a), 0.02, r * Math.sin(a)]), 0.16);
+  }
+  for (let i = 0; i < 3; i++) {
+    const a = (i / 3) * 2 * Math.PI + 0.5;
+    const foot = add(at, [r * Math.cos(a), 0, r * Math.sin(a)]);
+    const top = add(at, [0, drop, 0]);
+    stage.mesh(
+      1,
+      1,
+      (u, v) => add(foot, [(top[0] - foot[0]) * v + u * 0.012, (top[1] - foot[1]) * v, (top[2] - foot[2]) * v]),
+      plain(),
+      IRON,
+    );
+  }
+  lathe(
+    stage,
+    add(at, [0, drop, 0]),
+    1,
+    [
+      [0.008, 0],
+      [0.008, 1.5],
+    ],
+    plain(),
+    IRON,
+  );
+  stage.light(add(at, [0, 0.25, 0]), '#ffb868', power, { fill: true });
 }
 
 /** A painted round shield hung on a wall, `r` across, at `at` facing -z in the current frame. */
@@ -325,5 +364,72 @@ export function spearRack(stage, base, count, h = 2.2) {
         IRON,
       );
     });
+  }
+}
+
+/** Gold bars stacked in crossed courses at `base`, turned by `yaw`: `courses` high, three to a course. */
+export function ingots(stage, base, courses, yaw = 0) {
+  const [l, w, h] = [0.24, 0.09, 0.06];
+  stage.at(base, [yaw], () => {
+    for (let c = 0; c < courses; c++) {
+      stage.at([0, c * h, 0], [c % 2 ? 90 : 0], () => {
+        for (let i = 0; i < 3 - (c === courses - 1 && courses > 2 ? 1 : 0); i++)
+          box(stage, [(i - 1) * (w + 0.012), 0, -l / 2], [w, h, l], plain(), GOLD);
+      });
+    }
+  });
+}
+
+/**
+ * A long cloth banner hung from a pole on a wall at `at`, facing -z in the current frame, `w` by `h`: a `field`
+ * colour with a `trim` border and a swallowtail foot.
+ */
+export function banner(stage, at, w, h, [field, trim]) {
+  const cloth = made(`banner ${field} ${trim}`, () =>
+    painted(
+      64,
+      192,
+      `<path d="M0 0H64V192L32 164L0 192Z" fill="${trim}"/><path d="M6 0H58V178L32 154L6 178Z" fill="${field}"/>` +
+        `<path d="M32 40L44 64L32 88L20 64Z" fill="${trim}"/><path d="M6 112H58" stroke="${trim}" stroke-width="5"/>`,
+      [{ cells: [3, 8], octaves: 3, colour: '#1a1008', strength: 0.7, offset: -0.35, name: 'banner folds' }],
+      { bump: 0.8 },
+    ),
+  );
+  const mask = made('banner mask', () => painted(64, 192, '<path d="M0 0H64V192L32 164L0 192Z" fill="#fff"/>'));
+  stage.flat(add(at, [-w / 2, 0, 0]), [w, 0, 0], [0, -h, 0], cloth, { mask, wrap: 0.4 });
+  lathe(
+    stage,
+    add(at, [-w / 2 - 0.06, 0.02, -0.02]),
+    1,
+    [
+      [0.015, 0],
+      [0.015, w + 0.12],
+    ],
+    plain(),
+    IRON,
+  );
+}
+
+/** A long runner of red cloth with a gold border laid along the floor from `z0` to `z1`, `w` wide, centred on `x`. */
+export function runner(stage, x, [z0, z1], w) {
+  const cloth = made('runner', () =>
+    painted(
+      64,
+      256,
+      '<rect width="64" height="256" fill="#c8963a"/><rect x="6" width="52" height="256" fill="#7a1c1c"/>' +
+        '<path d="M12 0V256M52 0V256" stroke="#c8963a" stroke-width="2"/>' +
+        repeat(
+          8,
+          (i) => `<path d="M32 ${i * 32 + 6}L44 ${i * 32 + 16}L32 ${i * 32 + 26}L20 ${i * 32 + 16}Z" fill="#a8402a"/>`,
+        ),
+      [{ cells: [4, 16], octaves: 3, colour: '#2a0a08', strength: 0.8, offset: -0.3, name: 'runner wear' }],
+      { bump: 0.5 },
+    ),
+  );
+  const length = z1 - z0;
+  for (let k = 0; k < Math.ceil(length / 2); k++) {
+    const a = z0 + k * 2;
+    const b = Math.min(z1, a + 2);
+    stage.flat([x - w / 2, 0.005, b], [w, 0, 0], [0, 0, a - b], cloth, { uv: [0, 0, 1, 0, 0, (b - a) / 2] });
   }
 }

@@ -1,10 +1,20 @@
-// Scene 6, the Attic: the roof space of the old house at dusk, the last of the sun coming in level through the
-// round gable window and lighting the dust, a lantern on the collar beam, the family's things put away for good.
+// Scene 6, the Attic: the roof space of the old house at dusk, the last of the sun coming in through the round
+// gable window, lighting the dust and laying a pool on the rug beside the children's old doll's house; a lantern
+// hangs from the collar beam over the family's things put away for good.
 import { bookPile, chest, crate } from '../kit/containers.mjs';
 import { candle, cobweb, lantern } from '../kit/fixtures.mjs';
 import { nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
 import { chair, rug } from '../kit/interior.mjs';
-import { birdcage, dressForm, dustSheet, hatbox, leaningPicture, roofSpace, suitcase } from '../kit/attic.mjs';
+import {
+  birdcage,
+  dollsHouse,
+  dressForm,
+  dustSheet,
+  hatbox,
+  leaningPicture,
+  roofSpace,
+  suitcase,
+} from '../kit/attic.mjs';
 import { painted } from '../kit/textures.mjs';
 
 const [LEFT, RIGHT, EAVES, RIDGE, BACK] = [-3.2, 3.2, 0.7, 3.4, 6.4];
@@ -39,21 +49,23 @@ function shell(stage) {
     cobweb(stage, [LEFT + 0.2, EAVES + 0.4, BACK - 0.05], [0.8, 0, 0], [0, 0.5, 0]);
     cobweb(stage, [0.05, RIDGE - 0.2, 3.2], [0.7, -0.3, 0], [0, 0, 0.6]);
   });
-  stage.light([0.6, 2.6, BACK + 9], '#ffb070', 1.5, {
-    aim: [-0.3, 0.2, 2.8],
-    span: 5.5,
+  stage.light([0.5, 5.5, BACK + 5], '#ffb070', 3.0, {
+    aim: [0.2, 0, 3.5],
+    span: 4,
     outside: 0,
-    shaft: 0.012,
+    shaft: 0.013,
     shaftTo: BACK - 0.05,
     soft: 2,
   });
-  lantern(stage, [-0.7, COLLAR - 0.05, 3.02], 1.8, { chain: 0.6, soft: 3 });
+  lantern(stage, [-1.15, COLLAR - 0.8, 3.02], 1.6, { chain: 0.8, soft: 3 });
   stage.light([0.5, 1.8, 0.6], '#8a90b8', 0.6, { fill: true });
 }
 
 function keepsakes(stage) {
   const random = stage.randomFor('keepsakes');
   stage.named('dress form', () => dressForm(stage, [-0.85, 0, 4.5]));
+  // The old doll's house, carried up when the children grew, stands on the rug at the edge of the sun.
+  stage.named('dolls house', () => dollsHouse(stage, [-0.5, 0, 3.75], [0.62, 0.5, 0.4], 0.28, 14));
   stage.named('chest', () => {
     chest(stage, [-2.0, 0, 3.4], [0.9, 0.55, 0.5], 14);
     // A patchwork quilt folded over the lid.
@@ -278,10 +290,10 @@ export default {
     focal: 1150,
     horizon: 450,
     enlarge: 3.6,
-    sky: '#9088a8',
+    sky: '#7a78b0',
     bounce: '#8a6040',
-    ambient: 0.8,
-    exposure: 1.55,
+    ambient: 0.5,
+    exposure: 1.7,
   },
   build(stage) {
     shell(stage);

@@ -1,13 +1,14 @@
-// Scene 29, the Ship: below deck on a night at sea, looking forward along the gun deck to the bow. Moonlight falls
-// through the open hatch on the ladder; lanterns swing from the beams over the cannon, the crew's hammocks, the
-// mess table with its chart and the stores stowed up into the bow.
+// Scene 29, the Ship: below deck on a night at sea, looking forward along the gun deck to the bow. A great lantern
+// hangs low by the ladder and lights the deck, the stores waiting by the hatch and the hammocks slung overhead;
+// smaller lanterns make pools over the cannon, the mess table with its chart and the stores stowed up into the bow,
+// and a little moonlight falls down the hatch.
 import { barrel, chest, crate, sack } from '../kit/containers.mjs';
 import { candle, lantern } from '../kit/fixtures.mjs';
 import { table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { boards, plain, wood } from '../kit/materials.mjs';
 import { ropeCoil } from '../kit/seaside.mjs';
-import { cannon, gunPort, hammock, hold, ladder } from '../kit/ship.mjs';
+import { cannon, gunPort, hammock, hold, hungCoil, ladder, signalFlags } from '../kit/ship.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -65,6 +66,8 @@ const CARGO = [
 ];
 
 const HEIGHT = 2.25;
+/** Old sailcloth, weathered darker than new canvas. */
+const CANVAS = '#b0a080';
 const HATCH = [-0.65, 0.65, 5.6, 7.0];
 
 function structure(stage) {
@@ -112,6 +115,23 @@ function structure(stage) {
       stage.peg([x, y - 0.02, 9.86], { drop: 0.7, width: 0.3 });
     }
   });
+  stage.named('hung rope', () => {
+    // Spare line coiled and hung on the frames above the stringer.
+    for (const [sign, z] of [
+      [-1, 1.7],
+      [-1, 4.9],
+      [1, 3.1],
+      [1, 6.2],
+    ]) {
+      const p = side(sign, z, 1.95);
+      stage.at([p[0] - sign * 0.09, 1.95, z], [sign * 90], () => hungCoil(stage, [0, 0, 0], 0.2));
+    }
+  });
+  stage.named('signal flags', () => {
+    // The spare signal flags, strung under the beams to dry.
+    signalFlags(stage, [-2.1, HEIGHT - 0.02, 4.5], [0.5, HEIGHT - 0.02, 5.3], 9, { sag: 0.35 });
+    signalFlags(stage, [-1.7, HEIGHT - 0.02, 9.0], [1.6, HEIGHT - 0.02, 9.8], 11, { sag: 0.2 });
+  });
   stage.named('ladder', () => ladder(stage, [0.05, 0, 5.75], HEIGHT + 0.2, 20, 0.6));
   // Moonlight down the hatch, and the night air above it.
   const sky = painted(
@@ -123,11 +143,11 @@ function structure(stage) {
   stage.flat([HATCH[0] - 0.5, HEIGHT + 1.6, HATCH[3] + 0.5], [HATCH[1] - HATCH[0] + 1, 0, 0], [0, 0, -3], sky, {
     glow: 1.2,
   });
-  stage.light([0.9, 12, 9.5], '#a8c0ff', 2.6, {
+  stage.light([0.9, 12, 9.5], '#a8c0ff', 1.5, {
     aim: [0, 0, 6.0],
     span: 6,
     outside: 0,
-    shaft: 0.02,
+    shaft: 0.01,
     soft: 2,
   });
 }
@@ -163,14 +183,16 @@ function guns(stage) {
 function quarters(stage) {
   const random = stage.randomFor('quarters');
   stage.named('hammocks', () => {
-    hammock(stage, [0.45, HEIGHT - 0.05, 8.2], [2.15, HEIGHT - 0.05, 8.9], { sag: 0.7, w: 0.8 });
-    hammock(stage, [-2.2, HEIGHT - 0.05, 8.7], [-0.55, HEIGHT - 0.05, 8.1], { sag: 0.65, w: 0.8 });
-    hammock(stage, [-1.8, HEIGHT - 0.05, 11.6], [-0.2, HEIGHT - 0.05, 11.9], { sag: 0.6, w: 0.8 });
+    hammock(stage, [0.45, HEIGHT - 0.05, 8.2], [2.15, HEIGHT - 0.05, 8.9], { sag: 0.7, w: 0.8, tint: CANVAS });
+    hammock(stage, [-2.2, HEIGHT - 0.05, 8.7], [-0.55, HEIGHT - 0.05, 8.1], { sag: 0.65, w: 0.8, tint: CANVAS });
+    hammock(stage, [-1.8, HEIGHT - 0.05, 11.6], [-0.2, HEIGHT - 0.05, 11.9], { sag: 0.6, w: 0.8, tint: CANVAS });
+    // One more slung fore and aft along the starboard side, over the stores.
+    hammock(stage, [1.75, HEIGHT - 0.05, 5.6], [1.6, HEIGHT - 0.05, 7.5], { sag: 0.5, w: 0.75, tint: CANVAS });
   });
   stage.named('mess table', () => {
     stage.at([1.05, 0, 2.7], [-8], () => table(stage, 1.25, 0.8, 0.78, wood('#6a4a2e')));
-    box(stage, [0.7, 0, 2.3], [0.36, 0.45, 0.36], wood('#5a3e26'));
-    stage.rest([0.6, 0.45, 2.2], [0.8, 0.45, 2.2], { room: 0.5, tag: 'table' });
+    // A keg for a stool.
+    barrel(stage, [0.7, 0, 2.3], 0.48);
     const chart = painted(
       200,
       140,
@@ -179,17 +201,18 @@ function quarters(stage) {
       [{ cells: [3, 3], octaves: 3, colour: '#7a5a30', strength: 0.9, offset: -0.4, name: 'chart stain' }],
     );
     stage.at([1.05, 0.785, 2.8], [-14], () => stage.flat([-0.35, 0, 0.24], [0.7, 0, 0], [0, 0, -0.48], chart));
-    candle(stage, [1.55, 0.78, 2.95], 0.12, 0.35);
+    candle(stage, [1.55, 0.78, 2.95], 0.12, 0.6);
   });
   stage.named('sea chest', () => {
     chest(stage, [-1.75, 0, 8.9], [0.9, 0.55, 0.5], 70);
     chest(stage, [2.0, 0, 6.9], [0.8, 0.5, 0.45], -75);
   });
   stage.named('lanterns', () => {
-    lantern(stage, [-0.9, 1.55, 3.6], 1.6, { chain: 0.5 });
-    lantern(stage, [1.3, 1.6, 7.4], 1.3, { chain: 0.45 });
-    lantern(stage, [1.55, 1.62, 4.1], 0.9, { chain: 0.48 });
-    lantern(stage, [0.2, 1.6, 12.2], 1.9, { chain: 0.45 });
+    // The great lantern by the ladder is the light of the hold; the others make pools fore and aft of it.
+    lantern(stage, [0.3, 1.2, 4.3], 2.6, { chain: 0.85, size: 1.7, soft: 3 });
+    lantern(stage, [-0.9, 1.55, 3.6], 1.5, { chain: 0.5 });
+    lantern(stage, [1.55, 1.62, 4.1], 1.1, { chain: 0.48 });
+    lantern(stage, [0.2, 1.6, 12.2], 2.2, { chain: 0.45 });
   });
   stage.named('rope', () => {
     ropeCoil(stage, [0.9, 0, 4.2], 0.26, 5, '#a8885a');
@@ -229,6 +252,14 @@ function stores(stage, random) {
       [1.55, 0, 10.3, 0.75],
     ])
       barrel(stage, [x, y, z], s);
+  });
+  stage.named('cargo', () => {
+    // Stores waiting to be struck down into the hold, under the great lantern.
+    crate(stage, [0.95, 0, 6.4], 0.55, 12);
+    crate(stage, [1.0, 0.45, 6.45], 0.45, -4);
+    barrel(stage, [1.55, 0, 6.0], 0.8);
+    sack(stage, [0.55, 0, 6.9], 0.5);
+    barrel(stage, [-0.45, 0, 5.35], 0.7);
   });
   stage.named('crates', () => {
     crate(stage, [-2.05, 0, 2.4], 0.6, 10);
@@ -270,6 +301,12 @@ function stores(stage, random) {
       [-0.4, 9.2, 0.5, 9.5],
       [0.6, 10.0, 1.2, 9.6],
       [-1.3, 10.1, -0.7, 9.8],
+      [-0.1, 2.0, 0.5, 2.2],
+      [0.1, 3.2, 0.7, 3.0],
+      [-1.5, 5.5, -1.0, 5.7],
+      [0.8, 1.6, 1.3, 1.8],
+      [-0.9, 1.5, -0.4, 1.7],
+      [-0.1, 7.8, 0.4, 8.0],
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
     // Spare planks laid along the side, and the foot of the stem post at the bow.
@@ -287,12 +324,12 @@ export default {
     eye: 1.45,
     focal: 1050,
     horizon: 500,
-    sky: '#5a6a90',
-    bounce: '#6a4a2a',
-    ambient: 0.5,
-    exposure: 1.6,
+    sky: '#3a7080',
+    bounce: '#8a5a2a',
+    ambient: 0.6,
+    exposure: 1.95,
     saturation: 1.15,
-    vignette: 1.2,
+    vignette: 1.1,
     // Lamplight is dim and the deck is long: small things are drawn a little larger than life to be found.
     enlarge: 3.2,
   },
