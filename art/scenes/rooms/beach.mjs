@@ -323,8 +323,8 @@ export default {
       multiple: ['crab', 3],
       difficulty: 'easy',
       extra: DAY_OUT,
-      // Crabs are the set's three of a kind, and a lobster beside them is too like one; goggles are left to set B,
-      // and ice cream to set B, where this set has a snow cone.
+      // Crabs are the set's three of a kind, and a lobster beside them is too like one; no goggles, and ice cream
+      // is left to set B, where this set has a snow cone.
       without: [
         'bikini',
         'water-pistol',
@@ -340,6 +340,8 @@ export default {
         'feather',
         'bucket',
         'compass',
+        // A rod's thin line is lost among the oars and the rolled mat.
+        'fishing-pole',
       ],
     },
     B: {
@@ -347,7 +349,8 @@ export default {
       multiple: ['oyster', 2],
       difficulty: 'hard',
       extra: CASTAWAY,
-      // A seashell is too like the oysters, sunglasses too like the goggles, a tennis racket too like the bat.
+      // A seashell is too like the oysters, a tennis racket too like the bat. Goggles shrink to a grey strap up on
+      // the jetty rail, and a flip-flop beside them passes for them.
       without: [
         'ice-cream',
         'pineapple',
@@ -357,7 +360,7 @@ export default {
         'world-map',
         'volleyball',
         'spiral-shell',
-        'sunglasses',
+        'goggles',
         'tennis',
         'magnifying-glass-tilted-left',
         'watch',

@@ -366,8 +366,9 @@ export default {
       multiple: ['red-apple', 2],
       difficulty: 'hard',
       extra: TRAVELLERS,
-      // The butcher's steak, not the bacon set A may show.
-      without: ['shield', 'bow-and-arrow', 'bacon'],
+      // The butcher's steak, not the bacon set A may show. The bouquet's wrapped stems and bow read as a straw hat
+      // beside the sun hat.
+      without: ['shield', 'bow-and-arrow', 'bacon', 'bouquet'],
     },
     C: {
       hunt: {

@@ -360,6 +360,9 @@ export default {
     forest(stage);
     foreground(stage);
     await dressing(stage);
+    // The temple's upper tiers and the wall tops beside it sit in green haze, too far and dim for a small thing to
+    // read as itself: things go on the lower tiers, the stair and the court.
+    stage.spots = stage.spots.filter(({ a, b }) => !b || !(a[0] > 1 && a[1] > 1.7 && a[2] > 9));
   },
   sets: {
     // Set A is what the explorers brought and dropped; set B what the forest and its creatures hide.

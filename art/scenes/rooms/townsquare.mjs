@@ -44,12 +44,13 @@ const MARKET = [
   'rose',
   'bouquet',
 ];
+// No rat: its pale fur melts into the limewash behind the stalls. No loose spoon: drawn that small, its bowl
+// reads as a brush.
 const FAIR = [
   'chicken',
   'goose',
   'duck',
   'owl',
-  'rat',
   'spider',
   'snail',
   'pear',
@@ -60,7 +61,6 @@ const FAIR = [
   'glass-of-milk',
   'butter',
   'bowl-with-spoon',
-  'spoon',
   'kitchen-knife',
   'hammer',
   'axe',

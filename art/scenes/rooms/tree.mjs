@@ -386,6 +386,8 @@ export default {
     shrine(stage);
     undergrowth(stage);
     await dressing(stage);
+    // The high tops of the far walls stand pale in the haze: a small grey thing up there is lost against it.
+    stage.spots = stage.spots.filter(({ a, b }) => !b || !(a[1] > 1.8 && a[2] > 10));
   },
   sets: {
     // Set A is what the forest's creatures gathered at the tree; set B what the old city left in its roots.

@@ -361,8 +361,8 @@ export default {
       multiple: ['shrimp', 3],
       difficulty: 'easy',
       extra: WRECKAGE,
-      // The octopus is left to set B, where the squid is not.
-      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus'],
+      // The octopus is left to set B, where the squid is not. Pale paper fades into the blue water: no scroll.
+      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus', 'scroll'],
     },
     B: {
       count: 30,

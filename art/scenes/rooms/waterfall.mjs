@@ -323,6 +323,8 @@ export default {
     } finally {
       stage.frame = square;
     }
+    // The top terrace is far and pale under the leaves: things go on the two below it.
+    stage.spots = stage.spots.filter(({ a, b }) => !b || a[1] < 5);
   },
   sets: {
     // Set A is what the water and its creatures bring to the banks; set B what visitors left at the spring.
@@ -330,7 +332,8 @@ export default {
       count: 30,
       multiple: ['spiral-shell', 3],
       difficulty: 'easy',
-      without: ['gem-stone'],
+      // A small crocodile on the bank reads as the pineapple's green crown, and the other way about.
+      without: ['gem-stone', 'crocodile'],
       extra: [
         'duck',
         'turtle',
