@@ -364,7 +364,6 @@ export default {
       extra: [
         'pencil',
         'straight-ruler',
-        'triangular-ruler',
         'paintbrush',
         'artist-palette',
         'scissors',
