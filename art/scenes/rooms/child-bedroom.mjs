@@ -323,7 +323,6 @@ export default {
         'magic-wand',
         'soccer-ball',
         'roller-skate',
-        'balloon',
         'black-cat',
         'mouse',
         'candy',
