@@ -300,7 +300,14 @@ export default {
     keepsakes(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['teddy-bear', 3], difficulty: 'easy', extra: TOYS },
+    A: {
+      count: 30,
+      multiple: ['teddy-bear', 3],
+      difficulty: 'easy',
+      extra: TOYS,
+      // A film strip is a thin dark band in the attic's dusk, and the tie's picture is a whole shirt.
+      without: ['film-frames', 'necktie'],
+    },
     B: {
       count: 30,
       multiple: ['sports-medal', 2],

@@ -13,6 +13,22 @@ const [LEFT, RIGHT, BACK, CEILING] = [-2.6, 2.6, 5.6, 2.9];
 const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 const UPSTAIRS = ['old-key', 'key', 'closed-book', 'pencil', 'black-cat', 'hiking-boot', 'closed-umbrella'];
 
+/** What still reads on the end-on rack: things that stand up squat. */
+const RACKED = [
+  'can',
+  'jar',
+  'bulb',
+  'bear',
+  'chess',
+  'clock',
+  'hourglass',
+  'rodent',
+  'candle',
+  'bell',
+  'doll',
+  'skate',
+];
+
 function room(stage) {
   // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.
   const wall = stone(28, 18, 50, { metres: 1.6, rows: 12, pits: 0.55, damp: 0.9 });
@@ -132,11 +148,14 @@ function workshop(stage) {
 
 function preserves(stage) {
   const random = stage.randomFor('preserves');
-  stage.named('rack', () =>
+  stage.named('rack', () => {
+    const first = stage.spots.length;
     stage.at([RIGHT - 0.45, 0, 4.3], [-90], () =>
       rack(stage, 1.7, 2.1, 5, { kinds: ['jar', 'jar', 'bottle', 'pot', 'gap'], random }),
-    ),
-  );
+    );
+    // The rack is seen end on: a long thing laid along a shelf shows as a sliver, so only what stands goes there.
+    for (const spot of stage.spots.slice(first)) spot.groups = RACKED;
+  });
   stage.named('barrels', () => {
     barrel(stage, [1.55, 0, 4.1], 0.85);
     barrel(stage, [-1.55, 0, 4.0], 0.8);
@@ -259,7 +278,13 @@ export default {
   sets: {
     // The keys are set C's hunt; what the house upstairs keeps as well is left to its rooms.
     A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy', without: UPSTAIRS },
-    B: { count: 30, multiple: ['light-bulb', 2], difficulty: 'hard', without: UPSTAIRS },
+    B: {
+      count: 30,
+      multiple: ['light-bulb', 2],
+      difficulty: 'hard',
+      // A magnifier is lost in the lantern's glare.
+      without: [...UPSTAIRS, 'magnifying-glass-tilted-left'],
+    },
     C: {
       hunt: { icon: 'key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },
     },

@@ -314,7 +314,6 @@ export default {
         'hair-pick',
         'candle',
         'closed-book',
-        'rolled-up-newspaper',
         'hot-beverage',
         'glasses',
         'watch',
@@ -382,7 +381,8 @@ export default {
         'rosette',
         'pear',
       ],
-      without: ['roll-of-paper'],
+      // A shower head is grey on the grey wall beside the shelf.
+      without: ['roll-of-paper', 'shower'],
     },
     // Bath ducks of painted rubber, in the colours a toy-shop sells them.
     C: {

@@ -209,7 +209,6 @@ export default {
       multiple: ['ribbon', 3],
       difficulty: 'easy',
       extra: [
-        'necktie',
         't-shirt',
         'jeans',
         'high-heeled-shoe',
@@ -217,7 +216,6 @@ export default {
         'hair-pick',
         'purse',
         'scarf',
-        'gloves',
         'womans-hat',
         'glasses',
         'watch',

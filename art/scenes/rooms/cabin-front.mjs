@@ -316,7 +316,8 @@ export default {
         'butterfly',
         'backpack',
       ],
-      without: ['deer', 'beaver', 'boar', 'eagle'],
+      // A sledge small enough for the yard is a wooden wedge, taken for the mousetrap.
+      without: ['deer', 'beaver', 'boar', 'eagle', 'sled'],
     },
     C: { hunt: { icon: 'mushroom', count: 20, hues: [-60, 40] } },
   },

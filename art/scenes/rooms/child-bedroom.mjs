@@ -323,7 +323,6 @@ export default {
         'magic-wand',
         'soccer-ball',
         'roller-skate',
-        'balloon',
         'black-cat',
         'mouse',
         'candy',
@@ -364,7 +363,6 @@ export default {
       extra: [
         'pencil',
         'straight-ruler',
-        'triangular-ruler',
         'paintbrush',
         'artist-palette',
         'scissors',

@@ -390,7 +390,6 @@ export default {
         'radio',
         'telephone',
         'parrot',
-        'nesting-dolls',
         'bouquet',
         'glasses',
         'gloves',

@@ -132,9 +132,9 @@ function portico(stage) {
     for (const x of [-2.05, -1.3, 1.3, 2.05]) column(stage, [x, FLOOR, 10.55], 3.4, 0.17);
     box(stage, [0, FLOOR + 3.4, 10.25], [4.9, 0.5, FRONT - 10.25], ashlar(38, 8, 72));
     pediment(stage, [0, FLOOR + 3.9, 10.25], 5.1, 1.15);
-    // The hooks on the columns and under the portico's beam.
+    // The hooks on the columns, in the lamplight; up under the beam a thing is grey on grey stone.
     for (const x of [-2.05, 2.05]) stage.peg([x, FLOOR + 2.1, 10.36], { drop: 0.9, width: 0.4 });
-    for (const x of [-1.7, 1.7]) stage.peg([x, FLOOR + 3.38, 10.3], { drop: 0.9, width: 0.4 });
+    for (const x of [-1.3, 1.3]) stage.peg([x, FLOOR + 1.9, 10.36], { drop: 0.8, width: 0.4 });
   });
   stage.named('balustrade', () => {
     balustrade(stage, [-2.6, -0.9], FLOOR, 10.2, 0.75);
@@ -404,7 +404,6 @@ export default {
         'basket',
         'womans-hat',
         'bird',
-        'fishing-pole',
         'compass',
       ],
     },
