@@ -382,7 +382,6 @@ const TRAIL = [
   'canned-food',
   'glasses',
   'watch',
-  'fishing-pole',
   'hot-beverage',
   'envelope',
 ];
@@ -401,7 +400,6 @@ const UNDERGROWTH = [
   'glasses',
   'maracas',
   'drum',
-  'fishing-pole',
   'bird',
   'worm',
   'bat',

@@ -353,7 +353,8 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['black-bird', 3], difficulty: 'easy', extra: FIELD },
-    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD },
+    // A pot plant set on the soil is one more green clump among the pumpkin leaves.
+    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD, without: ['potted-plant'] },
     // A thin ear is short across, so none is drawn much below life size.
     C: { hunt: { icon: 'ear-of-corn', count: 20, hues: [-40, 30], smallest: 1.1 } },
   },

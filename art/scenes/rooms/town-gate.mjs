@@ -342,7 +342,8 @@ export default {
       count: 30,
       multiple: ['bone', 2],
       difficulty: 'hard',
-      without: ['horseshoe'],
+      // The lock-and-key picture reads as a padlock alone, and the notices already show a red padlock.
+      without: ['horseshoe', 'locked-with-key'],
       extra: [
         'diya-lamp',
         'firecracker',

@@ -277,6 +277,9 @@ const STORES = [
   'scissors',
   'broom',
   'potted-plant',
+  'basket',
+  'carpentry-saw',
+  'hiking-boot',
 ];
 
 /** Treehouse things each set keeps to itself, so that the two hunts hide mostly different things. */
@@ -335,7 +338,14 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP, without: PUT_AWAY },
-    B: { count: 30, multiple: ['pineapple', 2], difficulty: 'hard', extra: STORES, without: AT_PLAY },
+    // A clipboard propped behind the window glass is lost in the pane's glare.
+    B: {
+      count: 30,
+      multiple: ['pineapple', 2],
+      difficulty: 'hard',
+      extra: STORES,
+      without: [...AT_PLAY, 'clipboard'],
+    },
     C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
   },
 };

@@ -351,7 +351,8 @@ export default {
       multiple: ['gem-stone', 3],
       difficulty: 'hard',
       extra: TREASURES,
-      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana'],
+      // A coil of rope vanishes into the thatch, and the camera reads as a dark block on the bench.
+      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana', 'knot', 'camera'],
     },
     C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180] } },
   },
