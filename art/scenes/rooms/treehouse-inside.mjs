@@ -167,8 +167,9 @@ function furnishing(stage) {
       ]) {
         const rad = (a * Math.PI) / 180;
         const p = [TRUNK.x + Math.cos(rad) * (TRUNK.r * 1.05), y, TRUNK.z + Math.sin(rad) * (TRUNK.r * 1.05)];
-        box(stage, [p[0], y - 0.03, p[2] - 0.1], [0.05, 0.05, 0.12], wood('#4a3020'));
-        stage.peg([p[0], y - 0.04, p[2] - 0.1], { drop: 0.5, width: 0.3 });
+        // A pale peg driven into the dark bark, stout enough to show what hangs from it.
+        box(stage, [p[0], y - 0.04, p[2] - 0.14], [0.08, 0.08, 0.18], wood('#b08a5c'));
+        stage.peg([p[0], y - 0.05, p[2] - 0.14], { drop: 0.5, width: 0.3 });
       }
     });
     stage.named('table', () => {
