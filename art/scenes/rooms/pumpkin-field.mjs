@@ -240,6 +240,10 @@ async function dressing(stage) {
   stage.light([-8, 10, 2], '#8898c8', 0.5, { fill: true });
 }
 
+/**
+ * What is dropped about the patch. No seedling: among the pumpkin leaves it is one more leaf. No hammer: its picture
+ * reads as a hatchet.
+ */
 const FIELD = [
   'rooster',
   'eggplant',
@@ -265,10 +269,8 @@ const FIELD = [
   'pear',
   'bone',
   'owl',
-  'hammer',
   'cucumber',
   'compass',
-  'seedling',
   'goose',
   'bat',
   'hiking-boot',
@@ -283,6 +285,8 @@ const FIELD = [
   'onion',
   'garlic',
   'chestnut',
+  'chicken',
+  'bucket',
 ];
 const ORCHARD = [
   'turkey',

@@ -287,6 +287,7 @@ export default {
       difficulty: 'easy',
       // The horseshoes are kept for the hunt.
       without: ['horseshoe'],
+      // No closed umbrella and no egg: on the sandy ground they read as a flat wedge and a bread roll.
       extra: [
         'diya-lamp',
         'dollar-banknote',
@@ -299,7 +300,6 @@ export default {
         'top-hat',
         'womans-hat',
         'billed-cap',
-        'closed-umbrella',
         'backpack',
         'handbag',
         'envelope',
@@ -334,7 +334,6 @@ export default {
         'cheese-wedge',
         'red-apple',
         'carrot',
-        'egg',
         'potato',
       ],
     },
