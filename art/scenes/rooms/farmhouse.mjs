@@ -338,8 +338,10 @@ export default {
   sets: {
     // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here; what is worn out of
     // doors is left to the garden too, and the kitchen keeps to its own things.
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: OUT_OF_PLACE },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: OUT_OF_PLACE },
+    // A letter among the white plates of the dresser is one more plate; butter beside a sponge is one of two yellow
+    // blocks; a slipper under the table sits in its shadow.
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope'] },
+    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe'] },
     C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
   },
 };

@@ -139,9 +139,18 @@ function house(stage) {
   });
 }
 
+/** How high on the dead tree a thing may still be hidden, in metres. */
+const HIGHEST_PERCH = 5.2;
+
 function yard(stage) {
   const random = stage.randomFor('yard');
-  stage.named('tree', () => deadTree(stage, [-3.6, 0, 8.6], 7.5, random, { lean: 10 }));
+  stage.named('tree', () => {
+    const ownSpots = stage.spots.length;
+    deadTree(stage, [-3.6, 0, 8.6], 7.5, random, { lean: 10 });
+    // Its crown reaches the top edge of the picture, far above where the eye goes: nothing perches up there.
+    const grown = stage.spots.splice(ownSpots);
+    stage.spots.push(...grown.filter((spot) => spot.a[1] < HIGHEST_PERCH));
+  });
   stage.named('trough', () => trough(stage, [2.0, 0, 8.4], 1.6, -6));
   stage.named('hitching rail', () => hitchingRail(stage, [0.1, 0, 8.9], 1.8, 4));
   stage.named('wagon', () => {

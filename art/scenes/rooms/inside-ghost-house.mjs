@@ -290,10 +290,12 @@ export default {
   },
   sets: {
     // Set A is what the family left behind; set B what the night has brought in since. Both share a few things.
+    // Neither hides the lock and key: at its size the key is lost and it reads as one more padlock.
     A: {
       count: 30,
       multiple: ['old-key', 3],
       difficulty: 'easy',
+      without: ['locked-with-key'],
       extra: [
         'ghost',
         'diya-lamp',
@@ -346,6 +348,7 @@ export default {
       count: 30,
       multiple: ['mouse', 2],
       difficulty: 'hard',
+      without: ['locked-with-key'],
       extra: [
         'ghost',
         'diya-lamp',

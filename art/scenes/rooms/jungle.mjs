@@ -356,7 +356,7 @@ async function dressing(stage) {
   stage.light([0, 10, 2], '#a0c8a0', 0.7, { fill: true });
 }
 
-/** What an explorer drops along the trail, and what lives by it. */
+/** What an explorer drops along the trail, and what lives by it (no seedling: among the ferns it is one more fern). */
 const TRAIL = [
   'parrot',
   'snake',
@@ -373,7 +373,6 @@ const TRAIL = [
   'nest-with-eggs',
   'axe',
   'basket',
-  'seedling',
   'owl',
   'bone',
   'telescope',
@@ -382,7 +381,6 @@ const TRAIL = [
   'canned-food',
   'glasses',
   'watch',
-  'fishing-pole',
   'hot-beverage',
   'envelope',
 ];
@@ -401,7 +399,6 @@ const UNDERGROWTH = [
   'glasses',
   'maracas',
   'drum',
-  'fishing-pole',
   'bird',
   'worm',
   'bat',

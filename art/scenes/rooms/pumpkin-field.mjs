@@ -240,6 +240,10 @@ async function dressing(stage) {
   stage.light([-8, 10, 2], '#8898c8', 0.5, { fill: true });
 }
 
+/**
+ * What is dropped about the patch. No seedling: among the pumpkin leaves it is one more leaf. No hammer: its picture
+ * reads as a hatchet.
+ */
 const FIELD = [
   'rooster',
   'eggplant',
@@ -265,10 +269,8 @@ const FIELD = [
   'pear',
   'bone',
   'owl',
-  'hammer',
   'cucumber',
   'compass',
-  'seedling',
   'goose',
   'bat',
   'hiking-boot',
@@ -283,6 +285,8 @@ const FIELD = [
   'onion',
   'garlic',
   'chestnut',
+  'chicken',
+  'bucket',
 ];
 const ORCHARD = [
   'turkey',
@@ -353,7 +357,8 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['black-bird', 3], difficulty: 'easy', extra: FIELD },
-    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD },
+    // A pot plant set on the soil is one more green clump among the pumpkin leaves.
+    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD, without: ['potted-plant'] },
     // A thin ear is short across, so none is drawn much below life size.
     C: { hunt: { icon: 'ear-of-corn', count: 20, hues: [-40, 30], smallest: 1.1 } },
   },

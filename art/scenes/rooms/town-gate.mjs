@@ -287,6 +287,7 @@ export default {
       difficulty: 'easy',
       // The horseshoes are kept for the hunt.
       without: ['horseshoe'],
+      // No closed umbrella and no egg: on the sandy ground they read as a flat wedge and a bread roll.
       extra: [
         'diya-lamp',
         'dollar-banknote',
@@ -299,7 +300,6 @@ export default {
         'top-hat',
         'womans-hat',
         'billed-cap',
-        'closed-umbrella',
         'backpack',
         'handbag',
         'envelope',
@@ -334,7 +334,6 @@ export default {
         'cheese-wedge',
         'red-apple',
         'carrot',
-        'egg',
         'potato',
       ],
     },
@@ -342,7 +341,8 @@ export default {
       count: 30,
       multiple: ['bone', 2],
       difficulty: 'hard',
-      without: ['horseshoe'],
+      // The lock-and-key picture reads as a padlock alone, and the notices already show a red padlock.
+      without: ['horseshoe', 'locked-with-key'],
       extra: [
         'diya-lamp',
         'firecracker',

@@ -104,13 +104,15 @@ function greatTree(stage) {
       }
     });
     stage.named('tree', () => {
-      // Stubs of old branches on the trunk below the deck.
+      // Stubs of old branches on the trunk below the deck, each with the pale wood of its broken end showing, so
+      // that what hangs there is seen to hang from something.
       for (const [dx, y] of [
         [-0.35, -1.4],
         [0.4, -2.1],
       ]) {
-        box(stage, [TRUNK.x + dx, y - 0.05, TRUNK.z - 0.95], [0.1, 0.1, 0.4], bark());
-        stage.peg([TRUNK.x + dx, y - 0.06, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
+        box(stage, [TRUNK.x + dx, y - 0.1, TRUNK.z - 0.95], [0.2, 0.2, 0.4], bark());
+        box(stage, [TRUNK.x + dx, y - 0.08, TRUNK.z - 0.96], [0.16, 0.16, 0.02], wood('#c09a68'));
+        stage.peg([TRUNK.x + dx, y - 0.11, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
       }
     });
     stage.named('pulley', () => {
@@ -277,6 +279,9 @@ const STORES = [
   'scissors',
   'broom',
   'potted-plant',
+  'basket',
+  'carpentry-saw',
+  'hiking-boot',
 ];
 
 /** Treehouse things each set keeps to itself, so that the two hunts hide mostly different things. */
@@ -335,7 +340,14 @@ export default {
   },
   sets: {
     A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP, without: PUT_AWAY },
-    B: { count: 30, multiple: ['pineapple', 2], difficulty: 'hard', extra: STORES, without: AT_PLAY },
+    // A clipboard propped behind the window glass is lost in the pane's glare.
+    B: {
+      count: 30,
+      multiple: ['pineapple', 2],
+      difficulty: 'hard',
+      extra: STORES,
+      without: [...AT_PLAY, 'clipboard'],
+    },
     C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
   },
 };

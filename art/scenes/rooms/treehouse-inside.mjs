@@ -167,8 +167,9 @@ function furnishing(stage) {
       ]) {
         const rad = (a * Math.PI) / 180;
         const p = [TRUNK.x + Math.cos(rad) * (TRUNK.r * 1.05), y, TRUNK.z + Math.sin(rad) * (TRUNK.r * 1.05)];
-        box(stage, [p[0], y - 0.03, p[2] - 0.1], [0.05, 0.05, 0.12], wood('#4a3020'));
-        stage.peg([p[0], y - 0.04, p[2] - 0.1], { drop: 0.5, width: 0.3 });
+        // A pale peg driven into the dark bark, stout enough to show what hangs from it.
+        box(stage, [p[0], y - 0.04, p[2] - 0.14], [0.08, 0.08, 0.18], wood('#b08a5c'));
+        stage.peg([p[0], y - 0.05, p[2] - 0.14], { drop: 0.5, width: 0.3 });
       }
     });
     stage.named('table', () => {
@@ -351,7 +352,8 @@ export default {
       multiple: ['gem-stone', 3],
       difficulty: 'hard',
       extra: TREASURES,
-      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana'],
+      // A coil of rope vanishes into the thatch, and the camera reads as a dark block on the bench.
+      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana', 'knot', 'camera'],
     },
     C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180] } },
   },

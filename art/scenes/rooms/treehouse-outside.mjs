@@ -139,7 +139,10 @@ function platform(stage) {
 function overhead(stage) {
   const random = stage.randomFor('overhead');
   stage.named('tree', () => {
+    const ownSpots = stage.spots.length;
     const path = bough(stage, [2.4, 4.4, 2.4], [-3.6, 3.3, 7.5], 0.26, random, { sag: 0.7 });
+    // The bough's upper run climbs out through the top of the picture: what stood on it would be cut by the frame.
+    stage.spots.splice(ownSpots, 1);
     for (const t of [0.3, 0.45, 0.6, 0.75]) {
       const [x, y, z] = path(t);
       stage.peg([x, y - 0.2 * (1 - 0.55 * t), z - 0.05], { drop: 0.9, width: 0.4 });
@@ -270,7 +273,20 @@ export default {
       multiple: ['coconut', 2],
       difficulty: 'hard',
       extra: LOOKOUT,
-      without: ['long-drum', 'tropical-fish', 'herb', 'robot', 'notebook', 'roasted-sweet-potato', 'mango'],
+      // Against the evening sky, maracas on the rail and a nest in the leaves of the bough are lost among the
+      // bunting and the greenery.
+      without: [
+        'long-drum',
+        'tropical-fish',
+        'herb',
+        'robot',
+        'notebook',
+        'roasted-sweet-potato',
+        'mango',
+        'maracas',
+        'nest-with-eggs',
+        'empty-nest',
+      ],
     },
     C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120] } },
   },

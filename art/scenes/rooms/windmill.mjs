@@ -217,6 +217,7 @@ export default {
       count: 30,
       multiple: ['duck', 3],
       difficulty: 'easy',
+      // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
         'goose',
         'wind-chime',
@@ -251,7 +252,6 @@ export default {
         'bell',
         'envelope',
         'pancakes',
-        'wrench',
         'butterfly',
         'snail',
         'teapot',
@@ -262,13 +262,13 @@ export default {
         'backpack',
         'carpentry-saw',
         'swan',
-        'donkey',
       ],
     },
     B: {
       count: 30,
       multiple: ['cookie', 2],
       difficulty: 'hard',
+      // No feather: blue in the grass it reads as a leaf or a glove.
       extra: [
         'chicken',
         'abacus',
@@ -298,7 +298,6 @@ export default {
         'locked',
         'yarn',
         'seedling',
-        'feather',
         'baseball',
         'turtle',
         'sandwich',
@@ -309,6 +308,9 @@ export default {
         'cow',
         'ram',
         'swan',
+        'bucket',
+        'pig',
+        'pie',
       ],
     },
     C: { hunt: { icon: 'bird', count: 20, hues: [-50, 40] } },
