@@ -416,7 +416,8 @@ export default {
   sets: {
     // What is carried in the street more than dropped in a garden is left to other scenes.
     A: { count: 30, multiple: ['rock', 3], difficulty: 'easy', without: STREET },
-    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard', without: STREET },
+    // A shovel fits no hiding place but the top of a pillar, where it lies behind the cap: the hunt has one.
+    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard', without: [...STREET, 'shovel'] },
     // Twenty tools of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
