@@ -2,6 +2,7 @@
 // fallen drums, ragged walls, a temple front over a great stair, hanging vines, ferns, and the green haze of the
 // forest behind, lit by warm sun through the canopy.
 import { seededRandom } from '../../lib/random.mjs';
+import { dress } from './icons.mjs';
 import { hsl } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
 import { box, lathe } from './shapes.mjs';
@@ -824,4 +825,26 @@ export function cascade(stage, [x, top, z], w, { reach = 0.9, spread = 0.4 } = {
       sprayCloud(),
       { glow: 0.85 },
     );
+}
+
+/**
+ * Dead leaves strewn over the near ground, `count` of them between `near` and `far` metres deep, each at most
+ * `spread` times `width(z)` either side of the middle; no set lists a leaf then.
+ */
+export async function leafLitter(stage, { count, near, far, spread, width }) {
+  const random = stage.randomFor('dressing');
+  for (let i = 0; i < count; i++) {
+    const z = random(near, far);
+    await dress(
+      stage,
+      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
+      [random(-spread, spread) * width(z), 0.005, z],
+      {
+        size: 0.14,
+        pose: 'l',
+        turn: random(-60, 60),
+        group: 'leaf',
+      },
+    );
+  }
 }

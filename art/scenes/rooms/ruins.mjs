@@ -2,7 +2,6 @@
 // the canopy in shafts and falls on the great stair, where the shrine's doorway waits in shadow at the top; a
 // broken colonnade runs down the left, a ragged wall with a carved frieze closes the right, and the forest has
 // taken back the flagstones with ferns, roots and hanging vines.
-import { dress } from '../kit/icons.mjs';
 import { jar } from '../kit/containers.mjs';
 import { bark, boulder, boulders, limb } from '../kit/frontier.mjs';
 import { lathe, box } from '../kit/shapes.mjs';
@@ -13,6 +12,7 @@ import {
   flagstones,
   frieze,
   hangingVines,
+  leafLitter,
   mossyStone,
   ruinedWall,
   templeStair,
@@ -316,21 +316,7 @@ function foreground(stage) {
 }
 
 async function dressing(stage) {
-  const random = stage.randomFor('dressing');
-  for (let i = 0; i < 14; i++) {
-    const z = random(4.5, 12);
-    await dress(
-      stage,
-      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
-      [random(-0.7, 0.7) * z * 0.6, 0.005, z],
-      {
-        size: 0.14,
-        pose: 'l',
-        turn: random(-60, 60),
-        group: 'leaf',
-      },
-    );
-  }
+  await leafLitter(stage, { count: 14, near: 4.5, far: 12, spread: 0.7, width: (z) => z * 0.6 });
   stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
 }
 

@@ -2,7 +2,6 @@
 // Its roots pour down over the lintel and the walls like wax; a beam of sun comes through the canopy onto the
 // doorway it has swallowed, and butterflies drift in the green shade among the ferns.
 import { jar } from '../kit/containers.mjs';
-import { dress } from '../kit/icons.mjs';
 import { boulder, boulders, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
@@ -20,7 +19,16 @@ import {
   thicket,
   tube,
 } from '../kit/jungle.mjs';
-import { fallenDrum, ferns, hangingVines, jungleTree, mossyStone, ruinedWall, stoneDoorway } from '../kit/ruins.mjs';
+import {
+  fallenDrum,
+  ferns,
+  hangingVines,
+  jungleTree,
+  leafLitter,
+  mossyStone,
+  ruinedWall,
+  stoneDoorway,
+} from '../kit/ruins.mjs';
 
 const TREE = [1.5, 0, 9.6];
 const [GIRTH, HEIGHT] = [1.25, 24];
@@ -345,21 +353,7 @@ function undergrowth(stage) {
 }
 
 async function dressing(stage) {
-  const random = stage.randomFor('dressing');
-  for (let i = 0; i < 18; i++) {
-    const z = random(3.5, 11);
-    await dress(
-      stage,
-      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
-      [random(-0.8, 0.8) * z * 0.7, 0.005, z],
-      {
-        size: 0.14,
-        pose: 'l',
-        turn: random(-60, 60),
-        group: 'leaf',
-      },
-    );
-  }
+  await leafLitter(stage, { count: 18, near: 3.5, far: 11, spread: 0.8, width: (z) => z * 0.7 });
   stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
 }
 

@@ -2,7 +2,6 @@
 // terraced wall of old stone into a green pool. Sun lights the falls against the shade of the forest; ferns and
 // vines crowd the terraces, and the pool's stone rim holds what the city's visitors left by the water.
 import { jar } from '../kit/containers.mjs';
-import { dress } from '../kit/icons.mjs';
 import { boulder, boulders } from '../kit/frontier.mjs';
 import { ground } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
@@ -26,6 +25,7 @@ import {
   foam,
   frieze,
   hangingVines,
+  leafLitter,
   mossyStone,
   pool,
   reflection,
@@ -275,21 +275,7 @@ function greenery(stage) {
 }
 
 async function dressing(stage) {
-  const random = stage.randomFor('dressing');
-  for (let i = 0; i < 10; i++) {
-    const z = random(5, 7.4);
-    await dress(
-      stage,
-      random.pick(['fallen-leaf', 'leaf-fluttering-in-wind']),
-      [random(-0.7, 0.7) * (z - 2), 0.005, z],
-      {
-        size: 0.14,
-        pose: 'l',
-        turn: random(-60, 60),
-        group: 'leaf',
-      },
-    );
-  }
+  await leafLitter(stage, { count: 10, near: 5, far: 7.4, spread: 0.7, width: (z) => z - 2 });
   stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
 }
 
