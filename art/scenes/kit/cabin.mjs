@@ -6,6 +6,26 @@ import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
 /**
+ * Where a log of radius `r` at height `y` runs along `[x0, x1]`: the stretch less the openings it crosses, each
+ * `[left, right, bottom, top]`. Stubs shorter than 5 cm are left out.
+ */
+export function logRuns([x0, x1], y, r, openings) {
+  let pieces = [[x0, x1]];
+  for (const [a, b, bottom, top] of openings) {
+    if (y + r < bottom || y - r > top) continue;
+    pieces = pieces.flatMap(([p, q]) =>
+      b <= p || a >= q
+        ? [[p, q]]
+        : [
+            [p, a],
+            [b, q],
+          ].filter(([m, n]) => n - m > 0.05),
+    );
+  }
+  return pieces;
+}
+
+/**
  * A wall of round logs along x from `x0` to `x1` at depth z, from the floor to `h`, with `openings` ([x0, x1, y0,
  * y1]) left for windows and doors; in the current frame.
  */
@@ -13,18 +33,7 @@ export function logWall(stage, [x0, x1], z, h, openings = [], { r = 0.12, textur
   const courses = Math.ceil(h / (r * 1.9));
   for (let k = 0; k < courses; k++) {
     const y = r + k * r * 1.9;
-    let pieces = [[x0, x1]];
-    for (const [a, b, bottom, top] of openings) {
-      if (y + r < bottom || y - r > top) continue;
-      pieces = pieces.flatMap(([p, q]) =>
-        b <= p || a >= q
-          ? [[p, q]]
-          : [
-              [p, a],
-              [b, q],
-            ].filter(([m, n]) => n - m > 0.05),
-      );
-    }
+    const pieces = logRuns([x0, x1], y, r, openings);
     for (const [p, q] of pieces) {
       rod(stage, [p, y, z], q - p, r, texture, { repeatV: Math.max(1, Math.round((q - p) / 1.2)) });
       // Chinking of pale clay in the seam behind the log.

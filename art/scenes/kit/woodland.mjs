@@ -2,6 +2,7 @@
 // roof, with its porch, lit window and stone chimney; tree stumps, a chopping block, a sawhorse, tall trunks
 // going off into the haze, and ground deep in fallen leaves.
 import { seededRandom } from '../../lib/random.mjs';
+import { logRuns } from './cabin.mjs';
 import { boards, hsl, paint, plain, stone, wood } from './materials.mjs';
 import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
@@ -122,18 +123,7 @@ function logWall(stage, [x0, x1], z, y0, courses, r, openings, { ends = 0.16, te
   for (let k = 0; k < courses; k++) {
     const y = y0 + r + k * r * 1.9;
     // Where the log runs along this course: the wall's length less the openings it crosses.
-    let pieces = [[x0 - ends, x1 + ends]];
-    for (const [a, b, bottom, top] of openings) {
-      if (y + r < bottom || y - r > top) continue;
-      pieces = pieces.flatMap(([p, q]) =>
-        b <= p || a >= q
-          ? [[p, q]]
-          : [
-              [p, a],
-              [b, q],
-            ].filter(([m, n]) => n - m > 0.05),
-      );
-    }
+    const pieces = logRuns([x0 - ends, x1 + ends], y, r, openings);
     for (const [p, q] of pieces)
       rod(stage, [p, y, z], q - p, r, texture, { repeatV: Math.max(1, Math.round((q - p) / 1.2)) });
   }
