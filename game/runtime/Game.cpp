@@ -162,6 +162,9 @@ void Game::resume() {
 void Game::dispose() {
   scope_.clear();
   retreat_.clear();
+  // The screen on show goes as a switch of screens would take it, while the windows that it uses are still here:
+  // a level still loading would otherwise go on to build itself on what is gone.
+  if (Screen* screen = global()._gameEngine._currentScreen) screen->Kill();
   // The window layer may still be loading, and it draws into the screen layer, which goes with the display.
   global()._windowDisplay = nullptr;
   global().windowLoaded = false;

@@ -59,6 +59,20 @@ class Faults : public PlayTest {
   }
 };
 
+// The host may take the game away at any frame, a level half loaded among them: what the level waits for goes too.
+TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
+  startApp();
+  context().gameMode = GameMode::CLASSIC_MODE;
+  context().newGame = true;
+  global()._game->fadeToScreen(play());
+  ASSERT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == &gameScreen(); }));
+  ASSERT_FALSE(play().ready) << "the level is still loading";
+  global()._game->dispose();
+  game->step(30);
+  EXPECT_FALSE(play().ready);
+  EXPECT_EQ(play()._HOClass, nullptr);
+}
+
 TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   startApp();
   saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
