@@ -608,6 +608,11 @@ void GameScreen::setMemoryList(bool show) {
   if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(show);
 }
 
+std::vector<platform::Rect> GameScreen::memoryListBounds() const {
+  if (const HOClassMemory* memory = memoryEngine()) return memory->memoryListBounds();
+  return {};
+}
+
 bool tutorialOnEarlyLine() {
   const TutorialOverlay& tutorial = windows().tutorial();
   return tutorial.countText < static_cast<int>(tutorial.script.journal.size()) - 1;

@@ -54,6 +54,7 @@ class GameScreen : public Screen, public PlayScreenLink {
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
+  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
   /// The engine of a Memory level, or null.
   [[nodiscard]] HOClassMemory* memoryEngine() const;
   void OnKeyDown(platform::Key key) override;

@@ -128,6 +128,17 @@ void HOClassMemory::setMemoryList(bool showList) {
   }
 }
 
+std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
+  std::vector<platform::Rect> shown;
+  for (const auto& entry : itemTextUIAr) {
+    if (entry->visible && !entry->itemIsFound) shown.push_back(entry->transform().apply(entry->textBounds()));
+  }
+  for (const auto& icon : itemUIAr) {
+    if (icon->display->visible && !icon->itemIsFound) shown.push_back(icon->display->bounds());
+  }
+  return shown;
+}
+
 void HOClassMemory::moveDisplayItems() {
   for (const auto& entry : itemTextUIAr) entry->setPosition(300, 1500);
   for (const auto& icon : itemUIAr) icon->display->setPosition(300, 1500);

@@ -18,6 +18,8 @@ class HOClassMemory : public HOClass {
 
   /// True lays the unfound entries out over everything to be memorised; false hides them all beside the counter.
   void setMemoryList(bool showList);
+  /// Where the entries laid out to be memorised show, in the play layer; none while the list is hidden.
+  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const;
   /// Parks the entries below the stage while the help page is up.
   void moveDisplayItems();
 

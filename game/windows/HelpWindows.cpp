@@ -1,6 +1,7 @@
 // The help page that opens as a level of a new kind starts, the pages of how to play, the memorise countdown and the
 // bonus-level notice.
 
+#include <algorithm>
 #include <cmath>
 
 #include "game/model/TGlobalClass.h"
@@ -91,6 +92,20 @@ void showHowToPlay(TWindowDisplay& windows) {
   });
 }
 
+/// The countdown stands in the panel's middle, unless the list to memorise reaches through it, as a long list of
+/// words does: then it goes between the list and the start button.
+void keepCountdownClear(TWindowDisplay& windows, const std::vector<platform::Rect>& list) {
+  ExtendTextField& countdown = *windows.widgets().large.info;
+  const platform::Rect line = countdown.transform().apply(countdown.textBounds());
+  if (std::ranges::none_of(list, [&line](const platform::Rect& entry) { return entry.intersects(line); })) return;
+  double listBottom = 0;
+  for (const platform::Rect& entry : list) listBottom = std::max(listBottom, entry.bottom());
+  const double buttonTop = windows.widgets().large.centre->bounds().y;
+  countdown.boxHeight = buttonTop - listBottom;
+  countdown.centerPivot();
+  countdown.y = (listBottom + buttonTop) / 2;
+}
+
 void showMemorize(TWindowDisplay& windows) {
   Panel& panel = windows.large();
   panel.open(text("W_memorize_it_title"));
@@ -107,6 +122,7 @@ void showMemorize(TWindowDisplay& windows) {
     // Before its first second has begun to run, the countdown shows the whole time to memorise.
     windows.showMemorizeCount(int(std::ceil(play->memorizeDuration)));
     play->setMemoryList(true);
+    keepCountdownClear(windows, play->memoryListBounds());
   }
 }
 

@@ -2,8 +2,11 @@
 // screens, so that they need nothing else of it.
 #pragma once
 
+#include <vector>
+
 #include "game/windows/TWindowState.h"
 #include "platform/core/Xml.h"
+#include "platform/display/Geometry.h"
 
 namespace game {
 
@@ -26,6 +29,8 @@ class PlayScreenLink {
   virtual void setBonusScore() = 0;
   /// Shows or hides the items to memorise over the scene, in a memory level.
   virtual void setMemoryList(bool show) = 0;
+  /// Where the items to memorise show; none while they are hidden.
+  [[nodiscard]] virtual std::vector<platform::Rect> memoryListBounds() const = 0;
 
   /// The last time bonus; 0 at each level start.
   int bonusScore = 0;

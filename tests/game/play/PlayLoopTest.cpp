@@ -3,6 +3,7 @@
 #include "game/play/Spotlight.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/TNonStateButton.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
@@ -112,6 +113,28 @@ TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   EXPECT_FALSE(play().onMemorize);
   EXPECT_FALSE(windows().windowOpen());
   context().relaxModeOn = false;
+}
+
+TEST_F(PlayTest, TheListToMemoriseLeavesItsCountdownAndStartButtonClear) {
+  for (const FindMode find : {FindMode::PICTURE_MODE, FindMode::WORD_MODE}) {
+    for (const Difficulty difficulty :
+         {Difficulty::CASUAL_DIFFICULTY, Difficulty::NORMAL_DIFFICULTY, Difficulty::CHALLENGE_DIFFICULTY}) {
+      startFree({.mode = GameMode::MEMORY_MODE, .find = find, .difficulty = difficulty});
+      ASSERT_EQ(windows().activeState, TWindowState::SETUP_MEMORY_ITEM);
+      const std::vector<platform::Rect> list = play().memoryListBounds();
+      ASSERT_EQ(std::ssize(list), context().maxItems) << "the whole list shows";
+      const ExtendTextField& countdown = *windows().widgets().large.info;
+      const platform::Rect line = countdown.transform().apply(countdown.textBounds());
+      const double buttonTop = windows().widgets().large.centre->bounds().y;
+      for (const platform::Rect& entry : list) {
+        EXPECT_FALSE(entry.intersects(line)) << context().maxItems << (find == FindMode::WORD_MODE ? " words" : "");
+        EXPECT_LT(entry.bottom(), buttonTop);
+      }
+      EXPECT_LT(line.bottom(), buttonTop);
+      closeStartWindow();
+      EXPECT_TRUE(play().memoryListBounds().empty()) << "the list is put away";
+    }
+  }
 }
 
 TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {

@@ -38,8 +38,11 @@ struct PlayStandIn : Screen, PlayScreenLink {
   void onLevelComplete() override { calls.push_back("next"); }
   void setBonusScore() override { calls.push_back("bonus"); }
   void setMemoryList(bool show) override { calls.push_back(show ? "list shown" : "list hidden"); }
+  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override { return memoryList; }
 
   int starts = 0;
+  /// Where the items to memorise show, as the windows are told.
+  std::vector<platform::Rect> memoryList;
   std::vector<std::string> calls;
 };
 
