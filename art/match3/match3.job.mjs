@@ -12,7 +12,7 @@ export default async function bake(job, part) {
     checkTilesApart();
     const pictures = {};
     for (const name of Object.keys(TILES)) pictures[name] = draw(TILE, TILE, tile(name));
-    for (const name of Object.keys(GOAL_ITEMS)) pictures[name] = draw(TILE, TILE, goalItem(name));
+    for (const name of GOAL_ITEMS) pictures[name] = draw(TILE, TILE, goalItem(name));
     await writeAtlas(job, 'match3', pictures);
   } else if (part === 'frame') {
     await writePicture(job, 'match3_BG', draw(STAGE.width, STAGE.height, boardFrame()));

@@ -1,6 +1,7 @@
 // The match-3 tiles and goal items. Each tile kind is an object on a bevelled token of its own shape and colour, so
 // that two kinds that can share a board differ in outline and in hue, and not only in the object on them.
 import { COLORS, materials, notoPicture } from '../interface/kit.mjs';
+import { KEEPSAKE_PAINTS, keepsake, STORY_FINDS } from '../story/magic-items.mjs';
 
 export const TILE = 64;
 const TOKEN = 58;
@@ -51,16 +52,8 @@ export const BOARDS = {
   arcade: [['camera', 'hat'], ['love'], ['flashlight'], ['flower', 'light_bulb'], ['candle', 'poison_bottle'], ['pot']],
 };
 
-/** The story's goal items, one for each chapter. */
-export const GOAL_ITEMS = {
-  pendant: 'nazar-amulet',
-  lantern: 'red-paper-lantern',
-  hourglass: 'hourglass-not-done',
-  bloodring: 'ring',
-  seashell: 'spiral-shell',
-  box: 'treasure-chest',
-  scroll_portal: 'scroll',
-};
+/** The story's goal items, one for each chapter: the keepsakes and finds that the story shows. */
+export const GOAL_ITEMS = STORY_FINDS;
 
 /** Fails by name when two tiles that can meet on a board share a token's shape or colour. */
 export function checkTilesApart() {
@@ -116,5 +109,5 @@ export function goalItem(name) {
     </radialGradient>
     <circle cx="32" cy="32" r="32" fill="url(#goal-glow)"/>
     <circle cx="32" cy="32" r="25" fill="url(#bronze)" stroke="url(#brass)" stroke-width="4" filter="url(#bevel-2)"/>
-    ${standing(notoPicture(GOAL_ITEMS[name], size, { x: (TILE - size) / 2, y: (TILE - size) / 2 }))}`;
+    ${KEEPSAKE_PAINTS}${standing(keepsake(name, { x: TILE / 2, y: TILE / 2, size }))}`;
 }

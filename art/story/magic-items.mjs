@@ -4,7 +4,7 @@ import { renderSvg } from '../lib/svg.mjs';
 
 const SIZE = 128;
 
-const PAINTS = `
+export const KEEPSAKE_PAINTS = `
   <linearGradient id="keepsake-gold" x2="1" y2="1">
     <stop stop-color="#fff0b0"/><stop offset=".4" stop-color="#dca63c"/><stop offset="1" stop-color="#7c4a14"/>
   </linearGradient>
@@ -119,10 +119,15 @@ const DRAWINGS = { pendant, lantern, hourglass, bloodring, seashell, box, scroll
 export const MAGIC_ITEMS = ['pendant', 'lantern', 'hourglass', 'bloodring', 'seashell'];
 export const STORY_FINDS = Object.keys(DRAWINGS);
 
-/** Markup of the item in a square of `size`, centred on `x`, `y`. */
-export function magicItem(name, { x = 0, y = 0, size = SIZE } = {}) {
+/** The item in a square of `size`, centred on `x`, `y`, without the paints it is drawn in (`KEEPSAKE_PAINTS`). */
+export function keepsake(name, { x = 0, y = 0, size = SIZE } = {}) {
   const place = `translate(${x} ${y}) scale(${size / SIZE}) translate(-64 -64)`;
-  return `${PAINTS}<g transform="${place}">${DRAWINGS[name]()}</g>`;
+  return `<g transform="${place}">${DRAWINGS[name]()}</g>`;
+}
+
+/** Markup of the item in a square of `size`, centred on `x`, `y`. */
+export function magicItem(name, place = {}) {
+  return `${KEEPSAKE_PAINTS}${keepsake(name, place)}`;
 }
 
 export function magicItemPicture(name, size) {
