@@ -29,6 +29,6 @@ std::string text(std::string_view key) { return global().LanguageXMLList->text(k
 
 std::vector<std::string> textList(std::string_view key) { return global().LanguageXMLList->list(key); }
 
-std::string withLineBreaks(std::string text) { return platform::replaceAll(text, "\\n", "\n"); }
+std::string withLineBreaks(std::string_view text) { return platform::replaceAll(text, "\\n", "\n"); }
 
 }  // namespace game

@@ -37,6 +37,6 @@ class TextTable {
 [[nodiscard]] platform::Signal<>& languageChanged();
 
 /// Turns each backslash followed by n into a line break.
-[[nodiscard]] std::string withLineBreaks(std::string text);
+[[nodiscard]] std::string withLineBreaks(std::string_view text);
 
 }  // namespace game

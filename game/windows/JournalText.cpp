@@ -7,7 +7,7 @@ namespace game {
 
 std::string journalText(int index) { return withJournalEscapes(text("diary_pages_" + std::to_string(index + 1))); }
 
-std::string withJournalEscapes(std::string text) {
+std::string withJournalEscapes(std::string_view text) {
   return withLineBreaks(platform::replaceAll(text, "_QUOTE2_", "\""));
 }
 

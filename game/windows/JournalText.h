@@ -10,6 +10,6 @@ constexpr int kJournalPageCount = 6;
 /// Page `index`, from 0, ready to be shown.
 [[nodiscard]] std::string journalText(int index);
 /// Turns the text table's escapes for quotes and line breaks into the real things.
-[[nodiscard]] std::string withJournalEscapes(std::string text);
+[[nodiscard]] std::string withJournalEscapes(std::string_view text);
 
 }  // namespace game

@@ -34,7 +34,7 @@ constexpr int kJournalLessonLevel = 11;
 constexpr platform::Point kJournalIcon{130, 578};
 
 void loadInto(platform::AssetStore& store, platform::Scope& owner, const std::vector<std::string>& files,
-              std::function<void()> done) {
+              const std::function<void()>& done) {
   for (const std::string& file : files) store.enqueue(file);
   store.loadQueue(
       owner,

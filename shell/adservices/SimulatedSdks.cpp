@@ -18,11 +18,11 @@ SdkCall load(Events filled, Events unfilled) {
   return {.kind = Kind::Load, .filled = std::move(filled), .unfilled = std::move(unfilled)};
 }
 /// An interstitial: `ended` when it closes, `failed` when it can't be had or played.
-SdkCall interstitial(Events ended, Events failed = {}, Kind kind = Kind::Show) {
+SdkCall interstitial(Events ended, const Events& failed = {}, Kind kind = Kind::Show) {
   return {.kind = kind, .filled = std::move(ended), .unfilled = failed, .failed = failed};
 }
 /// A video: `watched` at its end, `early` when closed before, `failed` when it can't be had or played.
-SdkCall video(Events watched, Events early, Events failed) {
+SdkCall video(Events watched, Events early, const Events& failed) {
   return {.kind = Kind::Show,
           .filled = std::move(watched),
           .unfilled = failed,

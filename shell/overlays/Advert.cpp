@@ -24,7 +24,7 @@ Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHand
   textDebug("loading ad");
   loadAppFile(
       scope(), imageUrl,
-      [this](std::string bytes) {
+      [this](const std::string& bytes) {
         try {
           picture_->texture = platform::Texture(platform::Bitmap::decode(bytes, imageUrl));
         } catch (const platform::Error& error) {

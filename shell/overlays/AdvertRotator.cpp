@@ -4,7 +4,7 @@
 
 namespace shell::overlays {
 
-AdvertRotator::AdvertRotator(const std::vector<platform::Xml>& adverts, std::shared_ptr<IURLHandler> urlHandler,
+AdvertRotator::AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
                              const std::string& gameId) {
   for (const platform::Xml& advert : adverts) adverts_.push_back(std::make_shared<Advert>(advert, urlHandler, gameId));
   showAdvert(0);

@@ -14,7 +14,7 @@ namespace shell::overlays {
 class AdvertRotator : public platform::Sprite {
  public:
   /// Every advert starts loading its picture now, shown or not; the first is shown.
-  AdvertRotator(const std::vector<platform::Xml>& adverts, std::shared_ptr<IURLHandler> urlHandler,
+  AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
                 const std::string& gameId);
 
   void showAdvert(int index);

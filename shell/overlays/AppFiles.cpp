@@ -33,24 +33,26 @@ bool isWebAddress(const std::string& address) {
 void loadAppFile(platform::Scope& owner, const std::string& address, std::function<void(std::string bytes)> loaded,
                  std::function<void(const std::string& error)> failed) {
   if (isWebAddress(address)) {
-    static_cast<void>(
-        platform::http().send(owner, {.url = address}, [loaded, failed](const platform::HttpResponse& reply) {
+    static_cast<void>(platform::http().send(
+        owner, {.url = address},
+        [loaded = std::move(loaded), failed = std::move(failed)](const platform::HttpResponse& reply) {
           if (!reply.ok()) return failed(reply.error);
           loaded(reply.body);
         }));
     return;
   }
-  platform::clock().after(owner, platform::Seconds(0), [address, loaded, failed] {
-    const auto file = shippedFile(address);
-    if (!file) return failed(address + ": not a file of the app");
-    std::string bytes;
-    try {
-      bytes = platform::readFile(*file);
-    } catch (const platform::Error& error) {
-      return failed(error.what());
-    }
-    loaded(std::move(bytes));
-  });
+  platform::clock().after(owner, platform::Seconds(0),
+                          [address, loaded = std::move(loaded), failed = std::move(failed)] {
+                            const auto file = shippedFile(address);
+                            if (!file) return failed(address + ": not a file of the app");
+                            std::string bytes;
+                            try {
+                              bytes = platform::readFile(*file);
+                            } catch (const platform::Error& error) {
+                              return failed(error.what());
+                            }
+                            loaded(std::move(bytes));
+                          });
 }
 
 }  // namespace shell::overlays

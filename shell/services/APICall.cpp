@@ -43,29 +43,31 @@ void APICall::send(platform::Scope& owner, std::string_view base, std::string_vi
   platform::trace(traceLine(base, name, arguments, hidden));
   if (base.empty()) {
     // As a network failure would, the answer comes later and not inside the caller's own call.
-    platform::clock().after(owner, platform::Seconds(0), [onError] {
+    platform::clock().after(owner, platform::Seconds(0), [onError = std::move(onError)] {
       if (onError) onError(failureOf("the server is offline"));
     });
     return;
   }
   platform::HttpRequest request{
       .url = address(base, name, arguments), .timeout = kTimeout, .mostBytes = kMostReplyBytes};
-  platform::http().send(
-      owner, std::move(request), [failure, onSuccess, onError](const platform::HttpResponse& response) {
-        if (!response.ok()) {
-          if (onError) onError(failureOf(response.error));
-          return;
-        }
-        const auto reply = platform::tryParseJson(response.body);
-        if (!reply || reply->isNull()) return;
-        const bool failed = failure == Failure::AnyErrorMember ? reply->has("error")
-                                                               : reply->has("error") && !(*reply)["error"].isNull();
-        if (failed) {
-          if (onError) onError(*reply);
-        } else if (onSuccess) {
-          onSuccess(*reply);
-        }
-      });
+  platform::http().send(owner, std::move(request),
+                        [failure, onSuccess = std::move(onSuccess),
+                         onError = std::move(onError)](const platform::HttpResponse& response) {
+                          if (!response.ok()) {
+                            if (onError) onError(failureOf(response.error));
+                            return;
+                          }
+                          const auto reply = platform::tryParseJson(response.body);
+                          if (!reply || reply->isNull()) return;
+                          const bool failed = failure == Failure::AnyErrorMember
+                                                  ? reply->has("error")
+                                                  : reply->has("error") && !(*reply)["error"].isNull();
+                          if (failed) {
+                            if (onError) onError(*reply);
+                          } else if (onSuccess) {
+                            onSuccess(*reply);
+                          }
+                        });
 }
 
 }  // namespace shell::services

@@ -101,12 +101,12 @@ void QVCoinsAPI::transfer(std::string_view name, const std::string& currency, st
                                {"game_id", std::to_string(gameId)}});
   call(
       name, fields,
-      [successCallback](const platform::Value& reply) {
+      [successCallback = std::move(successCallback)](const platform::Value& reply) {
         platform::trace("Succesful Transfer");
         requestBalance();
         if (successCallback) successCallback(reply);
       },
-      [failedCallback](const platform::Value& error) {
+      [failedCallback = std::move(failedCallback)](const platform::Value& error) {
         platform::trace("Transfer Error " + platform::toJson(error));
         requestBalance();
         if (failedCallback) failedCallback(error);
@@ -123,7 +123,7 @@ void QVCoinsAPI::getCurrencySchemas() {
 }
 
 std::string QVCoinsAPI::formatCurrency(const std::string& currency, double amount) {
-  const std::string text = platform::numberToText(amount);
+  std::string text = platform::numberToText(amount);
   const auto schema = currencies.find(currency);
   if (schema == currencies.end()) return text;
   // A schema without a prefix or a suffix has none.

@@ -17,8 +17,8 @@ platform::Scope& requests() {
 }
 
 /// Sends one call with the fields every call carries, or fails it before `init`.
-void call(std::string_view name, platform::HttpFields fields, const QVGameDataAPI::Callback& onSuccess,
-          const QVGameDataAPI::Callback& onError, bool initialized) {
+void call(std::string_view name, platform::HttpFields fields, QVGameDataAPI::Callback onSuccess,
+          QVGameDataAPI::Callback onError, bool initialized) {
   if (!initialized) {
     platform::trace(std::string("[QVGameDataAPI] ") + std::string(kNotInitialized));
     platform::Value error;
@@ -29,8 +29,8 @@ void call(std::string_view name, platform::HttpFields fields, const QVGameDataAP
   fields.insert(
       fields.begin(),
       {{"game_id", QVGameDataAPI::gameId}, {"device", QVGameDataAPI::deviceId}, {"context", QVGameDataAPI::context}});
-  APICall::send(requests(), QVGameDataAPI::serverAddress(), name, fields, APICall::Failure::AnyErrorMember, onSuccess,
-                onError);
+  APICall::send(requests(), QVGameDataAPI::serverAddress(), name, fields, APICall::Failure::AnyErrorMember,
+                std::move(onSuccess), std::move(onError));
 }
 
 }  // namespace
@@ -50,13 +50,13 @@ void QVGameDataAPI::init(const std::string& gameId, const std::string& deviceId,
 void QVGameDataAPI::logStat(int stat, const std::string& data, Callback onSuccess, Callback onError) {
   platform::HttpFields fields{{"stat", std::to_string(stat)}};
   if (!data.empty()) fields.emplace_back("data", data);
-  call("logStat", std::move(fields), onSuccess, onError, initialized_);
+  call("logStat", std::move(fields), std::move(onSuccess), std::move(onError), initialized_);
 }
 
 void QVGameDataAPI::subscribe(const std::string& email, const std::string& name, Callback onSuccess, Callback onError) {
   platform::HttpFields fields{{"email", email}};
   if (!name.empty()) fields.emplace_back("name", name);
-  call("subscribe", std::move(fields), onSuccess, onError, initialized_);
+  call("subscribe", std::move(fields), std::move(onSuccess), std::move(onError), initialized_);
 }
 
 void QVGameDataAPI::comboGameLoaded(const std::string& gameId) {

@@ -100,7 +100,7 @@ bool QVGameAPI::isContainerReady() const {
   return containerReady_;
 }
 
-void QVGameAPI::addEventListener(std::string type, std::string listener, Listener function, bool useCapture,
+void QVGameAPI::addEventListener(const std::string& type, std::string listener, Listener function, bool useCapture,
                                  int priority) {
   Instance& api = instance();
   api.activeListeners.push_back({type, listener, useCapture});
@@ -175,7 +175,7 @@ void QVGameAPI::containerDispatch(std::string_view event, const std::string& gam
   containerCallback_.call({Value(event), Value(gameId), Value(std::move(args))});
 }
 
-Value QVGameAPI::apiCall(std::string_view function, Value::List args) {
+Value QVGameAPI::apiCall(std::string_view function, const Value::List& args) {
   const Value& member = wrapperAPI[function];
   if (member.isNull()) return {};
   const auto fail = [&](CallFailure why, std::string_view message) {
@@ -191,12 +191,12 @@ Value QVGameAPI::apiCall(std::string_view function, Value::List args) {
   }
 }
 
-bool QVGameAPI::booleanCall(std::string_view function, Value::List args) {
-  return apiCall(function, std::move(args)).asBool();
+bool QVGameAPI::booleanCall(std::string_view function, const Value::List& args) {
+  return apiCall(function, args).asBool();
 }
 
-std::optional<std::string> QVGameAPI::textCall(std::string_view function, Value::List args) {
-  const Value result = apiCall(function, std::move(args));
+std::optional<std::string> QVGameAPI::textCall(std::string_view function, const Value::List& args) {
+  const Value result = apiCall(function, args);
   return result.isText() ? std::optional(result.asText()) : std::nullopt;
 }
 

@@ -63,7 +63,7 @@ class QVGameAPI {
   [[nodiscard]] bool exists() const { return instance_.has_value(); }
   void gameReady();
   /// A listener is known by its name: the same one added twice is registered once, but recorded twice.
-  void addEventListener(std::string type, std::string listener, Listener function, bool useCapture = false,
+  void addEventListener(const std::string& type, std::string listener, Listener function, bool useCapture = false,
                         int priority = 0);
   void removeEventListener(std::string_view type, std::string_view listener, bool useCapture = false);
   /// From the dispatcher only, leaving the records.
@@ -172,9 +172,9 @@ class QVGameAPI {
   void completeHandshake();
   void command(std::string_view name, platform::Value::List args = {});
   void containerDispatch(std::string_view event, const std::string& gameId, platform::Value::List args);
-  [[nodiscard]] platform::Value apiCall(std::string_view function, platform::Value::List args = {});
-  [[nodiscard]] bool booleanCall(std::string_view function, platform::Value::List args = {});
-  [[nodiscard]] std::optional<std::string> textCall(std::string_view function, platform::Value::List args = {});
+  [[nodiscard]] platform::Value apiCall(std::string_view function, const platform::Value::List& args = {});
+  [[nodiscard]] bool booleanCall(std::string_view function, const platform::Value::List& args = {});
+  [[nodiscard]] std::optional<std::string> textCall(std::string_view function, const platform::Value::List& args = {});
 
   bool gameReady_ = false;
   bool containerReady_ = false;

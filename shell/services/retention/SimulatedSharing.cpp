@@ -91,7 +91,7 @@ void SimulatedSharing::show(const Share& share, std::shared_ptr<platform::Sprite
   double textLeft = kMargin;
   if (picture) {
     picture->setPosition(kMargin, Card::kStripeHeight + kMargin);
-    card.addChild(picture);
+    card.addChild(std::move(picture));
     textLeft += kPictureWidth + kMargin;
   }
   const double textWidth = kCardWidth - textLeft - kMargin;
