@@ -193,7 +193,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
     panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
-    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [] { fadeToScreen(story()); });
+    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, retryCampaignLevel);
   }
   // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;

@@ -190,18 +190,6 @@ void showCompactSummary(TWindowDisplay& windows) {
   saveData().save();
 }
 
-/// The failed level is played again from the score that it began with in this campaign.
-void retry(const Campaign& played) {
-  ScoreManager& score = scoreManager();
-  score.score = score.totalScore = played.startScore();
-  if (Match3Link* board = match3Link()) {
-    fadeToScreen(board->screen());
-    saveData().save();
-  } else {
-    fadeToPlay();
-  }
-}
-
 void showFailed(TWindowDisplay& windows, const std::string& title) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
@@ -223,8 +211,7 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
     panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   }
   panel.rightButton(text("W_try_again_button"),
-                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
-                    [played] { retry(played); });
+                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED, retryCampaignLevel);
 }
 
 void showArcadeDone(TWindowDisplay& windows) {

@@ -257,6 +257,26 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
   EXPECT_EQ(global()._match3Screen->match3Level, 0);
 }
 
+TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
+  openStory(5);
+  TPlayer& player = currentPlayer();
+  player.initScoreStory = player.story.score = 1200;
+  player.match3Story.itemProgress = player.match3Story.minTarget;
+  player.match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  ASSERT_GT(scoreManager().totalScore, 1200) << "the goal item that showed scored";
+
+  robot.press("TRY AGAIN");
+  robot.settle();
+  EXPECT_EQ(scoreManager().totalScore, 1200);
+  EXPECT_EQ(scoreManager().score, 1200);
+  game.crashAndRestart();
+  EXPECT_EQ(currentPlayer().story.score, 1200) << "the start score is what reached the disk";
+}
+
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
   openArcade(5);
   robot.press("SKIP");
