@@ -3,6 +3,7 @@
 #include "game/windows/ModeWindows.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -158,6 +159,16 @@ void showFindModes(TWindowDisplay& windows, std::initializer_list<FindMode> offe
   });
 }
 
+/// The difficulty's promise with the multiplier that the mode's points are really given: the texts name one figure
+/// for every mode.
+std::string withMultiplier(std::string promise, int multiplier) {
+  const std::size_t mark = promise.find("x Score");
+  if (mark == std::string::npos) return promise;
+  std::size_t figure = mark;
+  while (figure > 0 && std::isdigit(static_cast<unsigned char>(promise[figure - 1]))) --figure;
+  return promise.replace(figure, mark - figure, std::to_string(multiplier));
+}
+
 void showDifficulties(TWindowDisplay& windows, bool flash) {
   WindowWidgets& widgets = windows.widgets();
   openList(windows, text("W_gamedifficulty_title"), text("W_gamedifficulty_info"));
@@ -171,7 +182,8 @@ void showDifficulties(TWindowDisplay& windows, bool flash) {
     caption.setPosition(kDifficultyX, middle);
     caption.visible = true;
     ExtendTextField& info = *widgets.difficultyInfoAr.at(level);
-    info.setText(text(flash ? flashInfos[level] : infos[level]));
+    const int multiplier = TGlobalClass::difficultyMultiplierOf(playContext().gameMode, Difficulty(level));
+    info.setText(withMultiplier(text(flash ? flashInfos[level] : infos[level]), multiplier));
     info.pivotX = 0;
     info.setPosition(kDifficultyInfoX, middle);
     info.visible = true;

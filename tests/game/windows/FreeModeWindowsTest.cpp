@@ -151,6 +151,32 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
   }
 }
 
+// Each difficulty promises the multiplier that the mode's finds are given at it.
+TEST_F(FreePlay, TheDifficultiesPromiseTheMultiplierThatTheModeScores) {
+  const struct {
+    const char* caption;
+    bool pickFindMode;
+    const char* promised[3];
+  } modes[] = {
+      {"CLASSIC", true, {"1x Score", "2x Score", "4x Score"}},
+      {"MEMORY", true, {"1x Score", "2x Score", "4x Score"}},
+      {"MEMORY FLASH", false, {"1x Score", "2x Score", "3x Score"}},
+  };
+  for (const auto& [caption, pickFindMode, promised] : modes) {
+    SCOPED_TRACE(caption);
+    openExtrasFor(caption);
+    robot.press(caption);
+    if (pickFindMode) robot.pickRow(0);
+    const std::vector<std::string> shown = robot.texts();
+    for (const char* figure : promised) {
+      EXPECT_EQ(std::ranges::count_if(shown, [figure](const std::string& line) { return line.find(figure) != std::string::npos; }), 1)
+          << figure;
+    }
+    if (std::string(caption) == "CLASSIC") shoot("window-difficulty-classic");
+    layer().closeAny();
+  }
+}
+
 TEST_F(FreePlay, NewGameAfterASavedOneKeepsItUntilTheNewOneStarts) {
   currentPlayer().classic.started = true;
   openExtrasFor("CLASSIC");
