@@ -19,7 +19,7 @@ namespace {
 using namespace layout;
 
 constexpr double kRowWidth = 450;
-constexpr double kRowHeight = 70;
+constexpr double kRowHeight = kListRowHeight;
 constexpr double kUnderlineHeight = 3;
 constexpr std::size_t kNameLength = 12;
 constexpr double kToolButtonScale = 0.8;
@@ -198,10 +198,11 @@ void buildMenuLists(WindowWidgets& widgets) {
   }
 }
 
-void placeRow(ListRow& row, double top) {
+void placeRow(ListRow& row, double top, double height) {
   row.area->y = top;
-  row.name->y = top + kRowHeight / 2;
-  row.underline->y = top + kRowHeight - 4;
+  row.area->scaleY = height / kRowHeight;
+  row.name->y = top + height / 2;
+  row.underline->y = top + height - 4;
 }
 
 void buildPauseSwitches(WindowWidgets& widgets) {
