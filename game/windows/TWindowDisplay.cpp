@@ -119,8 +119,8 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   if (game) buildPauseSwitches(widgets_);
   buildLargeClose(widgets_, first);
   if (menu) buildRedText(widgets_);
-  buildSmallPanel(widgets_, first);
   if (game) buildScoreBoardButtons(widgets_);
+  buildSmallPanel(widgets_, first);
   if (menu) {
     buildModeButtons(widgets_);
     buildNameInput(widgets_);

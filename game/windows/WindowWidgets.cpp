@@ -230,11 +230,13 @@ void buildRedText(WindowWidgets& widgets) {
 }
 
 void buildSmallPanel(WindowWidgets& widgets, bool first) {
+  // A small window may open over a large one, whose score lines and stars line then lie under the dimmer with the rest
+  // of it.
   if (!first) {
     for (ExtendTextField* field : widgets.scoreTexts()) screenLayer().addChild(field->shared_from_this());
+    raise(widgets.starEarnedInfo);
     raisePanel(widgets.small);
     raise(widgets.small.close);
-    raise(widgets.starEarnedInfo);
     return;
   }
   for (auto* field : {&widgets.arcadePercentageText, &widgets.arcadeScoreText, &widgets.arcadeBonusScoreText,
@@ -242,15 +244,10 @@ void buildSmallPanel(WindowWidgets& widgets, bool first) {
                       &widgets.storyBonusScoreText, &widgets.storyBonusScoreTextSmall}) {
     *field = makeScoreText();
   }
-  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.starEarnedInfo = makeText(kSmall.textWidth, kScoreTextHeight, "", kScoreLineSize, kRowInk);
+  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.small.close = makeButton(widgets, "close_button", "");
   widgets.small.close->setPosition(kSmall.close);
-  // The stars line lies under the small panel's buttons only until the first screen change.
-  raise(widgets.small.left);
-  raise(widgets.small.right);
-  raise(widgets.small.centre);
-  raise(widgets.small.close);
 }
 
 void buildScoreBoardButtons(WindowWidgets& widgets) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <set>
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
@@ -6,6 +7,7 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
+#include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
 #include "platform/display/AssetStore.h"
@@ -275,6 +277,35 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
   EXPECT_EQ(scoreManager().score, 1200);
   game.crashAndRestart();
   EXPECT_EQ(currentPlayer().story.score, 1200) << "the start score is what reached the disk";
+}
+
+// The skip question over a lost board's summary covers all of it: only the question's own panel lies over the dimmer.
+TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
+  openStory(5);
+  currentPlayer().match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  const WindowWidgets& widgets = layer().widgets();
+  ASSERT_TRUE(widgets.starEarnedInfo->visible) << "the summary shows its stars";
+
+  robot.press("SKIP");
+  ASSERT_EQ(layer().activeState, TWindowState::CONFIRM_SKIP);
+  shoot("window-confirm-skip-over-lost-board");
+  const PanelWidgets& question = widgets.small;
+  std::set<const platform::DisplayObject*> own;
+  for (const platform::DisplayObject* part : parts(question.background, question.title, question.info, question.left,
+                                                   question.right, question.centre, question.close)) {
+    own.insert(part);
+  }
+  const auto& stacked = screenLayer().children();
+  const auto dimmer = std::ranges::find(stacked, widgets._blackScreen);
+  ASSERT_NE(dimmer, stacked.end());
+  for (auto above = std::next(dimmer); above != stacked.end(); ++above) {
+    if (!(*above)->visible) continue;
+    EXPECT_TRUE(own.contains(above->get())) << "something of the summary lies over the dimmer: " << (*above)->name;
+  }
 }
 
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
