@@ -502,11 +502,11 @@ void GameScreen::buildHud() {
   diaryButton->visible = story && level >= 11;
 
   // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
-  startText = add<ExtendTextField>(kSlotTextWidth, 110, "", kMainFace, 27, 0x381B0E);
+  startText = add<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, "", kMainFace, 27, 0x381B0E);
   startText->style.autoScale = true;
   startText->setText(text("G_start_memorize_text"));
   startText->centerPivot();
-  startText->setPosition(90, 270);
+  startText->setPosition(kSlotX, 270);
   startText->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;
   startText->touched.connect(level_, [this](platform::TouchEvent& event) {
     if (event.getTouch(platform::TouchPhase::Began)) bonusTouch();

@@ -119,7 +119,7 @@ void HOClassClassic::setDisplayedItems() {
       if (words) {
         ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
         if (entry.itemIsFound || entry.aktif) continue;
-        entry.setPosition(100, bonus ? kBonusWordY : 150 + 120.0 * slot);
+        entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
         entry.aktif = true;
         entry.placeNumber = slot;
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
@@ -128,7 +128,7 @@ void HOClassClassic::setDisplayedItems() {
         if (icon.itemIsFound || icon.displayed) continue;
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
-        icon.display->setPosition(100, 150 + 120.0 * slot);
+        icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
         icon.displayed = true;
         icon.placeNumber = slot;
       }
