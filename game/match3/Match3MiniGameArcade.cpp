@@ -181,7 +181,9 @@ void Match3MiniGameArcade::addScore(const Match3Object& tile, int points) {
 void Match3MiniGameArcade::refreshMoves() {
   const int moves = totalMoveLeft();
   moveLeftText_->setText(text("G_match3_moves_text") + " : " + std::to_string(moves));
-  moveLeftText_->style.color = moves <= kLowMoves ? platform::kWhite : platform::kBlack;
+  const bool low = moves <= kLowMoves;
+  moveLeftText_->style.color = low ? platform::kWhite : platform::kBlack;
+  moveLeftText_->style.outline = low ? kUnderTheBar : kOnTheBar;
 }
 
 void Match3MiniGameArcade::nextLevel() {

@@ -168,6 +168,8 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   currentPlayer().match3Arcade.totalMoveLeft = 1;
   reopen(*global()._match3Arcade);
   robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-arcade-low-moves");
   hand.playToTheEnd();
 
   shoot("match3-arcade-lost");
@@ -267,6 +269,8 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
   player.match3Story.totalMoveLeft = 1;
   reopen(*global()._match3Screen);
   robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-story-low-energy");
   hand.playToTheEnd();
   ASSERT_TRUE(robot.shows(text("W_match3_failed")));
   ASSERT_GT(scoreManager().totalScore, 1200) << "the goal item that showed scored";
