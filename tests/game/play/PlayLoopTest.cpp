@@ -104,6 +104,25 @@ TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   EXPECT_EQ(scoreManager().score, scoreManager().totalScore) << "and climbs once the level runs again";
 }
 
+// The time-up window opens as the player's finger comes down on the scene: that press was meant for the scene.
+TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
+  startFree({});
+  closeStartWindow();
+  play().gameDuration = 0.01;
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, 5s));
+  ASSERT_EQ(windows().activeState, TWindowState::TIMES_UP);
+  const TNonStateButton& menu = *windows().widgets().large.centre;
+  ASSERT_TRUE(menu.visible);
+  game->tap(menu.position());
+  EXPECT_FALSE(game->waitUntil([] { return support::RunningGame::currentScreen() != &gameScreen(); }, 3s))
+      << "the player is still looking at the window";
+  EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
+
+  game->tap(menu.position());
+  EXPECT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == global().homeScreen; }, 10s))
+      << "a press on the window once it shows goes to the menu";
+}
+
 TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   startFree({.mode = GameMode::MEMORY_MODE});
   context().relaxModeOn = true;

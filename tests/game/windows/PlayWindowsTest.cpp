@@ -48,6 +48,7 @@ TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
 
 TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
   layer().showWindow(TWindowState::PAUSE_GAME);
+  game.step();
   TNonStateButton& sound = *layer().widgets().soundButton;
   game.tap(sound);
   EXPECT_TRUE(global().Mute());
