@@ -198,6 +198,10 @@ TEST_P(EveryList, ShowsEachEntryInsideASlot) {
   closeStartWindow();
   game->wait(1s);
   support::HeadlessStage::screenshot("list-" + std::string(list.name));
+  // And in a square window, where the stage keeps its proportions between bars.
+  game->resize(600, 600);
+  support::HeadlessStage::screenshot("list-" + std::string(list.name) + "-600x600");
+  game->resize(1024, 600);
   const std::vector<platform::Rect> rooms = slotRooms();
   const auto inASlot = [&rooms](const platform::Rect& shown) {
     return std::ranges::any_of(rooms, [&shown](const platform::Rect& room) { return inside(shown, room); });
