@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "game/match3/Match3MiniGame.h"
@@ -67,6 +68,15 @@ struct OnABoard : OnTheMenu {
       EXPECT_DOUBLE_EQ(tile.x, shown.variant().cellX(tile.cell.col));
       EXPECT_NEAR(tile.y, shown.variant().cellY(tile.cell.row), 0.81);
     }
+  }
+
+  /// The buttons that show, by caption, with where they stand.
+  static std::map<std::string, platform::Point> buttonsShown() {
+    std::map<std::string, platform::Point> shown;
+    for (const TNonStateButton* button : support::HeadlessStage::showing<TNonStateButton>()) {
+      shown[button->_text->text()] = support::HeadlessStage::centerOf(*button);
+    }
+    return shown;
   }
 
   PlayStandIn play;
@@ -173,6 +183,8 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   hand.playToTheEnd();
 
   shoot("match3-arcade-lost");
+  EXPECT_THAT(buttonsShown(), testing::ElementsAre(testing::Key("SKIP"), testing::Key("TRY AGAIN")))
+      << "skip or try again, as any failed arcade level offers two ways";
   EXPECT_FALSE(currentPlayer().match3Arcade.started);
   EXPECT_EQ(currentPlayer().match3Arcade.level, 0);
   robot.press("TRY AGAIN");
@@ -234,6 +246,11 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   hand.playToTheEnd();
 
   shoot("window-match3-complete");
+  const auto won = buttonsShown();
+  ASSERT_THAT(
+      won, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key(text("W_next_level_button"))));
+  EXPECT_EQ(won.at(text("W_next_level_button")).x, 512) << "the way on in the middle";
+  EXPECT_GT(won.at(text("W_main_menu_button")).y, won.at(text("W_next_level_button")).y) << "and the menu below it";
   EXPECT_TRUE(robot.shows(text("W_summary_title")));
   EXPECT_EQ(playContext().currentLevelStory, 6);
   EXPECT_EQ(currentPlayer().match3Story.level, 1);
@@ -254,6 +271,10 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
   hand.playToTheEnd();
 
   shoot("window-match3-failed");
+  const auto lost = buttonsShown();
+  ASSERT_THAT(lost, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
+                                         testing::Key("TRY AGAIN")));
+  EXPECT_GT(lost.at(text("W_main_menu_button")).y, lost.at("TRY AGAIN").y) << "the menu below the two ways on";
   EXPECT_TRUE(robot.shows(text("W_match3_failed")));
   robot.press("TRY AGAIN");
   robot.settle();
