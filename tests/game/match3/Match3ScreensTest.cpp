@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <map>
+#include <numbers>
 #include <set>
 
 #include "game/match3/Match3MiniGame.h"
@@ -139,6 +140,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
   reopen(*global()._match3Arcade);
   robot.press("START");
+  shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
   const int stars = currentPlayer().starEarned;
   hand.playToTheEnd();
@@ -160,6 +162,7 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
   reopen(*global()._match3Arcade);
   robot.press("START");
+  shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
   for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
   }
@@ -191,6 +194,46 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 35);
   EXPECT_TRUE(currentPlayer().match3Arcade.started);
+}
+
+// Only a pause, or the story's journal page, holds the board: under any other window its tiles fall on.
+TEST_F(OnABoard, TheBoardGoesOnUnderAWindow) {
+  openArcade(5);
+  robot.press("START");
+  ASSERT_TRUE(hand.playGreedyMove());
+  ASSERT_FALSE(board().tiles().atRest()) << "the swap's run is on its way out";
+  layer().showWindow(TWindowState::MATCH3_START);
+  game.wait(4s);
+  EXPECT_TRUE(windowOpen());
+  EXPECT_TRUE(board().still());
+  EXPECT_TRUE(board().tiles().atRest());
+}
+
+// The goal item swings evenly 10 degrees either way and back again every 0.6 s.
+TEST_F(OnABoard, TheGoalItemWobblesEverySixTenthsOfASecond) {
+  openStory(5);
+  currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  const auto goalShown = [] {
+    return std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
+  };
+  for (int move = 0; move < 3 && !goalShown(); ++move) hand.playGreedyMove();
+  ASSERT_TRUE(hand.waitForRest());
+  const auto goal =
+      std::ranges::find_if(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
+  ASSERT_NE(goal, board().tiles().end()) << "the goal item is on the board";
+  const platform::Image& picture = screen().view()->tileAt(goal->cell);
+  std::vector<double> degrees;
+  for (int frame = 0; frame < 36; ++frame) {
+    degrees.push_back(picture.rotation * 180 / std::numbers::pi);
+    game.step();
+  }
+  EXPECT_NEAR(*std::ranges::max_element(degrees), 10, 1.2);
+  EXPECT_NEAR(*std::ranges::min_element(degrees), -10, 1.2);
+  for (int frame = 0; frame < 18; ++frame) {
+    EXPECT_NEAR(degrees[frame + 18], degrees[frame], 0.01) << "a whole swing takes 18 frames at 30 a second";
+  }
 }
 
 TEST_F(OnABoard, BonusMovesRiseFromTheMovesBarEachBoardByItsOwnHeight) {
@@ -427,10 +470,11 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   game.restart();
   playContext().loadGame = true;
   openStory(5);
-  ASSERT_EQ(global()._match3Screen->goal()->progress(), due);
-  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
-  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
-  EXPECT_EQ(scoreManager().totalScore, score);
+  // The restored board goes on with its cascade under the rules window, as it would have without the restart.
+  const StoryGoal::Progress restored = global()._match3Screen->goal()->progress();
+  EXPECT_TRUE(restored.itemProgress >= due.itemProgress || restored.barFilledCount > 0) << "no progress is lost";
+  EXPECT_GE(board().totalMoveLeft(), position.totalMoveLeft);
+  EXPECT_GE(scoreManager().totalScore, score);
   robot.press("START");
   for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
     ASSERT_TRUE(hand.playGreedyMove());
