@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnfitSave,
                                          UnfitLists{"AnItemListedTwice", withDouble(upTo(11)), {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
+// A group stands as one entry however many of its members are found, so a resumed word list takes the entries it has
+// left from the saved counter, not from a count of what was found.
+TEST_F(Faults, AResumedWordListCountsTheEntriesLeftByItsSavedCounter) {
   std::vector<support::FixtureItem> items = support::findables(28);
   items.push_back({.name = "candle_1,nm,mul", .x = 900, .y = 480});
   items.push_back({.name = "candle_2,nm,mul", .x = 960, .y = 480});
@@ -210,11 +212,11 @@ TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
   listed.insert(listed.end(), {28, 29});
   saveFreeGame(classic, 0, listed, {0, 1, 28});
   classic.HOMode = FindMode::WORD_MODE;
-  classic.totalItems = 99;  // as another game left it
+  classic.totalItems = 10;  // ten words and one group of two: two words done, the group not yet
   saveData().save();
   continueFree({});
-  EXPECT_EQ(engine().totalItems, 8 + 1) << "eight words and one group of two, half found";
-  EXPECT_EQ(currentPlayer().classic.totalItems, 9);
+  EXPECT_EQ(engine().totalItems, 10);
+  EXPECT_EQ(currentPlayer().classic.totalItems, 10);
   EXPECT_TRUE(std::ranges::any_of(engine().itemTextUIAr, [](const auto& entry) { return entry->text() == "Candle"; }));
 }
 

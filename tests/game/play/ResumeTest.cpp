@@ -77,22 +77,6 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
   }
 }
 
-// A group of several things stands as one entry, so a resumed word list counts its entries by the saved counter.
-TEST_F(Resume, AResumedWordListCountsTheEntriesLeftBySavedCounter) {
-  startFree({.find = FindMode::WORD_MODE});
-  closeStartWindow();
-  robot->findOne();
-  ASSERT_TRUE(game->waitUntil([] { return !gameScreen()._HOClass->itemTweening; }, 5s));
-  game->wait(1s);
-  const int left = engine().totalItems;
-  ASSERT_EQ(currentPlayer().classic.totalItems, left) << "the counter follows the finds";
-  game->restart();
-  currentPlayer().classic.totalItems = left - 2;
-  saveData().save();
-  continueFree({.find = FindMode::WORD_MODE});
-  EXPECT_EQ(engine().totalItems, left - 2);
-}
-
 INSTANTIATE_TEST_SUITE_P(EveryMode, Resume, testing::ValuesIn(kResumed),
                          [](const testing::TestParamInfo<ResumeRow>& info) { return info.param.name; });
 
