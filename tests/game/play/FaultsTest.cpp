@@ -122,7 +122,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   EXPECT_TRUE(wentHome());
 }
 
-TEST_F(Faults, AFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
+TEST_F(Faults, MendAFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   scenes.addPlainScene(30);
   startApp();
   saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
@@ -132,7 +132,7 @@ TEST_F(Faults, AFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
 }
 
-TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
+TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
   startApp();
   saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
@@ -142,7 +142,7 @@ TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   EXPECT_NEAR(play().gameDuration, 100, 0.5) << "the time left carries over";
 }
 
-TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {
+TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   std::vector<support::FixtureItem> items = support::findables(30);
   items.push_back({.name = "corrandellogo,nm,logo", .x = 900, .y = 520});
   scenes.addScene(1, 'A', items);
@@ -155,7 +155,7 @@ TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {
   EXPECT_EQ(engine().totalItems, 1);
 }
 
-TEST_F(Faults, OneGameNeverUsesUpAnothersFreshLevelMark) {
+TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   for (const int scene : {4, 5}) scenes.addPlainScene(scene);
   startApp();
   currentPlayer().forceNewGame = true;

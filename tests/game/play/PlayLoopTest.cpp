@@ -58,7 +58,7 @@ TEST_F(PlayTest, AFingerThatStraysMoreThan25PointsNeitherFindsNorMisses) {
   EXPECT_EQ(scene->scaleX, 1);
 }
 
-TEST_F(PlayTest, ZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
+TEST_F(PlayTest, MendZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
   startFree({});
   closeStartWindow();
   platform::Sprite& scene = *play().zoomContainer;
