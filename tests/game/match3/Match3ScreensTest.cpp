@@ -7,12 +7,16 @@
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/ScoreManager.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
+#include "platform/core/Json.h"
 #include "platform/display/AssetStore.h"
+#include "platform/native/Extension.h"
+#include "platform/native/ScriptedExtension.h"
 #include "tests/game/match3/BoardFixtures.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
@@ -120,6 +124,40 @@ struct WithTheFarmAlone {
 struct OnABoardWithTheFarmAlone : WithTheFarmAlone, OnABoard {
   OnABoardWithTheFarmAlone() : OnABoard(inTheFolder()) {}
 };
+
+/// A board whose game reports its analytics to a scripted client.
+struct OnAWatchedBoard : OnABoard {
+  OnAWatchedBoard()
+      : OnABoard({.config = platform::parseJson(R"({"extensions": {"gameAnalytics": {}}})", "test configuration")}) {}
+  static std::vector<platform::Value> eventsOf(std::string_view name) {
+    auto& client = dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(GALib::kExtension));
+    std::vector<platform::Value> found;
+    for (const platform::Value::List& call : client.callsOf("designEvent")) {
+      if (call.at(0) == platform::Value(std::string(name))) found.emplace_back(call.at(2));
+    }
+    return found;
+  }
+};
+
+// An arcade board is won or lost in the arcade's own windows, which report it as the story's board windows do.
+TEST_F(OnAWatchedBoard, AnArcadeBoardReportsItsLossAndItsWin) {
+  openArcade(5);
+  currentPlayer().match3Arcade.totalMoveLeft = 1;
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_FAILED);
+  EXPECT_THAT(eventsOf("Game:LoseMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
+
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  reopen(*global()._match3Arcade);
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_THAT(eventsOf("Game:CompleteMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
+}
 
 TEST_F(OnABoardWithTheFarmAlone, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
   openArcade(10);
