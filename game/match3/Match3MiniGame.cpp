@@ -117,7 +117,10 @@ void Match3MiniGame::build() {
   moveLeftInfo_ = add<ExtendTextField>(56, 34, "", kMainFace, 25, platform::kBlack);
   moveLeftInfo_->style.hAlign = platform::HAlign::Left;
   moveLeftInfo_->setPosition(134, 511);
-  for (auto* part : {energyLabel_.get(), moveLeftInfo_.get()}) part->touchable = false;
+  for (auto* part : {energyLabel_.get(), moveLeftInfo_.get()}) {
+    part->touchable = false;
+    part->style.outline = kOnTheBar;
+  }
   addPauseAndScore();
   notifText_ = add<ExtendTextField>(300, 50, "", "delicious", 30, platform::kWhite);
   notifText_->centerPivot();

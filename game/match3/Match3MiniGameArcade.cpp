@@ -29,7 +29,9 @@ constexpr int kLastArcadeLevel = 300;
 constexpr int kLowMoves = 5;
 /// The counts are lettered in ink on the parchment of the slots, and turn green when done or red when missed.
 constexpr platform::Color kCountInk = 0x381B0E;
-constexpr platform::Color kFulfilledColor = 0x1E8C1E;
+constexpr platform::Color kFulfilledColor = 0x00FF00;
+/// The bright green alone is lost on the pale parchment, so a done count is edged in the ink.
+constexpr platform::Outline kFulfilledEdge{kCountInk, 2.5};
 constexpr platform::Color kMissedColor = 0xFF0000;
 /// The targets sit in the side panel's three slots, each kind's tile over its count.
 constexpr std::array<double, ArcadeTargets::kCount> kSlotY{150, 270, 390};
@@ -155,6 +157,7 @@ void Match3MiniGameArcade::showTargets(bool markUnfulfilled) {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     ExtendTextField& count = *rows_[k].count;
     count.setText(std::to_string(targets[k].current) + "/" + std::to_string(targets[k].total));
+    count.style.outline = targets[k].fulfilled() ? std::optional(kFulfilledEdge) : std::nullopt;
     if (targets[k].fulfilled()) {
       count.style.color = kFulfilledColor;
     } else if (markUnfulfilled) {
@@ -181,7 +184,9 @@ void Match3MiniGameArcade::addScore(const Match3Object& tile, int points) {
 void Match3MiniGameArcade::refreshMoves() {
   const int moves = totalMoveLeft();
   moveLeftText_->setText(text("G_match3_moves_text") + " : " + std::to_string(moves));
-  moveLeftText_->style.color = moves <= kLowMoves ? platform::kWhite : platform::kBlack;
+  const bool low = moves <= kLowMoves;
+  moveLeftText_->style.color = low ? platform::kWhite : platform::kBlack;
+  moveLeftText_->style.outline = low ? kUnderTheBar : kOnTheBar;
 }
 
 void Match3MiniGameArcade::nextLevel() {

@@ -282,8 +282,8 @@ void Match3Screen::flyEndBanner(bool won, std::function<void()> then) {
 }
 
 void Match3Screen::Update() {
+  // The board goes on under a window: only a pause, or the story's journal page, holds it.
   if (!ready || paused || frozen() || !board_) return;
-  if (windows().windowOpen()) return;
   board_->update();
   view_->sync();
   updateGoal();

@@ -12,6 +12,7 @@
 #include "game/match3/Match3Link.h"
 #include "game/match3/Match3View.h"
 #include "game/runtime/Screen.h"
+#include "platform/display/Fonts.h"
 
 namespace platform {
 class Image;
@@ -20,6 +21,11 @@ class TextureAtlas;
 }  // namespace platform
 
 namespace game {
+
+/// A pale edge round the words on the moves bar, so that they read over its fill and over the dark groove it leaves.
+inline constexpr platform::Outline kOnTheBar{0xF6E7C4, 2.5};
+/// A dark edge, for pale words on the bar.
+inline constexpr platform::Outline kUnderTheBar{0x1A0E06, 2.5};
 
 class ExtendTextField;
 

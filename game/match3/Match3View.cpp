@@ -9,10 +9,11 @@
 namespace game {
 namespace {
 
-/// A hinted tile grows to 1.2 and back in 0.8 s; a goal item swings 10 degrees either way in 1.2 s.
+/// A hinted tile grows to 1.2 and back in 0.8 s; a goal item swings evenly from 10 degrees one way to 10 the other
+/// and back in 0.6 s, at the board's 30 frames a second.
 constexpr double kPulseFrames = 24;
 constexpr double kPulseGrowth = 0.2;
-constexpr double kWobbleFrames = 36;
+constexpr double kWobbleFrames = 18;
 constexpr double kWobbleDegrees = 10;
 /// A popped tile swells to 1.2 in the first half of its pop and shrinks to nothing in the second.
 constexpr double kPopGrowth = 0.2;
@@ -26,6 +27,12 @@ double popScale(const Match3Object& tile) {
 }
 
 double wave(int frame, double period) { return std::sin(2 * std::numbers::pi * frame / period); }
+
+/// From 1 down to -1 in the first half of each period, and back up in the second, at an even pace.
+double swing(int frame, double period) {
+  const double phase = std::fmod(frame, period) / period;
+  return phase < 0.5 ? 1 - 4 * phase : 4 * phase - 3;
+}
 
 }  // namespace
 
@@ -65,7 +72,7 @@ void Match3View::sync() {
     const double pulse =
         tile.highlighted && !isGoalKind(tile.type) ? 1 + kPulseGrowth * std::abs(wave(frame_, 2 * kPulseFrames)) : 1;
     image.setScale(base * popScale(tile) * pulse);
-    image.rotation = isGoalKind(tile.type) ? kWobbleDegrees * std::numbers::pi / 180 * wave(frame_, kWobbleFrames) : 0;
+    image.rotation = isGoalKind(tile.type) ? kWobbleDegrees * std::numbers::pi / 180 * swing(frame_, kWobbleFrames) : 0;
     image.setPosition(tile.x, tile.y);
   }
 }

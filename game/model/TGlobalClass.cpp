@@ -207,15 +207,17 @@ double TGlobalClass::getHintRecoverTime() const {
   }
 }
 
-int TGlobalClass::getDifficultyMultiplier() const {
-  if (gameMode == GameMode::SURVIVAL_MODE) return 2;
-  switch (gameDifficulty) {
+int TGlobalClass::getDifficultyMultiplier() const { return difficultyMultiplierOf(gameMode, gameDifficulty); }
+
+int TGlobalClass::difficultyMultiplierOf(GameMode mode, Difficulty difficulty) {
+  if (mode == GameMode::SURVIVAL_MODE) return 2;
+  switch (difficulty) {
     case Difficulty::CASUAL_DIFFICULTY:
       return 1;
     case Difficulty::NORMAL_DIFFICULTY:
       return 2;
     case Difficulty::CHALLENGE_DIFFICULTY:
-      return gameMode == GameMode::MEMORYFLASH_MODE ? 3 : 4;
+      return mode == GameMode::MEMORYFLASH_MODE ? 3 : 4;
   }
   return 2;
 }

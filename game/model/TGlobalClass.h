@@ -36,6 +36,8 @@ class TGlobalClass {
   /// Seconds for an empty hint meter to fill.
   [[nodiscard]] double getHintRecoverTime() const;
   [[nodiscard]] int getDifficultyMultiplier() const;
+  /// The points' multiplier of a game of this mode at this difficulty.
+  [[nodiscard]] static int difficultyMultiplierOf(GameMode mode, Difficulty difficulty);
   [[nodiscard]] int getAllowedMissClick() const;
 
   // The lengths of the games, with the overrides below applied.

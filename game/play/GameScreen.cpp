@@ -502,11 +502,11 @@ void GameScreen::buildHud() {
   diaryButton->visible = story && level >= 11;
 
   // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
-  startText = add<ExtendTextField>(kSlotTextWidth, 110, "", kMainFace, 27, 0x381B0E);
+  startText = add<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, "", kMainFace, 27, 0x381B0E);
   startText->style.autoScale = true;
   startText->setText(text("G_start_memorize_text"));
   startText->centerPivot();
-  startText->setPosition(90, 270);
+  startText->setPosition(kSlotX, 270);
   startText->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;
   startText->touched.connect(level_, [this](platform::TouchEvent& event) {
     if (event.getTouch(platform::TouchPhase::Began)) bonusTouch();
@@ -623,19 +623,22 @@ void GameScreen::Update() {
   const TGlobalClass& context = playContext();
   const double dt = 1 / platform::runtime().frameRate();
   if (paused || tutoring) return;
+  // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
+  // climbing score and the memorising countdown all stand, and the memorise window's start button ends the countdown
+  // instead.
+  const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
+  if (relaxed) return;
   ScoreManager& score = scoreManager();
   if (score.updatingScore) score.updateDisplayedScore();
   if (gameOver) return;
-  // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter and the
-  // memorising countdown all stand, and the memorise window's start button ends the countdown instead.
-  const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
-  if (relaxed) return;
   if (windows().windowOpen() || startText->visible) return stepMemorize(dt);
   promoPanel().checkTimeOut();
   stepClock(dt);
   if (gameOver) return;
-  if (hintTimer < recoverTime && context.gameMode != GameMode::EXPRESS_MODE) {
-    hintTimer += dt;
+  if (context.gameMode != GameMode::EXPRESS_MODE) {
+    if (hintTimer < recoverTime) hintTimer += dt;
+    // A full meter is a hint ready, however it filled: by the clock, by a find that pushed it past full, or by a level
+    // that began with it full.
     if (hintTimer >= recoverTime) {
       hintTimer = recoverTime;
       hasHint = true;

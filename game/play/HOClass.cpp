@@ -38,7 +38,6 @@ using platform::Point;
 
 constexpr double kHitResolution = 0.5;
 constexpr double kSlotTop = 150, kSlotStep = 120;
-constexpr double kIconX = 100, kWordX = 90;
 constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr double kDegree = std::numbers::pi / 180;
 constexpr double kSmallPicture = 25, kTouchMargin = 5;
@@ -64,6 +63,25 @@ ItemType typeOf(const std::string& name) {
 }
 
 double slotY(int slot) { return kSlotTop + kSlotStep * slot; }
+
+}  // namespace
+
+std::shared_ptr<ExtendTextField> listWord(const std::string& words, double size) {
+  auto entry =
+      std::make_shared<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, words, kMainFace, size, platform::kBlack);
+  entry->style.autoScale = true;
+  entry->centerPivot();
+  entry->touchable = false;
+  return entry;
+}
+
+void fitInSlot(platform::DisplayObject& picture) {
+  const double width = picture.width(), height = picture.height();
+  const double shrink = std::min({1.0, kSlotPictureWidth / width, kSlotPictureHeight / height});
+  if (shrink < 1) picture.setScale(picture.scaleY * shrink);
+}
+
+namespace {
 
 bool contains(const IntList& list, int id) { return std::ranges::find(*list, id) != list->end(); }
 
@@ -256,21 +274,17 @@ void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAt
 // ---- The list
 
 void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves) {
-  const double areaHeight = listedItemsPlace->height();
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
     auto icon = std::make_unique<HOObjects>(
         atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]), itemNameAr[static_cast<std::size_t>(id)],
         itemTypeAr[static_cast<std::size_t>(id)], id, kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
-    // Each step scales on from the size the one before left, so that every icon ends inside its slot.
-    if (shown.height() > areaHeight) shown.setScale(areaHeight / shown.height() - 0.1);
-    if (shown.height() > 140) shown.setScale(shown.scaleY * 125 / shown.height());
-    if (shown.width() > 145) shown.setScale(shown.scaleX * 130 / shown.width());
+    if (itemFileNameAr[static_cast<std::size_t>(id)] == "chopsticks,nm") shown.rotation = 90 * kDegree;
+    fitInSlot(shown);
     if (flipSome && RandomRange(1, 10) < 4) shown.scaleX = -shown.scaleX;
     if (halves) updateHalfPicture(*icon);
     screenLayer().addChild(icon->display);
-    if (itemFileNameAr[static_cast<std::size_t>(id)] == "chopsticks,nm") shown.rotation = 90 * kDegree;
     icon->display->touchable = false;
     if (contains(itemFoundAr, id)) icon->itemIsFound = true;
     itemUIAr.push_back(std::move(icon));
@@ -301,10 +315,7 @@ void HOClass::buildWordEntries(bool mystery) {
       text = itemDescriptionAr[static_cast<std::size_t>(id)];
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
-    auto entry = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, text, kMainFace, 25, platform::kBlack);
-    entry->style.autoScale = true;
-    entry->centerPivot();
-    entry->touchable = false;
+    auto entry = listWord(text, 25);
     entry->idx = id;
     entry->setPosition(100, -300);
     if (contains(itemFoundAr, id)) entry->itemIsFound = true;
@@ -391,12 +402,12 @@ void HOClass::freeSlot(int placeNumber) {
 void HOClass::placeEntry(int uiIdx, int slot) {
   if (wordList_) {
     ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-    entry.setPosition(kWordX, slotY(slot));
+    entry.setPosition(kSlotX, slotY(slot));
     entry.aktif = true;
     entry.placeNumber = slot;
   } else {
     HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
-    icon.display->setPosition(kIconX, slotY(slot));
+    icon.display->setPosition(kSlotX, slotY(slot));
     icon.displayed = true;
     icon.placeNumber = slot;
   }

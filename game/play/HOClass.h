@@ -18,6 +18,7 @@
 #include "platform/display/Geometry.h"
 
 namespace platform {
+class DisplayObject;
 class HitMap;
 class Bitmap;
 class Quad;
@@ -31,8 +32,18 @@ class ExtendTextField;
 class GameScreen;
 class Spotlight;
 
+/// The list strip's three slots, as its picture draws them: centred on x 90, each 114 wide and 104 high.
+constexpr double kSlotX = 90;
+constexpr double kSlotWidth = 114, kSlotHeight = 104;
 /// The room for text on a slot of the list strip: longer texts shrink their type to fit.
 constexpr double kSlotTextWidth = 104;
+/// The room for a picture on a slot.
+constexpr double kSlotPictureWidth = 102, kSlotPictureHeight = 92;
+
+/// A word entry of the list, centred on its point, whose type shrinks until the words fit a slot.
+[[nodiscard]] std::shared_ptr<ExtendTextField> listWord(const std::string& words, double size);
+/// Scales a list picture down, keeping its proportions, until it fits the room of a slot. Smaller ones keep their size.
+void fitInSlot(platform::DisplayObject& picture);
 
 /// Whether the find list shows pictures or words, for a find mode and the mirror and lens flags.
 [[nodiscard]] bool isWordFindMode(FindMode mode, bool mirror, bool lens);

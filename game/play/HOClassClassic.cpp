@@ -51,19 +51,17 @@ void HOClassClassic::setUnusedIfEmpty() {
   }
 }
 
-int HOClassClassic::entriesLeft() const {
-  int left = 0;
-  std::set<std::string> groupsLeft;
+int HOClassClassic::entryCount() const {
+  int entries = 0;
+  std::set<std::string> groups;
   for (const int id : *listedItemAr) {
-    const HOObjects& listed = item(id);
-    if (listed.found) continue;
-    if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
-      groupsLeft.insert(groupWord(id));
+    if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
+      groups.insert(groupWord(id));
     } else {
-      ++left;
+      ++entries;
     }
   }
-  return left + static_cast<int>(groupsLeft.size());
+  return entries + static_cast<int>(groups.size());
 }
 
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
@@ -101,8 +99,9 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
     }
     if (words) counter.totalItems = totalItems;
   } else if (words) {
-    // Other games write the same counter, so a resumed list counts what is left of its own entries.
-    totalItems = counter.totalItems = entriesLeft();
+    // A group counts as one entry however many of its members are found, so the entries left are what the saved
+    // counter says; it can say no more than the list holds.
+    totalItems = counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
   }
   finishItems();
 }
@@ -119,7 +118,7 @@ void HOClassClassic::setDisplayedItems() {
       if (words) {
         ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
         if (entry.itemIsFound || entry.aktif) continue;
-        entry.setPosition(100, bonus ? kBonusWordY : 150 + 120.0 * slot);
+        entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
         entry.aktif = true;
         entry.placeNumber = slot;
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
@@ -128,7 +127,7 @@ void HOClassClassic::setDisplayedItems() {
         if (icon.itemIsFound || icon.displayed) continue;
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
-        icon.display->setPosition(100, 150 + 120.0 * slot);
+        icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
         icon.displayed = true;
         icon.placeNumber = slot;
       }

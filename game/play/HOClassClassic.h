@@ -22,8 +22,8 @@ class HOClassClassic : public HOClass {
   void setUnusedIfEmpty();
 
  private:
-  /// The word entries left: a group counts once, until all its members are found.
-  [[nodiscard]] int entriesLeft() const;
+  /// The word entries of the whole list: a group counts once.
+  [[nodiscard]] int entryCount() const;
   [[nodiscard]] IntList& pool() const;
 };
 

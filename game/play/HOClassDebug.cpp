@@ -16,8 +16,6 @@ namespace game {
 using namespace std::chrono_literals;
 namespace {
 
-constexpr double kFitHeight = 140;
-
 /// The name as training shows it: the first letter, and the first after a blank, in capitals.
 std::string trainingName(const std::string& word) {
   std::string name = singularLabel(word);
@@ -48,8 +46,7 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
     platform::Sprite& shown = *icon->display;
-    if (shown.height() > kFitHeight) shown.setScale(400 / shown.height() - 0.1);
-    if (shown.height() > kFitHeight) shown.setScale(shown.scaleY * kFitHeight / shown.height());
+    fitInSlot(shown);
     silhouette->display->scaleX = shown.scaleX;
     silhouette->display->scaleY = shown.scaleY;
     shown.touchable = silhouette->display->touchable = false;
@@ -57,10 +54,7 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     screenLayer().addChild(silhouette->display);
     itemUIAr.push_back(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
-    auto name = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, trainingName(groupWord(id)), kMainFace, 28);
-    name->style.autoScale = true;
-    name->centerPivot();
-    name->touchable = false;
+    auto name = listWord(trainingName(groupWord(id)), 28);
     name->idx = id;
     name->setPosition(100, -300);
     screenLayer().addChild(name);
@@ -73,9 +67,9 @@ void HOClassDebug::show(int uiIdx) {
   HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
   HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
   ExtendTextField& name = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-  icon.display->setPosition(100, 150);
-  silhouette.display->setPosition(100, 270);
-  name.setPosition(100, 390);
+  icon.display->setPosition(kSlotX, 150);
+  silhouette.display->setPosition(kSlotX, 270);
+  name.setPosition(kSlotX, 390);
   icon.displayed = silhouette.displayed = true;
   name.aktif = true;
   icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;

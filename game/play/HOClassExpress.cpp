@@ -21,7 +21,7 @@ namespace game {
 namespace {
 
 /// The entry on show stands on the middle slot of the strip.
-constexpr platform::Point kShown{100, 270};
+constexpr platform::Point kShown{kSlotX, 270};
 constexpr int kCoinsHidden = 10;
 
 platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().saturated(-0.5).hueTurned(1); }
@@ -37,11 +37,7 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   screenLayer().addChild(listedItemsPlace);
   buildIcons(atlas, false, false);
   for (const int id : *listedItemAr) {
-    auto entry = std::make_shared<ExtendTextField>(kSlotTextWidth, 90, entryLabel(groupWord(id)), kMainFace, 28,
-                                                   platform::kBlack);
-    entry->centerPivot();
-    entry->style.autoScale = true;
-    entry->touchable = false;
+    auto entry = listWord(entryLabel(groupWord(id)), 28);
     entry->idx = id;
     entry->setPosition(100, -300);
     entry->itemIsFound = item(id).found;

@@ -44,7 +44,7 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 100, "", kMainFace, 20, kInk);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
-  itemsFoundText->setPosition(95, 275);
+  itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   screenLayer().addChild(itemsFoundText);
   writeCounter();

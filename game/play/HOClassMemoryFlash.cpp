@@ -37,7 +37,7 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 200, "", kMainFace, 25, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
-  itemsFoundText->setPosition(95, 275);
+  itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   itemsFoundText->visible = false;
   screenLayer().addChild(itemsFoundText);

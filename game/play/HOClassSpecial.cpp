@@ -28,7 +28,7 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
-  itemsFoundText->setPosition(100, 270);
+  itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   screenLayer().addChild(itemsFoundText);
   writeCounter();
@@ -44,7 +44,7 @@ void HOClassSpecial::writeCounter() {
 void HOClassSpecial::setListedItems() {
   for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
     HOObjects& icon = *itemUIAr[i];
-    icon.display->setPosition(100, 270);
+    icon.display->setPosition(kSlotX, 270);
     icon.displayed = true;
     icon.placeNumber = static_cast<int>(i);
   }

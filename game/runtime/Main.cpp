@@ -48,7 +48,7 @@ void Main::StartGame() {
 
 void Main::resizeStage() {
   const platform::Stage& stage = platform::stage();
-  display_->stretchOver({0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
+  display_->fitInto({0, 0, double(stage.stageWidth()), double(stage.stageHeight())});
 }
 
 }  // namespace game

@@ -63,7 +63,10 @@ void layOutPage(TWindowDisplay& windows, std::span<const PageButton> page, std::
   for (std::size_t at = 0; at < page.size(); ++at) {
     TNonStateButton& button = *(widgets.*page[at].button);
     button._text->setText(text(page[at].caption));
-    button._text->style.color = page[at].bought && !(player.*page[at].bought) ? layout::kLocked : layout::kCaption;
+    const bool locked = page[at].bought && !(player.*page[at].bought);
+    button._text->style.color = locked ? layout::kLocked : layout::kCaption;
+    // Red alone sinks into the brown plate: a locked caption keeps its red inside a pale edge.
+    button._text->style.outline = locked ? std::optional(layout::kLockedEdge) : std::nullopt;
     button.setPosition(at % 2 == 0 ? kLeftColumn : kRightColumn, rows[at / 2]);
     button.visible = true;
     windows.assign(button, page[at].role, [&windows, role = page[at].role] { chooseFreeMode(windows, role); });

@@ -34,6 +34,7 @@ constexpr double kTipY = 396;
 constexpr double kTipHeight = 120;
 constexpr double kStarsLineY = 306;
 constexpr int kStoryLastLevel = 75;
+constexpr double kWayOnY = 450;
 
 Match3MiniGame& story() { return *global()._match3Screen; }
 Match3MiniGameArcade& arcade() { return *global()._match3Arcade; }
@@ -178,22 +179,29 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   panel.info(won ? tipText() : text("W_match3_failed"));
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
-  widgets.large.info->y = kTipY;
+  widgets.large.info->y = kTipY - 26;  // clear of the way on, which stands above the menu
   placeLine(*widgets.storyPercentageText, progressLine(progressPercent(context.currentLevelStory, kStoryLevels)),
             kProgressX, kNumbersY, 260);
   placeLine(*widgets.storyScoreText, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY, 260);
   placeLine(*widgets.storyBonusScoreText, text("W_bonus_score") + "\n" + addCommas(won ? board.convertedBonus() : 0),
             layout::kLarge.centre.x, kBonusY, 400);
+  // The way on stands above the way back to the menu: a won board goes on to the next level, a lost one is skipped or
+  // tried again.
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   if (won) {
-    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
-    panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [] {
-      if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
-    });
+    panel
+        .rightButton(text("W_next_level_button"), Role::NEXT_LEVEL,
+                     [] {
+                       if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+                     })
+        .setPosition(layout::kLarge.centre.x, kWayOnY);
   } else {
-    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
-                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
-    panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
-    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [] { fadeToScreen(story()); });
+    panel
+        .leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); })
+        .setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
+    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, retryCampaignLevel)
+        .setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
   }
   // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;

@@ -3,6 +3,7 @@
 #include "game/windows/ModeWindows.h"
 
 #include <algorithm>
+#include <cctype>
 
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -26,6 +27,8 @@ constexpr double kSampleScale = 0.75;
 constexpr double kCaptionX = 560;
 constexpr double kDifficultyX = 300;
 constexpr double kDifficultyInfoX = 500;
+constexpr double kDifficultyRowsTop = 150;
+constexpr double kDifficultyRowStep = 96;
 
 /// One of the ten free-play modes, as its button on the extras sets the play context.
 struct FreeMode {
@@ -121,10 +124,11 @@ void openList(TWindowDisplay& windows, const std::string& title, const std::stri
   panel.centreButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
 }
 
-/// Shows row `index` of the list with the value that a tap on it picks.
-ListRow& showRow(TWindowDisplay& windows, int index, int value) {
+/// Shows row `index` of the list with the value that a tap on it picks. Rows are `step` apart, each as high.
+ListRow& showRow(TWindowDisplay& windows, int index, int value, double top = kListRowsTop,
+                 double step = layout::kRowStep) {
   ListRow& row = windows.widgets().rows.at(index);
-  placeRow(row, kListRowsTop + index * layout::kRowStep);
+  placeRow(row, top + index * step, step);
   row.name->visible = false;
   row.area->visible = row.underline->visible = true;
   row.value = value;
@@ -158,20 +162,32 @@ void showFindModes(TWindowDisplay& windows, std::initializer_list<FindMode> offe
   });
 }
 
+/// The difficulty's promise with the multiplier that the mode's points are really given: the texts name one figure
+/// for every mode.
+std::string withMultiplier(std::string promise, int multiplier) {
+  const std::size_t mark = promise.find("x Score");
+  if (mark == std::string::npos) return promise;
+  std::size_t figure = mark;
+  while (figure > 0 && std::isdigit(static_cast<unsigned char>(promise[figure - 1]))) --figure;
+  return promise.replace(figure, mark - figure, std::to_string(multiplier));
+}
+
 void showDifficulties(TWindowDisplay& windows, bool flash) {
   WindowWidgets& widgets = windows.widgets();
   openList(windows, text("W_gamedifficulty_title"), text("W_gamedifficulty_info"));
   const char* infos[] = {"W_casual_info", "W_normal_info", "W_challenging_info"};
   const char* flashInfos[] = {"W_casual_flash_info", "W_normal_flash_info", "W_challenging_flash_info"};
   for (int level = 0; level < 3; ++level) {
-    const ListRow& row = showRow(windows, level, level);
-    const double middle = row.area->y + row.area->height() / 2;
+    // Three lines of promise need more than a row's usual height to stand clear of the lines between the rows.
+    const ListRow& row = showRow(windows, level, level, kDifficultyRowsTop, kDifficultyRowStep);
+    const double middle = row.area->y + kDifficultyRowStep / 2 - 2;
     ExtendTextField& caption = *widgets.difficultyTextAr.at(level);
     caption.pivotX = 0;
     caption.setPosition(kDifficultyX, middle);
     caption.visible = true;
     ExtendTextField& info = *widgets.difficultyInfoAr.at(level);
-    info.setText(text(flash ? flashInfos[level] : infos[level]));
+    const int multiplier = TGlobalClass::difficultyMultiplierOf(playContext().gameMode, Difficulty(level));
+    info.setText(withMultiplier(text(flash ? flashInfos[level] : infos[level]), multiplier));
     info.pivotX = 0;
     info.setPosition(kDifficultyInfoX, middle);
     info.visible = true;

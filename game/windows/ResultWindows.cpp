@@ -9,6 +9,7 @@
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
@@ -136,6 +137,7 @@ void addTimeBonus() {
 void showCampaignSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
+  if (played.arcade && match3Link()) analytics().TrackEvent(DesignEvent::EVENT_COMPLETE_MATCH3, 0, "ARCADE");
   for (platform::DisplayObject* part :
        parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
     if (part) part->visible = false;
@@ -190,18 +192,6 @@ void showCompactSummary(TWindowDisplay& windows) {
   saveData().save();
 }
 
-/// The failed level is played again from the score that it began with in this campaign.
-void retry(const Campaign& played) {
-  ScoreManager& score = scoreManager();
-  score.score = score.totalScore = played.startScore();
-  if (Match3Link* board = match3Link()) {
-    fadeToScreen(board->screen());
-    saveData().save();
-  } else {
-    fadeToPlay();
-  }
-}
-
 void showFailed(TWindowDisplay& windows, const std::string& title) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
@@ -214,17 +204,16 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
   placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY + 40,
             260);
   placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
-  // A match-3 board may be skipped instead, and the menu moves to the middle.
+  // A match-3 board may be skipped instead of left for the menu.
   if (match3Link()) {
+    if (played.arcade) analytics().TrackEvent(DesignEvent::EVENT_LOSE_MATCH3, 0, "ARCADE");
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
-    panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   } else {
     panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
   }
   panel.rightButton(text("W_try_again_button"),
-                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
-                    [played] { retry(played); });
+                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED, retryCampaignLevel);
 }
 
 void showArcadeDone(TWindowDisplay& windows) {

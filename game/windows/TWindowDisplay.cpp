@@ -15,6 +15,7 @@
 #include "game/windows/WindowLayout.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Quad.h"
@@ -64,6 +65,7 @@ TWindowDisplay::TWindowDisplay()
     for (const WindowRow& row : family) layouts_[row.state] = row.show;
   }
   starReward().starsGiven.connect(run_, [this](const StarNotice& notice) { showStars(notice); });
+  platform::runtime().frameStarted.connect(run_, [this](platform::Seconds) { ++frame_; });
   startLoad();
 }
 
@@ -119,8 +121,8 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   if (game) buildPauseSwitches(widgets_);
   buildLargeClose(widgets_, first);
   if (menu) buildRedText(widgets_);
-  buildSmallPanel(widgets_, first);
   if (game) buildScoreBoardButtons(widgets_);
+  buildSmallPanel(widgets_, first);
   if (menu) {
     buildModeButtons(widgets_);
     buildNameInput(widgets_);
@@ -159,6 +161,7 @@ void TWindowDisplay::Kill(SceneId scene) {
 
 void TWindowDisplay::showWindow(TWindowState state) {
   activeState = state;
+  openedAtFrame_ = frame_;
   for (TNonStateButton* button : {widgets_.large.left.get(), widgets_.large.right.get(), widgets_.large.centre.get(),
                                   widgets_.small.left.get(), widgets_.small.right.get(), widgets_.small.centre.get()}) {
     if (button) button->setEnabled(true);
@@ -207,14 +210,14 @@ void TWindowDisplay::assign(TNonStateButton& button, Role role, std::function<vo
 
 void TWindowDisplay::onTap(TNonStateButton& button) {
   const auto found = actions_.find(&button);
-  if (button.idx == Role::NONE || button.idx == Role::BONUS_LEVEL || found == actions_.end()) return;
+  if (button.idx == Role::NONE || button.idx == Role::BONUS_LEVEL || found == actions_.end() || justOpened()) return;
   // The action may give the button another one.
   const auto action = found->second;
   action();
 }
 
 void TWindowDisplay::chooseGameSetting(int value) {
-  if (rowAction_) {
+  if (rowAction_ && !justOpened()) {
     const auto action = rowAction_;
     action(value);
   }

@@ -132,6 +132,11 @@ class TWindowDisplay {
   std::map<TWindowState, void (*)(TWindowDisplay&)> layouts_;
   bool onLoadProgress_ = false;
   bool created_ = false;
+  /// Frames begun, and the one in which the last window opened. A press handled before the next frame may have begun
+  /// before the window was drawn, when it was meant for what lay under it, so the window's buttons ignore it.
+  long frame_ = 0;
+  long openedAtFrame_ = -1;
+  [[nodiscard]] bool justOpened() const { return frame_ == openedAtFrame_; }
   platform::Scope loading_;
   platform::Scope taps_;
   platform::Scope run_;

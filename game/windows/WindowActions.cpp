@@ -6,8 +6,10 @@
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
@@ -59,6 +61,23 @@ void leaveForMainMenu() {
     play->saveOnExit();
   }
   fadeToScreen(*global()._mainMenuScreen);
+}
+
+void retryCampaignLevel() {
+  TPlayer& player = currentPlayer();
+  const bool arcade = playContext().arcadeMode;
+  const int start = arcade ? player.initScore : player.initScoreStory;
+  ScoreManager& score = scoreManager();
+  score.score = score.totalScore = start;
+  if (Match3Link* board = match3Link()) {
+    // A board keeps no score of its own in its record, so the campaign's takes the start score now: a board left
+    // before its first move still continues from it.
+    (arcade ? player.arcade : player.story).score = start;
+    fadeToScreen(board->screen());
+    saveData().save();
+  } else {
+    fadeToPlay();
+  }
 }
 
 std::string tipLine(int& lastFunFact, int& lastTrivia) {

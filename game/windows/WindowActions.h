@@ -15,6 +15,9 @@ void fadeToPlay();
 void continueGame();
 /// Saves what is under way and leaves for the main menu.
 void leaveForMainMenu();
+/// TRY AGAIN after a lost campaign level or board: the score goes back to the one that the level began with in this
+/// campaign, and the level is played again. A board's retry stores that score at once.
+void retryCampaignLevel();
 /// "Tips : " and a tip that is not the last one drawn into the same memory.
 [[nodiscard]] std::string tipLine(int& lastFunFact, int& lastTrivia);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "platform/display/Bitmap.h"
+#include "platform/display/Fonts.h"
 #include "platform/display/Geometry.h"
 
 namespace game::layout {
@@ -12,6 +13,7 @@ constexpr platform::Color kRowInk = 0x743410;   ///< List rows and their lines.
 constexpr platform::Color kCaption = 0xFFFFFF;  ///< Button captions, and the chosen row.
 constexpr platform::Color kWarning = 0xA60000;  ///< The line that says a game is under way.
 constexpr platform::Color kLocked = 0xFF0000;   ///< An extra not bought yet.
+constexpr platform::Outline kLockedEdge{0xFFF0D8, 2.5};
 
 // Type sizes as asked for; each is drawn 4 points smaller.
 constexpr double kTitleSize = 38;

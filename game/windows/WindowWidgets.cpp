@@ -19,7 +19,7 @@ namespace {
 using namespace layout;
 
 constexpr double kRowWidth = 450;
-constexpr double kRowHeight = 70;
+constexpr double kRowHeight = kListRowHeight;
 constexpr double kUnderlineHeight = 3;
 constexpr std::size_t kNameLength = 12;
 constexpr double kToolButtonScale = 0.8;
@@ -198,10 +198,11 @@ void buildMenuLists(WindowWidgets& widgets) {
   }
 }
 
-void placeRow(ListRow& row, double top) {
+void placeRow(ListRow& row, double top, double height) {
   row.area->y = top;
-  row.name->y = top + kRowHeight / 2;
-  row.underline->y = top + kRowHeight - 4;
+  row.area->scaleY = height / kRowHeight;
+  row.name->y = top + height / 2;
+  row.underline->y = top + height - 4;
 }
 
 void buildPauseSwitches(WindowWidgets& widgets) {
@@ -229,11 +230,13 @@ void buildRedText(WindowWidgets& widgets) {
 }
 
 void buildSmallPanel(WindowWidgets& widgets, bool first) {
+  // A small window may open over a large one, whose score lines and stars line then lie under the dimmer with the rest
+  // of it.
   if (!first) {
     for (ExtendTextField* field : widgets.scoreTexts()) screenLayer().addChild(field->shared_from_this());
+    raise(widgets.starEarnedInfo);
     raisePanel(widgets.small);
     raise(widgets.small.close);
-    raise(widgets.starEarnedInfo);
     return;
   }
   for (auto* field : {&widgets.arcadePercentageText, &widgets.arcadeScoreText, &widgets.arcadeBonusScoreText,
@@ -241,15 +244,10 @@ void buildSmallPanel(WindowWidgets& widgets, bool first) {
                       &widgets.storyBonusScoreText, &widgets.storyBonusScoreTextSmall}) {
     *field = makeScoreText();
   }
-  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.starEarnedInfo = makeText(kSmall.textWidth, kScoreTextHeight, "", kScoreLineSize, kRowInk);
+  buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.small.close = makeButton(widgets, "close_button", "");
   widgets.small.close->setPosition(kSmall.close);
-  // The stars line lies under the small panel's buttons only until the first screen change.
-  raise(widgets.small.left);
-  raise(widgets.small.right);
-  raise(widgets.small.centre);
-  raise(widgets.small.close);
 }
 
 void buildScoreBoardButtons(WindowWidgets& widgets) {

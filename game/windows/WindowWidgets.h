@@ -23,6 +23,8 @@ class JournalPage;
 class TNonStateButton;
 
 constexpr int kListRows = 5;
+/// A list row's usual height; a row of three lines is given more.
+constexpr double kListRowHeight = 70;
 
 /// Several widgets of different kinds, to show or hide together. Absent ones are null.
 template <class... T>
@@ -103,8 +105,8 @@ void buildScoreBoardButtons(WindowWidgets& widgets);
 void buildModeButtons(WindowWidgets& widgets);
 void buildNameInput(WindowWidgets& widgets);
 
-/// Puts a list row with its name and line at `top`.
-void placeRow(ListRow& row, double top);
+/// Puts a list row with its name and line at `top`, `height` high down to its line.
+void placeRow(ListRow& row, double top, double height = kListRowHeight);
 
 /// Hides both panels, with all their texts and buttons.
 void hidePanels(WindowWidgets& widgets, SceneId scene);

@@ -12,6 +12,9 @@ class Viewport : public Sprite {
 
   /// Stretches the logical stage over `area` of the parent, each axis by its own factor.
   void stretchOver(const Rect& area);
+  /// Shows the logical stage as large as it fits in `area` of the parent, in its own proportions and centred, leaving
+  /// bars of `area` at the sides or at the top and bottom.
+  void fitInto(const Rect& area);
 
   /// A stopped viewport keeps its picture, takes no touches, and its particles and movies stand still.
   void start() { started_ = true; }

@@ -1,14 +1,22 @@
 #include <algorithm>
+#include <map>
+#include <numbers>
+#include <set>
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/ScoreManager.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
+#include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
+#include "platform/core/Json.h"
 #include "platform/display/AssetStore.h"
+#include "platform/native/Extension.h"
+#include "platform/native/ScriptedExtension.h"
 #include "tests/game/match3/BoardFixtures.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
@@ -67,6 +75,15 @@ struct OnABoard : OnTheMenu {
     }
   }
 
+  /// The buttons that show, by caption, with where they stand.
+  static std::map<std::string, platform::Point> buttonsShown() {
+    std::map<std::string, platform::Point> shown;
+    for (const TNonStateButton* button : support::HeadlessStage::showing<TNonStateButton>()) {
+      shown[button->_text->text()] = support::HeadlessStage::centerOf(*button);
+    }
+    return shown;
+  }
+
   PlayStandIn play;
   Match3Robot hand{game};
 };
@@ -108,6 +125,40 @@ struct OnABoardWithTheFarmAlone : WithTheFarmAlone, OnABoard {
   OnABoardWithTheFarmAlone() : OnABoard(inTheFolder()) {}
 };
 
+/// A board whose game reports its analytics to a scripted client.
+struct OnAWatchedBoard : OnABoard {
+  OnAWatchedBoard()
+      : OnABoard({.config = platform::parseJson(R"({"extensions": {"gameAnalytics": {}}})", "test configuration")}) {}
+  static std::vector<platform::Value> eventsOf(std::string_view name) {
+    auto& client = dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(GALib::kExtension));
+    std::vector<platform::Value> found;
+    for (const platform::Value::List& call : client.callsOf("designEvent")) {
+      if (call.at(0) == platform::Value(std::string(name))) found.emplace_back(call.at(2));
+    }
+    return found;
+  }
+};
+
+// An arcade board is won or lost in the arcade's own windows, which report it as the story's board windows do.
+TEST_F(OnAWatchedBoard, AnArcadeBoardReportsItsLossAndItsWin) {
+  openArcade(5);
+  currentPlayer().match3Arcade.totalMoveLeft = 1;
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_FAILED);
+  EXPECT_THAT(eventsOf("Game:LoseMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
+
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  reopen(*global()._match3Arcade);
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_THAT(eventsOf("Game:CompleteMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
+}
+
 TEST_F(OnABoardWithTheFarmAlone, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
   openArcade(10);
   EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
@@ -127,6 +178,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
   reopen(*global()._match3Arcade);
   robot.press("START");
+  shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
   const int stars = currentPlayer().starEarned;
   hand.playToTheEnd();
@@ -148,6 +200,7 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
   reopen(*global()._match3Arcade);
   robot.press("START");
+  shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
   for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
   }
@@ -166,15 +219,59 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   currentPlayer().match3Arcade.totalMoveLeft = 1;
   reopen(*global()._match3Arcade);
   robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-arcade-low-moves");
   hand.playToTheEnd();
 
   shoot("match3-arcade-lost");
+  EXPECT_THAT(buttonsShown(), testing::ElementsAre(testing::Key("SKIP"), testing::Key("TRY AGAIN")))
+      << "skip or try again, as any failed arcade level offers two ways";
   EXPECT_FALSE(currentPlayer().match3Arcade.started);
   EXPECT_EQ(currentPlayer().match3Arcade.level, 0);
   robot.press("TRY AGAIN");
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 35);
   EXPECT_TRUE(currentPlayer().match3Arcade.started);
+}
+
+// Only a pause, or the story's journal page, holds the board: under any other window its tiles fall on.
+TEST_F(OnABoard, TheBoardGoesOnUnderAWindow) {
+  openArcade(5);
+  robot.press("START");
+  ASSERT_TRUE(hand.playGreedyMove());
+  ASSERT_FALSE(board().tiles().atRest()) << "the swap's run is on its way out";
+  layer().showWindow(TWindowState::MATCH3_START);
+  game.wait(4s);
+  EXPECT_TRUE(windowOpen());
+  EXPECT_TRUE(board().still());
+  EXPECT_TRUE(board().tiles().atRest());
+}
+
+// The goal item swings evenly 10 degrees either way and back again every 0.6 s.
+TEST_F(OnABoard, TheGoalItemWobblesEverySixTenthsOfASecond) {
+  openStory(5);
+  currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  const auto goalShown = [] {
+    return std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
+  };
+  for (int move = 0; move < 3 && !goalShown(); ++move) hand.playGreedyMove();
+  ASSERT_TRUE(hand.waitForRest());
+  const auto goal =
+      std::ranges::find_if(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
+  ASSERT_NE(goal, board().tiles().end()) << "the goal item is on the board";
+  const platform::Image& picture = screen().view()->tileAt(goal->cell);
+  std::vector<double> degrees;
+  for (int frame = 0; frame < 36; ++frame) {
+    degrees.push_back(picture.rotation * 180 / std::numbers::pi);
+    game.step();
+  }
+  EXPECT_NEAR(*std::ranges::max_element(degrees), 10, 1.2);
+  EXPECT_NEAR(*std::ranges::min_element(degrees), -10, 1.2);
+  for (int frame = 0; frame < 18; ++frame) {
+    EXPECT_NEAR(degrees[frame + 18], degrees[frame], 0.01) << "a whole swing takes 18 frames at 30 a second";
+  }
 }
 
 TEST_F(OnABoard, BonusMovesRiseFromTheMovesBarEachBoardByItsOwnHeight) {
@@ -230,6 +327,11 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   hand.playToTheEnd();
 
   shoot("window-match3-complete");
+  const auto won = buttonsShown();
+  ASSERT_THAT(
+      won, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key(text("W_next_level_button"))));
+  EXPECT_EQ(won.at(text("W_next_level_button")).x, 512) << "the way on in the middle";
+  EXPECT_GT(won.at(text("W_main_menu_button")).y, won.at(text("W_next_level_button")).y) << "and the menu below it";
   EXPECT_TRUE(robot.shows(text("W_summary_title")));
   EXPECT_EQ(playContext().currentLevelStory, 6);
   EXPECT_EQ(currentPlayer().match3Story.level, 1);
@@ -250,11 +352,66 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
   hand.playToTheEnd();
 
   shoot("window-match3-failed");
+  const auto lost = buttonsShown();
+  ASSERT_THAT(lost, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
+                                         testing::Key("TRY AGAIN")));
+  EXPECT_GT(lost.at(text("W_main_menu_button")).y, lost.at("TRY AGAIN").y) << "the menu below the two ways on";
   EXPECT_TRUE(robot.shows(text("W_match3_failed")));
   robot.press("TRY AGAIN");
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 40);
   EXPECT_EQ(global()._match3Screen->match3Level, 0);
+}
+
+TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
+  openStory(5);
+  TPlayer& player = currentPlayer();
+  player.initScoreStory = player.story.score = 1200;
+  player.match3Story.itemProgress = player.match3Story.minTarget;
+  player.match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  ASSERT_TRUE(hand.waitForRest());
+  shoot("match3-story-low-energy");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  ASSERT_GT(scoreManager().totalScore, 1200) << "the goal item that showed scored";
+
+  robot.press("TRY AGAIN");
+  robot.settle();
+  EXPECT_EQ(scoreManager().totalScore, 1200);
+  EXPECT_EQ(scoreManager().score, 1200);
+  game.crashAndRestart();
+  EXPECT_EQ(currentPlayer().story.score, 1200) << "the start score is what reached the disk";
+}
+
+// The skip question over a lost board's summary covers all of it: only the question's own panel lies over the dimmer.
+TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
+  openStory(5);
+  currentPlayer().match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  const WindowWidgets& widgets = layer().widgets();
+  ASSERT_TRUE(widgets.starEarnedInfo->visible) << "the summary shows its stars";
+
+  robot.press("SKIP");
+  ASSERT_EQ(layer().activeState, TWindowState::CONFIRM_SKIP);
+  shoot("window-confirm-skip-over-lost-board");
+  const PanelWidgets& question = widgets.small;
+  std::set<const platform::DisplayObject*> own;
+  for (const platform::DisplayObject* part : parts(question.background, question.title, question.info, question.left,
+                                                   question.right, question.centre, question.close)) {
+    own.insert(part);
+  }
+  const auto& stacked = screenLayer().children();
+  const auto dimmer = std::ranges::find(stacked, widgets._blackScreen);
+  ASSERT_NE(dimmer, stacked.end());
+  for (auto above = std::next(dimmer); above != stacked.end(); ++above) {
+    if (!(*above)->visible) continue;
+    EXPECT_TRUE(own.contains(above->get())) << "something of the summary lies over the dimmer: " << (*above)->name;
+  }
 }
 
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
@@ -351,10 +508,11 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   game.restart();
   playContext().loadGame = true;
   openStory(5);
-  ASSERT_EQ(global()._match3Screen->goal()->progress(), due);
-  EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
-  EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
-  EXPECT_EQ(scoreManager().totalScore, score);
+  // The restored board goes on with its cascade under the rules window, as it would have without the restart.
+  const StoryGoal::Progress restored = global()._match3Screen->goal()->progress();
+  EXPECT_TRUE(restored.itemProgress >= due.itemProgress || restored.barFilledCount > 0) << "no progress is lost";
+  EXPECT_GE(board().totalMoveLeft(), position.totalMoveLeft);
+  EXPECT_GE(scoreManager().totalScore, score);
   robot.press("START");
   for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
     ASSERT_TRUE(hand.playGreedyMove());

@@ -184,7 +184,7 @@ TEST_F(Achievements, TheMenuGrantsTheCupForTheFirstFive) {
   EXPECT_FALSE(isUnlocked(Id::GRAND_CUP)) << "without a profile";
 }
 
-TEST_F(Achievements, AnUnlockIsStoredAsItComesAndTheCountersGoWithTheProfilesNextSave) {
+TEST_F(Achievements, MendAnUnlockIsStoredAsItComesAndTheCountersGoWithTheProfilesNextSave) {
   achievements.unlock(Id::PUZZLER);
   achievements.logoFound();
   const platform::Store& store = platform::store(kMainStore);
@@ -195,7 +195,7 @@ TEST_F(Achievements, AnUnlockIsStoredAsItComesAndTheCountersGoWithTheProfilesNex
 }
 
 // The cup comes on the menu, after which nothing saves the profile until the next game.
-TEST_F(SaveFixture, TheMenusCupOutlivesAnAppClosedOnTheMenu) {
+TEST_F(SaveFixture, MendTheMenusCupOutlivesAnAppClosedOnTheMenu) {
   data().createProfile("Ann");
   for (const Id id : {Id::ITEM_HUNTER, Id::ADDICTED, Id::PUZZLER, Id::PRO, Id::GAME_COMPLETED}) {
     data().currentPlayer.unlocked[id] = true;

@@ -46,7 +46,7 @@ TEST_F(Profiles, StarsAreBackFilledOncePerCampaignLevelForAProfileWithNone) {
   }
 }
 
-TEST_F(Profiles, SpendingEveryStarOnAModeIsNotUndoneByTheNextLoad) {
+TEST_F(Profiles, MendSpendingEveryStarOnAModeIsNotUndoneByTheNextLoad) {
   TPlayer& saved = profileIn(0, "Ann");
   saved.story.currentLevel = 60;
   saved.arcade.currentLevel = 42;

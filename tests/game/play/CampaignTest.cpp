@@ -14,17 +14,6 @@ class Campaign : public PlayTest {
   void SetUp() override {
     for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
   }
-  void finishLevel() {
-    closeStartWindow();
-    game->wait(0.5s);
-    closeStartWindow();
-    robot->findAll(3 * std::max(play().MAX_ITEMS, 1));
-    ASSERT_TRUE(robot->waitForWindow(10s));
-  }
-  void pressNextLevel() {
-    ASSERT_TRUE(robot->press(text("W_next_level_button")));
-    waitForLevel();
-  }
 };
 
 TEST_F(Campaign, TheFirstArcadeLevelEndsInItsSummaryWithAStarAndLeadsToTheSecond) {

@@ -122,7 +122,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   EXPECT_TRUE(wentHome());
 }
 
-TEST_F(Faults, AFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
+TEST_F(Faults, MendAFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   scenes.addPlainScene(30);
   startApp();
   saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
@@ -132,7 +132,7 @@ TEST_F(Faults, AFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
 }
 
-TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
+TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
   startApp();
   saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
@@ -142,7 +142,7 @@ TEST_F(Faults, SurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   EXPECT_NEAR(play().gameDuration, 100, 0.5) << "the time left carries over";
 }
 
-TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {
+TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   std::vector<support::FixtureItem> items = support::findables(30);
   items.push_back({.name = "corrandellogo,nm,logo", .x = 900, .y = 520});
   scenes.addScene(1, 'A', items);
@@ -155,7 +155,7 @@ TEST_F(Faults, ALogoInTheFoundListDoesNotFinishALevel) {
   EXPECT_EQ(engine().totalItems, 1);
 }
 
-TEST_F(Faults, OneGameNeverUsesUpAnothersFreshLevelMark) {
+TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   for (const int scene : {4, 5}) scenes.addPlainScene(scene);
   startApp();
   currentPlayer().forceNewGame = true;
@@ -199,7 +199,9 @@ INSTANTIATE_TEST_SUITE_P(Faults, UnfitSave,
                                          UnfitLists{"AnItemListedTwice", withDouble(upTo(11)), {}}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
+// A group stands as one entry however many of its members are found, so a resumed word list takes the entries it has
+// left from the saved counter, not from a count of what was found.
+TEST_F(Faults, AResumedWordListCountsTheEntriesLeftByItsSavedCounter) {
   std::vector<support::FixtureItem> items = support::findables(28);
   items.push_back({.name = "candle_1,nm,mul", .x = 900, .y = 480});
   items.push_back({.name = "candle_2,nm,mul", .x = 960, .y = 480});
@@ -210,11 +212,11 @@ TEST_F(Faults, AResumedWordListCountsItsOwnEntriesLeft) {
   listed.insert(listed.end(), {28, 29});
   saveFreeGame(classic, 0, listed, {0, 1, 28});
   classic.HOMode = FindMode::WORD_MODE;
-  classic.totalItems = 99;  // as another game left it
+  classic.totalItems = 10;  // ten words and one group of two: two words done, the group not yet
   saveData().save();
   continueFree({});
-  EXPECT_EQ(engine().totalItems, 8 + 1) << "eight words and one group of two, half found";
-  EXPECT_EQ(currentPlayer().classic.totalItems, 9);
+  EXPECT_EQ(engine().totalItems, 10);
+  EXPECT_EQ(currentPlayer().classic.totalItems, 10);
   EXPECT_TRUE(std::ranges::any_of(engine().itemTextUIAr, [](const auto& entry) { return entry->text() == "Candle"; }));
 }
 

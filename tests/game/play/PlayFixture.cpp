@@ -72,11 +72,14 @@ void PlayTest::startCampaign(bool arcade, int level) {
   waitForLevel();
 }
 
-void PlayTest::startArcadeLevel(int scene, char set, const std::string& code) {
+void PlayTest::startArcade(const std::vector<ArcadeRow>& rows) {
   if (!game) startApp();
-  const std::string row = "<level><pack>" + std::to_string(scene) + "</pack><sets>" + std::string(1, set) +
-                          "</sets><HOmode>" + code + "</HOmode></level>";
-  play().arcadeXML = platform::Xml::parse("<xml>" + row + "</xml>", "a one-level arcade");
+  std::string table;
+  for (const auto& [scene, set, code] : rows) {
+    table += "<level><pack>" + std::to_string(scene) + "</pack><sets>" + std::string(1, set) + "</sets><HOmode>" +
+             code + "</HOmode></level>";
+  }
+  play().arcadeXML = platform::Xml::parse("<xml>" + table + "</xml>", "a short arcade");
   startCampaign(true);
 }
 
@@ -91,6 +94,19 @@ void PlayTest::closeStartWindow() {
     if (robot->press(text(key))) break;
   }
   game->step(2);
+}
+
+void PlayTest::finishLevel() {
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
+  robot->findAll(3 * std::max(play().MAX_ITEMS, 1));
+  ASSERT_TRUE(robot->waitForWindow(10s));
+}
+
+void PlayTest::pressNextLevel() {
+  ASSERT_TRUE(robot->press(text("W_next_level_button")));
+  waitForLevel();
 }
 
 }  // namespace game

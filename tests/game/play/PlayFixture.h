@@ -2,6 +2,8 @@
 #pragma once
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include <gmock/gmock.h>
 
@@ -36,12 +38,23 @@ class PlayTest : public testing::Test {
   void continueFree(const FreeGame& free);
   /// A new campaign game, at its first level or, with `level`, at that one.
   void startCampaign(bool arcade, int level = 1);
-  /// A new arcade whose only level is the one of this scene, set and level code (such as "CP" or "H").
-  void startArcadeLevel(int scene, char set, const std::string& code);
+  /// A level of an arcade table: its scene, set and level code (such as "CP" or "H").
+  struct ArcadeRow {
+    int scene;
+    char set;
+    std::string code;
+  };
+  /// A new arcade whose table holds only these levels, at the first of them.
+  void startArcade(const std::vector<ArcadeRow>& rows);
+  /// A new arcade whose only level is the one of this scene, set and level code.
+  void startArcadeLevel(int scene, char set, const std::string& code) { startArcade({{scene, set, code}}); }
   /// Waits for the level to be built and shown.
   void waitForLevel();
   /// Closes whatever window the level opened with.
   void closeStartWindow();
+  /// Closes the level's first windows and finds everything, until the level's end window opens.
+  void finishLevel();
+  void pressNextLevel();
 
   [[nodiscard]] static GameScreen& play() { return gameScreen(); }
   [[nodiscard]] static HOClass& engine() { return *gameScreen()._HOClass; }

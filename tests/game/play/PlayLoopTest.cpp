@@ -58,7 +58,7 @@ TEST_F(PlayTest, AFingerThatStraysMoreThan25PointsNeitherFindsNorMisses) {
   EXPECT_EQ(scene->scaleX, 1);
 }
 
-TEST_F(PlayTest, ZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
+TEST_F(PlayTest, MendZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
   startFree({});
   closeStartWindow();
   platform::Sprite& scene = *play().zoomContainer;
@@ -85,19 +85,42 @@ TEST_F(PlayTest, RunsOutOfTimeIntoTheTimeUpWindow) {
   EXPECT_TRUE(play().gameOver);
 }
 
-TEST_F(PlayTest, InRelaxModeTheClockAndHintStandButTheScoreStillClimbs) {
+TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   startFree({});
   closeStartWindow();
   context().relaxModeOn = true;
   play().useHint();
   const double clock = play().gameDuration;
+  const int shown = scoreManager().score;
   ASSERT_TRUE(robot->findOne());
   game->wait(3s);
   EXPECT_EQ(play().gameDuration, clock);
   EXPECT_GT(play().hintTimer, 0) << "only the find moved the meter on";
   EXPECT_LT(play().hintTimer, 2);
-  EXPECT_EQ(scoreManager().score, scoreManager().totalScore);
+  EXPECT_GT(scoreManager().totalScore, shown) << "the find counts";
+  EXPECT_EQ(scoreManager().score, shown) << "but the figure waits";
   context().relaxModeOn = false;
+  game->wait(3s);
+  EXPECT_EQ(scoreManager().score, scoreManager().totalScore) << "and climbs once the level runs again";
+}
+
+// The time-up window opens as the player's finger comes down on the scene: that press was meant for the scene.
+TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
+  startFree({});
+  closeStartWindow();
+  play().gameDuration = 0.01;
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, 5s));
+  ASSERT_EQ(windows().activeState, TWindowState::TIMES_UP);
+  const TNonStateButton& menu = *windows().widgets().large.centre;
+  ASSERT_TRUE(menu.visible);
+  game->tap(menu.position());
+  EXPECT_FALSE(game->waitUntil([] { return support::RunningGame::currentScreen() != &gameScreen(); }, 3s))
+      << "the player is still looking at the window";
+  EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
+
+  game->tap(menu.position());
+  EXPECT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == global().homeScreen; }, 10s))
+      << "a press on the window once it shows goes to the menu";
 }
 
 TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
@@ -153,6 +176,52 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   EXPECT_TRUE(onShow);
   game->tap(*play().hintButton);
   EXPECT_EQ(engine().revealedIdx, hinted) << "an empty meter gives no hint";
+}
+
+/// Whether the hint button, pressed now, points at an item and spends the meter.
+bool hintsAtOnce(support::RunningGame& game) {
+  GameScreen& play = gameScreen();
+  game.step();
+  const bool filled = play.hintTimer > 0;
+  play._HOClass->revealedItem = nullptr;
+  game.tap(*play.hintButton);
+  game.step();
+  return filled && play.hintTimer < 0.5 && play._HOClass->revealedItem != nullptr;
+}
+
+// A full meter is a hint ready, whichever way it came to be full.
+TEST_F(PlayTest, ALevelThatBeginsWithAFullMeterHasItsHintReady) {
+  startFree({});
+  closeStartWindow();
+  ASSERT_TRUE(hintsAtOnce(*game)) << "a new game";
+  finishLevel();
+  pressNextLevel();
+  closeStartWindow();
+  ASSERT_EQ(play().hintTimer, play().recoverTime);
+  EXPECT_TRUE(hintsAtOnce(*game)) << "the level after one whose hint was spent";
+}
+
+TEST_F(PlayTest, AFindThatFillsTheMeterPastFullMakesTheHintReady) {
+  startFree({});
+  closeStartWindow();
+  ASSERT_TRUE(hintsAtOnce(*game));
+  ASSERT_TRUE(game->waitUntil([] { return gameScreen().hintTimer >= gameScreen().recoverTime - 0.8; }, 60s));
+  ASSERT_FALSE(play().hasHint);
+  ASSERT_TRUE(robot->findOne());
+  game->step();
+  EXPECT_TRUE(hintsAtOnce(*game));
+}
+
+TEST_F(PlayTest, TheLevelAfterAnExpressLevelHasItsHintReady) {
+  startArcade({{1, 'A', "E"}, {2, 'A', "CP"}});
+  ASSERT_EQ(context().gameMode, GameMode::EXPRESS_MODE);
+  EXPECT_FALSE(hintsAtOnce(*game)) << "Express has no hint";
+  finishLevel();
+  ASSERT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  pressNextLevel();
+  closeStartWindow();
+  ASSERT_EQ(context().gameMode, GameMode::CLASSIC_MODE);
+  EXPECT_TRUE(hintsAtOnce(*game));
 }
 
 TEST_F(PlayTest, AMemoryFlashHintSendsTheParticleToAnItemAlreadyFlashedIn) {

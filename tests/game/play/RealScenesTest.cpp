@@ -1,8 +1,11 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
+#include "game/play/WordEntry.h"
 #include "game/runtime/AssetSource.h"
+#include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/display/Image.h"
 
 namespace game {
 namespace {
@@ -103,10 +106,127 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   EXPECT_EQ(engine().missClickCount, 0) << "scene " << scene << set << ": every tap found what it aimed at";
 }
 
+/// The room of each of the strip's three slots, as its picture draws them, inside the brass bead round each.
+std::vector<platform::Rect> slotRooms() {
+  constexpr double kBead = 4;
+  std::vector<platform::Rect> rooms;
+  for (const double y : {150.0, 270.0, 390.0}) {
+    rooms.emplace_back(kSlotX - kSlotWidth / 2 + kBead, y - kSlotHeight / 2 + kBead, kSlotWidth - 2 * kBead,
+                       kSlotHeight - 2 * kBead);
+  }
+  return rooms;
+}
+
+bool inside(const platform::Rect& shown, const platform::Rect& room) {
+  return shown.x >= room.x && shown.y >= room.y && shown.right() <= room.right() && shown.bottom() <= room.bottom();
+}
+
+// Each findable's picture, and its name in every way a list writes it, fits one slot of the strip.
+TEST_P(EveryBakedSet, ListsEachFindableWithinASlotAsPictureAndAsWords) {
+  const auto [scene, set] = GetParam();
+  startApp();
+  const std::string background = global().graphicsPath + "HO" + std::to_string(scene) + "_BG.jpg";
+  if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
+  startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
+  const platform::Rect room = slotRooms()[1];
+  for (const auto& item : engine().itemHOAr) {
+    if (item->itemType != ItemType::AS_HO_OBJECT_ID && item->itemType != ItemType::AS_MULTIPLE_ID) continue;
+    platform::Sprite picture;
+    const auto drawn = std::make_shared<platform::Image>(item->image->texture);
+    drawn->centerPivot();
+    picture.addChild(drawn);
+    fitInSlot(picture);
+    picture.setPosition(room.x + room.width / 2, room.y + room.height / 2);
+    EXPECT_TRUE(inside(picture.bounds(), room)) << scene << set << ": the picture of the " << item->itemName;
+    const std::string label = entryLabel(item->itemName);
+    for (const std::string& words : {label, mysteryText(label), anagramText(label)}) {
+      for (const double size : {25.0, 28.0}) {
+        const auto entry = listWord(words, size);
+        entry->setPosition(room.x + room.width / 2, room.y + room.height / 2);
+        EXPECT_TRUE(inside(entry->transform().apply(entry->textBounds()), room))
+            << scene << set << ": \"" << words << "\" at size " << size;
+      }
+    }
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scenes, EveryBakedSet, testing::Combine(testing::Range(1, 31), testing::Values('A', 'B', 'C')),
                          [](const auto& info) {
                            return "HO" + std::to_string(std::get<0>(info.param)) + std::get<1>(info.param);
                          });
+
+/// A list as a mode shows it: a level of the arcade, or a free game.
+struct ListCase {
+  const char* name;
+  std::string code;  ///< The arcade level's code, or empty for a free game of `mode`.
+  GameMode mode = GameMode::CLASSIC_MODE;
+};
+
+const ListCase kLists[] = {
+    {"Picture", "CP"},
+    {"Silhouette", "CS"},
+    {"Word", "CW"},
+    {"Anagram", "A"},
+    {"Negative", "CN"},
+    {"Mirrored", "Mr"},
+    {"MagicLens", "L"},
+    {"Bonus", "B"},
+    {"Express", "E"},
+    {"ItemHunt", "H"},
+    {"Memory", "MP"},
+    {"MemoryFlash", "F"},
+    {"HalfBaked", "", GameMode::HALFBAKED_MODE},
+    {"Night", "", GameMode::NIGHT_MODE},
+    {"Mystery", "", GameMode::MYSTERY_MODE},
+    {"Training", "", GameMode::DEBUG_MODE},
+};
+
+class EveryList : public RealScenes, public testing::WithParamInterface<ListCase> {};
+
+// What the strip shows of a list, pictures, words and counters alike, stands inside the slots drawn for it.
+TEST_P(EveryList, ShowsEachEntryInsideASlot) {
+  const ListCase& list = GetParam();
+  if (list.code.empty()) {
+    startFree({.mode = list.mode,
+               .find = list.mode == GameMode::MYSTERY_MODE ? FindMode::MYSTERY_MODE : FindMode::PICTURE_MODE});
+  } else {
+    // The toy room, whose lists hold the longest names.
+    startArcadeLevel(14, list.code == "H" ? 'C' : 'A', list.code);
+  }
+  closeStartWindow();
+  game->wait(0.5s);
+  closeStartWindow();
+  game->wait(1s);
+  support::HeadlessStage::screenshot("list-" + std::string(list.name));
+  // And in a square window, where the stage keeps its proportions between bars.
+  game->resize(600, 600);
+  support::HeadlessStage::screenshot("list-" + std::string(list.name) + "-600x600");
+  game->resize(1024, 600);
+  const std::vector<platform::Rect> rooms = slotRooms();
+  const auto inASlot = [&rooms](const platform::Rect& shown) {
+    return std::ranges::any_of(rooms, [&shown](const platform::Rect& room) { return inside(shown, room); });
+  };
+  const auto onTheStrip = [](const platform::Rect& shown) {
+    const double x = shown.x + shown.width / 2, y = shown.y + shown.height / 2;
+    return std::abs(x - kSlotX) < kSlotWidth / 2 && y > 150 - kSlotHeight / 2 && y < 390 + kSlotHeight / 2;
+  };
+  int entries = 0;
+  for (const auto& icon : engine().itemUIAr) {
+    if (!icon->display->showing() || !icon->image->visible || !onTheStrip(icon->display->bounds())) continue;
+    ++entries;
+    EXPECT_TRUE(inASlot(icon->display->bounds())) << "the picture of the " << icon->itemName;
+  }
+  for (const platform::TextField* field : support::HeadlessStage::showing<platform::TextField>()) {
+    const platform::Rect shown = field->transform().apply(field->textBounds());
+    if (field->text().empty() || !onTheStrip(shown)) continue;
+    ++entries;
+    EXPECT_TRUE(inASlot(shown)) << "\"" << field->text() << "\"";
+  }
+  EXPECT_GT(entries, 0) << "the strip shows the list";
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, EveryList, testing::ValuesIn(kLists),
+                         [](const testing::TestParamInfo<ListCase>& info) { return info.param.name; });
 
 }  // namespace
 }  // namespace game

@@ -53,9 +53,10 @@ TEST(TheGame, StartsAtOnceOnItsOwnAndChoosesItsTexturesByTheScreen) {
 namespace game {
 namespace {
 
-// The stage is the window's own size, and the game's 1024 x 600 is stretched over it: a host that scales the stage
-// instead changes nothing that the player sees or touches.
-TEST(TheGame, StretchesItsPictureOverTheWindowHoweverTheHostScalesTheStage) {
+// The stage is the window's own size, and the game's 1024 x 600 is shown on it as large as it fits, in its own
+// proportions and centred: a window of another shape has bars at its sides or above and below, and a round button
+// stays round.
+TEST(TheGame, KeepsItsPicturesProportionsCentredInAWindowOfAnyShape) {
   struct Marked : Screen {
     void Start() override {
       Screen::Start();
@@ -71,15 +72,27 @@ TEST(TheGame, StretchesItsPictureOverTheWindowHoweverTheHostScalesTheStage) {
   EXPECT_EQ(platform::stage().scaleMode(), platform::ScaleMode::NoScale);
   EXPECT_EQ(platform::stage().align, platform::StageAlign::TopLeft);
 
-  for (const platform::ScaleMode mode : {platform::ScaleMode::NoScale, platform::ScaleMode::ExactFit}) {
-    platform::stage().setScaleMode(mode);
-    game.resize(2048, 1200);
-    EXPECT_EQ(support::HeadlessStage::centerOf(*mark), platform::Point(250, 250));
-    EXPECT_EQ(support::HeadlessStage::objectAt({250, 250}), mark.get());
-    game.resize(1024, 900);
-    EXPECT_EQ(support::HeadlessStage::centerOf(*mark), platform::Point(125, 187.5)) << "each axis by its own factor";
-    game.resize(1024, 600);
+  const struct {
+    int width, height;
+    platform::Point centre;
+    double side;
+  } windows[] = {
+      {2048, 1200, {250, 250}, 100},
+      {1024, 900, {125, 275}, 50},         // bars above and below
+      {1624, 600, {425, 125}, 50},         // bars at the sides
+      {600, 600, {73.24, 197.46}, 29.30},  // a square window: the mark stays square
+  };
+  for (const auto& [width, height, centre, side] : windows) {
+    SCOPED_TRACE(std::to_string(width) + " x " + std::to_string(height));
+    game.resize(width, height);
+    const platform::Rect shown = mark->stageTransform().apply(mark->localBounds());
+    EXPECT_NEAR(shown.x + shown.width / 2, centre.x, 0.6);
+    EXPECT_NEAR(shown.y + shown.height / 2, centre.y, 0.6);
+    EXPECT_NEAR(shown.width, side, 0.05);
+    EXPECT_NEAR(shown.height, side, 0.05);
+    EXPECT_EQ(support::HeadlessStage::objectAt(centre), mark.get()) << "a touch reaches what it sees";
   }
+  game.resize(1024, 600);
 }
 
 }  // namespace

@@ -43,7 +43,7 @@ platform::DisplayObject* note() {
   return nullptr;
 }
 
-TEST_F(Story, TheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) {
+TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) {
   EndingScreen& ending = *global()._endingScreen;
   game->goTo(ending);
   EXPECT_TRUE(currentPlayer().tamat);

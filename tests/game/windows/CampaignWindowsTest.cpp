@@ -1,5 +1,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
+#include "game/screens/DialogScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 
@@ -87,6 +88,15 @@ TEST_F(CampaignEntry, TheExitWindowClosesAndQuits) {
   robot.press("EXIT");
   robot.press("YES");
   EXPECT_TRUE(platform::runtime().exitRequested());
+}
+
+// Level 76 is the story's finale, which has nothing to play: continuing there opens its last conversation.
+TEST_F(CampaignEntry, MendContinuingTheStoryAtItsFinaleOpensTheLastConversation) {
+  currentPlayer().story = {.started = true, .currentLevel = 76, .score = 50};
+  robot.press("STORY");
+  robot.press("CONTINUE");
+  robot.settle();
+  EXPECT_EQ(current(), global().dialogScreen);
 }
 
 TEST_F(CampaignEntry, ANewStoryBeginsAtItsFirstLevel) {

@@ -67,7 +67,7 @@ TEST_F(Extras, TheEndingButtonShowsOnceTheStoryIsOver) {
   EXPECT_TRUE(robot.shows("SHOW ENDING"));
 }
 
-TEST_F(Extras, UnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
+TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
   playContext().memoryFlashJustUnlocked = playContext().memoryJustUnlocked = true;
   currentPlayer().survivalUnlock = currentPlayer().memoryFlashUnlock = false;
   game.goTo(play);
@@ -82,7 +82,7 @@ TEST_F(Extras, UnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
   EXPECT_FALSE(playContext().memoryJustUnlocked || playContext().memoryFlashJustUnlocked);
 }
 
-TEST_F(Extras, ANameTakenConsumesNoNotice) {
+TEST_F(Extras, MendANameTakenConsumesNoNotice) {
   playContext().survivalJustUnlocked = true;
   robot.press("Ada!");
   robot.press("CREATE");

@@ -151,6 +151,47 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
   }
 }
 
+// Each difficulty promises the multiplier that the mode's finds are given at it.
+TEST_F(FreePlay, TheDifficultiesPromiseTheMultiplierThatTheModeScores) {
+  const struct {
+    const char* caption;
+    bool pickFindMode;
+    const char* promised[3];
+  } modes[] = {
+      {"CLASSIC", true, {"1x Score", "2x Score", "4x Score"}},
+      {"MEMORY", true, {"1x Score", "2x Score", "4x Score"}},
+      {"MEMORY FLASH", false, {"1x Score", "2x Score", "3x Score"}},
+  };
+  for (const auto& [caption, pickFindMode, promised] : modes) {
+    SCOPED_TRACE(caption);
+    openExtrasFor(caption);
+    robot.press(caption);
+    if (pickFindMode) robot.pickRow(0);
+    const std::vector<std::string> shown = robot.texts();
+    for (const char* figure : promised) {
+      EXPECT_EQ(std::ranges::count_if(
+                    shown, [figure](const std::string& line) { return line.find(figure) != std::string::npos; }),
+                1)
+          << figure;
+    }
+    // Each row's words stand between the line above the row and its own.
+    const WindowWidgets& widgets = layer().widgets();
+    double above = widgets.rows[0].area->y;
+    for (int level = 0; level < 3; ++level) {
+      const double line = widgets.rows[level].underline->y;
+      for (const ExtendTextField* words :
+           {widgets.difficultyTextAr[level].get(), widgets.difficultyInfoAr[level].get()}) {
+        const platform::Rect drawn = words->transform().apply(words->textBounds());
+        EXPECT_GT(drawn.y, above + 2) << words->text();
+        EXPECT_LT(drawn.bottom(), line - 2) << words->text();
+      }
+      above = line + 3;
+    }
+    if (std::string(caption) == "CLASSIC") shoot("window-difficulty-classic");
+    layer().closeAny();
+  }
+}
+
 TEST_F(FreePlay, NewGameAfterASavedOneKeepsItUntilTheNewOneStarts) {
   currentPlayer().classic.started = true;
   openExtrasFor("CLASSIC");

@@ -48,6 +48,7 @@ TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
 
 TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
   layer().showWindow(TWindowState::PAUSE_GAME);
+  game.step();
   TNonStateButton& sound = *layer().widgets().soundButton;
   game.tap(sound);
   EXPECT_TRUE(global().Mute());
@@ -100,7 +101,7 @@ TEST_F(InPlay, NoBonusLineWithoutABonus) {
   EXPECT_EQ(saveData().slots.at(0).player.story.currentLevel, 4);
 }
 
-TEST_F(InPlay, ARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
+TEST_F(InPlay, MendARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
   // The story's level begins first, then the arcade's: each retry must find its own campaign's score.
   playContext().arcadeMode = false;
   playContext().storyMode = true;

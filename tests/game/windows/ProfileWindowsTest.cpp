@@ -52,7 +52,7 @@ TEST_F(OnTheMenu, FiveProfilesFillTheListAndTheCurrentOneCanBeSwitched) {
   EXPECT_EQ(saveData().lastPlayer, 2);
 }
 
-TEST_F(OnTheMenu, DeletingAnotherProfileKeepsTheCurrentOneAndItsExtras) {
+TEST_F(OnTheMenu, MendDeletingAnotherProfileKeepsTheCurrentOneAndItsExtras) {
   makeProfile("Ada");
   robot.press("Ada!");
   robot.press("CREATE");

@@ -11,6 +11,7 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
@@ -349,6 +350,8 @@ bool PlayRobot::tapUnlisted() {
 }
 
 bool PlayRobot::press(std::string_view caption) {
+  // A player presses a window only once it has been drawn.
+  hand_.wait(platform::Seconds(1 / platform::runtime().frameRate()));
   for (game::TNonStateButton* button : HeadlessStage::showing<game::TNonStateButton>()) {
     if (button->_text->text() == caption && button->enabled()) {
       hand_.tap(HeadlessStage::centerOf(*button));

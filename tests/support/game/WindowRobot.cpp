@@ -43,6 +43,8 @@ bool WindowRobot::canPress(std::string_view caption) const {
 }
 
 void WindowRobot::press(std::string_view caption) {
+  // A player presses a window only once it has been drawn.
+  stage_.step();
   platform::DisplayObject* object = target(caption);
   if (!object) throw std::runtime_error("nothing shows \"" + std::string(caption) + "\"");
   stage_.tap(*object);
@@ -50,6 +52,7 @@ void WindowRobot::press(std::string_view caption) {
 }
 
 void WindowRobot::press(game::Role role) {
+  stage_.step();
   for (game::TNonStateButton* button : HeadlessStage::showing<game::TNonStateButton>()) {
     if (button->idx != role) continue;
     stage_.tap(*button);
@@ -60,6 +63,7 @@ void WindowRobot::press(game::Role role) {
 }
 
 void WindowRobot::pickRow(int index) {
+  stage_.step();
   const game::ListRow& row = game::windows().widgets().rows.at(index);
   stage_.tap(*row.area);
   stage_.step();
