@@ -23,12 +23,12 @@ std::optional<platform::Bytes> decodeKeyMaterial(const platform::Bytes& given, s
 
 /// Why the stored copy of a module may not be loaded, or nothing when it may. A module is code, so only one that the
 /// makers signed is run in place of the shipped one.
-std::optional<std::string> refusalOf(const platform::Folder& folder, const std::string& stored) {
+std::optional<std::string> refusalOf(const platform::Folder& folder, std::string_view stored) {
   constexpr std::size_t kKeyBytes = 32;
   constexpr std::size_t kSignatureBytes = 64;
   const auto key = decodeKeyMaterial(platform::config()["moduleSigningKey"].asText(), kKeyBytes);
   if (!key) return "no public key for downloaded modules is configured";
-  const std::string signatureName = stored + std::string(kSignatureSuffix);
+  const std::string signatureName = std::string(stored) + std::string(kSignatureSuffix);
   if (!folder.exists(signatureName)) return "it has no signature beside it";
   try {
     const auto signature = decodeKeyMaterial(folder.read(signatureName), kSignatureBytes);
@@ -43,6 +43,10 @@ std::optional<std::string> refusalOf(const platform::Folder& folder, const std::
 }  // namespace
 
 platform::Folder& FileStorage::getStorageDirectory() { return platform::storage(); }
+
+std::optional<std::string> FileStorage::moduleRefusal(std::string_view stored) {
+  return refusalOf(getStorageDirectory(), stored);
+}
 
 std::string FileStorage::flatName(std::string_view name) {
   std::string flat(name);

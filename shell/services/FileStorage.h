@@ -3,6 +3,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,9 @@ class FileStorage {
   static void storeFile(std::string_view name, platform::BytesView bytes);
   /// The stored copy's path, or `name` unchanged. Never empty for a name that isn't.
   [[nodiscard]] static std::string getFilePath(std::string_view name);
+  /// Why the stored module of that flat name may not run, or nothing when the makers' signature beside it holds for
+  /// its bytes as they are now.
+  [[nodiscard]] static std::optional<std::string> moduleRefusal(std::string_view stored);
   /// The name a shipped file's copy goes by: its first "/" and then its first "\" turned into "_".
   [[nodiscard]] static std::string flatName(std::string_view name);
 };
