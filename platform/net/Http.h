@@ -41,6 +41,8 @@ struct HttpResponse {
   Bytes body;
   /// The address that answered, after redirections.
   std::string url;
+  /// The reply was longer than the request allowed.
+  bool tooLarge = false;
 
   [[nodiscard]] bool ok() const { return error.empty(); }
 };

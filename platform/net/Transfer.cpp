@@ -144,6 +144,7 @@ void Transfer::configure() {
 std::size_t Transfer::takeBody(char* data, std::size_t /*one*/, std::size_t size, void* transfer) {
   Transfer& self = *static_cast<Transfer*>(transfer);
   if (self.response_.body.size() + size > self.request_.mostBytes) {
+    self.response_.tooLarge = true;
     self.fail("the reply is too large");
     return CURL_WRITEFUNC_ERROR;
   }
