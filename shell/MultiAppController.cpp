@@ -74,11 +74,11 @@ void MultiAppController::loadPicker() {
   comboPickerLoader_->scaleY = settingNumber("coy");
   stage.addChildAt(comboPickerLoader_, 0);
   log("Loading combo picker; the stage's scale mode is " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
-  const std::string file = FileStorage::getFilePath(kPickerFile);
   // Like any module, it arrives on a later frame.
-  platform::clock().after(scope_, platform::Seconds(0), [this, file] {
+  platform::clock().after(scope_, platform::Seconds(0), [this] {
     try {
-      comboPicker_ = platform::Movie::load(platform::Pack::open(file));
+      comboPicker_ = FileStorage::useFile(
+          kPickerFile, [](const std::string& file) { return platform::Movie::load(platform::Pack::open(file)); });
     } catch (const platform::Error& error) {
       return failPicker(error.what());
     }

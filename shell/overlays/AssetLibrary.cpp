@@ -58,14 +58,16 @@ void AssetLibrary::startNext() {
 }
 
 void AssetLibrary::load(const AssetQue& request) {
-  std::string location = services::FileStorage::getFilePath(request.filePath);
-  if (location.empty()) location = request.filePath;
+  std::string location;
   std::optional<platform::Pack> pack;
   platform::Xml index;
   try {
-    pack = platform::Pack::open(location);
-    index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),
-                                 location + "/" + std::string(kIndexFile));
+    services::FileStorage::useFile(request.filePath, [&](const std::string& path) {
+      location = path;
+      pack = platform::Pack::open(location);
+      index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),
+                                   location + "/" + std::string(kIndexFile));
+    });
   } catch (const platform::Error& error) {
     platform::logError(std::string("Asset pack not loaded: ") + error.what());
     runCallback(request.failFunction, request.filePath);

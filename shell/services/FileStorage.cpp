@@ -12,6 +12,8 @@ namespace shell::services {
 namespace {
 
 constexpr std::string_view kSignatureSuffix = ".sig";
+/// What a stored copy that can't be used becomes, so that it can still be looked at.
+constexpr std::string_view kSetAsideSuffix = ".unusable";
 
 /// A key or signature as raw bytes, or written out in hexadecimal or base64.
 std::optional<platform::Bytes> decodeKeyMaterial(const platform::Bytes& given, std::size_t rawSize) {
@@ -57,6 +59,20 @@ std::string FileStorage::flatName(std::string_view name) {
 
 void FileStorage::storeFile(std::string_view name, platform::BytesView bytes) {
   getStorageDirectory().write(flatName(name), bytes);
+}
+
+void FileStorage::setAside(std::string_view name, std::string_view why) {
+  const std::string stored = flatName(name);
+  if (!platform::isSafeFileName(stored)) return;
+  const std::filesystem::path copy = getStorageDirectory().root() / stored;
+  const std::filesystem::path aside = copy.string() + std::string(kSetAsideSuffix);
+  std::error_code failed;
+  std::filesystem::remove_all(aside, failed);
+  std::filesystem::rename(copy, aside, failed);
+  // Where it can't be moved, it can still be taken away.
+  if (failed) std::filesystem::remove_all(copy, failed);
+  platform::logInfo("The downloaded " + std::string(name) +
+                    " can't be used, so the shipped one is: " + std::string(why));
 }
 
 std::string FileStorage::getFilePath(std::string_view name) {

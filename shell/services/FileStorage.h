@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/core/Bytes.h"
+#include "platform/core/Error.h"
 
 namespace platform {
 class Folder;
@@ -25,6 +26,21 @@ class FileStorage {
   /// Why the stored module of that flat name may not run, or nothing when the makers' signature beside it holds for
   /// its bytes as they are now.
   [[nodiscard]] static std::optional<std::string> moduleRefusal(std::string_view stored);
+  /// Moves the stored copy of `name` out of the way, for good, so that the shipped file is used from now on.
+  static void setAside(std::string_view name, std::string_view why);
+  /// Calls `use` with the path of `name` (see getFilePath). When it throws a platform::Error for a stored copy, that
+  /// copy is set aside and `use` is called again with the shipped file, whose error goes to the caller.
+  template <class Use>
+  static auto useFile(std::string_view name, Use&& use) -> decltype(use(std::string())) {
+    const std::string path = getFilePath(name);
+    if (path == name) return use(path);
+    try {
+      return use(path);
+    } catch (const platform::Error& error) {
+      setAside(name, error.what());
+    }
+    return use(std::string(name));
+  }
   /// The name a shipped file's copy goes by: its first "/" and then its first "\" turned into "_".
   [[nodiscard]] static std::string flatName(std::string_view name);
 };

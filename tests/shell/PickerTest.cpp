@@ -183,6 +183,34 @@ TEST_F(Picker, SaysSoWhenItCannotBeLoaded) {
   HeadlessStage::screenshot("picker-missing");
 }
 
+TEST_F(Picker, SetsAsideADownloadedPickerThatCannotBeLoadedAndShowsTheShippedOne) {
+  support::TemporaryFolder saves;
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    auto given = options();
+    given.storageFolder = saves.path();
+    app.emplace(given);
+    // The daily content stored a picker whose checksum matched, but without its movie.
+    const fs::path copy = platform::storage().root() / "data_combopicker.movie";
+    if (start == 1) {
+      fs::create_directories(copy);
+      std::ofstream(copy / "notes.txt") << "no movie here";
+    }
+    app->startAndLoad();
+    ASSERT_TRUE(pickerShown());
+    EXPECT_EQ(picker().currentPage()->name, "page_1");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(copy.string() + ".unusable")) << "kept to be looked at";
+    EXPECT_EQ(std::ranges::count_if(app->lines(),
+                                    [](const std::string& line) {
+                                      return line.starts_with(
+                                          "The downloaded data/combopicker.movie can't be used, so the shipped one is");
+                                    }),
+              start == 1 ? 1 : 0);
+    app.reset();
+  }
+}
+
 TEST_F(Picker, WalksItsMovieByTheNamesOfItsChildren) {
   app.emplace(options());
   usePicker(R"(<movie width="1024" height="600">
