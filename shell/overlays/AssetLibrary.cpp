@@ -1,15 +1,25 @@
 #include "shell/overlays/AssetLibrary.h"
 
+#include <filesystem>
+
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pack.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Fonts.h"
 #include "shell/services/FileStorage.h"
 
 namespace shell::overlays {
 namespace {
+
+/// The name under which the daily content stores a copy of the pack: the updater writes only directly into the storage
+/// folder, so a pack in a folder of its own is stored under its file's name.
+std::string storedName(const std::string& pack) {
+  if (!platform::contains(services::FileStorage::flatName(pack), "/")) return pack;
+  return std::filesystem::path(pack).filename().string();
+}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kIndexRoot = "assets";
@@ -62,7 +72,7 @@ void AssetLibrary::load(const AssetQue& request) {
   std::optional<platform::Pack> pack;
   platform::Xml index;
   try {
-    services::FileStorage::useFile(request.filePath, [&](const std::string& path) {
+    services::FileStorage::useFile(storedName(request.filePath), request.filePath, [&](const std::string& path) {
       location = path;
       pack = platform::Pack::open(location);
       index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),

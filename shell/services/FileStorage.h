@@ -32,14 +32,19 @@ class FileStorage {
   /// copy is set aside and `use` is called again with the shipped file, whose error goes to the caller.
   template <class Use>
   static auto useFile(std::string_view name, Use&& use) -> decltype(use(std::string())) {
-    const std::string path = getFilePath(name);
-    if (path == name) return use(path);
+    return useFile(name, name, std::forward<Use>(use));
+  }
+  /// The same for a file shipped as `shipped` whose copy is stored under the name `stored`.
+  template <class Use>
+  static auto useFile(std::string_view stored, std::string_view shipped, Use&& use) -> decltype(use(std::string())) {
+    const std::string path = getFilePath(stored);
+    if (path == stored) return use(std::string(shipped));
     try {
       return use(path);
     } catch (const platform::Error& error) {
-      setAside(name, error.what());
+      setAside(stored, error.what());
     }
-    return use(std::string(name));
+    return use(std::string(shipped));
   }
   /// The name a shipped file's copy goes by: its first "/" and then its first "\" turned into "_".
   [[nodiscard]] static std::string flatName(std::string_view name);
