@@ -54,6 +54,11 @@ struct ServiceHooks {
   std::function<void(int id, double seconds, const std::string& title, const std::string& message,
                      const platform::Value& extra)>
       scheduleLocalNotification;
+  /// The same for the game's own call by name, which the mediation connector takes over when it is in force; the
+  /// start-up's test notification keeps to the device's.
+  std::function<void(int id, double seconds, const std::string& title, const std::string& message,
+                     const platform::Value& extra)>
+      scheduleGameNotification;
   std::function<void(const std::string& platformName)> runReferral;
   std::function<std::string()> referralDeviceId;
   std::function<void(const std::string& appId, const std::string& deviceId, const std::string& platformName,

@@ -176,6 +176,7 @@ void installDevice(ServiceHooks& hooks) {
                                        const Value& extra) {
     LocalNotifications::schedule(id, seconds, title, message, extra);
   };
+  hooks.scheduleGameNotification = hooks.scheduleLocalNotification;
 }
 
 void installTracking(ServiceHooks& hooks) {
