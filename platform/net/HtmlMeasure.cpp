@@ -56,7 +56,6 @@ struct Open {
 
 struct Tag {
   std::string name;
-  bool end = false;
   bool selfClosing = false;
 };
 
@@ -78,14 +77,14 @@ class Measure {
       } else if (next == '/') {
         ++at_;
         if (at_ < html_.size() && isLetter(html_[at_])) {
-          if (auto tag = readTag(true)) closeElement(tag->name);
+          if (auto tag = readTag()) closeElement(tag->name);
         } else if (at_ < html_.size() && html_[at_] != '>') {
           skipPast('>');
         } else {
           ++at_;
         }
       } else if (isLetter(next)) {
-        if (auto tag = readTag(false)) openElement(*tag);
+        if (auto tag = readTag()) openElement(*tag);
       }
     }
     return size_;
@@ -124,8 +123,8 @@ class Measure {
   }
 
   /// From the first letter of its name; nothing for a tag that the end of the page cuts off.
-  std::optional<Tag> readTag(bool end) {
-    Tag tag{.end = end};
+  std::optional<Tag> readTag() {
+    Tag tag;
     // The tokenizer's states for a tag: only a value's quotes can hide a ">".
     enum class State { Name, BeforeAttribute, Attribute, AfterAttribute, BeforeValue, Unquoted, AfterQuoted, Slash };
     State state = State::Name;
@@ -233,7 +232,7 @@ class Measure {
       while (end < html_.size() && isLetter(html_[end])) name += lower(html_[end++]);
       if (name == "script" && (end == html_.size() || isSpace(html_[end]) || html_[end] == '/' || html_[end] == '>')) {
         at_ = found + 2;
-        if (readTag(true)) return;
+        if (readTag()) return;
         return void(at_ = html_.size());
       }
       from = found + 2;

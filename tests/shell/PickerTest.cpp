@@ -183,7 +183,7 @@ TEST_F(Picker, SaysSoWhenItCannotBeLoaded) {
   HeadlessStage::screenshot("picker-missing");
 }
 
-TEST_F(Picker, SetsAsideADownloadedPickerThatCannotBeLoadedAndShowsTheShippedOne) {
+TEST_F(Picker, MendSetsAsideADownloadedPickerThatCannotBeLoadedAndShowsTheShippedOne) {
   support::TemporaryFolder saves;
   for (const int start : {1, 2}) {
     SCOPED_TRACE("start " + std::to_string(start));
@@ -318,7 +318,7 @@ TEST_F(Picker, LoadsADownloadedGameOnlyWithAValidSignatureBesideIt) {
   }
 }
 
-TEST_F(Picker, RunsNoDownloadedCodeThatADownloadedPickerPointsAt) {
+TEST_F(Picker, MendRunsNoDownloadedCodeThatADownloadedPickerPointsAt) {
   support::TemporaryFolder scratch;
   const fs::path marker = scratch.path() / "marker";
   ::setenv("HOLLOWMERE2_MARKER", marker.c_str(), 1);

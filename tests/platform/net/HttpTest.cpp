@@ -49,7 +49,7 @@ TEST_F(Requests, CarryTheirHeadersAndFormsAndFollowRedirections) {
   EXPECT_EQ(moved->url, server.url("/new?from=old"));
 }
 
-TEST_F(Requests, FollowNoRedirectionToAnotherServerAndTakeNothingThere) {
+TEST_F(Requests, MendFollowNoRedirectionToAnotherServerAndTakeNothingThere) {
   support::LoopbackServer elsewhere;
   elsewhere.answer("GET", ".*", "taken");
   elsewhere.answer("POST", ".*", "taken");

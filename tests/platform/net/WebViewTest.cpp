@@ -147,7 +147,7 @@ std::string pictures(int count) {
   return html + "</body></html>";
 }
 
-TEST_F(WebViews, RefuseAPageThatWouldCostTooMuchBeforeLayingItOut) {
+TEST_F(WebViews, MendRefuseAPageThatWouldCostTooMuchBeforeLayingItOut) {
   server.answer("GET", "/pictures/[0-9]+\\.png", replying(solidPng(2, 2, 0x0000FF), "image/png"));
   server.answer("GET", "/pictures/big[0-9]\\.png", replying(std::string(3 * 1024 * 1024, 'x'), "image/png"));
   struct Case {
@@ -188,7 +188,7 @@ TEST_F(WebViews, RefuseAPageThatWouldCostTooMuchBeforeLayingItOut) {
   }
 }
 
-TEST_F(WebViews, FetchNothingMoreOfAPageOnceStopped) {
+TEST_F(WebViews, MendFetchNothingMoreOfAPageOnceStopped) {
   server.answer(
       "GET", "/pages/index.html",
       replying(R"(<html><head><link rel="stylesheet" href="slow.css"></head><body>News</body></html>)", "text/html"));
@@ -205,7 +205,7 @@ TEST_F(WebViews, FetchNothingMoreOfAPageOnceStopped) {
   EXPECT_EQ(completions, 0);
 }
 
-TEST(Pages, AreRefusedWhenTheyTakeLongerThanTheirTimeToLoad) {
+TEST(Pages, MendAreRefusedWhenTheyTakeLongerThanTheirTimeToLoad) {
   support::LoopbackServer server;
   support::HeadlessStage app;
   server.handlers().Get("/stalls.png", [](const httplib::Request&, httplib::Response& response) {

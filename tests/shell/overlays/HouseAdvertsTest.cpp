@@ -122,7 +122,7 @@ TEST_F(HouseAdverts, TheFeedsAdvertsRotateBothWays) {
   EXPECT_EQ(ad.adRotator()->current()->id, "extras");
 }
 
-TEST_F(HouseAdverts, AFeedIsBoundedInItsAdvertsAndTheBytesOfTheirPictures) {
+TEST_F(HouseAdverts, MendAFeedIsBoundedInItsAdvertsAndTheBytesOfTheirPictures) {
   // Thirty adverts, the first with a picture larger than all of them together may be.
   server.answer("GET", "/pictures/huge.png", replying(std::string(5 * 1024 * 1024, 'x'), "image/png"));
   server.answer("GET", "/pictures/[0-9]+\\.png", replying(shipped("ads/hollowmere2-story.png"), "image/png"));

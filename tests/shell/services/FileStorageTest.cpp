@@ -91,7 +91,7 @@ TEST_F(FileStorageTest, RunsADownloadedModuleOnlyWithTheMakersSignatureBesideIt)
   EXPECT_NE(FileStorage::getFilePath("movie.dat"), "movie.dat");
 }
 
-TEST_F(FileStorageTest, SetsAsideAStoredCopyThatCannotBeUsedForTheShippedFile) {
+TEST_F(FileStorageTest, MendSetsAsideAStoredCopyThatCannotBeUsedForTheShippedFile) {
   const auto read = [](const std::string& path) {
     platform::Bytes bytes = platform::readFile(path);
     if (bytes.starts_with("broken")) throw platform::Error(path, "can't be read");
