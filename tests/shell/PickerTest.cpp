@@ -318,6 +318,31 @@ TEST_F(Picker, LoadsADownloadedGameOnlyWithAValidSignatureBesideIt) {
   }
 }
 
+TEST_F(Picker, MendSetsAsideASignedDownloadedGameThatCannotRunAndLoadsTheShippedOne) {
+  const std::string privateKey(32, '\x07');
+  const std::string broken =
+      "\x7f"
+      "ELF, signed by its makers and cut short";
+  auto given = options();
+  given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
+  app.emplace(given);
+  app->startAndLoad();
+  const fs::path copy = platform::storage().root() / "game.so";
+  fs::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary) << broken;
+  std::ofstream(platform::storage().root() / "game.so.sig")
+      << platform::toHex(platform::signEd25519(broken, privateKey));
+  ASSERT_TRUE(pickerShown());
+  app->stage().tap(child("btn_loadgame_game"));
+  ASSERT_TRUE(app->stage().waitUntil([this] { return app->host().wired(); }, 5s));
+  EXPECT_EQ(app->host().gameURL, "game.so");
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(fs::exists(copy.string() + ".unusable"));
+  EXPECT_TRUE(std::ranges::any_of(app->lines(), [](const std::string& line) {
+    return line.starts_with("The downloaded game.so can't be used, so the shipped one is: ");
+  }));
+}
+
 TEST_F(Picker, MendRunsNoDownloadedCodeThatADownloadedPickerPointsAt) {
   support::TemporaryFolder scratch;
   const fs::path marker = scratch.path() / "marker";
