@@ -37,4 +37,20 @@ void LayOutANestedPage(benchmark::State& state) {
 }
 BENCHMARK(LayOutANestedPage)->Arg(128)->Arg(1000)->Arg(3000)->Unit(benchmark::kMillisecond);
 
+void LayOutAPageOfManyElements(benchmark::State& state) {
+  support::HeadlessStage app;
+  std::string html = "<html><body>";
+  // Each paragraph is two elements.
+  for (std::int64_t element = 0; element < state.range(0) / 2; ++element) html += "<p>A <b>new</b> scene.</p>";
+  html += "</body></html>";
+  platform::HtmlPage page;
+  page.bounds.mostTree.elements = 1'000'000;
+  for (auto _ : state) {
+    page.load(
+        html, "http://127.0.0.1:9/news.html", 400, 300, [] {}, [](const std::string&) {});
+    app.step();
+  }
+}
+BENCHMARK(LayOutAPageOfManyElements)->Arg(1000)->Arg(5000)->Arg(20000)->Unit(benchmark::kMillisecond);
+
 }  // namespace

@@ -22,7 +22,7 @@ namespace platform {
 /// What one page may cost. The layout's time and stack grow with the depth of its tree.
 struct PageBounds {
   std::size_t mostBytes = 512 * 1024;
-  HtmlSize mostTree{.depth = 128, .elements = 20000};
+  HtmlSize mostTree{.depth = 128, .elements = 5000};
   /// Style sheets and pictures, over all its rounds of fetching.
   std::size_t mostResources = 40;
   std::size_t mostResourceBytes = 4 * 1024 * 1024;

@@ -161,7 +161,7 @@ TEST_F(WebViews, MendRefuseAPageThatWouldCostTooMuchBeforeLayingItOut) {
       // Each end tag is one that the parser passes over, so the elements still nest.
       {nested(3000, "<span><div></span>"), "its elements nest deeper than 128"},
       {nested(3000, "<svg><foreignObject><div/>"), "its elements nest deeper than 128"},
-      {nested(30000, "<br>"), "it has more than 20000 elements"},
+      {nested(6000, "<br>"), "it has more than 5000 elements"},
       {"<html><body>" + std::string(600 * 1024, 'x') + "</body></html>", "it is larger than 524288 bytes"},
       {pictures(41), "it asks for more than 40 style sheets and pictures"},
       {R"(<img src="/pictures/big1.png"><img src="/pictures/big2.png">)",
