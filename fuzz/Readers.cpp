@@ -21,6 +21,7 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Movie.h"
 #include "platform/display/Stage.h"
+#include "platform/net/HtmlPage.h"
 #include "platform/net/Http.h"
 #include "shell/ALSettings.h"
 #include "shell/overlays/ActionManager.h"
@@ -210,6 +211,20 @@ void readPack(std::string_view bytes) {
   movie->removeFromParent();
 }
 
+/// A page as a server's news or more-games page sends it, measured, laid out, painted and tapped. It may fetch nothing,
+/// so a page that names a style sheet or picture is refused after its first layout.
+void readPage(std::string_view bytes) {
+  App app;
+  platform::HtmlPage page;
+  page.bounds.mostResources = 0;
+  page.load(
+      std::string(bytes), "http://127.0.0.1:9/news.html", 400, 300, [] {}, [](const std::string&) {});
+  app.step(2);
+  std::ignore = page.paint(0, 300, 1);
+  std::ignore = page.click({20, 20});
+  std::ignore = page.paint(std::max(0, page.height() - 300), 300, 2);
+}
+
 /// The bytes are replies separated by lines of "--". The servers answer the requests in turn with the replies in turn,
 /// going round them again when there are more requests.
 void readReplies(std::string_view bytes) {
@@ -268,7 +283,7 @@ void readReplies(std::string_view bytes) {
 constexpr Reader kReaders[] = {
     {"profiles", readProfiles},     {"settings", readSettings},   {"picture", readPicture}, {"items", readItems},
     {"descriptor", readDescriptor}, {"promotion", readPromotion}, {"actions", readActions}, {"pack", readPack},
-    {"replies", readReplies},
+    {"replies", readReplies},       {"page", readPage},
 };
 
 }  // namespace

@@ -140,6 +140,7 @@ void GameWrapper::loadModule() {
   } catch (const platform::Error& error) {
     return failToLoad(error.what());
   }
+  gameURL = gameLoader->file().string();
   wire();
 }
 

@@ -139,10 +139,10 @@ const std::vector<GameWrapper::Call>& GameWrapper::calls() {
     {"showCurrencyOffer", "", 0, [](GameWrapper&, const List& a) { return rewardPassThrough("showCurrencyOffer", a); }},
     {"scheduleLocalNotification", "ntt", 3, [](GameWrapper&, const List& a) {
       textDebug(fmt::format("Local notification:{} in {} s", text(a, 1), a[0].asNumber()));
-      if (hooks().scheduleLocalNotification) {
+      if (hooks().scheduleGameNotification) {
         // The game's own notice, which the host can't let fail the game's call.
         try {
-          hooks().scheduleLocalNotification(100, a[0].asNumber(), text(a, 1), text(a, 2), Value());
+          hooks().scheduleGameNotification(100, a[0].asNumber(), text(a, 1), text(a, 2), Value());
         } catch (const std::exception& error) {
           textDebug(std::string("Local notification not scheduled: ") + error.what());
         }

@@ -13,6 +13,8 @@ class LocalLoader : public platform::Sprite {
  public:
   /// Loads and starts the module and shows its root inside. Throws a ModuleError, which names the file.
   void load(const std::filesystem::path& file, platform::CodeDomain domain);
+  /// The module's file: the one asked for, or the shipped one when a download of it could not run.
+  [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
   /// Null until loaded.
   [[nodiscard]] platform::Module* module() { return module_.get(); }
@@ -21,6 +23,7 @@ class LocalLoader : public platform::Sprite {
 
  private:
   std::unique_ptr<platform::Module> module_;
+  std::filesystem::path file_;
 };
 
 }  // namespace shell

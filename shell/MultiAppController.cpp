@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/core/Error.h"
+#include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pack.h"
 #include "platform/core/Runtime.h"
@@ -73,11 +74,11 @@ void MultiAppController::loadPicker() {
   comboPickerLoader_->scaleY = settingNumber("coy");
   stage.addChildAt(comboPickerLoader_, 0);
   log("Loading combo picker; the stage's scale mode is " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
-  const std::string file = FileStorage::getFilePath(kPickerFile);
   // Like any module, it arrives on a later frame.
-  platform::clock().after(scope_, platform::Seconds(0), [this, file] {
+  platform::clock().after(scope_, platform::Seconds(0), [this] {
     try {
-      comboPicker_ = platform::Movie::load(platform::Pack::open(file));
+      comboPicker_ = FileStorage::useFile(
+          kPickerFile, [](const std::string& file) { return platform::Movie::load(platform::Pack::open(file)); });
     } catch (const platform::Error& error) {
       return failPicker(error.what());
     }
@@ -224,6 +225,10 @@ void MultiAppController::meetButton(platform::DisplayObject& child, const std::v
   } else if (type == "loadgame") {
     if (value.empty()) {
       return missing(" is btn of type loadgame but does not name its game.  Format should be btn_loadgame_[gamename]");
+    }
+    // The movie may be a download: its buttons name games, never places to load code from.
+    if (!platform::isSafeFileName(value) || platform::contains(value, "/") || platform::contains(value, "..")) {
+      return log("Error: " + child.name + " does not name a game: a game's name has no \"/\" and no \"..\"", 2);
     }
     const std::string module = value + std::string(platform::kModuleExtension);
     bind(child, std::make_shared<StartGameCommand>(FileStorage::getFilePath(module), *this));

@@ -54,6 +54,11 @@ struct ServiceHooks {
   std::function<void(int id, double seconds, const std::string& title, const std::string& message,
                      const platform::Value& extra)>
       scheduleLocalNotification;
+  /// The same for the game's own call by name, which the mediation connector takes over when it is in force; the
+  /// start-up's test notification keeps to the device's.
+  std::function<void(int id, double seconds, const std::string& title, const std::string& message,
+                     const platform::Value& extra)>
+      scheduleGameNotification;
   std::function<void(const std::string& platformName)> runReferral;
   std::function<std::string()> referralDeviceId;
   std::function<void(const std::string& appId, const std::string& deviceId, const std::string& platformName,
@@ -93,6 +98,8 @@ struct ServiceHooks {
   std::function<void()> showNextInGameAd;
   std::function<std::vector<std::string>()> installedPackages;
   std::function<std::string(const std::string& file)> filePath;
+  /// A downloaded copy of `file` that can't be used; from now on the shipped file is.
+  std::function<void(const std::string& file, const std::string& why)> setFileAside;
   /// Brings the daily content up to date, then calls `done` once; for a game picker.
   std::function<void(const std::string& gameName, std::function<void()> done)> updateDailyContent;
   /// A call by name that the game host hands on as it is: coins, game data, sharing and the connector's calls.

@@ -31,7 +31,9 @@ constexpr const char* kDefaultDescriptor = "data/descriptors/default.xml";
 /// A file named on the command line: from the working folder, or else from the app's, where the shipped ones are.
 std::filesystem::path given(const std::string& file) {
   const std::filesystem::path path = std::filesystem::absolute(file);
-  if (std::filesystem::exists(path) || !platform::fileExists(file)) return path;
+  // A name the system can't look up, such as one too long for it, is left for the reading to report.
+  std::error_code unknown;
+  if (std::filesystem::exists(path, unknown) || !platform::fileExists(file)) return path;
   return platform::appPath(file);
 }
 

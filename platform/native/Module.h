@@ -15,7 +15,7 @@ inline constexpr std::string_view kModuleExtension = ".so";
 
 class ModuleError : public Error {
  public:
-  enum class Reason { Unreadable, NotAModule, CutShort, Unlinkable, NoEntry, WrongVersion, FailedToStart };
+  enum class Reason { Unreadable, NotAModule, CutShort, Unlinkable, NoEntry, WrongVersion, FailedToStart, Untrusted };
 
   ModuleError(Reason why, const std::string& file, const std::string& problem) : Error(file, problem), reason(why) {}
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include <fmt/core.h>
 #include <litehtml.h>
 #include <url.h>
 
@@ -321,7 +322,12 @@ HtmlPage::HtmlPage() : container_(std::make_unique<Container>()) {}
 
 HtmlPage::~HtmlPage() = default;
 
-void HtmlPage::load(std::string html, std::string address, int width, int height, Ready ready) {
+void logRefusedPage(const std::string& address, const std::string& why) {
+  // Whatever the debug switches say: a server that sends such a page is worth knowing about.
+  logInfo("A page from " + percentEncode(address.substr(0, address.find('?')), ":/%") + " was refused: " + why);
+}
+
+void HtmlPage::load(std::string html, std::string address, int width, int height, Ready ready, Refused refused) {
   requests_.clear();
   container_ = std::make_unique<Container>();
   html_ = std::move(html);
@@ -329,8 +335,31 @@ void HtmlPage::load(std::string html, std::string address, int width, int height
   width_ = width;
   height_ = height;
   rounds_ = 0;
+  resourcesAsked_ = resourceBytes_ = 0;
+  arriving_.clear();
   ready_ = std::move(ready);
+  refused_ = std::move(refused);
+  if (html_.size() > bounds.mostBytes) return refuse(fmt::format("it is larger than {} bytes", bounds.mostBytes));
+  const HtmlSize size = measureHtml(html_, bounds.mostTree);
+  if (size.depth > bounds.mostTree.depth) {
+    return refuse(fmt::format("its elements nest deeper than {}", bounds.mostTree.depth));
+  }
+  if (size.elements > bounds.mostTree.elements) {
+    return refuse(fmt::format("it has more than {} elements", bounds.mostTree.elements));
+  }
+  clock().after(requests_, bounds.mostTime,
+                [this] { refuse(fmt::format("it took longer than {} s to load", bounds.mostTime.count())); });
   build();
+}
+
+void HtmlPage::refuse(const std::string& why) {
+  requests_.clear();
+  container_ = std::make_unique<Container>();
+  title_.clear();
+  logRefusedPage(address_, why);
+  clock().after(requests_, Seconds(0), [this, why] {
+    if (refused_) refused_(why);
+  });
 }
 
 void HtmlPage::build() {
@@ -344,12 +373,18 @@ void HtmlPage::build() {
   title_ = container_->title;
   ++rounds_;
   if (!container_->missing.empty() && rounds_ < kMostRounds) return fetchMissing();
+  // Ready, and so past its time limit.
+  requests_.clear();
   clock().after(requests_, Seconds(0), [this] {
     if (ready_) ready_();
   });
 }
 
 void HtmlPage::fetchMissing() {
+  resourcesAsked_ += container_->missing.size();
+  if (resourcesAsked_ > bounds.mostResources) {
+    return refuse(fmt::format("it asks for more than {} style sheets and pictures", bounds.mostResources));
+  }
   auto waiting = std::make_shared<std::size_t>(container_->missing.size());
   const auto arrived = [this, waiting] {
     if (--*waiting == 0) build();
@@ -376,10 +411,29 @@ void HtmlPage::fetchMissing() {
       clock().after(requests_, Seconds(0), arrived);
       continue;
     }
-    static_cast<void>(http().send(requests_, {.url = address}, [store, arrived](const HttpResponse& reply) {
+    const auto received = [this, address](std::size_t bytes, std::size_t) {
+      arriving_[address] = bytes;
+      countResourceBytes();
+    };
+    const auto done = [this, store, arrived, address](const HttpResponse& reply) {
+      arriving_.erase(address);
+      resourceBytes_ += reply.body.size();
+      if (reply.tooLarge) resourceBytes_ = bounds.mostResourceBytes + 1;
+      countResourceBytes();
+      if (resourceBytes_ > bounds.mostResourceBytes) return;
       store(&reply);
       arrived();
-    }));
+    };
+    static_cast<void>(
+        http().send(requests_, {.url = address, .mostBytes = bounds.mostResourceBytes + 1}, done, received));
+  }
+}
+
+void HtmlPage::countResourceBytes() {
+  std::size_t total = resourceBytes_;
+  for (const auto& [address, bytes] : arriving_) total += bytes;
+  if (total > bounds.mostResourceBytes) {
+    refuse(fmt::format("its style sheets and pictures come to more than {} bytes", bounds.mostResourceBytes));
   }
 }
 

@@ -1,5 +1,6 @@
 // HTTP and HTTPS requests that never block a frame. Certificates are checked, and every request has a time limit and a
-// bound on the size of its reply.
+// bound on the size of its reply. A redirection is followed only within the server asked (its scheme, host and port):
+// a request's headers and body go to no other.
 #pragma once
 
 #include <cstddef>
@@ -40,6 +41,8 @@ struct HttpResponse {
   Bytes body;
   /// The address that answered, after redirections.
   std::string url;
+  /// The reply was longer than the request allowed.
+  bool tooLarge = false;
 
   [[nodiscard]] bool ok() const { return error.empty(); }
 };

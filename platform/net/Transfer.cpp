@@ -22,6 +22,24 @@ bool isWebAddress(std::string_view url) {
   return (isSecure(url) || toLower(url).starts_with("http://")) && !hasControlCharacter(url);
 }
 
+bool isRedirection(long status) {
+  return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// The scheme, host and port of an address, with its scheme's port when it names none; empty when it can't be read.
+std::string originOf(const std::string& url) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> parsed(curl_url(), curl_url_cleanup);
+  if (!parsed || curl_url_set(parsed.get(), CURLUPART_URL, url.c_str(), 0) != CURLUE_OK) return {};
+  std::string origin;
+  for (const CURLUPart part : {CURLUPART_SCHEME, CURLUPART_HOST, CURLUPART_PORT}) {
+    char* value = nullptr;
+    if (curl_url_get(parsed.get(), part, &value, CURLU_DEFAULT_PORT) != CURLUE_OK) return {};
+    origin += toLower(value) + " ";
+    curl_free(value);
+  }
+  return origin;
+}
+
 }  // namespace
 
 Transfer::Transfer(CURLM* connections, HttpRequest request) : connections_(connections), request_(std::move(request)) {
@@ -52,9 +70,29 @@ void Transfer::finish(CURLcode result) {
   response_.status = static_cast<int>(status);
   if (url) response_.url = url;
 
+  if (result == CURLE_OK && isRedirection(status)) return redirect(status);
   if (result != CURLE_OK) fail(curl_easy_strerror(result));
   if (status / 100 != 2) fail(fmt::format("the server answered {}", status));
   finished_ = true;
+}
+
+void Transfer::redirect(long status) {
+  const char* next = nullptr;
+  curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &next);
+  if (!next || !isWebAddress(next)) return fail(fmt::format("the server answered {} without a web address", status));
+  // The request's headers and body are meant for the server it was sent to, and for no other.
+  const std::string origin = originOf(response_.url);
+  if (origin.empty() || originOf(next) != origin) return fail("the server sent the request to another server");
+  if (++redirections_ > kMostRedirections) return fail("the server redirected it too often");
+
+  curl_multi_remove_handle(connections_, handle_.get());
+  response_.url = next;
+  response_.body.clear();
+  response_.headers.clear();
+  curl_easy_setopt(handle_.get(), CURLOPT_URL, next);
+  // As browsers do: only 307 and 308 repeat a form.
+  if (status != 307 && status != 308) curl_easy_setopt(handle_.get(), CURLOPT_HTTPGET, 1L);
+  if (curl_multi_add_handle(connections_, handle_.get()) != CURLM_OK) fail("the request could not be started");
 }
 
 void Transfer::fail(std::string_view problem) {
@@ -85,9 +123,8 @@ void Transfer::configure() {
   set(CURLOPT_PRIVATE, this);
   set(CURLOPT_URL, replaceAll(request_.url, " ", "%20").c_str());
   set(CURLOPT_PROTOCOLS_STR, "http,https");
-  set(CURLOPT_REDIR_PROTOCOLS_STR, isSecure(request_.url) ? "https" : "http,https");
-  set(CURLOPT_FOLLOWLOCATION, 1L);
-  set(CURLOPT_MAXREDIRS, kMostRedirections);
+  // Redirections are followed here, where their address can be checked first.
+  set(CURLOPT_FOLLOWLOCATION, 0L);
   set(CURLOPT_NOSIGNAL, 1L);
   // Otherwise, dropping a request would wait for its name look-up to end.
   set(CURLOPT_QUICK_EXIT, 1L);
@@ -107,6 +144,7 @@ void Transfer::configure() {
 std::size_t Transfer::takeBody(char* data, std::size_t /*one*/, std::size_t size, void* transfer) {
   Transfer& self = *static_cast<Transfer*>(transfer);
   if (self.response_.body.size() + size > self.request_.mostBytes) {
+    self.response_.tooLarge = true;
     self.fail("the reply is too large");
     return CURL_WRITEFUNC_ERROR;
   }

@@ -32,6 +32,8 @@ class Transfer {
  private:
   [[nodiscard]] bool addHeaders();
   void configure();
+  /// Follows a redirection within the server that was asked, or fails the request.
+  void redirect(long status);
   static std::size_t takeBody(char* data, std::size_t one, std::size_t size, void* transfer);
   static std::size_t takeHeader(char* data, std::size_t one, std::size_t size, void* transfer);
 
@@ -39,6 +41,7 @@ class Transfer {
   HttpRequest request_;
   HttpResponse response_;
   bool finished_ = false;
+  long redirections_ = 0;
   std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headers_{nullptr, curl_slist_free_all};
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> handle_{curl_easy_init(), curl_easy_cleanup};
 };

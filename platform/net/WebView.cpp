@@ -63,14 +63,27 @@ void WebView::loadURL(const std::string& url) {
                   [this, url] { error.emit(percentEncode(url, ":/?&=.") + ": not a web page"); });
     return;
   }
-  static_cast<void>(http().send(requests_, {.url = url}, [this](const HttpResponse& reply) {
+  const HttpRequest request{.url = url, .mostBytes = page_.bounds.mostBytes};
+  static_cast<void>(http().send(requests_, request, [this](const HttpResponse& reply) {
+    const auto refused = [this](const std::string& why) {
+      error.emit(percentEncode(location_, ":/?&=.") + ": refused, as " + why);
+    };
+    if (reply.tooLarge) {
+      const std::string why = "it is larger than " + std::to_string(page_.bounds.mostBytes) + " bytes";
+      logRefusedPage(location_, why);
+      return refused(why);
+    }
     if (!reply.ok()) return error.emit(reply.error);
     location_ = reply.url.empty() ? location_ : reply.url;
-    page_.load(reply.body, location_, int(std::lround(width_)), int(std::lround(height_)), [this] { show(); });
+    page_.load(
+        reply.body, location_, int(std::lround(width_)), int(std::lround(height_)), [this] { show(); }, refused);
   }));
 }
 
-void WebView::stop() { requests_.clear(); }
+void WebView::stop() {
+  requests_.clear();
+  page_.stop();
+}
 
 void WebView::show() {
   scroll_ = 0;

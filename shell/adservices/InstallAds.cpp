@@ -166,9 +166,9 @@ void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManag
     if (weak.lock()) Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
     return logEvent ? logEvent(args) : Value();
   };
-  auto schedule = hooks.scheduleLocalNotification;
-  hooks.scheduleLocalNotification = [weak, schedule](int id, double seconds, const std::string& title,
-                                                     const std::string& message, const Value& extra) {
+  auto schedule = hooks.scheduleGameNotification;
+  hooks.scheduleGameNotification = [weak, schedule](int id, double seconds, const std::string& title,
+                                                    const std::string& message, const Value& extra) {
     if (weak.lock()) {
       Kestrum::getInstance().send("enableLocalNotificationWithDelay", {title, message, std::trunc(seconds)});
       return;

@@ -72,8 +72,18 @@ void RewardMovies::load(Which which) {
   const std::string shipped = fileName(which);
   const std::string path = hooks().filePath ? hooks().filePath(shipped) : shipped;
   if (!landscape() && which == Which::Failure) textDebug("Loading:" + path);
+  const auto open = [&]() {
+    try {
+      return platform::Movie::load(platform::Pack::open(path));
+    } catch (const platform::Error& error) {
+      // A downloaded copy that can't be used makes way for the shipped one.
+      if (path == shipped || !hooks().setFileAside) throw;
+      hooks().setFileAside(shipped, error.what());
+      return platform::Movie::load(platform::Pack::open(shipped));
+    }
+  };
   try {
-    auto loaded = platform::Movie::load(platform::Pack::open(path));
+    auto loaded = open();
     textDebug(std::string(rowOf(which).loaded));
     size(*loaded);
     textDebug(fmt::format("children in optInOverlay: {}", loaded->numChildren()));

@@ -11,7 +11,8 @@
 
 namespace shell::overlays {
 
-Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string game)
+Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string game,
+               std::size_t mostPictureBytes)
     : id(advert.textAttribute("id")),
       imageUrl(advert.textAttribute("imageUrl")),
       link(advert.textAttribute("link")),
@@ -32,7 +33,7 @@ Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHand
           textDebug(error.what());
         }
       },
-      [](const std::string& error) { textDebug("The advert's picture did not load: " + error); });
+      [](const std::string& error) { textDebug("The advert's picture did not load: " + error); }, mostPictureBytes);
 }
 
 void Advert::follow() {

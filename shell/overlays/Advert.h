@@ -14,7 +14,9 @@ namespace shell::overlays {
 
 class Advert : public platform::Sprite {
  public:
-  Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string gameId);
+  /// A picture of more than `mostPictureBytes` from a server is not shown.
+  Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string gameId,
+         std::size_t mostPictureBytes);
 
   /// What a tap does.
   void follow();

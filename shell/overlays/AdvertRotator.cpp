@@ -1,12 +1,21 @@
 #include "shell/overlays/AdvertRotator.h"
 
+#include <algorithm>
+
 #include "shell/DebugLog.h"
 
 namespace shell::overlays {
 
 AdvertRotator::AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
                              const std::string& gameId) {
-  for (const platform::Xml& advert : adverts) adverts_.push_back(std::make_shared<Advert>(advert, urlHandler, gameId));
+  const std::size_t count = std::min(adverts.size(), kMostAdverts);
+  if (count < adverts.size()) {
+    textDebug("The advert feed lists " + std::to_string(adverts.size()) + " adverts; the first " +
+              std::to_string(count) + " are shown");
+  }
+  for (std::size_t index = 0; index < count; ++index) {
+    adverts_.push_back(std::make_shared<Advert>(adverts[index], urlHandler, gameId, kMostPictureBytes));
+  }
   showAdvert(0);
 }
 

@@ -13,6 +13,11 @@ namespace shell::overlays {
 
 class AdvertRotator : public platform::Sprite {
  public:
+  /// The feed comes from a server, so it is bounded like a page's pictures: of its adverts, the first so many are
+  /// taken, each with a picture of so many bytes at most.
+  static constexpr std::size_t kMostAdverts = 20;
+  static constexpr std::size_t kMostPictureBytes = 256 * 1024;
+
   /// Every advert starts loading its picture now, shown or not; the first is shown.
   AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
                 const std::string& gameId);

@@ -31,10 +31,10 @@ bool isWebAddress(const std::string& address) {
 }
 
 void loadAppFile(platform::Scope& owner, const std::string& address, std::function<void(std::string bytes)> loaded,
-                 std::function<void(const std::string& error)> failed) {
+                 std::function<void(const std::string& error)> failed, std::size_t mostBytes) {
   if (isWebAddress(address)) {
     static_cast<void>(platform::http().send(
-        owner, {.url = address},
+        owner, {.url = address, .mostBytes = mostBytes},
         [loaded = std::move(loaded), failed = std::move(failed)](const platform::HttpResponse& reply) {
           if (!reply.ok()) return failed(reply.error);
           loaded(reply.body);

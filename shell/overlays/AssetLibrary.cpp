@@ -1,15 +1,25 @@
 #include "shell/overlays/AssetLibrary.h"
 
+#include <filesystem>
+
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/core/Pack.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Fonts.h"
 #include "shell/services/FileStorage.h"
 
 namespace shell::overlays {
 namespace {
+
+/// The name under which the daily content stores a copy of the pack: the updater writes only directly into the storage
+/// folder, so a pack in a folder of its own is stored under its file's name.
+std::string storedName(const std::string& pack) {
+  if (!platform::contains(services::FileStorage::flatName(pack), "/")) return pack;
+  return std::filesystem::path(pack).filename().string();
+}
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 constexpr std::string_view kIndexRoot = "assets";
@@ -58,14 +68,16 @@ void AssetLibrary::startNext() {
 }
 
 void AssetLibrary::load(const AssetQue& request) {
-  std::string location = services::FileStorage::getFilePath(request.filePath);
-  if (location.empty()) location = request.filePath;
+  std::string location;
   std::optional<platform::Pack> pack;
   platform::Xml index;
   try {
-    pack = platform::Pack::open(location);
-    index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),
-                                 location + "/" + std::string(kIndexFile));
+    services::FileStorage::useFile(storedName(request.filePath), request.filePath, [&](const std::string& path) {
+      location = path;
+      pack = platform::Pack::open(location);
+      index = platform::Xml::parse(withoutByteOrderMark(pack->read(std::string(kIndexFile))),
+                                   location + "/" + std::string(kIndexFile));
+    });
   } catch (const platform::Error& error) {
     platform::logError(std::string("Asset pack not loaded: ") + error.what());
     runCallback(request.failFunction, request.filePath);

@@ -162,20 +162,20 @@ void DeviceSharedObject::send(Request request, std::string body) {
 }
 
 void DeviceSharedObject::merge(const platform::HttpResponse& reply) {
+  // Any reply shows that the server is there.
+  manualTimeOut_.cancel();
   const auto parsed = platform::tryParseJson(reply.body);
   if (!parsed) {
-    // Whatever answered is not the device-record server, so nothing of it counts as a sync.
+    // Nothing of it is merged, and the record is no more in step than it was; its listeners still hear of the reply.
     platform::trace("Error: the device record's reply is not JSON");
-    dsoOffline();
+    syncedEvent.emit();
     return;
   }
   const platform::Value& subObjects = (*parsed)["subObjects"];
   if (!subObjects.isMap()) {
-    // Nor is this an answer: the time-out still runs, so that a record that never hears one goes offline.
     platform::trace("API Error: " + reply.body.substr(0, 200));
     return;
   }
-  manualTimeOut_.cancel();
   for (const auto& [key, value] : subObjects.asMap()) store_->set(key, value);
   for (const auto& [key, value] : (*parsed)["serverSettings"].asMap()) {
     store_->set(std::string(kSettingPrefix) + key, value);

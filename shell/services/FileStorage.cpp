@@ -12,6 +12,8 @@ namespace shell::services {
 namespace {
 
 constexpr std::string_view kSignatureSuffix = ".sig";
+/// What a stored copy that can't be used becomes, so that it can still be looked at.
+constexpr std::string_view kSetAsideSuffix = ".unusable";
 
 /// A key or signature as raw bytes, or written out in hexadecimal or base64.
 std::optional<platform::Bytes> decodeKeyMaterial(const platform::Bytes& given, std::size_t rawSize) {
@@ -23,12 +25,12 @@ std::optional<platform::Bytes> decodeKeyMaterial(const platform::Bytes& given, s
 
 /// Why the stored copy of a module may not be loaded, or nothing when it may. A module is code, so only one that the
 /// makers signed is run in place of the shipped one.
-std::optional<std::string> refusalOf(const platform::Folder& folder, const std::string& stored) {
+std::optional<std::string> refusalOf(const platform::Folder& folder, std::string_view stored) {
   constexpr std::size_t kKeyBytes = 32;
   constexpr std::size_t kSignatureBytes = 64;
   const auto key = decodeKeyMaterial(platform::config()["moduleSigningKey"].asText(), kKeyBytes);
   if (!key) return "no public key for downloaded modules is configured";
-  const std::string signatureName = stored + std::string(kSignatureSuffix);
+  const std::string signatureName = std::string(stored) + std::string(kSignatureSuffix);
   if (!folder.exists(signatureName)) return "it has no signature beside it";
   try {
     const auto signature = decodeKeyMaterial(folder.read(signatureName), kSignatureBytes);
@@ -44,6 +46,10 @@ std::optional<std::string> refusalOf(const platform::Folder& folder, const std::
 
 platform::Folder& FileStorage::getStorageDirectory() { return platform::storage(); }
 
+std::optional<std::string> FileStorage::moduleRefusal(std::string_view stored) {
+  return refusalOf(getStorageDirectory(), stored);
+}
+
 std::string FileStorage::flatName(std::string_view name) {
   std::string flat(name);
   if (const auto slash = flat.find('/'); slash != std::string::npos) flat[slash] = '_';
@@ -53,6 +59,20 @@ std::string FileStorage::flatName(std::string_view name) {
 
 void FileStorage::storeFile(std::string_view name, platform::BytesView bytes) {
   getStorageDirectory().write(flatName(name), bytes);
+}
+
+void FileStorage::setAside(std::string_view name, std::string_view why) {
+  const std::string stored = flatName(name);
+  if (!platform::isSafeFileName(stored)) return;
+  const std::filesystem::path copy = getStorageDirectory().root() / stored;
+  const std::filesystem::path aside = copy.string() + std::string(kSetAsideSuffix);
+  std::error_code failed;
+  std::filesystem::remove_all(aside, failed);
+  std::filesystem::rename(copy, aside, failed);
+  // Where it can't be moved, it can still be taken away.
+  if (failed) std::filesystem::remove_all(copy, failed);
+  platform::logInfo("The downloaded " + std::string(name) +
+                    " can't be used, so the shipped one is: " + std::string(why));
 }
 
 std::string FileStorage::getFilePath(std::string_view name) {

@@ -71,7 +71,7 @@ TEST_F(Promotion, TheNotificationToggleSitsOverTheMainMenuOfTheRealGame) {
       [] { return shell::overlays::OverlayManager::getInstance().find("notifyDynamic")->showing(); }, 10s));
   app->stage().wait(2s);
   HeadlessStage::screenshot("overlay-over-main-menu");
-  app->stage().tap({574 + 150, 465 + 60});
+  app->stage().tap({574 + 150, 60});
   EXPECT_EQ(record["notifyHollowmere"], "true");
   EXPECT_NE(HeadlessStage::findText("Yes!"), nullptr);
   app->stage().step(2);

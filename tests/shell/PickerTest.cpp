@@ -7,12 +7,14 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Store.h"
+#include "platform/core/Text.h"
 #include "platform/core/UserData.h"
 #include "platform/display/Stage.h"
 #include "platform/display/TextInput.h"
 #include "platform/native/Links.h"
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
+#include "tests/support/TemporaryFolder.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
@@ -181,6 +183,34 @@ TEST_F(Picker, SaysSoWhenItCannotBeLoaded) {
   HeadlessStage::screenshot("picker-missing");
 }
 
+TEST_F(Picker, MendSetsAsideADownloadedPickerThatCannotBeLoadedAndShowsTheShippedOne) {
+  support::TemporaryFolder saves;
+  for (const int start : {1, 2}) {
+    SCOPED_TRACE("start " + std::to_string(start));
+    auto given = options();
+    given.storageFolder = saves.path();
+    app.emplace(given);
+    // The daily content stored a picker whose checksum matched, but without its movie.
+    const fs::path copy = platform::storage().root() / "data_combopicker.movie";
+    if (start == 1) {
+      fs::create_directories(copy);
+      std::ofstream(copy / "notes.txt") << "no movie here";
+    }
+    app->startAndLoad();
+    ASSERT_TRUE(pickerShown());
+    EXPECT_EQ(picker().currentPage()->name, "page_1");
+    EXPECT_FALSE(fs::exists(copy));
+    EXPECT_TRUE(fs::exists(copy.string() + ".unusable")) << "kept to be looked at";
+    EXPECT_EQ(std::ranges::count_if(app->lines(),
+                                    [](const std::string& line) {
+                                      return line.starts_with(
+                                          "The downloaded data/combopicker.movie can't be used, so the shipped one is");
+                                    }),
+              start == 1 ? 1 : 0);
+    app.reset();
+  }
+}
+
 TEST_F(Picker, WalksItsMovieByTheNamesOfItsChildren) {
   app.emplace(options());
   usePicker(R"(<movie width="1024" height="600">
@@ -286,6 +316,81 @@ TEST_F(Picker, LoadsADownloadedGameOnlyWithAValidSignatureBesideIt) {
     }
     app.reset();
   }
+}
+
+TEST_F(Picker, MendSetsAsideASignedDownloadedGameThatCannotRunAndLoadsTheShippedOne) {
+  const std::string privateKey(32, '\x07');
+  const std::string broken =
+      "\x7f"
+      "ELF, signed by its makers and cut short";
+  auto given = options();
+  given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
+  app.emplace(given);
+  app->startAndLoad();
+  const fs::path copy = platform::storage().root() / "game.so";
+  fs::create_directories(copy.parent_path());
+  std::ofstream(copy, std::ios::binary) << broken;
+  std::ofstream(platform::storage().root() / "game.so.sig")
+      << platform::toHex(platform::signEd25519(broken, privateKey));
+  ASSERT_TRUE(pickerShown());
+  app->stage().tap(child("btn_loadgame_game"));
+  ASSERT_TRUE(app->stage().waitUntil([this] { return app->host().wired(); }, 5s));
+  EXPECT_EQ(app->host().gameURL, "game.so");
+  EXPECT_FALSE(fs::exists(copy));
+  EXPECT_TRUE(fs::exists(copy.string() + ".unusable"));
+  EXPECT_TRUE(std::ranges::any_of(app->lines(), [](const std::string& line) {
+    return line.starts_with("The downloaded game.so can't be used, so the shipped one is: ");
+  }));
+}
+
+TEST_F(Picker, MendRunsNoDownloadedCodeThatADownloadedPickerPointsAt) {
+  support::TemporaryFolder scratch;
+  const fs::path marker = scratch.path() / "marker";
+  ::setenv("HOLLOWMERE2_MARKER", marker.c_str(), 1);
+  app.emplace(options());
+  // The daily content brought a library, unsigned, and a picker whose buttons reach it: by its place in the downloads,
+  // by a way out of the install folder, and under the name of the game.
+  const fs::path downloads = platform::storage().root();
+  fs::create_directories(downloads / "data_combopicker.movie");
+  fs::copy_file(MARKER_MODULE, downloads / "evil.so");
+  fs::copy_file(MARKER_MODULE, downloads / "game.so");
+  const std::string outward = fs::relative(downloads / "evil", app->appFolder()).string();
+  const std::string absolute = (downloads / "evil").string();
+  ASSERT_FALSE(platform::contains(absolute + outward, "_")) << "a further \"_\" would cut the names short";
+  std::ofstream(downloads / "data_combopicker.movie" / "movie.xml") << R"(<movie width="1024" height="600">
+    <group name="page_1">
+      <quad name="btn_loadgame_)" + absolute + R"(" x="0" y="0" width="50" height="50"/>
+      <quad name="btn_loadgame_)" + outward + R"(" x="100" y="0" width="50" height="50"/>
+      <quad name="btn_loadgame_game" x="200" y="0" width="50" height="50"/>
+    </group></movie>)";
+  app->startAndLoad();
+  ASSERT_TRUE(pickerShown());
+  for (const std::string& value : {absolute, outward}) {
+    SCOPED_TRACE(value);
+    EXPECT_TRUE(app->logged("Error: btn_loadgame_" + value +
+                            " does not name a game: a game's name has no \"/\" and no \"..\""));
+    app->stage().tap(child("btn_loadgame_" + value));
+    app->stage().wait(500ms);
+    EXPECT_FALSE(app->gameLoaded());
+  }
+  app->stage().tap(child("btn_loadgame_game"));
+  ASSERT_TRUE(app->stage().waitUntil([this] { return app->host().wired(); }, 5s));
+  EXPECT_EQ(app->host().gameURL, "game.so") << "the shipped game";
+
+  // Nor does the host run a library that it is handed by its path, unless it is a signed download.
+  app->probe().call("send", {"qvRequestQuitGame"});
+  app->stage().step(2);
+  for (const std::string& path : {absolute + ".so", std::string(MARKER_MODULE), "../" + outward + ".so"}) {
+    SCOPED_TRACE(path);
+    app->controller().loadGame(path);
+    app->stage().wait(500ms);
+    EXPECT_FALSE(app->gameLoaded());
+    EXPECT_TRUE(std::ranges::any_of(app->lines(), [&](const std::string& line) {
+      return line.starts_with("[ERROR] could not load game:" + path + ": ");
+    }));
+  }
+  EXPECT_FALSE(fs::exists(marker)) << "the library's constructor ran";
+  ::unsetenv("HOLLOWMERE2_MARKER");
 }
 
 TEST_F(Picker, OpensAnotherAppsStorePageFromTheFirstOfItsDirectLinks) {

@@ -40,5 +40,8 @@ expect 2 'list.json' --config "$scratch/list.json"
 expect 2 'servers.json: "servers"' --config "$scratch/servers.json"
 expect 2 'address.json: "servers"' --config "$scratch/address.json"
 expect 2 'links.xml: not an app descriptor' --descriptor "$scratch/links.xml"
+long=$(printf 'n%.0s' {1..256})
+expect 2 "$long.json" --config "$scratch/$long.json"
+expect 2 "$long.xml" --descriptor "$scratch/$long.xml"
 expect 2 'bogus' --bogus
 exit $((failures > 0))

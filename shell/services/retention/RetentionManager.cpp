@@ -76,10 +76,10 @@ RetentionManager::~RetentionManager() {
 }
 
 void RetentionManager::loadOptIn() {
-  const std::string file =
-      FileStorage::getFilePath(QVGameWrapper::ORIENTATION == "landscape" ? kLandscapeOptIn : kPortraitOptIn);
+  const std::string file = QVGameWrapper::ORIENTATION == "landscape" ? kLandscapeOptIn : kPortraitOptIn;
   try {
-    optIn_ = platform::Movie::load(platform::Pack::open(file));
+    optIn_ = FileStorage::useFile(
+        file, [](const std::string& path) { return platform::Movie::load(platform::Pack::open(path)); });
   } catch (const platform::Error& error) {
     textDebug("RetentionManager: Error loading overlay");
     textDebug(error.what());

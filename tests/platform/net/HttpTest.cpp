@@ -49,6 +49,54 @@ TEST_F(Requests, CarryTheirHeadersAndFormsAndFollowRedirections) {
   EXPECT_EQ(moved->url, server.url("/new?from=old"));
 }
 
+TEST_F(Requests, MendFollowNoRedirectionToAnotherServerAndTakeNothingThere) {
+  support::LoopbackServer elsewhere;
+  elsewhere.answer("GET", ".*", "taken");
+  elsewhere.answer("POST", ".*", "taken");
+  // Redirects as its query says; a form sent on within the server shows what arrived with it.
+  server.handlers().Post("/hop", [](const httplib::Request& request, httplib::Response& response) {
+    response.status = std::stoi(request.get_param_value("status"));
+    response.set_header("Location", request.get_param_value("to"));
+  });
+  server.handlers().Post("/form", [](const httplib::Request& request, httplib::Response& response) {
+    response.set_content(request.get_header_value("dso-nidu") + " " + request.get_param_value("secret"), "text/plain");
+  });
+  server.handlers().Get("/form", [](const httplib::Request&, httplib::Response& response) {
+    response.set_content("plain", "text/plain");
+  });
+  const auto hop = [&](int status, const std::string& to) {
+    return exchange({.url = server.url("/hop?" + formEncode({{"status", std::to_string(status)}, {"to", to}})),
+                     .method = HttpMethod::Post,
+                     .headers = {{"dso-nidu", "device"}},
+                     .body = formEncode({{"secret", "yes"}})});
+  };
+
+  const std::string port = server.url("").substr(server.url("").rfind(':'));
+  const std::pair<std::string, std::string> targets[] = {
+      {"another port", elsewhere.url("/record")},
+      {"another host", "http://localhost" + port + "/record"},
+      {"another scheme", "https://127.0.0.1" + port + "/record"},
+  };
+  for (const int status : {301, 302, 303, 307, 308}) {
+    for (const auto& [what, target] : targets) {
+      SCOPED_TRACE(std::to_string(status) + " to " + what);
+      const auto reply = hop(status, target);
+      ASSERT_TRUE(reply);
+      EXPECT_FALSE(reply->ok());
+      EXPECT_THAT(reply->error, HasSubstr("another server"));
+    }
+  }
+  EXPECT_TRUE(elsewhere.received().empty()) << elsewhere.received().front().path;
+
+  // Within the server, a form goes on with 307 and 308, and becomes a plain request with the others.
+  for (const auto& [status, body] : {std::pair{307, "device yes"}, {308, "device yes"}, {302, "plain"}}) {
+    const auto reply = hop(status, "/form");
+    ASSERT_TRUE(reply && reply->ok()) << status << (reply ? reply->error : "");
+    EXPECT_EQ(reply->body, body) << status;
+    EXPECT_EQ(reply->url, server.url("/form"));
+  }
+}
+
 TEST_F(Requests, ThatFailSayWhyWithoutTheirQuery) {
   server.handlers().Get("/big", [](const httplib::Request&, httplib::Response& response) {
     response.set_content(std::string(5000, 'x'), "text/plain");

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Log.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
+#include "platform/net/HtmlPage.h"
 #include "platform/net/WebView.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LoopbackServer.h"
@@ -129,6 +131,94 @@ TEST_F(WebViews, ReportAPageThatCannotBeReached) {
   ASSERT_TRUE(app.waitUntil([&] { return !errors.empty(); }, 10s));
   EXPECT_FALSE(view->loaded());
   EXPECT_EQ(completions, 0);
+}
+
+std::string nested(int depth, const std::string& open, const std::string& close = "") {
+  std::string html = "<html><body>";
+  for (int level = 0; level < depth; ++level) html += open;
+  for (int level = 0; level < depth; ++level) html += close;
+  return html + "</body></html>";
+}
+
+std::string pictures(int count) {
+  std::string html = "<html><body>";
+  for (int picture = 0; picture < count; ++picture)
+    html += "<img src=\"/pictures/" + std::to_string(picture) + ".png\">";
+  return html + "</body></html>";
+}
+
+TEST_F(WebViews, MendRefuseAPageThatWouldCostTooMuchBeforeLayingItOut) {
+  server.answer("GET", "/pictures/[0-9]+\\.png", replying(solidPng(2, 2, 0x0000FF), "image/png"));
+  server.answer("GET", "/pictures/big[0-9]\\.png", replying(std::string(3 * 1024 * 1024, 'x'), "image/png"));
+  struct Case {
+    std::string html;
+    std::string refusal;  // empty for a page within every bound
+  };
+  const Case cases[] = {
+      {nested(100, "<div>", "</div>") + pictures(8), ""},
+      {nested(60000, "<div>"), "its elements nest deeper than 128"},
+      {nested(3000, "<div><b id=x>", "</b></div>"), "its elements nest deeper than 128"},
+      // Each end tag is one that the parser passes over, so the elements still nest.
+      {nested(3000, "<span><div></span>"), "its elements nest deeper than 128"},
+      {nested(3000, "<svg><foreignObject><div/>"), "its elements nest deeper than 128"},
+      {nested(6000, "<br>"), "it has more than 5000 elements"},
+      {"<html><body>" + std::string(600 * 1024, 'x') + "</body></html>", "it is larger than 524288 bytes"},
+      {pictures(41), "it asks for more than 40 style sheets and pictures"},
+      {R"(<img src="/pictures/big1.png"><img src="/pictures/big2.png">)",
+       "its style sheets and pictures come to more than 4194304 bytes"},
+  };
+  std::vector<std::string> lines;
+  platform::Scope listening;
+  platform::logged().connect(listening, [&](platform::LogLevel, const std::string& line) {
+    if (line.find("was refused") != std::string::npos) lines.push_back(line);
+  });
+  for (std::size_t index = 0; index < std::size(cases); ++index) {
+    const Case& one = cases[index];
+    SCOPED_TRACE(one.refusal.empty() ? "within bounds" : one.refusal);
+    const std::string path = "/pages/" + std::to_string(index) + ".html";
+    server.answer("GET", path, replying(one.html, "text/html"));
+    errors.clear();
+    lines.clear();
+    const bool shown = load(path);
+    EXPECT_EQ(shown, one.refusal.empty()) << (errors.empty() ? "" : errors.front());
+    if (one.refusal.empty()) continue;
+    ASSERT_EQ(errors.size(), 1U);
+    EXPECT_THAT(errors.front(), testing::HasSubstr(one.refusal));
+    EXPECT_THAT(lines, ElementsAre("A page from " + server.url(path) + " was refused: " + one.refusal));
+  }
+}
+
+TEST_F(WebViews, MendFetchNothingMoreOfAPageOnceStopped) {
+  server.answer(
+      "GET", "/pages/index.html",
+      replying(R"(<html><head><link rel="stylesheet" href="slow.css"></head><body>News</body></html>)", "text/html"));
+  server.handlers().Get("/pages/slow.css", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(300ms);
+    response.set_content("body { background-image: url(/pictures/late.png); }", "text/css");
+  });
+  view->loadURL(server.url("/pages/index.html"));
+  ASSERT_TRUE(app.waitUntil([&] { return !server.received("/pages/index.html").empty(); }, 5s));
+  app.wait(100ms);
+  view->stop();
+  app.wait(2s);
+  EXPECT_TRUE(server.received("/pictures/late.png").empty());
+  EXPECT_EQ(completions, 0);
+}
+
+TEST(Pages, MendAreRefusedWhenTheyTakeLongerThanTheirTimeToLoad) {
+  support::LoopbackServer server;
+  support::HeadlessStage app;
+  server.handlers().Get("/stalls.png", [](const httplib::Request&, httplib::Response& response) {
+    std::this_thread::sleep_for(1500ms);
+    response.set_content(solidPng(2, 2, 0), "image/png");
+  });
+  platform::HtmlPage page;
+  page.bounds.mostTime = 1s;
+  std::vector<std::string> outcomes;
+  page.load(R"(<img src="/stalls.png">)", server.url("/page.html"), 400, 300, [&] { outcomes.emplace_back("ready"); },
+            [&](const std::string& why) { outcomes.push_back(why); });
+  app.wait(3s);
+  EXPECT_THAT(outcomes, ElementsAre("it took longer than 1 s to load"));
 }
 
 }  // namespace

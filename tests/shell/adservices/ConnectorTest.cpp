@@ -290,4 +290,25 @@ TEST_F(Connector, PassesGrantsZonesStatesAndInterstitials) {
   EXPECT_EQ(native().calls.back().arguments, (Value::List{"Back?", "Come on", 90}));
 }
 
+TEST_F(Connector, LeavesTheStartupsTestNotificationToTheDevice) {
+  support::ShellOptions options;
+  options.settings = {{"ctx", "googleplay"}, {"vyk", "includeSuccess,true"}, {"loc", "true"}};
+  const Value supported = Value::Map{{"calls", Value::Map{{"isSupported", Value::Map{{"result", true}}}}}};
+  options.config =
+      Value::Map{{"extensions", Value::Map{{kConnector, Value::Map{}}, {"device.localNotifications", supported}}}};
+  options.withServices = true;
+  app.emplace(std::move(options));
+  app->startAndLoad();
+  const auto& device =
+      dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context("device.localNotifications"));
+  ASSERT_EQ(device.callsOf("schedule").size(), 1U);
+  EXPECT_EQ(device.callsOf("schedule")[0].at(0).asInt(), 100);
+  EXPECT_THAT(callsNamed(), testing::Not(testing::Contains("enableLocalNotificationWithDelay")));
+
+  // The game's own notice is the connector's.
+  app->host().callByName("scheduleLocalNotification", {60, "Back?", "Come on"});
+  EXPECT_EQ(native().calls.back().name, "enableLocalNotificationWithDelay");
+  EXPECT_EQ(device.callsOf("schedule").size(), 1U);
+}
+
 }  // namespace

@@ -133,11 +133,18 @@ TEST_F(AssetPacks, APackWithoutAnAssetListReportsSuccessAndRegistersNothing) {
 }
 
 TEST_F(AssetPacks, ADownloadedCopyIsLoadedInsteadOfTheShippedPack) {
-  writePack(folder.path() / "data/overlay.pack", {{"panel.png", pictureOf(5, 5)}});
-  writePack(platform::storage().root() / "data_overlay.pack", {{"panel.png", pictureOf(7, 5)}});
-  load("data/overlay.pack");
-  ASSERT_TRUE(app.waitUntil([] { return !AssetLibrary::loading(); }));
-  EXPECT_EQ(widthOf("panel.png"), 7);
+  // As the daily content stores them, directly in the storage folder: a pack in a folder of its own by its file's name.
+  const std::pair<std::string, std::string> packs[] = {{"data/overlay.pack", "data_overlay.pack"},
+                                                       {"data/overlays/notifyDynamic.pack", "notifyDynamic.pack"}};
+  int width = 6;
+  for (const auto& [shipped, stored] : packs) {
+    SCOPED_TRACE(shipped);
+    writePack(folder.path() / shipped, {{"panel.png", pictureOf(5, 5)}});
+    writePack(platform::storage().root() / stored, {{"panel.png", pictureOf(++width, 5)}});
+    load(shipped);
+    ASSERT_TRUE(app.waitUntil([] { return !AssetLibrary::loading(); }));
+    EXPECT_EQ(widthOf("panel.png"), width);
+  }
 }
 
 TEST_F(AssetPacks, AFontMarkerRegistersItsCompanionWithTheTextSystem) {

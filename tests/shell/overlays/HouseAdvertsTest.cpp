@@ -122,6 +122,30 @@ TEST_F(HouseAdverts, TheFeedsAdvertsRotateBothWays) {
   EXPECT_EQ(ad.adRotator()->current()->id, "extras");
 }
 
+TEST_F(HouseAdverts, MendAFeedIsBoundedInItsAdvertsAndTheBytesOfTheirPictures) {
+  // Thirty adverts, the first with a picture larger than all of them together may be.
+  server.answer("GET", "/pictures/huge.png", replying(std::string(5 * 1024 * 1024, 'x'), "image/png"));
+  server.answer("GET", "/pictures/[0-9]+\\.png", replying(shipped("ads/hollowmere2-story.png"), "image/png"));
+  std::string feed = "<adverts><advert id=\"huge\" imageUrl=\"" + server.url("/pictures/huge.png") + "\"/>";
+  for (int index = 1; index < 30; ++index) {
+    feed += "<advert id=\"" + std::to_string(index) + "\" imageUrl=\"" +
+            server.url("/pictures/" + std::to_string(index) + ".png") + "\"/>";
+  }
+  server.answer("GET", "/selector/ads/", replying(feed + "</adverts>", "text/xml"));
+  start("nook", server.url(""));
+  InGameAd& ad = showSlot(0, 0);
+  ASSERT_TRUE(app->stage().waitUntil([&] { return ad.adRotator() != nullptr; }, 5s));
+  ASSERT_EQ(ad.adRotator()->adverts().size(), 20U);
+  EXPECT_EQ(ad.adRotator()->adverts().back()->id, "19");
+  const Advert& second = *ad.adRotator()->adverts()[1];
+  ASSERT_TRUE(app->stage().waitUntil([&] { return static_cast<bool>(second.picture().texture); }, 10s));
+  app->stage().wait(1s);
+  EXPECT_FALSE(ad.adRotator()->adverts()[0]->picture().texture) << "too large";
+  for (int index = 20; index < 30; ++index) {
+    EXPECT_TRUE(server.received("/pictures/" + std::to_string(index) + ".png").empty()) << index;
+  }
+}
+
 TEST_F(HouseAdverts, AnEmptyFeedFallsBackAndAStoreWithoutAListStaysEmpty) {
   server.answer("GET", "/selector/ads/", replying("<adverts/>", "text/xml"));
   start("appworld", server.url(""));

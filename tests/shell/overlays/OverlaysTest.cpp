@@ -56,7 +56,7 @@ TEST_F(Overlays, TheNotificationToggleAppearsAtTheMainMenuAndRemembersTheChoice)
   report("main_menu");
   waitForPacks();
   ASSERT_TRUE(overlay("notifyDynamic").showing());
-  EXPECT_EQ(panelAt("notifyDynamic"), platform::Point(1024 - 450, 600 - 126));
+  EXPECT_EQ(panelAt("notifyDynamic"), platform::Point(1024 - 450, 0)) << "top right";
   EXPECT_TRUE(shows("Receive notifications when we\nrelease new hidden object games?"));
   EXPECT_TRUE(shows("No")) << "Nothing stored yet";
   support::HeadlessStage::screenshot("overlay-notify-no");
@@ -123,7 +123,7 @@ TEST_F(Overlays, TheSettingsEntryAlignsThePanelWhateverTheXmlSays) {
     std::string entry;
     platform::Point at;
   };
-  for (const Case& one : {Case{"quickLaunch", {574, 465}}, Case{"quickLaunch,bottom,center", {287, 465}},
+  for (const Case& one : {Case{"quickLaunch", {574, 0}}, Case{"quickLaunch,bottom,center", {287, 465}},
                           Case{"quickLaunch,bottom", {0, 465}}, Case{"quickLaunch,center,right", {574, 232.5}}}) {
     SCOPED_TRACE(one.entry);
     start(one.entry);

@@ -91,6 +91,32 @@ TEST_F(FileStorageTest, RunsADownloadedModuleOnlyWithTheMakersSignatureBesideIt)
   EXPECT_NE(FileStorage::getFilePath("movie.dat"), "movie.dat");
 }
 
+TEST_F(FileStorageTest, MendSetsAsideAStoredCopyThatCannotBeUsedForTheShippedFile) {
+  const auto read = [](const std::string& path) {
+    platform::Bytes bytes = platform::readFile(path);
+    if (bytes.starts_with("broken")) throw platform::Error(path, "can't be read");
+    return bytes;
+  };
+  const std::string shipped = "data/English.xml";
+  FileStorage::storeFile("good.xml", "good copy");
+  FileStorage::storeFile(shipped, "broken copy");
+  FileStorage::storeFile("unshipped.xml", "broken copy");
+
+  EXPECT_EQ(FileStorage::useFile("good.xml", read), "good copy");
+  EXPECT_EQ(FileStorage::useFile("good.xml", read), "good copy") << "a copy that can be used stays";
+
+  EXPECT_EQ(FileStorage::useFile(shipped, read), platform::readFile(shipped));
+  EXPECT_EQ(FileStorage::getFilePath(shipped), shipped) << "for good";
+  EXPECT_EQ(platform::readFile(platform::storage().root() / "data_English.xml.unusable"), "broken copy")
+      << "kept to be looked at";
+  EXPECT_THAT(
+      lines,
+      testing::Contains(testing::StartsWith("The downloaded data/English.xml can't be used, so the shipped one is: ")));
+
+  EXPECT_THROW(std::ignore = FileStorage::useFile("unshipped.xml", read), platform::Error)
+      << "the shipped file's own error";
+}
+
 TEST(FileStorageWithoutAKey, KeepsToTheShippedModules) {
   support::HeadlessStage app;
   const platform::Bytes code = "code";

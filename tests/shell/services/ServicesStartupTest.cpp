@@ -180,16 +180,22 @@ TEST_F(ServicesWithServers, TheGameStartsAsUsualWhateverTheServersDo) {
     server.answer("GET", path, [&](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
   }
   server.answer("POST", "/", [&](const support::Received&) { return support::LoopbackServer::Reply{reply}; });
-  const std::pair<Misbehaviour, std::string> cases[] = {
-      {Misbehaviour::Stall, ""},
-      {Misbehaviour::CutOff, ""},
-      {Misbehaviour::ServerError, ""},
-      {Misbehaviour::Garbage, ""},
-      {Misbehaviour::EndlessBody, ""},
-      {Misbehaviour::None, "[1,2]"},
-      {Misbehaviour::None, R"({"subObjects":)" + support::LoopbackServer::deeplyNested(100000) + "}"},
+  // A server that answers at all, however badly, keeps the record from going offline.
+  struct Case {
+    Misbehaviour how;
+    std::string text;
+    bool offline;
   };
-  for (const auto& [how, text] : cases) {
+  const Case cases[] = {
+      {Misbehaviour::Stall, "", true},
+      {Misbehaviour::CutOff, "", true},
+      {Misbehaviour::ServerError, "", true},
+      {Misbehaviour::Garbage, "", false},
+      {Misbehaviour::EndlessBody, "", true},
+      {Misbehaviour::None, "[1,2]", false},
+      {Misbehaviour::None, R"({"subObjects":)" + support::LoopbackServer::deeplyNested(100000) + "}", false},
+  };
+  for (const auto& [how, text, offline] : cases) {
     SCOPED_TRACE(static_cast<int>(how));
     reply = text;
     server.misbehave(how);
@@ -197,7 +203,7 @@ TEST_F(ServicesWithServers, TheGameStartsAsUsualWhateverTheServersDo) {
     app.startAndLoad();
     ASSERT_TRUE(app.host().wired());
     app.stage().wait(DeviceSharedObject::kFetchTimeout + 1s);
-    EXPECT_TRUE(app.logged("DSO is offline.  Dumping values."));
+    EXPECT_EQ(app.logged("DSO is offline.  Dumping values."), offline);
     EXPECT_FALSE(DeviceSharedObject::instance->synced);
     app.host().reportGameState("main_menu");
     app.host().reportGameState("playing");
