@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "game/model/SaveKeys.h"
 #include "game/model/SaveStores.h"
@@ -47,7 +48,9 @@ void TSaveGame::init() {
 void TSaveGame::loadAll() {
   platform::trace("loadAll");
   platform::trace("LOAD EVERYTHING BACK TO ALL SAVE GAME VAR");
-  if (!stores_->load(slots, lastPlayer)) {
+  const bool loaded = stores_->load(slots, lastPlayer);
+  if (stores_->broughtBack()) tell(News::BroughtBack);
+  if (!loaded) {
     platform::trace("NOTHING WAS LOADED");
     return;
   }
@@ -58,7 +61,7 @@ void TSaveGame::saveAll() {
   platform::trace("saveAll");
   for (const SaveKey& key : saveKeys()) stores_->put(key, slots);
   stores_->putLastPlayer(lastPlayer);
-  stores_->flush();
+  flush();
 }
 
 void TSaveGame::loadPlayer(int profileID) {
@@ -177,7 +180,20 @@ void TSaveGame::put(std::initializer_list<std::string_view> keys) {
   }
 }
 
-void TSaveGame::flush() { stores_->flush(); }
+void TSaveGame::flush() {
+  if (!stores_->flush()) tell(News::SaveFailed);
+}
+
+void TSaveGame::tell(News news) {
+  bool& told = news == News::SaveFailed ? toldFailure_ : toldBroughtBack_;
+  if (std::exchange(told, true)) return;
+  const std::string folder = stores_->folder().string();
+  toldSoFar_.push_back(news == News::SaveFailed ? "Your progress could not be saved in " + folder +
+                                                      ". Play goes on, and each save tries again."
+                                                : "A damaged save was set aside in " + folder +
+                                                      ". Your profiles were brought back from their last good copy.");
+  this->told.emit(toldSoFar_.back());
+}
 
 void TSaveGame::resetSlot(int profileID) {
   SaveSlot& slot = slots.at(profileID);

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/model/TPlayer.h"
+#include "platform/core/Signal.h"
 
 namespace game {
 
@@ -89,7 +91,16 @@ class TSaveGame {
   TPlayer currentPlayer;
   int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
 
+  /// What the player is to be told of the saves, in plain words with the saves' folder: once in a run that a save
+  /// failed, and once that profiles were brought back from their last good copy.
+  platform::Signal<const std::string&> told;
+  /// Everything told so far in this run, for a notice that comes up later than the news.
+  [[nodiscard]] const std::vector<std::string>& toldSoFar() const { return toldSoFar_; }
+
  private:
+  enum class News { SaveFailed, BroughtBack };
+  void tell(News news);
+
   /// Which games a getter may answer from: the clocks pass over the campaigns' memory levels, which keep none.
   enum class Ask { AnyGame, FreePlay, Clock };
   /// The first game that the context stands for and whose family the profile keeps, or `answered` if that comes first.
@@ -99,6 +110,9 @@ class TSaveGame {
 
   const TGlobalClass& context_;
   std::unique_ptr<SaveStores> stores_;
+  std::vector<std::string> toldSoFar_;
+  bool toldFailure_ = false;
+  bool toldBroughtBack_ = false;
 };
 
 [[nodiscard]] TSaveGame& saveData();
