@@ -57,7 +57,27 @@ void TSaveGame::loadAll() {
   platform::trace("LOAD COMPLETED");
 }
 
+TSaveGame::Together::Together(TSaveGame& saves) : saves_(saves) { ++saves_.held_; }
+
+TSaveGame::Together::~Together() {
+  if (--saves_.held_ > 0) return;
+  const std::optional<int> profile = std::exchange(saves_.heldProfile_, std::nullopt);
+  const bool save = std::exchange(saves_.heldSave_, false);
+  const bool flush = std::exchange(saves_.heldFlush_, false);
+  if (profile) {
+    saves_.save(*profile);
+  } else if (save) {
+    saves_.saveAll();
+  } else if (flush) {
+    saves_.flush();
+  }
+}
+
 void TSaveGame::saveAll() {
+  if (held_ > 0) {
+    heldSave_ = true;
+    return;
+  }
   platform::trace("saveAll");
   for (const SaveKey& key : saveKeys()) stores_->put(key, slots);
   stores_->putLastPlayer(lastPlayer);
@@ -83,6 +103,11 @@ void TSaveGame::save() {
 void TSaveGame::save(int profileID) {
   slots.at(profileID).player = currentPlayer;
   lastPlayer = profileID + 1;
+  // Copied again when the save is made, with whatever came since.
+  if (held_ > 0) {
+    heldProfile_ = profileID;
+    return;
+  }
   saveAll();
 }
 
@@ -181,6 +206,10 @@ void TSaveGame::put(std::initializer_list<std::string_view> keys) {
 }
 
 void TSaveGame::flush() {
+  if (held_ > 0) {
+    heldFlush_ = true;
+    return;
+  }
   if (!stores_->flush()) tell(News::SaveFailed);
 }
 

@@ -31,6 +31,20 @@ using SaveSlots = std::array<SaveSlot, kSlotCount>;
 
 class TSaveGame {
  public:
+  /// While one lives, saves and flushes wait; when the last goes, they are made as one save, of the record as it is
+  /// then. So everything a level end grants reaches the disk in the same save as the finished level, whatever order
+  /// the window, the stars and the achievements come in.
+  class Together {
+   public:
+    explicit Together(TSaveGame& saves);
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+    ~Together();
+
+   private:
+    TSaveGame& saves_;
+  };
+
   /// Opens the stores. `context` says which game the resume getters answer for.
   explicit TSaveGame(const TGlobalClass& context);
   /// Flushes the keys that are still waiting.
@@ -111,6 +125,10 @@ class TSaveGame {
   const TGlobalClass& context_;
   std::unique_ptr<SaveStores> stores_;
   std::vector<std::string> toldSoFar_;
+  int held_ = 0;  ///< How many Together live.
+  std::optional<int> heldProfile_;
+  bool heldSave_ = false;
+  bool heldFlush_ = false;
   bool toldFailure_ = false;
   bool toldBroughtBack_ = false;
 };

@@ -209,7 +209,7 @@ TEST_F(SaveData, HostileValuesAreKeptToWhatPlayMakes) {
 
 // The stores' folder is a file, as when the device is full or the folder read-only: play goes on, and the player is
 // told once, with the folder, where the saves could not go.
-TEST_F(SaveData, ASaveThatFailsIsToldOnceAndPlayGoesOn) {
+TEST_F(SaveData, MendASaveThatFailsIsToldOnceAndPlayGoesOn) {
   restart([](const std::filesystem::path& stores) {
     std::filesystem::remove_all(stores);
     std::ofstream(stores) << "not a folder";
