@@ -217,10 +217,11 @@ void TSaveGame::tell(News news) {
   bool& told = news == News::SaveFailed ? toldFailure_ : toldBroughtBack_;
   if (std::exchange(told, true)) return;
   const std::string folder = stores_->folder().string();
-  toldSoFar_.push_back(news == News::SaveFailed ? "Your progress could not be saved in " + folder +
-                                                      ". Play goes on, and each save tries again."
-                                                : "A damaged save was set aside in " + folder +
-                                                      ". Your profiles were brought back from their last good copy.");
+  toldSoFar_.push_back(news == News::SaveFailed
+                           ? "Your progress could not be saved in " + folder +
+                                 ". Play goes on, and each save tries again."
+                           : "The latest save in " + folder +
+                                 " could not be read. Your profiles were brought back from their last good copy.");
   this->told.emit(toldSoFar_.back());
 }
 
