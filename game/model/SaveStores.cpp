@@ -1,5 +1,6 @@
 #include "game/model/SaveStores.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -22,6 +23,10 @@ struct Overloaded : Ts... {
 template <class... Ts>
 Overloaded(Ts...) -> Overloaded<Ts...>;
 
+/// No stored count, score or level is negative, and none comes near the end of the integers, which a few rewards
+/// added to it would pass.
+constexpr int kMostStored = 999'999'999;
+
 std::optional<int> wholeNumber(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
   const double number = value.asNumber();
@@ -42,9 +47,21 @@ std::optional<double> realNumber(const Value& value) {
   return value.asNumber();
 }
 
-std::optional<std::string> text(const Value& value) {
+std::optional<int> count(const Value& value) {
+  const auto number = wholeNumber(value);
+  if (!number) return std::nullopt;
+  return std::clamp(*number, 0, kMostStored);
+}
+
+/// A name as the profile window lets it be typed: letters and spaces, no longer than the window takes.
+std::optional<std::string> name(const Value& value) {
   if (!value.isText()) return std::nullopt;
-  return value.asText();
+  std::string typed;
+  for (const char letter : value.asText()) {
+    if (typed.size() == kNameLength) break;
+    if (letter == ' ' || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) typed += letter;
+  }
+  return typed;
 }
 
 /// All or nothing: a list of item numbers with one wrong element would name the wrong items.
@@ -117,9 +134,9 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
   return std::visit(
       Overloaded{
           [&](bool* target) { return take(*target, stored, flag); },
-          [&](int* target) { return take(*target, stored, wholeNumber); },
+          [&](int* target) { return take(*target, stored, count); },
           [&](double* target) { return take(*target, stored, realNumber); },
-          [&](std::string* target) { return take(*target, stored, text); },
+          [&](std::string* target) { return take(*target, stored, name); },
           [&](FindMode* target) { return take(*target, stored, id<FindMode>); },
           [&](Difficulty* target) { return take(*target, stored, id<Difficulty>); },
           [&](IntList* target) {
@@ -134,9 +151,16 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
       field);
 }
 
+}  // namespace
+
 /// What could not be read, for one line in the log.
 class Damage {
  public:
+  void add(const Damage& more) {
+    if (more.none()) return;
+    parts_ += parts_.empty() ? "" : ", ";
+    parts_ += more.parts_;
+  }
   void add(std::string_view store, std::string_view key, std::optional<int> slot = std::nullopt) {
     parts_ += parts_.empty() ? "" : ", ";
     parts_ += fmt::format("{} in {}", key, store);
@@ -146,39 +170,67 @@ class Damage {
     if (!parts_.empty())
       platform::logError("the saved " + parts_ + " could not be read; each starts again from its default");
   }
+  [[nodiscard]] bool none() const { return parts_.empty(); }
 
  private:
   std::string parts_;
 };
 
-}  // namespace
-
 SaveStores::SaveStores() : main_(platform::store(kMainStore)), second_(platform::store(kSecondStore)) {}
 
+// A store in which a value of the wrong shape had to keep its default was not read whole: what it lost may yet be in
+// its last good copy, which the next save would otherwise put out of reach. It is set aside, and its last good copy
+// used instead when that reads whole.
 bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
-  if (!main_.has(kLastPlayerKey)) return false;
-  Damage damage;
-  const std::optional<int> stored = wholeNumber(main_.get(kLastPlayerKey));
-  if (stored && *stored >= 0 && *stored <= kSlotCount) {
-    lastPlayer = *stored;
-  } else {
-    damage.add(kMainStore, kLastPlayerKey);
-    lastPlayer = 0;
+  for (platform::Store* store : {&main_, &second_}) {
+    const Value entries(store->entries());
+    SaveSlots scratch;
+    int scratchPlayer = 0;
+    if (read(*store, entries, scratch, scratchPlayer).none()) continue;
+    if (auto copy = store->lastGoodCopy()) {
+      scratch = SaveSlots();
+      if (read(*store, *copy, scratch, scratchPlayer).none()) {
+        platform::logError(store->file().string() + ": set aside, going on from the last good copy");
+        store->setAside(std::move(*copy), true);
+        continue;
+      }
+    }
+    platform::logError(store->file().string() + ": set aside, going on from what could be read");
+    store->setAside(entries, false);
   }
+  if (!main_.has(kLastPlayerKey)) return false;
+  Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
+  damage.add(read(second_, Value(second_.entries()), slots, lastPlayer));
+  damage.report();
+  return true;
+}
 
+bool SaveStores::broughtBack() const { return main_.wentBackToLastGoodCopy() || second_.wentBackToLastGoodCopy(); }
+
+std::filesystem::path SaveStores::folder() const { return main_.file().parent_path(); }
+
+Damage SaveStores::read(const platform::Store& store, const Value& entries, SaveSlots& slots, int& lastPlayer) const {
+  Damage damage;
+  const std::string_view storeName = &store == &main_ ? kMainStore : kSecondStore;
+  if (&store == &main_ && entries.has(kLastPlayerKey)) {
+    const std::optional<int> stored = wholeNumber(entries[kLastPlayerKey]);
+    if (stored && *stored >= 0 && *stored <= kSlotCount) {
+      lastPlayer = *stored;
+    } else {
+      damage.add(kMainStore, kLastPlayerKey);
+      lastPlayer = 0;
+    }
+  }
   for (const SaveKey& key : saveKeys()) {
-    const platform::Store& store = storeOf(key);
-    if (key.reading == Reading::Never || !store.has(key.name)) continue;
-    const std::string_view storeName = &store == &main_ ? kMainStore : kSecondStore;
-    const Value& table = store.get(key.name);
+    if (&storeOf(key) != &store || key.reading == Reading::Never || !entries.has(key.name)) continue;
+    const Value& table = entries[key.name];
     if (!table.isList() || table.size() > kSlotCount) damage.add(storeName, key.name);
     if (!table.isList()) continue;
     for (int slot = 0; slot < kSlotCount; ++slot) {
       if (!decode(table[slot], key.field(slots[slot]), key.reading)) damage.add(storeName, key.name, slot);
     }
   }
-  damage.report();
-  return true;
+  return damage;
 }
 
 void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
@@ -190,7 +242,7 @@ void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
 
 void SaveStores::putLastPlayer(int lastPlayer) { main_.set(kLastPlayerKey, lastPlayer); }
 
-void SaveStores::flush() { platform::Store::flushTogether({main_, second_}); }
+bool SaveStores::flush() { return platform::Store::flushTogether({main_, second_}); }
 
 platform::Store& SaveStores::storeOf(const SaveKey& key) const { return key.store == Where::Second ? second_ : main_; }
 

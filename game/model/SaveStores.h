@@ -1,15 +1,19 @@
 // The two stores that hold the save data, and the conversion of its tables to stored values and back.
 #pragma once
 
+#include <filesystem>
 #include <string_view>
 
 #include "game/model/SaveKeys.h"
 
 namespace platform {
 class Store;
-}
+class Value;
+}  // namespace platform
 
 namespace game {
+
+class Damage;
 
 class SaveStores {
  public:
@@ -17,17 +21,23 @@ class SaveStores {
   SaveStores();
 
   /// Reads every key it holds into `slots`. A value of the wrong shape is named in the log and keeps its default, as
-  /// does a missing one. False, with nothing read, when there is no save.
+  /// does a missing one; a store that held one is set aside, for its last good copy when that reads whole. Counts and
+  /// names are kept to what play can make of them. False, with nothing read, when there is no save.
   bool load(SaveSlots& slots, int& lastPlayer);
+  /// Whether a store went back to its last good copy as it opened or loaded.
+  [[nodiscard]] bool broughtBack() const;
+  [[nodiscard]] std::filesystem::path folder() const;
 
   /// Changes reach the device with the next flush.
   void put(const SaveKey& key, SaveSlots& slots);
   void putLastPlayer(int lastPlayer);
-  /// The main store first. A failure is logged by the store, which keeps the changes for the next try.
-  void flush();
+  /// Both or neither. A failure is logged by the store, which keeps the changes for the next try, and gives false.
+  bool flush();
 
  private:
   [[nodiscard]] platform::Store& storeOf(const SaveKey& key) const;
+  /// The keys of that store, from `entries`.
+  Damage read(const platform::Store& store, const platform::Value& entries, SaveSlots& slots, int& lastPlayer) const;
 
   platform::Store& main_;
   platform::Store& second_;

@@ -49,6 +49,8 @@ void StarReward::BonusStart() {
 void StarReward::BonusSuccess(int bonusStar) {
   TPlayer& player = saves_.currentPlayer;
   player.starEarned += bonusStar;
+  // At a level end this is the level's own save; the stars of a video come later, and are saved when they come.
+  saves_.save();
   StarNotice notice{fmt::format("Your Stars: {} (+{})", player.starEarned, bonusStar), std::nullopt};
   if (bonusStar == kVideoStars) notice.tripledText = std::string(kTripledText);
   starsGiven.emit(notice);

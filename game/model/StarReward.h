@@ -39,7 +39,7 @@ class StarReward {
   [[nodiscard]] bool CheckBonusAvailable() const;
   /// Asks for the video. Its outcome arrives later, as `BonusSuccess`.
   void BonusStart();
-  /// Adds the stars to the current profile, to be stored with its next save.
+  /// Adds the stars to the current profile, and saves it.
   void BonusSuccess(int bonusStar);
 
   platform::Signal<const StarNotice&> starsGiven;

@@ -64,6 +64,9 @@ struct ArcadeMatch3Progress : Match3Progress {
   bool operator==(const ArcadeMatch3Progress&) const = default;
 };
 
+/// The most letters of a profile's name, as the profile window takes it.
+constexpr std::size_t kNameLength = 12;
+
 /// A copy shares its lists with the original.
 struct TPlayer {
   [[nodiscard]] ModeProgress& progress(SaveMode mode);

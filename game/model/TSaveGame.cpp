@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <utility>
 
 #include "game/model/SaveKeys.h"
 #include "game/model/SaveStores.h"
@@ -47,18 +48,40 @@ void TSaveGame::init() {
 void TSaveGame::loadAll() {
   platform::trace("loadAll");
   platform::trace("LOAD EVERYTHING BACK TO ALL SAVE GAME VAR");
-  if (!stores_->load(slots, lastPlayer)) {
+  const bool loaded = stores_->load(slots, lastPlayer);
+  if (stores_->broughtBack()) tell(News::BroughtBack);
+  if (!loaded) {
     platform::trace("NOTHING WAS LOADED");
     return;
   }
   platform::trace("LOAD COMPLETED");
 }
 
+TSaveGame::Together::Together(TSaveGame& saves) : saves_(saves) { ++saves_.held_; }
+
+TSaveGame::Together::~Together() {
+  if (--saves_.held_ > 0) return;
+  const std::optional<int> profile = std::exchange(saves_.heldProfile_, std::nullopt);
+  const bool save = std::exchange(saves_.heldSave_, false);
+  const bool flush = std::exchange(saves_.heldFlush_, false);
+  if (profile) {
+    saves_.save(*profile);
+  } else if (save) {
+    saves_.saveAll();
+  } else if (flush) {
+    saves_.flush();
+  }
+}
+
 void TSaveGame::saveAll() {
+  if (held_ > 0) {
+    heldSave_ = true;
+    return;
+  }
   platform::trace("saveAll");
   for (const SaveKey& key : saveKeys()) stores_->put(key, slots);
   stores_->putLastPlayer(lastPlayer);
-  stores_->flush();
+  flush();
 }
 
 void TSaveGame::loadPlayer(int profileID) {
@@ -80,6 +103,11 @@ void TSaveGame::save() {
 void TSaveGame::save(int profileID) {
   slots.at(profileID).player = currentPlayer;
   lastPlayer = profileID + 1;
+  // Copied again when the save is made, with whatever came since.
+  if (held_ > 0) {
+    heldProfile_ = profileID;
+    return;
+  }
   saveAll();
 }
 
@@ -177,7 +205,25 @@ void TSaveGame::put(std::initializer_list<std::string_view> keys) {
   }
 }
 
-void TSaveGame::flush() { stores_->flush(); }
+void TSaveGame::flush() {
+  if (held_ > 0) {
+    heldFlush_ = true;
+    return;
+  }
+  if (!stores_->flush()) tell(News::SaveFailed);
+}
+
+void TSaveGame::tell(News news) {
+  bool& told = news == News::SaveFailed ? toldFailure_ : toldBroughtBack_;
+  if (std::exchange(told, true)) return;
+  const std::string folder = stores_->folder().string();
+  toldSoFar_.push_back(news == News::SaveFailed
+                           ? "Your progress could not be saved in " + folder +
+                                 ". Play goes on, and each save tries again."
+                           : "The latest save in " + folder +
+                                 " could not be read. Your profiles were brought back from their last good copy.");
+  this->told.emit(toldSoFar_.back());
+}
 
 void TSaveGame::resetSlot(int profileID) {
   SaveSlot& slot = slots.at(profileID);

@@ -7,8 +7,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "game/model/TPlayer.h"
+#include "platform/core/Signal.h"
 
 namespace game {
 
@@ -29,6 +31,20 @@ using SaveSlots = std::array<SaveSlot, kSlotCount>;
 
 class TSaveGame {
  public:
+  /// While one lives, saves and flushes wait; when the last goes, they are made as one save, of the record as it is
+  /// then. So everything a level end grants reaches the disk in the same save as the finished level, whatever order
+  /// the window, the stars and the achievements come in.
+  class Together {
+   public:
+    explicit Together(TSaveGame& saves);
+    Together(const Together&) = delete;
+    Together& operator=(const Together&) = delete;
+    ~Together();
+
+   private:
+    TSaveGame& saves_;
+  };
+
   /// Opens the stores. `context` says which game the resume getters answer for.
   explicit TSaveGame(const TGlobalClass& context);
   /// Flushes the keys that are still waiting.
@@ -89,7 +105,16 @@ class TSaveGame {
   TPlayer currentPlayer;
   int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
 
+  /// What the player is to be told of the saves, in plain words with the saves' folder: once in a run that a save
+  /// failed, and once that profiles were brought back from their last good copy.
+  platform::Signal<const std::string&> told;
+  /// Everything told so far in this run, for a notice that comes up later than the news.
+  [[nodiscard]] const std::vector<std::string>& toldSoFar() const { return toldSoFar_; }
+
  private:
+  enum class News { SaveFailed, BroughtBack };
+  void tell(News news);
+
   /// Which games a getter may answer from: the clocks pass over the campaigns' memory levels, which keep none.
   enum class Ask { AnyGame, FreePlay, Clock };
   /// The first game that the context stands for and whose family the profile keeps, or `answered` if that comes first.
@@ -99,6 +124,13 @@ class TSaveGame {
 
   const TGlobalClass& context_;
   std::unique_ptr<SaveStores> stores_;
+  std::vector<std::string> toldSoFar_;
+  int held_ = 0;  ///< How many Together live.
+  std::optional<int> heldProfile_;
+  bool heldSave_ = false;
+  bool heldFlush_ = false;
+  bool toldFailure_ = false;
+  bool toldBroughtBack_ = false;
 };
 
 [[nodiscard]] TSaveGame& saveData();

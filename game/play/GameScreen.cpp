@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
@@ -840,7 +841,9 @@ void GameScreen::onLevelComplete() {
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
   ++currentLevelSurvival;
-  if (context.arcadeMode && !usingHint) achievements().arcadeLevelCompletedWithoutHint();
+  // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
+  if (!std::exchange(levelCounted_, false) && context.arcadeMode && !usingHint)
+    achievements().arcadeLevelCompletedWithoutHint();
   const GameMode mode = context.gameMode;
   if (!context.inCampaign() && inClassicFamily(mode) && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
@@ -877,6 +880,11 @@ void GameScreen::onLevelComplete() {
     }
   }
   fadeTo(this);
+}
+
+void GameScreen::countLevelWithoutHint() {
+  if (!playContext().arcadeMode || usingHint || std::exchange(levelCounted_, true)) return;
+  achievements().arcadeLevelCompletedWithoutHint();
 }
 
 void GameScreen::saveOnExit() {
@@ -932,6 +940,7 @@ void GameScreen::Kill() {
     system->stop();
   }
   level_.clear();
+  levelCounted_ = false;
   memory2Tween.cancel();
   if (_HOClass) {
     if (_HOClass->spotFx) _HOClass->spotFx->removeFromParent();

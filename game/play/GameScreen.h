@@ -51,6 +51,8 @@ class GameScreen : public Screen, public PlayScreenLink {
   void saveOnExit() override;
   /// The level is over and the player goes on: books what it earned and fades to whatever comes next.
   void onLevelComplete() override;
+  /// An arcade level finished without a hint counts toward PRO as it ends, so that the count is saved with it.
+  void countLevelWithoutHint();
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
@@ -127,8 +129,9 @@ class GameScreen : public Screen, public PlayScreenLink {
 
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;
-  bool saveNewGame_ = false;  ///< A new campaign's reset is saved once its first level is in.
-  bool freshLevel_ = false;   ///< The saved level was finished: the next one is built afresh.
+  bool saveNewGame_ = false;   ///< A new campaign's reset is saved once its first level is in.
+  bool freshLevel_ = false;    ///< The saved level was finished: the next one is built afresh.
+  bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
   platform::Scope level_;
 };
 

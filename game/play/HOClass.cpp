@@ -891,17 +891,23 @@ void HOClass::tweenRotation(int revealed, int count) {
 
 // ---- The end of the level
 
+// The summary window saves the finished level. The stars, the score and the achievements that come with it, before
+// the window or after, go into that same save: a save made in between would be one a crash could stop at.
 void HOClass::onLevelComplete() {
   TGlobalClass& context = playContext();
   GameScreen& play = screen();
+  const TSaveGame::Together together(saveData());
   if (context.arcadeMode) {
     if (context.currentLevelArcade >= context.arcadeLevelCount()) {
       achievements().arcadeCompleted(scope_, [&play] {
+        const TSaveGame::Together together(saveData());
         play.openWindow(TWindowState::ARCADE_COMPLETE_ALL);
         starReward().BonusCheck("Arcade");
+        saveData().save();
       });
       return;
     }
+    play.countLevelWithoutHint();
     play.openWindow(context.currentLevelArcade % 10 == 0 ? TWindowState::ARCADE_LEVEL_COMPLETE_ADS
                                                          : TWindowState::ARCADE_LEVEL_COMPLETE);
     starReward().BonusCheck("Arcade");
@@ -918,6 +924,9 @@ void HOClass::onLevelComplete() {
   const bool classicWithBonus =
       context.gameMode == GameMode::CLASSIC_MODE && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY;
   const int last = classicWithBonus ? scenes : scenes - 1;
+  // The finished level goes into the profile as leaving play would put it, so that its score is saved with it and a
+  // restart goes on after it.
+  play.saveOnExit();
   if (play.selectedPack < last) {
     AdvancedLevelAndSaveGame(false);
     if (context.bonusLevel) {

@@ -9,6 +9,7 @@
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/SaveNotice.h"
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TextTable.h"
@@ -49,6 +50,10 @@ Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(dis
   windows_ = std::make_unique<TWindowDisplay>();
   registry._windowDisplay = windows_.get();
   buildLoadingOverlay();
+  // Over everything, the loading cover too: what the stores said as they opened is told at once.
+  saveNotice_ = std::make_unique<SaveNotice>(*display_);
+  for (const std::string& news : saves.toldSoFar()) saveNotice_->show(news);
+  saves.told.connect(scope_, [this](const std::string& news) { saveNotice_->show(news); });
   if (Settings::isOn(registry.settings.showStats)) addStatsMonitor();
   pauseGame_ = false;
 }

@@ -18,6 +18,7 @@ struct KeyEvent;
 namespace game {
 
 class ExtendTextField;
+class SaveNotice;
 class Screen;
 class TWindowDisplay;
 
@@ -65,6 +66,7 @@ class Game {
   std::shared_ptr<platform::Quad> loading_;
   std::shared_ptr<ExtendTextField> loadingText_;
   std::shared_ptr<platform::TextField> stats_;
+  std::unique_ptr<SaveNotice> saveNotice_;
   int fadeStep_ = 10;  ///< The picture's brightness, in tenths.
   bool fadingOut_ = false;
   double musicTarget_ = 1;

@@ -24,16 +24,14 @@ void Disk::write(const std::filesystem::path& file, BytesView contents) {
   std::filesystem::create_directories(file.parent_path(), error);
   check(error, file);
 
-  // Written over and then cut to length rather than emptied first: a file of about the same size then keeps its blocks,
-  // and the device is spared freeing and finding them again.
-  const FileDescriptor output(file, O_WRONLY | O_CREAT);
-  const auto length = static_cast<off_t>(contents.size());
+  // A link planted in the folder could otherwise have the app write over a file anywhere that it may write.
+  const FileDescriptor output(file, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW);
   while (!contents.empty()) {
     const auto written = ::write(output.get(), contents.data(), contents.size());
     if (written < 0 && errno != EINTR) output.fail();
     if (written > 0) contents.remove_prefix(written);
   }
-  if (::ftruncate(output.get(), length) != 0 || ::fdatasync(output.get()) != 0) output.fail();
+  if (::fdatasync(output.get()) != 0) output.fail();
 }
 
 void Disk::rename(const std::filesystem::path& from, const std::filesystem::path& to) {

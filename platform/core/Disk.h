@@ -15,8 +15,9 @@ class Disk {
   Disk& operator=(const Disk&) = delete;
   virtual ~Disk();
 
-  /// Creates `file`, and the folders it is in, or writes over it, and waits until the contents are on the device. Cut
-  /// short, it leaves the file with any mix of old and new: write a draft and rename it.
+  /// Creates `file`, and the folders it is in, and waits until the contents are on the device. There must be nothing
+  /// of that name yet, not even a link: nothing is ever written through one. Cut short, it leaves any part of the
+  /// contents: write a draft and rename it.
   virtual void write(const std::filesystem::path& file, BytesView contents);
   /// Replaces `to` in one step.
   virtual void rename(const std::filesystem::path& from, const std::filesystem::path& to);

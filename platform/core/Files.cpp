@@ -73,6 +73,10 @@ void Folder::write(std::string_view name, BytesView contents) {
   const std::filesystem::path file = path(name);
   const std::filesystem::path draft = file.string() + ".writing";
   try {
+    // Left by a write that was cut short.
+    if (std::error_code ignored;
+        std::filesystem::symlink_status(draft, ignored).type() != std::filesystem::file_type::not_found)
+      disk_.remove(draft);
     disk_.write(draft, contents);
     disk_.rename(draft, file);
   } catch (const Error&) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include <fmt/core.h>
+#include <sys/stat.h>
 
 #include "platform/core/Error.h"
 #include "platform/core/Files.h"
@@ -23,10 +24,16 @@ bool present(const std::filesystem::path& file) {
   return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
 }
 
+/// There, and a regular file: no link to one, nor anything else.
+bool regularFile(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::symlink_status(file, ignored).type() == std::filesystem::file_type::regular;
+}
+
 std::filesystem::path freeNameForDamaged(const std::filesystem::path& file) {
   for (int number = 1;; ++number) {
     std::filesystem::path name = fmt::format("{}.damaged-{}", file.string(), number);
-    if (std::error_code ignored; !std::filesystem::exists(name, ignored)) return name;
+    if (!present(name)) return name;
   }
 }
 
@@ -34,36 +41,75 @@ std::filesystem::path besideFile(const std::filesystem::path& file, std::string_
   return file.string().append(suffix);
 }
 
-/// The stores named in the folder's list of a flush together that was cut short.
-std::vector<std::filesystem::path> listedTogether(const std::filesystem::path& folder) {
+/// What tells one file from another that took its place: a file that another replaced, or that was copied back over
+/// it, has another one. Null when there is no such file.
+Value identityOf(const std::filesystem::path& file) {
+  struct stat status {};
+  if (::lstat(file.c_str(), &status) != 0) return Value();
+  return fmt::format("{}:{}:{}.{:09}", status.st_ino, status.st_size, status.st_mtim.tv_sec, status.st_mtim.tv_nsec);
+}
+
+/// A draft named in the list of a flush together, with the files that it was written beside.
+struct Listed {
+  std::filesystem::path store;
+  Value draft;     ///< The draft's identity.
+  Value replaces;  ///< The store file's, null for none.
+};
+
+/// The drafts named in the folder's list of a flush together that was cut short.
+std::vector<Listed> listedTogether(const std::filesystem::path& folder) {
   const std::filesystem::path list = folder / kTogether;
-  std::vector<std::filesystem::path> stores;
+  std::vector<Listed> drafts;
   try {
-    const Value names = parseJson(readFile(list), list.string());
-    if (!names.isList()) return {};
-    for (const Value& name : names.asList()) {
+    const Value entries = parseJson(readFile(list), list.string());
+    if (!entries.isList()) return {};
+    for (const Value& entry : entries.asList()) {
       // Only a name of a store in this folder: the list may be damaged.
+      const Value& name = entry["store"];
       if (!name.isText() || !isSafeFileName(name.asText()) || name.asText().find('/') != std::string::npos) return {};
-      stores.push_back(folder / name.asText());
+      if (!entry["draft"].isText()) return {};
+      drafts.push_back({folder / name.asText(), entry["draft"], entry["replaces"]});
     }
   } catch (const Error&) {
     // A list that was cut short was still being written: no draft had been put in place.
     return {};
   }
-  return stores;
+  return drafts;
+}
+
+bool parses(const std::filesystem::path& file) {
+  try {
+    return parseJson(readFile(file), file.string()).isMap();
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 /// Puts in place the drafts that a flush together left behind: it had written them all before it put any in place, so
-/// each store of the list goes on to its new contents, and none is left behind the others.
+/// each store of the list goes on to its new contents, and none is left behind the others. A draft is put in place
+/// only while it and the store it replaces are the files that the list was written beside: anything older, or put
+/// there since, is left out.
 void finishFlushTogether(const std::filesystem::path& folder, Disk& disk) {
   const std::filesystem::path list = folder / kTogether;
   if (!present(list)) return;
-  for (const std::filesystem::path& store : listedTogether(folder)) {
-    if (!present(besideFile(store, kDraft))) continue;
-    if (present(store)) disk.rename(store, besideFile(store, kLastGood));
-    disk.rename(besideFile(store, kDraft), store);
+  if (regularFile(list)) {
+    for (const Listed& listed : listedTogether(folder)) {
+      const std::filesystem::path draft = besideFile(listed.store, kDraft);
+      if (!regularFile(draft)) continue;
+      // The flush may have moved the store's file to the last good copy's name already.
+      const std::filesystem::path lastGood = besideFile(listed.store, kLastGood);
+      const Value replaced = present(listed.store) ? identityOf(listed.store) : identityOf(lastGood);
+      if (identityOf(draft) != listed.draft || replaced != listed.replaces || !parses(draft)) {
+        logError(fmt::format("{}: left out, being no draft of the store as it is", draft.string()));
+        continue;
+      }
+      if (present(listed.store)) disk.rename(listed.store, lastGood);
+      disk.rename(draft, listed.store);
+    }
+    disk.remove(list);
+  } else {
+    disk.rename(list, freeNameForDamaged(list));
   }
-  disk.remove(list);
   disk.syncFolder(folder);
 }
 
@@ -72,6 +118,7 @@ void finishFlushTogether(const std::filesystem::path& folder, Disk& disk) {
 Store::Store(std::filesystem::path file, Disk& disk) : file_(std::move(file)), disk_(disk) {
   try {
     finishFlushTogether(file_.parent_path(), disk_);
+    setAsideWhatIsNoFile();
   } catch (const Error& error) {
     logError(error.what());
   }
@@ -81,6 +128,7 @@ Store::Store(std::filesystem::path file, Disk& disk) : file_(std::move(file)), d
     logError(file_.string() + ": going on from the last good copy");
     entries_ = std::move(*lastGood);
     pending_ = true;
+    fromLastGood_ = true;
   }
   try {
     setDamagedFilesAside();
@@ -89,7 +137,9 @@ Store::Store(std::filesystem::path file, Disk& disk) : file_(std::move(file)), d
   }
 }
 
-Store::~Store() { flush(); }
+Store::~Store() {
+  if (!closed_) flush();
+}
 
 void Store::set(std::string_view key, Value value) {
   if (has(key) && get(key) == value) return;
@@ -108,6 +158,25 @@ void Store::clear() {
 }
 
 bool Store::flush() { return flushTogether({*this}); }
+
+bool Store::closeTogether(const std::vector<std::reference_wrapper<Store>>& stores) {
+  const bool saved = flushTogether(stores);
+  for (Store& store : stores) store.closed_ = true;
+  return saved;
+}
+
+std::optional<Value> Store::lastGoodCopy() { return read(beside(kLastGood)); }
+
+void Store::setAside(Value entries, bool fromLastGoodCopy) {
+  try {
+    if (present(file_)) disk_.rename(file_, freeNameForDamaged(file_));
+  } catch (const Error& error) {
+    logError(error.what());
+  }
+  entries_ = std::move(entries);
+  pending_ = true;
+  fromLastGood_ = fromLastGood_ || fromLastGoodCopy;
+}
 
 // The stores of one folder go from their old contents to their new as one: all their drafts are written before any is
 // put in place, and while they are put in place a list in the folder names them, so that a flush cut short between
@@ -143,10 +212,15 @@ bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stor
     try {
       const bool listed = inFolder - unsynced > 1;
       if (listed) {
-        Value::List names;
-        for (auto store = unsynced; store != inFolder; ++store)
-          names.emplace_back(store->get().file_.filename().string());
-        disk.write(list, toJson(Value(std::move(names))));
+        Value::List drafts;
+        for (auto store = unsynced; store != inFolder; ++store) {
+          const std::filesystem::path& file = store->get().file_;
+          drafts.emplace_back(Value::Map{{"store", file.filename().string()},
+                                         {"draft", identityOf(besideFile(file, kDraft))},
+                                         {"replaces", identityOf(file)}});
+        }
+        if (present(list)) disk.remove(list);
+        disk.write(list, toJson(Value(std::move(drafts))));
       }
       bool placed = true;
       for (auto store = unsynced; store != inFolder; ++store) placed = store->get().putDraftInPlace() && placed;
@@ -166,10 +240,9 @@ bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stor
 bool Store::writeDraft() {
   try {
     setDamagedFilesAside();
-    // The copy before the last good one is of no more use, and its file makes the draft's: replacing it in the rename
-    // below would have the device free its blocks, which costs more than all the rest of the flush.
-    // That is only so while the store's own file is there to be the last good copy.
-    if (present(file_) && present(beside(kLastGood))) disk_.rename(beside(kLastGood), beside(kDraft));
+    setAsideWhatIsNoFile();
+    // Left by a flush that was cut short, or put aside by a flush together that found it out of date.
+    if (present(beside(kDraft))) disk_.remove(beside(kDraft));
     disk_.write(beside(kDraft), toJson(entries_));
     return true;
   } catch (const Error& error) {
@@ -204,6 +277,14 @@ std::optional<Value> Store::read(const std::filesystem::path& file) {
     logError(error.what());
     damaged_.push_back(file);
     return std::nullopt;
+  }
+}
+
+void Store::setAsideWhatIsNoFile() {
+  for (const std::filesystem::path& name : {file_, beside(kLastGood), beside(kDraft)}) {
+    if (!present(name) || regularFile(name)) continue;
+    logError(name.string() + ": set aside, being no file of the store's own");
+    disk_.rename(name, freeNameForDamaged(name));
   }
 }
 

@@ -1,5 +1,6 @@
 // A persistent key-value store that cannot tear: whenever a flush is cut short, the store next opens with the old
-// contents or the new. It keeps the last good copy, and falls back on it when the file is damaged or gone.
+// contents or the new. It keeps the last good copy, and falls back on it when the file is damaged or gone. It writes
+// only regular files of its own making: anything else found under its names is set aside.
 #pragma once
 
 #include <filesystem>
@@ -19,7 +20,7 @@ class Store {
   Store(std::filesystem::path file, Disk& disk);
   Store(const Store&) = delete;
   Store& operator=(const Store&) = delete;
-  /// Flushes what is pending.
+  /// Flushes what is pending, unless it was closed with others.
   ~Store();
 
   [[nodiscard]] bool has(std::string_view key) const { return entries_.has(key); }
@@ -40,6 +41,18 @@ class Store {
   /// or all with their new, and when one of them can't be saved none is, and all keep their changes pending. Gives
   /// false when any of them failed; those of other folders are saved all the same.
   static bool flushTogether(const std::vector<std::reference_wrapper<Store>>& stores);
+  /// Flushes them together, and for the last time: none of them flushes alone as it goes, which would save one of a
+  /// folder without the others.
+  static bool closeTogether(const std::vector<std::reference_wrapper<Store>>& stores);
+
+  /// The entries of the last good copy, when there is one that reads.
+  [[nodiscard]] std::optional<Value> lastGoodCopy();
+  /// For a file that read but holds what its owner can't use: it is set aside as damaged, never overwritten, and the
+  /// store goes on from `entries`, which the next flush writes. The last good copy stays until a newer one exists.
+  void setAside(Value entries, bool fromLastGoodCopy);
+  /// Whether the store went back to its last good copy when it opened, its own file being damaged or gone.
+  [[nodiscard]] bool wentBackToLastGoodCopy() const { return fromLastGood_; }
+  [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:
   /// The steps of a flush that come before the folder's sync. Each logs its own failure.
@@ -50,11 +63,15 @@ class Store {
   [[nodiscard]] std::filesystem::path beside(std::string_view suffix) const;
   [[nodiscard]] std::optional<Value> read(const std::filesystem::path& file);
   void setDamagedFilesAside();
+  /// A link, a folder or any other thing that is no regular file, found under one of the store's names.
+  void setAsideWhatIsNoFile();
 
   std::filesystem::path file_;
   Disk& disk_;
   Value entries_{Value::Map()};
   bool pending_ = false;
+  bool closed_ = false;
+  bool fromLastGood_ = false;
   std::vector<std::filesystem::path> damaged_;
 };
 

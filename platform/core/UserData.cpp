@@ -19,7 +19,7 @@ UserData::UserData(std::filesystem::path folder, std::shared_ptr<Disk> disk)
 UserData::~UserData() {
   std::vector<std::reference_wrapper<Store>> open;
   for (auto& [name, store] : stores_) open.emplace_back(store);
-  Store::flushTogether(open);
+  Store::closeTogether(open);
 }
 
 Store& UserData::store(std::string_view name) {

@@ -20,7 +20,7 @@ class UserData {
   UserData(std::filesystem::path folder, std::shared_ptr<Disk> disk);
   UserData(const UserData&) = delete;
   UserData& operator=(const UserData&) = delete;
-  /// Flushes every store that has changes, together.
+  /// Flushes every store that has changes, together: they are all saved, or none is.
   ~UserData();
 
   [[nodiscard]] Folder& files() { return files_; }

@@ -1,7 +1,10 @@
+#include <fstream>
 #include <set>
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
+#include "game/model/StarReward.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Store.h"
 #include "tests/game/model/SaveFixture.h"
@@ -117,7 +120,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
       {"listedItemArArcade", R"([[1, 2], [1, "a"], 7, [], [4.5]])", "[[1,2],[],[],[],[]]"},
       {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,1e+300]"},
       {"HOModeMirror", R"([31, 32.5, 99999999999, [], 33])", "[31,0,0,0,33]"},
-      {"starEarned", R"([5, -3, "9", false, 2147483647])", "[5,-3,0,0,2147483647]"},
+      {"starEarned", R"([5, -3, "9", false, 2147483647])", "[5,0,0,0,999999999]"},
       {"targetFulfilled", R"([[true, false, true], [1], "x", [], [false]])", "[[true,false,true],[],[],[],[false]]"},
   };
   for (const Damage& damage : damages) {
@@ -136,6 +139,88 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
   }
   EXPECT_EQ(platform::toJson(mainStore().get("scoreStory")), "[1,2,3,4,5]");
   EXPECT_EQ(data().lastPlayer, 2);
+}
+
+/// Changes a store on the disk as an editor would.
+void edit(const std::filesystem::path& file, const std::function<void(Value&)>& change) {
+  Value entries = platform::parseJson(platform::readFile(file), file.string());
+  change(entries);
+  std::ofstream(file, std::ios::trunc) << platform::toJson(entries);
+}
+
+// A store that parses but holds values of the wrong shape lost them to their defaults: with no profile in use and no
+// name left, the next save would have made that the last good copy, and the profiles would be gone for good.
+TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
+  fillAllAndSave();
+  data().slots[0].player.arcade.score += 1;
+  data().saveAll();
+  restart([](const std::filesystem::path& stores) {
+    edit(stores / "Hollowmere2.json", [](Value& entries) {
+      entries.set("playerName", 5);
+      entries.set("usedSlot", Value::Map());
+    });
+  });
+
+  for (int profile = 0; profile < kSlotCount; ++profile) {
+    expected[profile].player.showHelp = std::vector<bool>(kHelpFlagCount);
+    EXPECT_EQ(differences(expected[profile], data().slots[profile]), "") << "profile " << profile + 1;
+  }
+  const std::filesystem::path stores = app.storageFolder() / "stores";
+  EXPECT_TRUE(std::filesystem::exists(stores / "Hollowmere2.json.damaged-1")) << "kept for whoever can rescue it";
+  ASSERT_EQ(data().toldSoFar().size(), 1u);
+  EXPECT_THAT(data().toldSoFar()[0], testing::HasSubstr("brought back"));
+  EXPECT_THAT(data().toldSoFar()[0], testing::HasSubstr(stores.string()));
+
+  for (int save = 0; save < 2; ++save) {
+    data().loadPlayer(save);
+    restart();
+    for (int profile = 0; profile < kSlotCount; ++profile)
+      EXPECT_EQ(data().slots[profile].player.name, expected[profile].player.name) << "after save " << save + 1;
+  }
+}
+
+// Values that no play makes: a star count at the end of the integers, which the next level's star would turn
+// negative, a score below nothing, and names of a million letters or of what the profile window never takes.
+TEST_F(SaveData, HostileValuesAreKeptToWhatPlayMakes) {
+  mainStore().set(kLastPlayerKey, 1);
+  mainStore().set("usedSlot", Value::List{true, true, true});
+  mainStore().set("scoreArcade", Value::List{-100, 2147483647});
+  mainStore().set("playerName", Value::List{std::string(1 << 20, 'x'), "Ann 3rd é!", "Bea"});
+  secondStore().set("starEarned", Value::List{2147483647, -4});
+  data().init();
+  data().loadAll();
+
+  const TPlayer& first = data().slots[0].player;
+  EXPECT_EQ(first.name, std::string(kNameLength, 'x'));
+  EXPECT_EQ(data().slots[1].player.name, "Ann rd ");
+  EXPECT_EQ(data().slots[2].player.name, "Bea");
+  EXPECT_EQ(first.arcade.score, 0);
+  EXPECT_EQ(data().slots[1].player.arcade.score, 999'999'999);
+  EXPECT_EQ(data().slots[1].player.starEarned, 0);
+  data().loadPlayer(0);
+  StarReward stars(data(), context, {});
+  std::vector<std::string> said;
+  platform::Scope scope;
+  stars.starsGiven.connect(scope, [&said](const StarNotice& notice) { said.push_back(notice.starText); });
+  stars.BonusSuccess(1);
+  stars.BonusSuccess(1);
+  EXPECT_EQ(said.back(), "Your Stars: 1000000001 (+1)");
+}
+
+// The stores' folder is a file, as when the device is full or the folder read-only: play goes on, and the player is
+// told once, with the folder, where the saves could not go.
+TEST_F(SaveData, MendASaveThatFailsIsToldOnceAndPlayGoesOn) {
+  restart([](const std::filesystem::path& stores) {
+    std::filesystem::remove_all(stores);
+    std::ofstream(stores) << "not a folder";
+  });
+  ASSERT_TRUE(data().createProfile("Ann"));
+  data().currentPlayer.arcade.score = 500;
+  data().save();
+  ASSERT_EQ(data().toldSoFar().size(), 1u);
+  EXPECT_THAT(data().toldSoFar()[0],
+              testing::HasSubstr("could not be saved in " + (app.storageFolder() / "stores").string()));
+  EXPECT_EQ(data().slots[0].player.arcade.score, 500) << "the profile is kept in memory";
 }
 
 TEST_F(SaveData, FixedListsTakeEachElementThatIsThere) {
@@ -181,7 +266,7 @@ TEST_F(SaveData, ALastPlayerOutsideTheSlotsMeansNoProfile) {
     data().init();
     data().loadAll();
     EXPECT_EQ(data().lastPlayer, 0) << stored;
-    EXPECT_EQ(data().slots[3].player.name, "Player 4 é") << "the profiles still load";
+    EXPECT_EQ(data().slots[3].player.name, "Player D") << "the profiles still load";
   }
 }
 

@@ -18,7 +18,8 @@ void fillSlot(SaveSlot& slot, int profile) {
           } else if constexpr (std::is_same_v<T, double>) {
             *field = number + 0.25;
           } else if constexpr (std::is_same_v<T, std::string>) {
-            *field = "Player " + std::to_string(profile + 1) + " é";
+            // As the profile window lets a name be typed.
+            *field = std::string("Player ") + char('A' + profile);
           } else if constexpr (std::is_same_v<T, IntList>) {
             std::vector<int> elements = key.reading == Reading::ByElement ? **field : std::vector<int>(1 + number % 4);
             for (std::size_t index = 0; index < elements.size(); ++index) elements[index] = number + int(index);

@@ -1,6 +1,8 @@
 // A game's save data on the headless stage, with the means to fill every field of a profile and to restart the app.
 #pragma once
 
+#include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -33,10 +35,11 @@ struct SaveFixture : testing::Test {
     saves->init();
     saves->loadAll();
   }
-  /// Closes the app and opens it again over the same saves.
-  void restart() {
+  /// Closes the app and opens it again over the same saves, which `meanwhile` may change on the disk.
+  void restart(const std::function<void(const std::filesystem::path& stores)>& meanwhile = {}) {
     saves.reset();
     app.restart();
+    if (meanwhile) meanwhile(app.storageFolder() / "stores");
     start();
   }
   TSaveGame& data() { return *saves; }

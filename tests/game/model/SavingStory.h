@@ -31,7 +31,7 @@ struct Held {
   bool operator==(const Held&) const = default;
 };
 
-[[nodiscard]] inline std::string nameOf(int profile) { return "Player " + std::to_string(profile + 1); }
+[[nodiscard]] inline std::string nameOf(int profile) { return std::string("Player ") + char('A' + profile); }
 
 /// After the profile's `turns`th second half.
 [[nodiscard]] inline Held afterTurns(int profile, int turns) {

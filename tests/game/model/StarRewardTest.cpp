@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include "game/model/StarReward.h"
-#include "platform/core/Store.h"
 #include "tests/game/model/SaveFixture.h"
 
 namespace game {
@@ -70,11 +69,18 @@ TEST_F(Stars, AWatchedVideoTriplesTheStarsAndSaysSo) {
   EXPECT_EQ(notices[0].tripledText,
             "Congratulations! \nYour Stars have been Tripled (3x) for this level!\nKeep playing to earn more and "
             "unlock Minigames under EXTRAS menu!");
-  EXPECT_EQ(platform::store(kSecondStore).get("starEarned")[0].asInt(), 0) << "stored with the next save";
 
   reward.BonusSuccess(StarReward::kLevelStars);
   EXPECT_EQ(notices[1].starText, "Your Stars: 13 (+1)");
   EXPECT_FALSE(notices[1].tripledText);
+}
+
+// The stars of a video come while the summary is up, long after its save: a crash before the next save lost them.
+TEST_F(Stars, MendTheStarsOfAVideoAreSavedAsTheyCome) {
+  data().currentPlayer.starEarned = 9;
+  reward.BonusSuccess(StarReward::kVideoStars);
+  restart();
+  EXPECT_EQ(data().slots[0].player.starEarned, 12);
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include <filesystem>
+#include <fstream>
 #include <string>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "platform/core/Error.h"
@@ -62,11 +64,28 @@ struct Stores : testing::Test {
   }
 
   [[nodiscard]] Value::Map reopened() { return Store(file, disk).entries(); }
+
+  /// Two saves made, so that the store has its file and its last good copy.
+  void savedTwice() {
+    for (int level : {2, 3}) {
+      Store store(file, disk);
+      store.set("level", level);
+    }
+  }
 };
+
+void put(const std::filesystem::path& file, std::string_view contents) {
+  std::filesystem::create_directories(file.parent_path());
+  std::ofstream(file) << contents;
+}
+
+std::string contentsOf(const std::filesystem::path& file) {
+  std::ifstream input(file);
+  return {std::istreambuf_iterator<char>(input), {}};
+}
 
 // Whether the store opened from its own file or, that being damaged, from its last good copy.
 TEST_F(Stores, AFlushCutShortAtAnyStepLeavesTheOldContentsOrTheNew) {
-  // The oldest is the longest, and its file is written over.
   const Value::Map older = {{"level", 2}, {"name", "Nell of the long road to the mere"}};
   const Value::Map old = {{"level", 3}, {"name", "Nell"}};
   const Value::Map fresh = {{"level", 4}, {"name", "Nell"}, {"coins", 40}};
@@ -130,8 +149,8 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
     if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
       EXPECT_EQ(Store(stars, disk).entries(), freshStars);
-      EXPECT_EQ(cut, 12) << "two recycled files, two writes, the list of the two, four renames, the list removed and "
-                            "one sync of the folder";
+      EXPECT_EQ(cut, 10)
+          << "two writes, the list of the two, four renames, the list removed and one sync of the folder";
       break;
     }
 
@@ -210,6 +229,137 @@ TEST_F(Stores, ADamagedStoreIsSetAsideAndTheLastGoodCopyUsed) {
   EXPECT_THAT(errors, HasSubstr("progress.json"));
   EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1")) << "kept for whoever can rescue it";
   EXPECT_EQ(reopened(), (Value::Map{{"level", 3}})) << "and the copy it went on from was saved";
+}
+
+// A link planted under a store's name, its last good copy's or its draft's, to a file elsewhere that reads as a store.
+TEST_F(Stores, ALinkUnderAnyOfTheStoresNamesIsSetAsideAndNeverWrittenThrough) {
+  const std::filesystem::path elsewhere = folder.path() / "elsewhere.json";
+  for (const std::string_view suffix : {"", ".previous", ".writing"}) {
+    SCOPED_TRACE(fmt::format("a link at progress.json{}", suffix));
+    std::filesystem::remove_all(folder.path() / "stores");
+    savedTwice();
+    // A draft is only written over a file of the copy before last while there is such a copy.
+    if (suffix == ".writing") std::filesystem::remove(file.string() + ".previous");
+    put(elsewhere, R"({"level":99})");
+    const std::filesystem::path link = file.string().append(suffix);
+    std::filesystem::remove(link);
+    std::filesystem::create_symlink(elsewhere, link);
+
+    {
+      Store store(file, disk);
+      EXPECT_EQ(store.get("level"), Value(suffix.empty() ? 2 : 3)) << "nothing is read through the link";
+      store.set("coins", 40);
+      EXPECT_TRUE(store.flush());
+    }
+    EXPECT_EQ(contentsOf(elsewhere), R"({"level":99})");
+    for (const std::string_view name : {"", ".previous"}) {
+      EXPECT_EQ(std::filesystem::symlink_status(file.string().append(name)).type(), std::filesystem::file_type::regular)
+          << "progress.json" << name;
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(link.string() + ".damaged-1")) << "set aside, as it was";
+    EXPECT_EQ(reopened().at("coins"), Value(40));
+  }
+}
+
+// A list of drafts to put in place, and its drafts, as a flush together cut short leaves them: copied aside and put
+// back after the stores have moved on, or in the form of an older list, they must not take the stores back.
+TEST_F(Stores, AListOfDraftsOlderThanTheStoresIsNotReplayed) {
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  const std::filesystem::path kept = folder.path() / "kept";
+  const auto plant = [&] {
+    for (const char* name : {"together.flushing", "progress.json.writing", "stars.json.writing"})
+      std::filesystem::copy_file(kept / name, folder.path() / "stores" / name,
+                                 std::filesystem::copy_options::overwrite_existing);
+  };
+  savedTwice();
+  {
+    // Cut short just after the list is written: both drafts and the list are there, no store has moved yet.
+    FailingDisk failing(4);
+    Store progress(file, failing);
+    Store trophies(stars, failing);
+    progress.set("level", 4);
+    trophies.set("stars", 9);
+    EXPECT_FALSE(Store::flushTogether({progress, trophies}));
+    std::filesystem::create_directories(kept);
+    for (const char* name : {"together.flushing", "progress.json.writing", "stars.json.writing"})
+      std::filesystem::copy_file(folder.path() / "stores" / name, kept / name);
+  }
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 4}})) << "a flush cut short is finished";
+  {
+    Store progress(file, disk);
+    Store trophies(stars, disk);
+    progress.set("level", 5);
+    trophies.set("stars", 11);
+    EXPECT_TRUE(Store::flushTogether({progress, trophies}));
+  }
+
+  plant();
+  errors.clear();
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 5}}));
+  EXPECT_EQ(Store(stars, disk).entries(), (Value::Map{{"stars", 11}}));
+  EXPECT_THAT(errors, HasSubstr("progress.json.writing: left out"));
+
+  plant();
+  put(folder.path() / "stores" / "together.flushing", R"(["progress.json","stars.json"])");
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 5}})) << "a bare list of names";
+  EXPECT_EQ(Store(stars, disk).entries(), (Value::Map{{"stars", 11}}));
+  EXPECT_FALSE(std::filesystem::exists(folder.path() / "stores" / "together.flushing"));
+}
+
+/// A device with room for so many bytes in the folder: a write that needs more fails, as on a full disk, and leaves
+/// what fitted.
+class SmallDisk : public Disk {
+ public:
+  SmallDisk(std::filesystem::path folder, std::uintmax_t room) : folder_(std::move(folder)), room_(room) {}
+
+  void write(const std::filesystem::path& file, BytesView contents) override {
+    std::uintmax_t used = 0;
+    // A file written over keeps its blocks.
+    for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
+      if (entry.path() != file) used += entry.file_size();
+    }
+    if (used + contents.size() <= room_) return Disk::write(file, contents);
+    Disk::write(file, contents.substr(0, room_ > used ? room_ - used : 0));
+    throw Error(file.string(), "no space left on the device");
+  }
+
+ private:
+  std::filesystem::path folder_;
+  std::uintmax_t room_;
+};
+
+// The app closes on a disk that fills at some step of the last flush: each store flushing alone as it closes would save
+// one without the other.
+TEST_F(Stores, StoresClosedOnAFullDiskAreAllSavedOrNoneIs) {
+  const std::filesystem::path stores = folder.path() / "stores";
+  const std::filesystem::path pristine = folder.path() / "pristine";
+  for (int level : {2, 3}) {
+    UserData data(folder.path(), std::make_shared<Disk>());
+    data.store("progress").set("level", level);
+    data.store("stars").set("stars", level + 4);
+  }
+  std::filesystem::copy(stores, pristine);
+  std::uintmax_t used = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(stores)) used += entry.file_size();
+
+  for (std::uintmax_t room = used;; ++room) {
+    std::filesystem::remove_all(stores);
+    std::filesystem::copy(pristine, stores);
+    // Each store grows, and needs more room than its old copies gave back.
+    const Value::Map newProgress = {{"level", 4}, {"name", "Nell of the long road"}};
+    const Value::Map newStars = {{"stars", 9}, {"badge", "the mere's own"}};
+    {
+      UserData data(folder.path(), std::make_shared<SmallDisk>(stores, room));
+      for (const auto& [key, value] : newProgress) data.store("progress").set(key, value);
+      for (const auto& [key, value] : newStars) data.store("stars").set(key, value);
+    }
+    const Value::Map progress = Store(stores / "progress.json", disk).entries();
+    const Value::Map stars = Store(stores / "stars.json", disk).entries();
+    const bool old = progress == Value::Map{{"level", 3}} && stars == Value::Map{{"stars", 7}};
+    const bool fresh = progress == newProgress && stars == newStars;
+    ASSERT_TRUE(old || fresh) << "with room for " << room << " bytes";
+    if (fresh) break;
+  }
 }
 
 TEST_F(Stores, NamesCannotLeadOutOfTheAppsFolder) {

@@ -58,6 +58,8 @@ void announce(int save) {
 }
 
 void playTurn(TSaveGame& saves, StarReward& stars, int profile, int turn) {
+  // As a level end: the level, its stars and what they buy go out in one save.
+  const TSaveGame::Together together(saves);
   TPlayer& player = saves.currentPlayer;
   player.story.currentLevel = turn + 1;
   player.story.score = 1000 * turn + profile;

@@ -1,0 +1,98 @@
+// Over the empty saves folder it is given, makes a profile that holds five stars, starts the arcade, plays its first
+// level to the end, and leaves for the main menu from the level's summary, which saves again. Once the summary shows,
+// it writes on a line of its own what the player saw there: the stars, the score and the level that comes next. Given a
+// number N, it kills itself just before the Nth operation on its disk after the level is under way, which reaches every
+// gap between two steps of both saves.
+
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <string>
+
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/windows/TWindowState.h"
+#include "platform/core/Disk.h"
+#include "tests/support/game/LevelRobot.h"
+#include "tests/support/game/RunningGame.h"
+#include "tests/support/game/WindowRobot.h"
+
+namespace {
+
+constexpr int kStarsBefore = 5;
+
+class StoppingDisk : public platform::Disk {
+ public:
+  explicit StoppingDisk(long stopAt) : stopAt_(stopAt) {}
+
+  void write(const std::filesystem::path& file, platform::BytesView contents) override {
+    count();
+    Disk::write(file, contents);
+  }
+  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
+    count();
+    Disk::rename(from, to);
+  }
+  void remove(const std::filesystem::path& file) override {
+    count();
+    Disk::remove(file);
+  }
+  void syncFolder(const std::filesystem::path& folder) override {
+    count();
+    Disk::syncFolder(folder);
+  }
+
+  bool armed = false;
+
+ private:
+  void count() {
+    if (armed && ++operations_ == stopAt_) std::raise(SIGKILL);
+  }
+
+  long stopAt_;
+  long operations_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2 && argc != 3) {
+    std::fputs("usage: level-end-writer SAVES_FOLDER [OPERATION]\n", stderr);
+    return 2;
+  }
+  try {
+    const auto disk = std::make_shared<StoppingDisk>(argc == 3 ? std::stol(argv[2]) : 0);
+    platform::RuntimeOptions options;
+    options.storageFolder = argv[1];
+    options.disk = disk;
+    support::RunningGame game(support::aloneSettings(), options);
+    support::WindowRobot windows(game);
+    windows.press("ARCADE");
+    windows.type("Ada");
+    windows.press("DONE");
+    windows.press("SELECT");
+    // Stars from earlier play, which no restart gives back by itself as it does to a profile with none.
+    game::currentPlayer().starEarned = kStarsBefore;
+    game::saveData().save();
+    windows.press("ARCADE");
+    windows.press("PLAY!");
+    windows.settle();
+    disk->armed = true;
+    support::LevelRobot levels(game);
+    if (const game::TWindowState ended = levels.playLevel(); ended != game::TWindowState::ARCADE_LEVEL_COMPLETE) {
+      std::fprintf(stderr, "level-end-writer: the level ended in window %d, not in its summary\n",
+                   static_cast<int>(ended));
+      return 1;
+    }
+    const game::TPlayer& player = game::currentPlayer();
+    std::printf("%d %d %d\n", player.starEarned, player.arcade.score, player.arcade.currentLevel);
+    std::fflush(stdout);
+    windows.press("MAIN MENU");
+    windows.settle();
+  } catch (const std::exception& error) {
+    std::fprintf(stderr, "level-end-writer: %s\n", error.what());
+    return 1;
+  }
+  return 0;
+}
