@@ -110,6 +110,35 @@ TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
 }
 
+// The three targets stand 100 apart on the side panel, each kind's tile over its count, and no row reaches into the
+// next one's room.
+TEST_F(OnABoard, TheArcadeTargetRowsStandAHundredApartEachClearOfTheNext) {
+  openArcade(5);
+  robot.press("START");
+  const auto onThePanel = [](const platform::Rect& shown) { return shown.x >= 0 && shown.x + shown.width <= 160; };
+  std::vector<platform::Rect> counts, tiles;
+  for (const ExtendTextField* field : support::HeadlessStage::showing<ExtendTextField>()) {
+    const platform::Rect shown = field->globalTransform().apply(field->textBounds());
+    if (field->text().find('/') != std::string::npos && onThePanel(shown)) counts.push_back(shown);
+  }
+  for (const platform::Image* image : support::HeadlessStage::showing<platform::Image>()) {
+    const platform::Rect shown = image->globalBounds();
+    if (onThePanel(shown) && shown.height < 80 && shown.y < 450) tiles.push_back(shown);  // not the pause button
+  }
+  ASSERT_EQ(counts.size(), 3U);
+  ASSERT_EQ(tiles.size(), 3U);
+  const auto byTop = [](const platform::Rect& a, const platform::Rect& b) { return a.y < b.y; };
+  std::ranges::sort(counts, byTop);
+  std::ranges::sort(tiles, byTop);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_LT(tiles[k].y + tiles[k].height, counts[k].y + 1) << "row " << k << ": the tile stands over its count";
+    if (k == 0) continue;
+    EXPECT_NEAR(counts[k].y - counts[k - 1].y, 100, 0.5) << "rows " << k - 1 << " and " << k;
+    EXPECT_NEAR(tiles[k].y - tiles[k - 1].y, 100, 0.5) << "rows " << k - 1 << " and " << k;
+    EXPECT_LT(counts[k - 1].y + counts[k - 1].height, tiles[k].y - 8) << "row " << k - 1 << " ends before " << k;
+  }
+}
+
 /// The game's own data with the farm as the only scene that has pictures.
 struct WithTheFarmAlone {
   WithTheFarmAlone() { scenes.addBuiltScene(16); }
