@@ -443,6 +443,32 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
   }
 }
 
+// Turning the skip down after a lost story board leads to the failed window, and the board's MAIN MENU stays below its
+// two ways on, however often the question is asked again.
+TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFailedWindow) {
+  openStory(5);
+  currentPlayer().match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  for (int asked = 0; asked < 2; ++asked) {
+    robot.press("SKIP");
+    robot.press("CANCEL");
+    ASSERT_EQ(layer().activeState, TWindowState::STORY_LEVEL_FAILED) << "asked " << asked + 1 << " times";
+    const auto shown = buttonsShown();
+    ASSERT_THAT(shown, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
+                                            testing::Key(text("W_try_again_button"))));
+    const platform::Point menu = shown.at(text("W_main_menu_button"));
+    EXPECT_GT(menu.y, shown.at("SKIP").y + 40) << "the menu below the two ways on, clear of them";
+    EXPECT_DOUBLE_EQ(shown.at("SKIP").y, shown.at(text("W_try_again_button")).y);
+  }
+  shoot("window-story-failed-after-cancelled-skip");
+  robot.press(text("W_main_menu_button"));
+  robot.settle();
+  EXPECT_EQ(current(), global()._mainMenuScreen);
+}
+
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
   openArcade(5);
   robot.press("SKIP");
