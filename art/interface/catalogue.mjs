@@ -115,7 +115,13 @@ export const ATLASES = {
         name: 'ui_bg',
         ...HUD.strip,
         what: 'the strip left of the scene: score plate, three list slots, clock and hint grooves',
-        draw: hudStrip,
+        draw: () => hudStrip(),
+      },
+      {
+        name: 'ui_bg_targets',
+        ...HUD.strip,
+        what: 'the strip beside the arcade board: its three target slots stand 100 apart',
+        draw: () => hudStrip(HUD.targetSlots, HUD.targetSlotHeight),
       },
       {
         name: 'hint_fill',

@@ -1,7 +1,8 @@
 // The play screen's strip on the left: the list, the clock, the hint meter, the pause and journal buttons, and the
 // frame of the magic lens. Positions follow the play screen's layout: the clock's fill sits in a window at (165, 110)
 // under a frame placed at (157, 99), the hint fill in a window at (18, 517) under a button centred on (102, 529),
-// the score at the top, and three list slots at y 150, 270 and 390.
+// the score at the top, and three list slots at y 150, 270 and 390. The arcade board's targets stand on the same strip
+// with its slots closer together, 100 apart, and a little lower each so that they stay clear of one another.
 import { roundButton } from './button.mjs';
 import { ICONS } from './icons.mjs';
 import { COLORS } from './materials.mjs';
@@ -11,6 +12,8 @@ export const HUD = {
   strip: { width: 200, height: 600 },
   slots: [150, 270, 390],
   slot: { x: 33, width: 114, height: 104 },
+  targetSlots: [150, 250, 350],
+  targetSlotHeight: 90,
   timerGlass: { x: 157, y: 99, width: 30, height: 400 },
   timerFill: { x: 165, y: 110, width: 14, height: 378 },
   hintGlass: { x: 102, y: 529, width: 184, height: 40 },
@@ -37,17 +40,21 @@ function recess(d, fill, { bead = true } = {}) {
     ${bead ? `<path d="${d}" fill="none" stroke="url(#brass)" stroke-width="2.5" filter="url(#bevel-1)"/>` : ''}`;
 }
 
-export function hudStrip() {
+/** The strip, with its slots centred on `slotYs`, each `slotHeight` high, and a stud between each two. */
+export function hudStrip(slotYs = HUD.slots, slotHeight = HUD.slot.height) {
   const { width, height } = HUD.strip;
   const { slot, timerGlass: clock, hintGlass: hint, score } = HUD;
-  const slots = HUD.slots
+  const slots = slotYs
     .map((y) => {
-      const d = roundedRect(slot.x, y - slot.height / 2, slot.width, slot.height, 14);
+      const d = roundedRect(slot.x, y - slotHeight / 2, slot.width, slotHeight, 14);
       return `${recess(d, COLORS.parchment)}<path d="${d}" fill="${COLORS.parchment}" filter="url(#paper-light)"
         opacity=".85"/><path d="${d}" fill="#000" filter="url(#recess-l)" opacity=".7"/>`;
     })
     .join('');
-  const studs = [210, 330].map((y) => rivet(slot.x + slot.width / 2, y, 3.5)).join('');
+  const studs = slotYs
+    .slice(1)
+    .map((y, at) => rivet(slot.x + slot.width / 2, (y + slotYs[at]) / 2, 3.5))
+    .join('');
   const clockGroove = roundedRect(clock.x - 4, clock.y - 4, clock.width + 8, clock.height + 8, 12);
   const hintGroove = roundedRect(
     hint.x - hint.width / 2 - 2,

@@ -33,8 +33,8 @@ constexpr platform::Color kFulfilledColor = 0x00FF00;
 /// The bright green alone is lost on the pale parchment, so a done count is edged in the ink.
 constexpr platform::Outline kFulfilledEdge{kCountInk, 2.5};
 constexpr platform::Color kMissedColor = 0xFF0000;
-/// The targets sit in the side panel's three slots, each kind's tile over its count.
-constexpr std::array<double, ArcadeTargets::kCount> kSlotY{150, 270, 390};
+/// The targets sit in the side panel's three slots, 100 apart and 90 high, each kind's tile over its count.
+constexpr std::array<double, ArcadeTargets::kCount> kSlotY{150, 250, 350};
 constexpr double kSlotX = 90;
 constexpr double kScoreTextRise = 70;
 constexpr platform::Point kParked{-200, -200};
@@ -92,9 +92,9 @@ void Match3MiniGameArcade::addTargetRows() {
   for (std::size_t k = 0; k < rows_.size(); ++k) {
     TargetRow& row = rows_[k];
     row.picture = add<platform::Image>();
-    row.picture->setPosition(kSlotX, kSlotY[k] - 14);
-    row.count = add<ExtendTextField>(110, 34, "0/0", kMainFace, 25, kCountInk);
-    row.count->setPosition(kSlotX - 55, kSlotY[k] + 22);
+    row.picture->setPosition(kSlotX, kSlotY[k] - 12);
+    row.count = add<ExtendTextField>(110, 30, "0/0", kMainFace, 25, kCountInk);
+    row.count->setPosition(kSlotX - 55, kSlotY[k] + 14);
     row.picture->touchable = row.count->touchable = false;
   }
 }

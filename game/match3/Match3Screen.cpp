@@ -113,7 +113,7 @@ void Match3Screen::initialize(bool sceneFound) {
 
   view_ = add<Match3View>(match3Atlas(), goalPicture());
   view_->clipRect = wellOf(variant_);
-  add<platform::Image>(gameAtlas().getTexture("ui_bg"))->touchable = false;
+  add<platform::Image>(gameAtlas().getTexture(variant_.sidePanel))->touchable = false;
   build();
 }
 

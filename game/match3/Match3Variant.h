@@ -27,6 +27,8 @@ struct Match3Variant {
   std::span<const KindGroup> kindGroups;
   /// Textures of the atlas "match3", from kind 1 on.
   std::span<const std::string_view> pictures;
+  /// The strip beside the board, in the atlas "game": the arcade's has its three target slots closer together.
+  std::string_view sidePanel;
 
   /// The moves given back.
   int bonusForFour;

@@ -81,6 +81,22 @@ void fitInSlot(platform::DisplayObject& picture) {
   if (shrink < 1) picture.setScale(picture.scaleY * shrink);
 }
 
+void placeNearestInSlot(platform::DisplayObject& entry, platform::Point wanted, int slot) {
+  // The room that a fitted picture is given: clear of the frame's bead and of the shadow inside it.
+  constexpr double kMargin = (kSlotWidth - kSlotPictureWidth) / 2;
+  const double left = kSlotX - kSlotWidth / 2 + kMargin, right = kSlotX + kSlotWidth / 2 - kMargin;
+  const double top = slotY(slot) - kSlotHeight / 2 + kMargin, bottom = slotY(slot) + kSlotHeight / 2 - kMargin;
+  entry.setPosition(wanted);
+  const auto* words = dynamic_cast<const platform::TextField*>(&entry);
+  const platform::Rect shown = words ? words->transform().apply(words->textBounds()) : entry.bounds();
+  const auto into = [](double low, double high, double from, double to) {
+    if (low < from) return from - low;
+    return high > to ? to - high : 0.0;
+  };
+  entry.setPosition(wanted.x + into(shown.x, shown.right(), left, right),
+                    wanted.y + into(shown.y, shown.bottom(), top, bottom));
+}
+
 namespace {
 
 bool contains(const IntList& list, int id) { return std::ranges::find(*list, id) != list->end(); }

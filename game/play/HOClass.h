@@ -44,6 +44,9 @@ constexpr double kSlotPictureWidth = 102, kSlotPictureHeight = 92;
 [[nodiscard]] std::shared_ptr<ExtendTextField> listWord(const std::string& words, double size);
 /// Scales a list picture down, keeping its proportions, until it fits the room of a slot. Smaller ones keep their size.
 void fitInSlot(platform::DisplayObject& picture);
+/// Puts a list entry at `wanted`, or, where some of it would stand over the edge of slot `slot`'s frame, at the nearest
+/// point from which all of it lies inside. A text is measured by its words, anything else by its bounds.
+void placeNearestInSlot(platform::DisplayObject& entry, platform::Point wanted, int slot);
 
 /// Whether the find list shows pictures or words, for a find mode and the mirror and lens flags.
 [[nodiscard]] bool isWordFindMode(FindMode mode, bool mirror, bool lens);

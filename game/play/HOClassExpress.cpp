@@ -20,8 +20,10 @@
 namespace game {
 namespace {
 
-/// The entry on show stands on the middle slot of the strip.
-constexpr platform::Point kShown{kSlotX, 270};
+/// The entry on show stands in the middle of the list area, drawn back as far as it must be to stay inside the strip's
+/// middle slot: a large picture or a long name there would cross the slot's lower and right edges.
+constexpr platform::Point kShown{100, 300};
+constexpr int kShownSlot = 1;
 constexpr int kCoinsHidden = 10;
 
 platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().saturated(-0.5).hueTurned(1); }
@@ -68,12 +70,14 @@ void HOClassExpress::setListedItems() {
     ExtendTextField& entry = *itemTextUIAr[ui];
     if (icon.itemIsFound || entry.itemIsFound) continue;
     if (randMode == 2) {
-      entry.setPosition(kShown);
+      placeNearestInSlot(entry, kShown, kShownSlot);
+      shownAt_ = entry.position();
       entry.aktif = true;
       entry.placeNumber = 0;
     } else {
       if (randMode == 1) icon.image->filters = {inversion()};
-      icon.display->setPosition(kShown);
+      placeNearestInSlot(*icon.display, kShown, kShownSlot);
+      shownAt_ = icon.display->position();
       icon.displayed = true;
       icon.placeNumber = 0;
     }
@@ -145,7 +149,7 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   const platform::Point from = shown.position();
   const double dy = from.y - icon.display->y;
   flying.path.setFollower(flying.display);
-  flying.path.init({from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, kShown});
+  flying.path.init({from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_});
   // The time is measured to a point below the stage, as the mode has always flown.
   const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
   flying.path.start(

@@ -25,6 +25,8 @@ class HOClassExpress : public HOClass {
 
  private:
   [[nodiscard]] bool onShow(int uiIdx) const;
+  /// Where the entry on show stands, and a found item flies.
+  platform::Point shownAt_;
   void completeEntry(int targetIdx, int uiIdx, bool leaveScene);
 };
 

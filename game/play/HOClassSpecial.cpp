@@ -7,6 +7,12 @@
 #include "game/runtime/TextTable.h"
 
 namespace game {
+namespace {
+
+/// The counter's place: the middle of the list area.
+constexpr platform::Point kCounterPlace{90, 300};
+
+}  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   category_ = text("G_HO_Special_" + std::to_string(screen().selectedPack + 1));
@@ -28,23 +34,26 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
-  itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   screenLayer().addChild(itemsFoundText);
   writeCounter();
+  // The finds fly to the counter.
+  for (const auto& icon : itemUIAr) icon->display->setPosition(itemsFoundText->position());
 }
 
 void HOClassSpecial::writeCounter() {
   if (!itemsFoundText) return;
   itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(maxItems - totalItems) + "  OF  " +
                           std::to_string(maxItems));
+  // Centred on the list's middle where it fits, else drawn back just inside the strip's middle slot.
+  placeNearestInSlot(*itemsFoundText, kCounterPlace, 1);
 }
 
-// The counter and the entries it stands for sit on the middle slot of the strip, where the finds fly.
+// The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
   for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
     HOObjects& icon = *itemUIAr[i];
-    icon.display->setPosition(kSlotX, 270);
+    icon.display->setPosition(kCounterPlace);
     icon.displayed = true;
     icon.placeNumber = static_cast<int>(i);
   }

@@ -77,19 +77,33 @@ void showStart(TWindowDisplay& windows) {
   story().skipMatch3 = false;
 }
 
+/// The failed window that a lost story board's summary gives way to keeps that summary's MAIN MENU below its own two
+/// ways on.
+void keepMenuBelow(TWindowDisplay& windows) {
+  const PanelWidgets& large = windows.widgets().large;
+  large.left->setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
+  large.right->setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
+  large.info->y = kTipY - 26;
+  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+}
+
 void showConfirmSkip(TWindowDisplay& windows) {
   Panel& panel = windows.small();
-  const bool fromStart = windows.widgets().large.right && windows.widgets().large.right->idx == Role::START_BUTTON;
+  const PanelWidgets& beneath = windows.widgets().large;
+  const bool fromStart = beneath.right && beneath.right->idx == Role::START_BUTTON;
+  const bool menuBelow =
+      !fromStart && beneath.centre && beneath.centre->visible && beneath.centre->idx == Role::MAINMENU_BUTTON;
   panel.open(text("W_skipgame_title"));
   panel.info(text(inArcade() ? "W_skipgame_info" : "W_skipgame_info_story"));
   panel.leftButton(text("W_skip_button"), Role::YES_BUTTON, [&windows] { skipBoard(windows); });
-  panel.rightButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, fromStart] {
+  panel.rightButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, fromStart, menuBelow] {
     panel.close();
     if (fromStart) {
       windows.showWindow(TWindowState::MATCH3_START);
-    } else {
-      windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
+      return;
     }
+    windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
+    if (menuBelow) keepMenuBelow(windows);
   });
   track(DesignEvent::EVENT_SKIP_MATCH3);
 }

@@ -110,6 +110,35 @@ TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
 }
 
+// The three targets stand 100 apart on the side panel, each kind's tile over its count, and no row reaches into the
+// next one's room.
+TEST_F(OnABoard, TheArcadeTargetRowsStandAHundredApartEachClearOfTheNext) {
+  openArcade(5);
+  robot.press("START");
+  const auto onThePanel = [](const platform::Rect& shown) { return shown.x >= 0 && shown.x + shown.width <= 160; };
+  std::vector<platform::Rect> counts, tiles;
+  for (const ExtendTextField* field : support::HeadlessStage::showing<ExtendTextField>()) {
+    const platform::Rect shown = field->globalTransform().apply(field->textBounds());
+    if (field->text().find('/') != std::string::npos && onThePanel(shown)) counts.push_back(shown);
+  }
+  for (const platform::Image* image : support::HeadlessStage::showing<platform::Image>()) {
+    const platform::Rect shown = image->globalBounds();
+    if (onThePanel(shown) && shown.height < 80 && shown.y < 450) tiles.push_back(shown);  // not the pause button
+  }
+  ASSERT_EQ(counts.size(), 3U);
+  ASSERT_EQ(tiles.size(), 3U);
+  const auto byTop = [](const platform::Rect& a, const platform::Rect& b) { return a.y < b.y; };
+  std::ranges::sort(counts, byTop);
+  std::ranges::sort(tiles, byTop);
+  for (std::size_t k = 0; k < 3; ++k) {
+    EXPECT_LT(tiles[k].y + tiles[k].height, counts[k].y + 1) << "row " << k << ": the tile stands over its count";
+    if (k == 0) continue;
+    EXPECT_NEAR(counts[k].y - counts[k - 1].y, 100, 0.5) << "rows " << k - 1 << " and " << k;
+    EXPECT_NEAR(tiles[k].y - tiles[k - 1].y, 100, 0.5) << "rows " << k - 1 << " and " << k;
+    EXPECT_LT(counts[k - 1].y + counts[k - 1].height, tiles[k].y - 8) << "row " << k - 1 << " ends before " << k;
+  }
+}
+
 /// The game's own data with the farm as the only scene that has pictures.
 struct WithTheFarmAlone {
   WithTheFarmAlone() { scenes.addBuiltScene(16); }
@@ -412,6 +441,32 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
     if (!(*above)->visible) continue;
     EXPECT_TRUE(own.contains(above->get())) << "something of the summary lies over the dimmer: " << (*above)->name;
   }
+}
+
+// Turning the skip down after a lost story board leads to the failed window, and the board's MAIN MENU stays below its
+// two ways on, however often the question is asked again.
+TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFailedWindow) {
+  openStory(5);
+  currentPlayer().match3Story.totalMoveLeft = 1;
+  reopen(*global()._match3Screen);
+  robot.press("START");
+  hand.playToTheEnd();
+  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  for (int asked = 0; asked < 2; ++asked) {
+    robot.press("SKIP");
+    robot.press("CANCEL");
+    ASSERT_EQ(layer().activeState, TWindowState::STORY_LEVEL_FAILED) << "asked " << asked + 1 << " times";
+    const auto shown = buttonsShown();
+    ASSERT_THAT(shown, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
+                                            testing::Key(text("W_try_again_button"))));
+    const platform::Point menu = shown.at(text("W_main_menu_button"));
+    EXPECT_GT(menu.y, shown.at("SKIP").y + 40) << "the menu below the two ways on, clear of them";
+    EXPECT_DOUBLE_EQ(shown.at("SKIP").y, shown.at(text("W_try_again_button")).y);
+  }
+  shoot("window-story-failed-after-cancelled-skip");
+  robot.press(text("W_main_menu_button"));
+  robot.settle();
+  EXPECT_EQ(current(), global()._mainMenuScreen);
 }
 
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {

@@ -31,6 +31,22 @@ TEST_F(Campaign, TheFirstArcadeLevelEndsInItsSummaryWithAStarAndLeadsToTheSecond
   EXPECT_EQ(context().HOMode, FindMode::WORD_MODE);
 }
 
+// The arcade's second and third levels open only the zoom and the hint help, as the story's do: a page of the level's
+// kind opened after them would take their place before they could be read.
+TEST_F(Campaign, MendTheArcadesSecondAndThirdLevelsOpenOnlyTheZoomAndTheHintHelp) {
+  startArcade({{16, 'A', "CP"}, {17, 'B', "B"}, {18, 'A', "CP"}});
+  for (const TWindowState help : {TWindowState::ZOOM_HELP, TWindowState::HINT_HELP}) {
+    finishLevel();
+    pressNextLevel();
+    SCOPED_TRACE(context().currentLevelArcade);
+    EXPECT_TRUE(windows().windowOpen());
+    EXPECT_EQ(windows().activeState, help);
+    closeStartWindow();
+    game->step(3);
+    EXPECT_FALSE(windows().windowOpen()) << "no page of the level's kind follows";
+  }
+}
+
 TEST_F(Campaign, TheFirstStoryLevelPlaysTheBasementAndEndsInItsSummary) {
   startCampaign(false);
   EXPECT_EQ(play().selectedPack, 4);

@@ -107,6 +107,8 @@ void PlayTest::finishLevel() {
 void PlayTest::pressNextLevel() {
   ASSERT_TRUE(robot->press(text("W_next_level_button")));
   waitForLevel();
+  // What the robot tapped and read belongs to the level before: the next one may give the same ids to other things.
+  robot = std::make_unique<support::PlayRobot>(*game);
 }
 
 }  // namespace game

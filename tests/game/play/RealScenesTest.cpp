@@ -6,6 +6,7 @@
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Image.h"
+#include "platform/display/Quad.h"
 
 namespace game {
 namespace {
@@ -119,6 +120,25 @@ std::vector<platform::Rect> slotRooms() {
 
 bool inside(const platform::Rect& shown, const platform::Rect& room) {
   return shown.x >= room.x && shown.y >= room.y && shown.right() <= room.right() && shown.bottom() <= room.bottom();
+}
+
+// An entry asked to stand where it would cross its slot's frame stands at the nearest point inside instead; one that
+// fits keeps its place.
+TEST(ListPlaces, AnEntryStandsWhereItIsAskedOrAtTheNearestPointInsideItsSlot) {
+  const struct {
+    double width, height;
+    platform::Point expected;
+  } cases[] = {
+      {40, 30, {100, 300}},  // fits as asked
+      {60, 60, {100, 286}},  // would cross the lower edge
+      {102, 92, {90, 270}},  // as large as a slot takes: its middle
+  };
+  for (const auto& [width, height, expected] : cases) {
+    platform::Quad entry(width, height);
+    entry.centerPivot();
+    placeNearestInSlot(entry, {100, 300}, 1);
+    EXPECT_EQ(entry.position(), expected) << width << " x " << height;
+  }
 }
 
 // Each findable's picture, and its name in every way a list writes it, fits one slot of the strip.
