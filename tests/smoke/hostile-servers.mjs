@@ -6,7 +6,7 @@
 // under xvfb-run) and strace.
 //
 //   node tests/smoke/hostile-servers.mjs APP LIBRARY
-import { spawn } from 'node:child_process';
+import { execFileSync, spawn } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import { existsSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -171,6 +171,18 @@ if (existsSync(join(scratch, 'escape.txt')) || existsSync(join(scratch, 'absolut
 }
 if (!existsSync(join(dataFolder, 'files', 'data_combopicker.movie.unusable'))) {
   failures.push('the unreadable picker was not set aside');
+}
+
+// Each library search path of the app and its game is a folder named outright or from the file's own, so that no
+// library comes from the working folder.
+for (const file of [app, join(dirname(app), 'game.so')]) {
+  const dynamic = execFileSync('readelf', ['-d', file], { encoding: 'utf8' });
+  for (const [, paths] of dynamic.matchAll(/\((?:RUNPATH|RPATH)\).*\[(.*)\]/g)) {
+    for (const path of paths.split(':')) {
+      if (!path.startsWith('/') && !path.startsWith('$ORIGIN'))
+        failures.push(`${file} looks for libraries in "${path}"`);
+    }
+  }
 }
 
 if (failures.length) {
