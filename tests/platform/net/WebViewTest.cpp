@@ -125,6 +125,27 @@ TEST_F(WebViews, NeverReadLocalFilesOrFollowAnythingButTheWeb) {
   }
 }
 
+TEST_F(WebViews, FetchStyleSheetsAndPicturesFromThePagesOwnServerAlone) {
+  LoopbackServer elsewhere;
+  elsewhere.answer("GET", "/.*", replying("body { background-color: #0000ff; }", "text/css"));
+  server.answer(
+      "GET", "/pages/index.html",
+      replying("<html><head><link rel=\"stylesheet\" href=\"" + elsewhere.url("/far.css") +
+                   "\"><link rel=\"stylesheet\" href=\"look.css\"></head><body><img src=\"" +
+                   elsewhere.url("/far.png") + "\"><img src=\"/pictures/red.png\"><div>News</div></body></html>",
+               "text/html"));
+  server.answer("GET", "/pages/look.css",
+                replying("@import url(" + elsewhere.url("/imported.css") + "); div { background-image: url(" +
+                             elsewhere.url("/background.png") + "); }",
+                         "text/css"));
+  server.answer("GET", "/pictures/red.png", replying(solidPng(4, 2, 0xFF0000), "image/png"));
+  ASSERT_TRUE(load("/pages/index.html"));
+  EXPECT_EQ(server.received("/pictures/red.png").size(), 1U);
+  for (const char* path : {"/far.css", "/far.png", "/imported.css", "/background.png"}) {
+    EXPECT_TRUE(elsewhere.received(path).empty()) << path;
+  }
+}
+
 TEST_F(WebViews, ReportAPageThatCannotBeReached) {
   server.refuse();
   view->loadURL(server.url("/pages/index.html"));
