@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HtmlPage.h"
@@ -62,10 +65,17 @@ struct WebViews : testing::Test {
         "GET", "/pages/story.html",
         replying("<html><head><title>Story</title></head><body>Seventy-five levels</body></html>", "text/html"));
   }
+  /// The app's clock keeps to real time meanwhile, so that a server slowed by a busy machine still answers in time.
   bool load(const std::string& path) {
     const int before = completions;
     view->loadURL(server.url(path));
-    return app.waitUntil([&] { return completions > before || !errors.empty(); }, 10s) && errors.empty();
+    return app.waitUntil(
+               [&] {
+                 std::this_thread::sleep_for(std::chrono::duration<double>(1 / platform::runtime().frameRate()));
+                 return completions > before || !errors.empty();
+               },
+               10s) &&
+           errors.empty();
   }
   /// The colour that the view shows at a point of its own.
   static platform::Color colorAt(platform::Point at) {
