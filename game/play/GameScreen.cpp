@@ -361,6 +361,11 @@ void GameScreen::initialize() {
   TPlayer& player = currentPlayer();
   usingHint = false;
   if (saveNewGame_) {
+    // A game continued from this save plays its first level from the start, as leaving it now would store it.
+    ModeProgress& progress = player.progress(context.arcadeMode ? SaveMode::Arcade : SaveMode::Story);
+    progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
+    progress.gameDuration = gameDuration;
+    progress.hintTimer = hintTimer;
     saveData().save();
     saveNewGame_ = false;
   }
