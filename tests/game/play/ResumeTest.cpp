@@ -103,5 +103,26 @@ TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
   }
 }
 
+// Its first save is made as the new game's first level is built, before anything was played of it.
+TEST_F(PlayTest, MendANewCampaignStoppedAtItsFirstSaveGoesOnWithTheLevelsWholeClock) {
+  for (const int scene : {5, 16}) scenes.addPlainScene(scene);
+  for (const bool arcade : {true, false}) {
+    startCampaign(arcade);
+    const double whole = play().gameDuration;
+    ASSERT_GT(whole, 10);
+    game->crashAndRestart();
+    TGlobalClass& c = context();
+    c.arcadeMode = arcade;
+    c.storyMode = !arcade;
+    c.loadGame = true;
+    global()._game->fadeToScreen(play());
+    waitForLevel();
+    EXPECT_NEAR(play().gameDuration, whole, 0.5) << arcade;
+    closeStartWindow();
+    game->wait(0.5s);
+    EXPECT_FALSE(play().gameOver) << arcade;
+  }
+}
+
 }  // namespace
 }  // namespace game
