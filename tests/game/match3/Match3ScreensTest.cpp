@@ -58,6 +58,14 @@ struct OnABoard : OnTheMenu {
     game.goTo(*global()._mainMenuScreen);
     game.goTo(board);
   }
+  /// Plays story level 5's board, started with one move of energy left, to its loss.
+  void loseStoryBoard() {
+    openStory(5);
+    currentPlayer().match3Story.totalMoveLeft = 1;
+    reopen(*global()._match3Screen);
+    robot.press("START");
+    hand.playToTheEnd();
+  }
 
   static Match3Screen& screen() { return Match3Robot::screen(); }
   static Match3Board& board() { return *screen().board(); }
@@ -448,11 +456,7 @@ TEST_F(OnABoardWatchingTheSaves, MendAWonStoryBoardsSummaryIsSavedWithItsStar) {
 }
 
 TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
 
   shoot("window-match3-failed");
   const auto lost = buttonsShown();
@@ -490,11 +494,7 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
 
 // The skip question over a lost board's summary covers all of it: only the question's own panel lies over the dimmer.
 TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
   ASSERT_TRUE(robot.shows(text("W_match3_failed")));
   const WindowWidgets& widgets = layer().widgets();
   ASSERT_TRUE(widgets.starEarnedInfo->visible) << "the summary shows its stars";
@@ -520,11 +520,7 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
 // Turning the skip down after a lost story board leads to the failed window, and the board's MAIN MENU stays below its
 // two ways on, however often the question is asked again.
 TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFailedWindow) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
   ASSERT_TRUE(robot.shows(text("W_match3_failed")));
   for (int asked = 0; asked < 2; ++asked) {
     robot.press("SKIP");

@@ -90,12 +90,8 @@ TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
     const std::vector<int> found = *engine().itemFoundAr;
     const double clock = play().gameDuration;
     game->restart();
-    TGlobalClass& c = context();
-    c.arcadeMode = arcade;
-    c.storyMode = !arcade;
-    c.loadGame = true;
-    global()._game->fadeToScreen(play());
-    waitForLevel();
+    continueCampaign(arcade);
+    const TGlobalClass& c = context();
     EXPECT_EQ(arcade ? c.currentLevelArcade : c.currentLevelStory, 1) << arcade;
     EXPECT_EQ(play().selectedPack, arcade ? 15 : 4);
     EXPECT_EQ(*engine().itemFoundAr, found) << arcade;
@@ -111,12 +107,7 @@ TEST_F(PlayTest, MendANewCampaignStoppedAtItsFirstSaveGoesOnWithTheLevelsWholeCl
     const double whole = play().gameDuration;
     ASSERT_GT(whole, 10);
     game->crashAndRestart();
-    TGlobalClass& c = context();
-    c.arcadeMode = arcade;
-    c.storyMode = !arcade;
-    c.loadGame = true;
-    global()._game->fadeToScreen(play());
-    waitForLevel();
+    continueCampaign(arcade);
     EXPECT_NEAR(play().gameDuration, whole, 0.5) << arcade;
     closeStartWindow();
     game->wait(0.5s);
