@@ -1,5 +1,6 @@
 // The full save of five full profiles, beside a bare write and fsync of the same bytes to the same folder, and the
-// two steps of the save that come before the disk: the tables put into the stores, and the stores written as JSON.
+// two steps of the save that come before the disk: the tables put into the stores, and the stores written whole as
+// JSON, which a save does only for the entries that changed.
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -102,12 +103,11 @@ void BareWriteAndFsyncOfTheSameBytes(benchmark::State& state) {
   game.saves.save();
   const std::string main = platform::toJson(platform::store(kMainStore).entries());
   const std::string second = platform::toJson(platform::store(kSecondStore).entries());
-  const std::filesystem::path folder = game.app.storageFolder() / "bare";
-  std::filesystem::create_directories(folder);
+  const std::filesystem::path folder = platform::store(kMainStore).file().parent_path();
   state.counters["bytes"] = double(main.size() + second.size());
   for (auto _ : state) {
-    writeAndSync(folder / "main.json", main);
-    writeAndSync(folder / "second.json", second);
+    writeAndSync(folder / "bare-main.json", main);
+    writeAndSync(folder / "bare-second.json", second);
   }
 }
 BENCHMARK(BareWriteAndFsyncOfTheSameBytes)->Unit(benchmark::kMillisecond);

@@ -44,7 +44,8 @@ using namespace std::chrono_literals;
 /// Whatever is saved goes nowhere: an input is read, never kept.
 class NoDisk : public platform::Disk {
  public:
-  void write(const fs::path&, platform::BytesView) override {}
+  Started start(const fs::path& file, platform::BytesView) override { return {file, std::nullopt}; }
+  void finish(std::vector<Started>&) override {}
   void rename(const fs::path&, const fs::path&) override {}
   void remove(const fs::path&) override {}
   void syncFolder(const fs::path&) override {}

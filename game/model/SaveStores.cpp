@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <ranges>
 #include <type_traits>
 
 #include <fmt/core.h>
@@ -115,6 +116,39 @@ Value encode(const FieldRef& field) {
           return *target;
         } else {
           return Value::from(**target);
+        }
+      },
+      field);
+}
+
+/// Whether `stored` is what encode() makes of the element.
+template <class T>
+bool holds(const Value& stored, const T& element) {
+  if constexpr (std::is_same_v<T, bool>) {
+    return stored.isBool() && stored.asBool() == element;
+  } else if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) {
+    return stored.isNumber() && stored.asNumber() == static_cast<double>(element);
+  } else if constexpr (std::is_same_v<T, std::string>) {
+    return stored.isText() && stored.asText() == element;
+  } else {
+    if (!stored.isList() || stored.size() != element.size()) return false;
+    const Value::List& list = stored.asList();
+    for (std::size_t index = 0; index < list.size(); ++index) {
+      if (!holds(list[index], static_cast<typename T::value_type>(element[index]))) return false;
+    }
+    return true;
+  }
+}
+
+/// encode(field) == stored, without making the value: most tables are as the last save left them.
+bool holds(const Value& stored, const FieldRef& field) {
+  return std::visit(
+      [&stored](auto* target) {
+        using T = std::remove_pointer_t<decltype(target)>;
+        if constexpr (std::is_scalar_v<T> || std::is_same_v<T, std::string>) {
+          return holds(stored, *target);
+        } else {
+          return holds(stored, **target);
         }
       },
       field);
@@ -234,10 +268,17 @@ Damage SaveStores::read(const platform::Store& store, const Value& entries, Save
 }
 
 void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
+  platform::Store& store = storeOf(key);
+  const Value& stored = store.get(key.name);
+  if (stored.isList() && stored.size() == kSlotCount &&
+      std::ranges::all_of(std::views::iota(0, kSlotCount),
+                          [&](int slot) { return holds(stored[slot], key.field(slots[slot])); })) {
+    return;
+  }
   Value::List table;
   table.reserve(kSlotCount);
   for (SaveSlot& slot : slots) table.push_back(encode(key.field(slot)));
-  storeOf(key).set(key.name, std::move(table));
+  store.set(key.name, std::move(table));
 }
 
 void SaveStores::putLastPlayer(int lastPlayer) { main_.set(kLastPlayerKey, lastPlayer); }

@@ -12,6 +12,9 @@ class FileDescriptor {
   FileDescriptor(const std::filesystem::path& file, int flags);
   FileDescriptor(const FileDescriptor&) = delete;
   FileDescriptor& operator=(const FileDescriptor&) = delete;
+  /// Leaves `other` with no file.
+  FileDescriptor(FileDescriptor&& other) noexcept;
+  FileDescriptor& operator=(FileDescriptor&& other) noexcept;
   ~FileDescriptor();
 
   [[nodiscard]] int get() const { return descriptor_; }

@@ -88,23 +88,38 @@ bool parses(const std::filesystem::path& file) {
 /// Puts in place the drafts that a flush together left behind: it had written them all before it put any in place, so
 /// each store of the list goes on to its new contents, and none is left behind the others. A draft is put in place
 /// only while it and the store it replaces are the files that the list was written beside: anything older, or put
-/// there since, is left out.
+/// there since, is left out. The list may have reached the device before one of the drafts did: until one of them is
+/// in place, the flush goes on only when every draft reads, and otherwise every store keeps its old contents.
 void finishFlushTogether(const std::filesystem::path& folder, Disk& disk) {
   const std::filesystem::path list = folder / kTogether;
   if (!present(list)) return;
   if (regularFile(list)) {
-    for (const Listed& listed : listedTogether(folder)) {
-      const std::filesystem::path draft = besideFile(listed.store, kDraft);
-      if (!regularFile(draft)) continue;
+    const std::vector<Listed> listed = listedTogether(folder);
+    std::vector<bool> placed;
+    std::vector<bool> ready;
+    for (const Listed& one : listed) {
+      const std::filesystem::path draft = besideFile(one.store, kDraft);
       // The flush may have moved the store's file to the last good copy's name already.
-      const std::filesystem::path lastGood = besideFile(listed.store, kLastGood);
-      const Value replaced = present(listed.store) ? identityOf(listed.store) : identityOf(lastGood);
-      if (identityOf(draft) != listed.draft || replaced != listed.replaces || !parses(draft)) {
-        logError(fmt::format("{}: left out, being no draft of the store as it is", draft.string()));
+      const std::filesystem::path lastGood = besideFile(one.store, kLastGood);
+      const Value replaced = present(one.store) ? identityOf(one.store) : identityOf(lastGood);
+      placed.push_back(present(one.store) && identityOf(one.store) == one.draft);
+      ready.push_back(regularFile(draft) && identityOf(draft) == one.draft && replaced == one.replaces &&
+                      parses(draft));
+    }
+    const bool begun = std::ranges::find(placed, true) != placed.end();
+    for (std::size_t index = 0; index < listed.size(); ++index) {
+      if (placed[index]) continue;
+      const std::filesystem::path draft = besideFile(listed[index].store, kDraft);
+      if (!ready[index]) {
+        if (present(draft)) logError(fmt::format("{}: left out, being no draft of the store as it is", draft.string()));
         continue;
       }
-      if (present(listed.store)) disk.rename(listed.store, lastGood);
-      disk.rename(draft, listed.store);
+      if (!begun && std::ranges::find(ready, false) != ready.end()) {
+        logError(fmt::format("{}: left out, the others of its save being lost", draft.string()));
+        continue;
+      }
+      if (present(listed[index].store)) disk.rename(listed[index].store, besideFile(listed[index].store, kLastGood));
+      disk.rename(draft, listed[index].store);
     }
     disk.remove(list);
   } else {
@@ -144,17 +159,20 @@ Store::~Store() {
 void Store::set(std::string_view key, Value value) {
   if (has(key) && get(key) == value) return;
   entries_.set(key, std::move(value));
+  if (const auto written = written_.find(key); written != written_.end()) written_.erase(written);
   pending_ = true;
 }
 
 void Store::remove(std::string_view key) {
   pending_ = pending_ || has(key);
   entries_.remove(key);
+  if (const auto written = written_.find(key); written != written_.end()) written_.erase(written);
 }
 
 void Store::clear() {
   pending_ = pending_ || entries_.size() > 0;
   entries_ = Value::Map();
+  written_.clear();
 }
 
 bool Store::flush() { return flushTogether({*this}); }
@@ -174,6 +192,7 @@ void Store::setAside(Value entries, bool fromLastGoodCopy) {
     logError(error.what());
   }
   entries_ = std::move(entries);
+  written_.clear();
   pending_ = true;
   fromLastGood_ = fromLastGood_ || fromLastGoodCopy;
 }
@@ -182,16 +201,19 @@ void Store::setAside(Value entries, bool fromLastGoodCopy) {
 // put in place, and while they are put in place a list in the folder names them, so that a flush cut short between
 // two of them is finished when a store of the folder next opens. A store alone needs no list: its rename is one step.
 bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stores) {
-  std::vector<std::reference_wrapper<Store>> pending;
-  std::ranges::copy_if(stores, std::back_inserter(pending), [](const Store& store) { return store.pending_; });
-  std::vector<std::reference_wrapper<Store>> drafted;
+  struct Drafted {
+    std::reference_wrapper<Store> store;
+    Disk::Started draft;
+  };
+  std::vector<Drafted> drafted;
   std::vector<std::filesystem::path> heldBack;
-  for (Store& store : pending) {
+  for (Store& store : stores) {
+    if (!store.pending_) continue;
     try {
       // A list left by a flush that failed would otherwise put this flush's unfinished drafts in place.
       finishFlushTogether(store.file_.parent_path(), store.disk_);
-      if (store.writeDraft()) {
-        drafted.push_back(store);
+      if (auto draft = store.startDraft()) {
+        drafted.push_back({store, std::move(*draft)});
         continue;
       }
     } catch (const Error& error) {
@@ -199,55 +221,58 @@ bool Store::flushTogether(const std::vector<std::reference_wrapper<Store>>& stor
     }
     heldBack.push_back(store.file_.parent_path());
   }
+  const auto folderOf = [](const Drafted& drafted) { return drafted.store.get().file_.parent_path(); };
   // A store that could not be drafted holds back the others of its folder, which keep their changes for the next flush.
-  std::erase_if(drafted, [&heldBack](const Store& store) {
-    return std::ranges::find(heldBack, store.file_.parent_path()) != heldBack.end();
-  });
+  std::erase_if(drafted,
+                [&](const Drafted& one) { return std::ranges::find(heldBack, folderOf(one)) != heldBack.end(); });
   for (auto unsynced = drafted.begin(); unsynced != drafted.end();) {
-    const std::filesystem::path folder = unsynced->get().file_.parent_path();
-    const auto inFolder = std::stable_partition(
-        unsynced, drafted.end(), [&folder](const Store& store) { return store.file_.parent_path() == folder; });
-    Disk& disk = unsynced->get().disk_;
+    const std::filesystem::path folder = folderOf(*unsynced);
+    const auto inFolder =
+        std::stable_partition(unsynced, drafted.end(), [&](const Drafted& one) { return folderOf(one) == folder; });
+    Disk& disk = unsynced->store.get().disk_;
     const std::filesystem::path list = folder / kTogether;
     try {
+      std::vector<Disk::Started> toFinish;
+      for (auto one = unsynced; one != inFolder; ++one) toFinish.push_back(std::move(one->draft));
       const bool listed = inFolder - unsynced > 1;
       if (listed) {
         Value::List drafts;
-        for (auto store = unsynced; store != inFolder; ++store) {
-          const std::filesystem::path& file = store->get().file_;
+        for (auto one = unsynced; one != inFolder; ++one) {
+          const std::filesystem::path& file = one->store.get().file_;
           drafts.emplace_back(Value::Map{{"store", file.filename().string()},
                                          {"draft", identityOf(besideFile(file, kDraft))},
                                          {"replaces", identityOf(file)}});
         }
         if (present(list)) disk.remove(list);
-        disk.write(list, toJson(Value(std::move(drafts))));
+        toFinish.push_back(disk.start(list, toJson(Value(std::move(drafts)))));
       }
+      // The drafts and the list reach the device together, and all of them before any draft is put in place.
+      disk.finish(toFinish);
       bool placed = true;
-      for (auto store = unsynced; store != inFolder; ++store) placed = store->get().putDraftInPlace() && placed;
+      for (auto one = unsynced; one != inFolder; ++one) placed = one->store.get().putDraftInPlace() && placed;
       // With a draft left out, the list stays for the next flush or opening to finish.
       if (!placed) throw Error(folder.string(), "not every store could be put in place");
       if (listed) disk.remove(list);
       disk.syncFolder(folder);
-      for (auto store = unsynced; store != inFolder; ++store) store->get().pending_ = false;
+      for (auto one = unsynced; one != inFolder; ++one) one->store.get().pending_ = false;
     } catch (const Error& error) {
-      for (auto store = unsynced; store != inFolder; ++store) store->get().failed(error.what());
+      for (auto one = unsynced; one != inFolder; ++one) one->store.get().failed(error.what());
     }
     unsynced = inFolder;
   }
   return std::ranges::none_of(stores, [](const Store& store) { return store.pending_; });
 }
 
-bool Store::writeDraft() {
+std::optional<Disk::Started> Store::startDraft() {
   try {
     setDamagedFilesAside();
     setAsideWhatIsNoFile();
     // Left by a flush that was cut short, or put aside by a flush together that found it out of date.
     if (present(beside(kDraft))) disk_.remove(beside(kDraft));
-    disk_.write(beside(kDraft), toJson(entries_));
-    return true;
+    return disk_.start(beside(kDraft), json());
   } catch (const Error& error) {
     failed(error.what());
-    return false;
+    return std::nullopt;
   }
 }
 
@@ -264,6 +289,20 @@ bool Store::putDraftInPlace() {
 
 // The error may name only the folder, as when its sync fails.
 void Store::failed(std::string_view why) const { logError(fmt::format("could not save {} ({})", file_.string(), why)); }
+
+// As toJson() writes the whole map, byte for byte: a save changes a few of the entries, and writing the others again
+// was most of its work.
+std::string Store::json() {
+  std::string text = "{";
+  for (const auto& [key, value] : entries()) {
+    auto written = written_.find(key);
+    if (written == written_.end()) written = written_.emplace(key, toJson(key) + ':' + toJson(value)).first;
+    if (text.size() > 1) text += ',';
+    text += written->second;
+  }
+  text += '}';
+  return text;
+}
 
 std::filesystem::path Store::beside(std::string_view suffix) const { return besideFile(file_, suffix); }
 

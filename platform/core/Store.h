@@ -5,7 +5,9 @@
 
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -56,10 +58,13 @@ class Store {
 
  private:
   /// The steps of a flush that come before the folder's sync. Each logs its own failure.
-  [[nodiscard]] bool writeDraft();
+  /// Null when it failed.
+  [[nodiscard]] std::optional<Disk::Started> startDraft();
   [[nodiscard]] bool putDraftInPlace();
   void failed(std::string_view why) const;
 
+  /// The store as JSON, each entry written again only when it has changed since the last flush.
+  [[nodiscard]] std::string json();
   [[nodiscard]] std::filesystem::path beside(std::string_view suffix) const;
   [[nodiscard]] std::optional<Value> read(const std::filesystem::path& file);
   void setDamagedFilesAside();
@@ -69,6 +74,8 @@ class Store {
   std::filesystem::path file_;
   Disk& disk_;
   Value entries_{Value::Map()};
+  /// Each entry of `entries_` as JSON, `"key":value`, once it has been written.
+  std::map<std::string, std::string, std::less<>> written_;
   bool pending_ = false;
   bool closed_ = false;
   bool fromLastGood_ = false;

@@ -15,9 +15,13 @@ class KillingDisk : public platform::Disk {
 
   void arm() { armed_ = true; }
 
-  void write(const std::filesystem::path& file, platform::BytesView contents) override {
+  Started start(const std::filesystem::path& file, platform::BytesView contents) override {
     count();
-    Disk::write(file, contents);
+    return Disk::start(file, contents);
+  }
+  void finish(std::vector<Started>& files) override {
+    count();
+    Disk::finish(files);
   }
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     count();

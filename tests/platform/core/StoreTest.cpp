@@ -25,10 +25,14 @@ class FailingDisk : public Disk {
 
   void powerBack() { cut_ = 0; }
 
-  void write(const std::filesystem::path& file, BytesView contents) override {
-    if (!failsNow()) return Disk::write(file, contents);
-    Disk::write(file, contents.substr(0, contents.size() / 2));
+  Started start(const std::filesystem::path& file, BytesView contents) override {
+    if (!failsNow()) return Disk::start(file, contents);
+    Disk::start(file, contents.substr(0, contents.size() / 2));
     throw Error(file.string(), "no space left on the device");
+  }
+  void finish(std::vector<Started>& files) override {
+    if (failsNow()) throw Error(files.front().file.string(), "the power went");
+    Disk::finish(files);
   }
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     if (failsNow()) throw Error(to.string(), "the power went");
@@ -149,8 +153,8 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
     if (Store::flushTogether({progress, trophies})) {
       EXPECT_EQ(reopened(), fresh);
       EXPECT_EQ(Store(stars, disk).entries(), freshStars);
-      EXPECT_EQ(cut, 10)
-          << "two writes, the list of the two, four renames, the list removed and one sync of the folder";
+      EXPECT_EQ(cut, 11) << "two drafts and their list written, the three synced together, four renames, the list "
+                            "removed and one sync of the folder";
       break;
     }
 
@@ -170,10 +174,10 @@ TEST_F(Stores, TwoStoresFlushedTogetherEachKeepTheOldContentsOrTheNew) {
 TEST_F(Stores, AStoreThatCannotBeSavedHoldsBackTheOtherOfItsFolder) {
   class RefusingDisk : public Disk {
    public:
-    void write(const std::filesystem::path& file, BytesView contents) override {
+    Started start(const std::filesystem::path& file, BytesView contents) override {
       if (refusing && file.filename() == "stars.json.writing")
         throw Error(file.string(), "no space left on the device");
-      Disk::write(file, contents);
+      return Disk::start(file, contents);
     }
     bool refusing = true;
   } refusing;
@@ -306,20 +310,51 @@ TEST_F(Stores, AListOfDraftsOlderThanTheStoresIsNotReplayed) {
   EXPECT_FALSE(std::filesystem::exists(folder.path() / "stores" / "together.flushing"));
 }
 
+// A save hands its drafts and their list to the device together, so after a power cut the list may be there while a
+// draft's contents are not, though its name, size and time are.
+TEST_F(Stores, AListWhoseDraftDidNotReachTheDeviceFinishesNoneOfItsStores) {
+  const std::filesystem::path stars = folder.path() / "stores" / "stars.json";
+  for (int level : {2, 3}) {
+    Store progress(file, disk);
+    Store trophies(stars, disk);
+    progress.set("level", level);
+    trophies.set("stars", level + 4);
+  }
+  {
+    FailingDisk failing(5);
+    Store progress(file, failing);
+    Store trophies(stars, failing);
+    progress.set("level", 4);
+    trophies.set("stars", 9);
+    EXPECT_FALSE(Store::flushTogether({progress, trophies})) << "cut at the first rename";
+  }
+  const std::filesystem::path lost = folder.path() / "stores" / "stars.json.writing";
+  const auto time = std::filesystem::last_write_time(lost);
+  const std::string zeros(std::filesystem::file_size(lost), '\0');
+  std::fstream(lost, std::ios::in | std::ios::out | std::ios::binary)
+      .write(zeros.data(), std::streamsize(zeros.size()));
+  std::filesystem::last_write_time(lost, time);
+
+  errors.clear();
+  EXPECT_EQ(reopened(), (Value::Map{{"level", 3}})) << "the level waits for its stars";
+  EXPECT_EQ(Store(stars, disk).entries(), (Value::Map{{"stars", 7}}));
+  EXPECT_THAT(errors, HasSubstr("progress.json.writing: left out"));
+}
+
 /// A device with room for so many bytes in the folder: a write that needs more fails, as on a full disk, and leaves
 /// what fitted.
 class SmallDisk : public Disk {
  public:
   SmallDisk(std::filesystem::path folder, std::uintmax_t room) : folder_(std::move(folder)), room_(room) {}
 
-  void write(const std::filesystem::path& file, BytesView contents) override {
+  Started start(const std::filesystem::path& file, BytesView contents) override {
     std::uintmax_t used = 0;
     // A file written over keeps its blocks.
     for (const auto& entry : std::filesystem::directory_iterator(folder_)) {
       if (entry.path() != file) used += entry.file_size();
     }
-    if (used + contents.size() <= room_) return Disk::write(file, contents);
-    Disk::write(file, contents.substr(0, room_ > used ? room_ - used : 0));
+    if (used + contents.size() <= room_) return Disk::start(file, contents);
+    Disk::start(file, contents.substr(0, room_ > used ? room_ - used : 0));
     throw Error(file.string(), "no space left on the device");
   }
 

@@ -16,9 +16,13 @@ class RunningGame::PowerCutDisk : public platform::Disk {
   explicit PowerCutDisk(std::shared_ptr<platform::Disk> below)
       : below_(below ? std::move(below) : std::make_shared<platform::Disk>()) {}
 
-  void write(const std::filesystem::path& file, platform::BytesView contents) override {
+  Started start(const std::filesystem::path& file, platform::BytesView contents) override {
     check(file);
-    below_->write(file, contents);
+    return below_->start(file, contents);
+  }
+  void finish(std::vector<Started>& files) override {
+    check(files.empty() ? std::filesystem::path() : files.front().file);
+    below_->finish(files);
   }
   void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
     check(to);
