@@ -12,6 +12,7 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
+#include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/display/Image.h"
@@ -207,6 +208,7 @@ void Match3MiniGameArcade::nextLevel() {
     windows().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
     // The window has advanced the level, and the reward goes by the level that comes next.
     starReward().rewardLevel(campaignLevel(), "M3 Arcade");
+    if (PlayScreenLink* play = playScreenLink()) play->countLevelWithoutHint();
     saveData().save();
   });
 }

@@ -157,6 +157,8 @@ GameScreen& gameScreen() { return *global().gameScreen; }
 // ---- Setting the level up
 
 void GameScreen::Start() {
+  // A board counts while this screen is down, and the player may leave it for the menu instead of going on.
+  levelCounted_ = false;
   platform::runtime().setFrameRate(kPlayFrameRate);
   Screen::Start();
   Global& registry = global();

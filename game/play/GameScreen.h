@@ -55,7 +55,7 @@ class GameScreen : public Screen, public PlayScreenLink {
   /// and the Memory Flash unlock of the seventh Survival level.
   void bookFreeLevelEnd();
   /// An arcade level finished without a hint counts toward PRO as it ends, so that the count is saved with it.
-  void countLevelWithoutHint();
+  void countLevelWithoutHint() override;
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;

@@ -25,6 +25,8 @@ class PlayScreenLink {
   virtual void saveOnExit() = 0;
   /// The level is over and its window has advanced the campaign: goes on to what comes next.
   virtual void onLevelComplete() = 0;
+  /// A finished arcade level, or the board after it, counts toward PRO unless the level's hint was used; once only.
+  virtual void countLevelWithoutHint() = 0;
   /// Adds the time bonus of the level just won to the score, and saves.
   virtual void setBonusScore() = 0;
   /// Shows or hides the items to memorise over the scene, in a memory level.

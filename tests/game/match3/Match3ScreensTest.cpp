@@ -455,6 +455,32 @@ TEST_F(OnABoardWatchingTheSaves, MendAWonStoryBoardsSummaryIsSavedWithItsStar) {
   expectTheSummarySavedWithItsStar(true);
 }
 
+// An arcade board counts toward PRO by the hint flag of the level before it. The count is in the summary's save: a
+// crash before the player goes on keeps it, and going on counts nothing more.
+TEST_F(OnABoard, MendAWonArcadeBoardsProCountIsSavedWithItsSummary) {
+  // The game's own play screen, which keeps the hint flag and counts.
+  std::erase(global().screens, static_cast<Screen*>(&play));
+  for (const bool goesOn : {false, true}) {
+    openArcade(5);
+    ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+    *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+    reopen(*global()._match3Arcade);
+    robot.press("START");
+    const int count = currentPlayer().achievementCounter[AchievementId::PRO];
+    hand.playToTheEnd();
+    ASSERT_TRUE(robot.shows(text("W_summary_title")));
+    EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1);
+    if (goesOn) {
+      robot.press("NEXT LEVEL");
+      robot.settle();
+      EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1) << "counted once";
+      continue;
+    }
+    game.crashAndRestart();
+    EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1);
+  }
+}
+
 TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
   loseStoryBoard();
 

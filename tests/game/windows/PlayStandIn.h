@@ -36,6 +36,7 @@ struct PlayStandIn : Screen, PlayScreenLink {
   void resumeGame() override { calls.push_back("resume"); }
   void saveOnExit() override { calls.push_back("save"); }
   void onLevelComplete() override { calls.push_back("next"); }
+  void countLevelWithoutHint() override {}
   void setBonusScore() override { calls.push_back("bonus"); }
   void setMemoryList(bool show) override { calls.push_back(show ? "list shown" : "list hidden"); }
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override { return memoryList; }
