@@ -322,6 +322,8 @@ bool GameScreen::skipFinishedLevel() {
   }
   checkSceneFiles(next);
   if (!survival) progress->bonusLevel = false;
+  // Survival counts its levels, and the finished one is saved under its own number.
+  if (survival) ++progress->currentLevel;
   progress->selectedPack = next;
   progress->itemFoundAr->clear();
   progress->listedItemAr->clear();

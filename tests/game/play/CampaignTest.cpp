@@ -128,6 +128,28 @@ TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
   EXPECT_TRUE(currentPlayer().memoryFlashUnlock);
 }
 
+// The summary's save holds the finished level under its own number. Going on from it after a restart plays a new
+// scene, as pressing on does, and under the next number, which the level's loading line shows.
+class SurvivalRestarted : public Campaign, public testing::WithParamInterface<bool> {};
+
+TEST_P(SurvivalRestarted, MendSurvivalGoesOnToTheNextLevelFromItsSummary) {
+  const bool crash = GetParam();
+  startFree({.mode = GameMode::SURVIVAL_MODE});
+  play().currentLevelSurvival = 3;
+  const int scene = play().selectedPack;
+  finishLevel();
+  crash ? game->crashAndRestart() : game->restart();
+  continueFree({.mode = GameMode::SURVIVAL_MODE});
+  EXPECT_EQ(play().currentLevelSurvival, 4);
+  EXPECT_NE(play().selectedPack, scene);
+  game->restart();
+  continueFree({.mode = GameMode::SURVIVAL_MODE});
+  EXPECT_EQ(play().currentLevelSurvival, 4) << "the level under way keeps its number";
+}
+
+INSTANTIATE_TEST_SUITE_P(AfterACrashOrAQuit, SurvivalRestarted, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) { return info.param ? "Crash" : "Quit"; });
+
 TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
   currentPlayer().memoryFlashUnlock = false;
