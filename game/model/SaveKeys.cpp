@@ -182,6 +182,14 @@ const SaveKey* findSaveKey(std::string_view name) {
   return found == byName.end() ? nullptr : found->second;
 }
 
+const SaveKey* findSaveKey(Family family, SaveMode mode) {
+  const std::string_view name = kFamilies[static_cast<std::size_t>(family)].name;
+  // Survival's pools, one for each scene, are kept under the bare family name.
+  if (family == Family::unusedItemAr && mode == SaveMode::Survival) return findSaveKey(name);
+  // The memory game's clocks are kept in the slot, though never resumed, under the family's key all the same.
+  return findSaveKey(std::string(name).append(modeName(mode)));
+}
+
 bool hasFamily(Family family, SaveMode mode) {
   const FamilyRow& row = kFamilies[static_cast<std::size_t>(family)];
   return row.stores.at(static_cast<std::size_t>(mode)) != Where::None;

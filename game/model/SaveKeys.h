@@ -61,6 +61,8 @@ struct SaveKey {
 [[nodiscard]] const std::vector<SaveKey>& saveKeys();
 /// Null for a name that is no key.
 [[nodiscard]] const SaveKey* findSaveKey(std::string_view name);
+/// The key of the family's field for the mode; null when the profile keeps none.
+[[nodiscard]] const SaveKey* findSaveKey(Family family, SaveMode mode);
 /// Whether the profile keeps that family's field for the mode.
 [[nodiscard]] bool hasFamily(Family family, SaveMode mode);
 [[nodiscard]] std::string_view modeName(SaveMode mode);

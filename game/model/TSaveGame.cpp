@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include <fmt/core.h>
+
 #include "game/model/SaveKeys.h"
 #include "game/model/SaveStores.h"
 #include "game/model/TGlobalClass.h"
@@ -122,9 +124,8 @@ void TSaveGame::saveStarted() {
   saved.negativeUnlock = currentPlayer.negativeUnlock;
   saved.mysteryUnlock = currentPlayer.mysteryUnlock;
   saved.nightUnlock = currentPlayer.nightUnlock;
-  put({"startedArcade", "startedStory", "startedClassic", "startedMirror", "startedMagicLens", "startedNegative",
-       "startedHalfBaked", "startedNight", "startedMystery", "startedMemory", "startedMemoryFlash", "startedSurvival",
-       "halfBakedUnlocked", "negativeUnlocked", "mysteryUnlocked", "nightUnlocked"});
+  for (int index = 0; index < kModeCount; ++index) put(static_cast<SaveMode>(index), {Family::started});
+  put({"halfBakedUnlocked", "negativeUnlocked", "mysteryUnlocked", "nightUnlocked"});
 }
 
 void TSaveGame::saveAchievementUnlocks() {
@@ -202,6 +203,16 @@ void TSaveGame::put(std::initializer_list<std::string_view> keys) {
     } else {
       throw std::out_of_range("there is no save key " + std::string(name));
     }
+  }
+}
+
+void TSaveGame::put(SaveMode mode, std::initializer_list<Family> families) {
+  for (const Family family : families) {
+    const SaveKey* key = findSaveKey(family, mode);
+    if (!key)
+      throw std::out_of_range(
+          fmt::format("the {} game keeps no field of family {}", modeName(mode), static_cast<int>(family)));
+    stores_->put(*key, slots);
   }
 }
 

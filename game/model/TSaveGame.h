@@ -87,6 +87,9 @@ class TSaveGame {
   [[nodiscard]] TPlayer& currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
   /// Puts the named keys into their stores as `slots` holds them, to go out with the next flush.
   void put(std::initializer_list<std::string_view> keys);
+  /// Puts those families' fields of the mode, as put() does. A family that the mode keeps no field of throws
+  /// std::out_of_range.
+  void put(SaveMode mode, std::initializer_list<Family> families);
   /// Flushes the stores in which keys are waiting.
   void flush();
 

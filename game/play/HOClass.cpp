@@ -6,6 +6,7 @@
 
 #include "game/model/Achievement.h"
 #include "game/model/Numbers.h"
+#include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
@@ -987,19 +988,19 @@ void HOClass::AdvancedLevelAndSaveGame(bool gameIsComplete) {
   if (!gameIsComplete) {
     switch (mode) {
       case GameMode::CLASSIC_MODE:
-        saves.put({"selectedPackClassic", "hintTimerClassic", "gameDurationClassic", "unusedItemArClassic",
-                   "HOModeClassic", "gameDifficultyClassic", "scoreClassic"});
+        saves.put(SaveMode::Classic, {Family::selectedPack, Family::hintTimer, Family::gameDuration,
+                                      Family::unusedItemAr, Family::HOMode, Family::gameDifficulty, Family::score});
         break;
       case GameMode::MEMORY_MODE:
-        saves.put({"selectedPackMemory", "hintTimerMemory", "gameDurationMemory", "HOModeMemory",
-                   "gameDifficultyMemory", "scoreMemory"});
+        saves.put(SaveMode::Memory, {Family::selectedPack, Family::hintTimer, Family::gameDuration, Family::HOMode,
+                                     Family::gameDifficulty, Family::score});
         break;
       case GameMode::SURVIVAL_MODE:
-        saves.put({"currentLevelSurvival", "selectedPackSurvival", "hintTimerSurvival", "gameDurationSurvival",
-                   "unusedItemAr", "HOModeSurvival", "scoreSurvival"});
+        saves.put(SaveMode::Survival, {Family::currentLevel, Family::selectedPack, Family::hintTimer,
+                                       Family::gameDuration, Family::unusedItemAr, Family::HOMode, Family::score});
         break;
       case GameMode::MEMORYFLASH_MODE:
-        saves.put({"selectedPackMemoryFlash", "gameDifficultyMemoryFlash"});
+        saves.put(SaveMode::MemoryFlash, {Family::selectedPack, Family::gameDifficulty});
         break;
       default:
         break;
@@ -1016,7 +1017,7 @@ void HOClass::AdvancedLevelAndSaveGame(bool gameIsComplete) {
     }
     if (mode == GameMode::SURVIVAL_MODE) {
       slot.survival.started = false;
-      saves.put({"startedSurvival"});
+      saves.put(SaveMode::Survival, {Family::started});
     }
   }
   saves.flush();

@@ -293,6 +293,62 @@ TEST_F(SaveData, WithoutTheSecondStoreTheBoughtModesAreLockedAndTheRestLoads) {
   EXPECT_EQ(data().slots[1].player.arcade.score, expected[1].player.arcade.score);
 }
 
+// Stores as the game has long written them. The level end's and the main menu's saves put their families by mode:
+// each key reads back into its field and goes back under its old name, in its old store.
+TEST_F(SaveData, StoresWrittenBeforeArePutBackUnderTheSameKeys) {
+  restart([](const std::filesystem::path& stores) {
+    std::filesystem::create_directories(stores);
+    std::ofstream(stores / "Hollowmere2.json")
+        << R"({"currentLevelSurvival":[6,0,0,0,0],"hintTimerMemory":[12.5,0,0,0,0],"lastPlayer":1,)"
+           R"("playerName":["Ada","","","",""],"selectedPackMemoryFlash":[3,0,0,0,0],)"
+           R"("startedSurvival":[true,false,false,false,false],"unusedItemAr":[[[4,5]],[],[],[],[]],)"
+           R"("usedSlot":[true,false,false,false,false]})";
+    std::ofstream(stores / "Hollowmere2NewFeature.json") << R"({"startedNight":[true,false,false,false,false]})";
+  });
+  SaveSlot& slot = data().slots[0];
+  EXPECT_EQ(slot.player.survival.currentLevel, 6);
+  EXPECT_EQ(slot.hintTimerMemory, 12.5);
+  EXPECT_EQ(slot.player.memoryFlash.selectedPack, 3);
+  EXPECT_TRUE(slot.player.survival.started && slot.player.night.started);
+  EXPECT_EQ((*slot.player.unusedItemAr)[0], (std::vector<int>{4, 5}));
+
+  slot.player.survival.currentLevel = 7;
+  slot.hintTimerMemory = 2.5;
+  slot.player.memoryFlash.selectedPack = 4;
+  (*slot.player.unusedItemAr)[0] = {6};
+  data().put(SaveMode::Survival, {Family::currentLevel, Family::unusedItemAr});
+  data().put(SaveMode::Memory, {Family::hintTimer});
+  data().put(SaveMode::MemoryFlash, {Family::selectedPack});
+  data().currentPlayer = slot.player;
+  data().currentPlayer.night.started = false;
+  data().saveStarted();
+  data().flush();
+
+  const auto keysOf = [](const platform::Store& store) {
+    std::set<std::string> keys;
+    for (const auto& [key, value] : store.entries()) keys.insert(key);
+    return keys;
+  };
+  EXPECT_EQ(keysOf(secondStore()),
+            (std::set<std::string>{"halfBakedUnlocked", "mysteryUnlocked", "negativeUnlocked", "nightUnlocked",
+                                   "startedHalfBaked", "startedMystery", "startedNegative", "startedNight"}));
+  std::set<std::string> main = {"currentLevelSurvival",    "hintTimerMemory", "lastPlayer", "playerName",
+                                "selectedPackMemoryFlash", "unusedItemAr",    "usedSlot"};
+  for (const SaveMode mode : {SaveMode::Arcade, SaveMode::Story, SaveMode::Classic, SaveMode::Mirror,
+                              SaveMode::MagicLens, SaveMode::Memory, SaveMode::MemoryFlash, SaveMode::Survival})
+    main.insert("started" + std::string(modeName(mode)));
+  EXPECT_EQ(keysOf(mainStore()), main);
+
+  restart();
+  const SaveSlot& saved = data().slots[0];
+  EXPECT_EQ(saved.player.survival.currentLevel, 7);
+  EXPECT_EQ(saved.hintTimerMemory, 2.5);
+  EXPECT_EQ(saved.player.memoryFlash.selectedPack, 4);
+  EXPECT_EQ((*saved.player.unusedItemAr)[0], (std::vector<int>{6}));
+  EXPECT_TRUE(saved.player.survival.started);
+  EXPECT_FALSE(saved.player.night.started);
+}
+
 TEST_F(SaveData, PendingKeysReachTheDeviceWhenTheAppCloses) {
   ASSERT_TRUE(data().createProfile("Ann"));
   context.relaxModeOn = true;
