@@ -1,10 +1,12 @@
 #include "tests/support/game/LevelRobot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "game/match3/Match3Board.h"
 #include "game/match3/Match3Screen.h"
+#include "game/model/ScoreManager.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
@@ -43,6 +45,12 @@ game::Screen* current() { return game::global()._gameEngine._currentScreen; }
 
 }  // namespace
 
+void printScores(const std::vector<int>& scores) {
+  std::printf("scores:");
+  for (const int score : scores) std::printf(" %d", score);
+  std::printf("\n");
+}
+
 bool LevelRobot::endsALevel(TWindowState state) { return std::ranges::count(kEndings, state) > 0; }
 
 TWindowState LevelRobot::window() {
@@ -65,13 +73,18 @@ void LevelRobot::stuck(const std::string& where) const {
                            std::to_string(static_cast<int>(window())));
 }
 
+TWindowState LevelRobot::ended(TWindowState state) {
+  scores.push_back(game::scoreManager().totalScore);
+  return state;
+}
+
 TWindowState LevelRobot::playLevel(const Aside& aside) {
   game::GameScreen& play = game::gameScreen();
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(play.selectedPack + 1));
     const TWindowState state = window();
-    if (endsALevel(state)) return state;
+    if (endsALevel(state)) return ended(state);
     if (current() != &play || game::global()._onFade) return TWindowState::NONE;
     if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
@@ -116,7 +129,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
             " with " + std::to_string(board->totalMoveLeft()) + " moves left");
     }
     const TWindowState state = window();
-    if (endsALevel(state)) return state;
+    if (endsALevel(state)) return ended(state);
     if (current() != board || game::global()._onFade) return TWindowState::NONE;
     if (state == TWindowState::MATCH3_START) {
       windows_.press("START");
