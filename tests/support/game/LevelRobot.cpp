@@ -11,6 +11,7 @@
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/PlayView.h"
 
 namespace support {
 namespace {
@@ -79,20 +80,20 @@ TWindowState LevelRobot::ended(TWindowState state) {
 }
 
 TWindowState LevelRobot::playLevel(const Aside& aside) {
-  game::GameScreen& play = game::gameScreen();
+  const game::Screen* play = game::global().gameScreen;
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
-    if (step == kStepsPerLevel) stuck("on scene " + std::to_string(play.selectedPack + 1));
+    if (step == kStepsPerLevel) stuck("on scene " + std::to_string(PlayView::scene()));
     const TWindowState state = window();
     if (endsALevel(state)) return ended(state);
-    if (current() != &play || game::global()._onFade) return TWindowState::NONE;
+    if (current() != play || game::global()._onFade) return TWindowState::NONE;
     if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
       if (tapLogos && finder.findLogo()) {
         stage_.wait(kLogoVanishing);
         continue;
       }
-      finder.findAll(3 * std::max(play.MAX_ITEMS, 1));
+      finder.findAll(3 * std::max(PlayView::itemsToFind(), 1));
       continue;
     }
     finder.lookAtList();
@@ -102,9 +103,8 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
 }
 
 TWindowState LevelRobot::loseLevel() {
-  const game::GameScreen& play = game::gameScreen();
   for (int step = 0;; ++step) {
-    if (step == kStepsPerLevel) stuck("waiting for the clock on scene " + std::to_string(play.selectedPack + 1));
+    if (step == kStepsPerLevel) stuck("waiting for the clock on scene " + std::to_string(PlayView::scene()));
     const TWindowState state = window();
     if (endsALevel(state)) return state;
     if (state == TWindowState::NONE) {
