@@ -89,17 +89,18 @@ class PlayBench {
     c.newGame = true;
     global()._game->fadeToScreen(gameScreen());
     settle();
-    if (variant.zoomed) gameScreen().zoomContainer->setScale(2);
+    if (variant.zoomed) gameScreen().sceneLayer().setScale(2);
   }
 
   /// One frame in which the finger has moved: the scene, the lens or the night spot follows it.
   void frame(int count) {
     GameScreen& play = gameScreen();
     const double step = count % 60 < 30 ? 1 : -1;
-    if (play.zoomContainer->scaleX > 1) play.zoomContainer->x += step;
-    if (play.lens) play.lens->x += step;
-    if (play.zoomContainer->clipRect) play.zoomContainer->clipRect->x += step;
-    if (const auto& spot = play._HOClass->spotFx) spot->updateSpot(300 + count % 200, 300, 200, 200);
+    platform::Sprite& scene = play.sceneLayer();
+    if (scene.scaleX > 1) scene.x += step;
+    if (platform::Image* lens = play.lensFrame()) lens->x += step;
+    if (scene.clipRect) scene.clipRect->x += step;
+    if (Spotlight* spot = play.engine()->spotlight()) spot->updateSpot(300 + count % 200, 300, 200, 200);
     SDL_PumpEvents();
     app_->step(platform::Seconds(1 / 60.0));
     if (auto* native = app_->window().native()) native->present();

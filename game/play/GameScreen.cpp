@@ -51,8 +51,6 @@ using platform::Point;
 
 constexpr double kPlayFrameRate = 60;
 constexpr int kTrainingLists = 45;
-/// The Survival level that Memory Flash unlocks at, once the level before it is finished.
-constexpr int kFlashUnlockLevel = 8;
 constexpr double kFullWidth = kStageWidth;
 
 /// The files of one scene and set, and the keys the store keeps them under.
@@ -81,22 +79,22 @@ bool inClassicFamily(GameMode mode) {
          mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
 }
 
-std::unique_ptr<HOClass> makeEngine(GameMode mode) {
+std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, platform::Random& random) {
   switch (mode) {
     case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>();
+      return std::make_unique<HOClassMemory>(table, random);
     case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>();
+      return std::make_unique<HOClassSurvival>(table, random);
     case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>();
+      return std::make_unique<HOClassDebug>(table, random);
     case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>();
+      return std::make_unique<HOClassMemoryFlash>(table, random);
     case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>();
+      return std::make_unique<HOClassExpress>(table, random);
     case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>();
+      return std::make_unique<HOClassSpecial>(table, random);
     default:
-      return std::make_unique<HOClassClassic>();
+      return std::make_unique<HOClassClassic>(table, random);
   }
 }
 
@@ -157,8 +155,7 @@ GameScreen& gameScreen() { return *global().gameScreen; }
 // ---- Setting the level up
 
 void GameScreen::Start() {
-  // A board counts while this screen is down, and the player may leave it for the menu instead of going on.
-  levelCounted_ = false;
+  levelEnd_.startLevel();
   platform::runtime().setFrameRate(kPlayFrameRate);
   Screen::Start();
   Global& registry = global();
@@ -248,7 +245,7 @@ bool GameScreen::prepare() {
     }
     selectedPack = survival ? RandomRange(0, kSceneCount - 1) : 0;
     scoreManager().setScore(0);
-    hasHint = true;
+    hints_.setReady(true);
   }
   if (context.loadGame) {
     if (context.arcadeMode) context.currentLevelArcade = player.arcade.currentLevel;
@@ -279,26 +276,23 @@ bool GameScreen::prepare() {
   if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
   checkSceneFiles(selectedPack);
   context.setMaxItems();
-  recoverTime = context.getHintRecoverTime();
+  const double recoverTime = context.getHintRecoverTime();
   totalTime = context.getGameDuration();
   gameDuration = totalTime;
-  hintTimer = recoverTime;
+  hints_.fill(recoverTime, recoverTime);
   if (context.loadGame) {
     scoreManager().setScore(saves.loadScore());
     const bool levelDone =
         (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
     if (!levelDone) {
       gameDuration = saves.loadGameDuration();
-      hintTimer = saves.loadHintTimer();
+      hints_.fill(recoverTime, saves.loadHintTimer());
       context.bonusLevel = context.inCampaign() ? saves.loadBonusLevel() : context.bonusLevel;
     }
-    hasHint = hintTimer >= recoverTime;
+    hints_.setReady(hints_.hintTimer() >= recoverTime);
     currentLevelSurvival = player.survival.currentLevel;
   }
-  if (context.gameMode == GameMode::EXPRESS_MODE) {
-    hintTimer = 0;
-    hasHint = false;
-  }
+  if (context.gameMode == GameMode::EXPRESS_MODE) hints_.drain();
   bonusLevel = context.bonusLevel;
   return true;
 }
@@ -363,13 +357,13 @@ void GameScreen::setLoadingText() const {
 void GameScreen::initialize() {
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
-  usingHint = false;
+  hints_.startLevel();
   if (saveNewGame_) {
     // A game continued from this save plays its first level from the start, as leaving it now would store it.
     ModeProgress& progress = player.progress(context.arcadeMode ? SaveMode::Arcade : SaveMode::Story);
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.gameDuration = gameDuration;
-    progress.hintTimer = hintTimer;
+    progress.hintTimer = hints_.hintTimer();
     saveData().save();
     saveNewGame_ = false;
   }
@@ -385,7 +379,8 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || std::exchange(freshLevel_, false)) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode);
+  _HOClass = makeEngine(context.gameMode, *this, platform::random());
+  listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
@@ -394,12 +389,11 @@ void GameScreen::initialize() {
   buildHud();
   openFirstWindow();
   promoPanel().initAds(362, 190);
-  _HOClass->allowedMissClick = context.getAllowedMissClick();
   memory2ItemCount = 0;
   bonusScore = 0;
   achievements().levelBuilt();
   context.newGame = context.loadGame = false;
-  gameOver = paused = false;
+  gameOver = paused_ = false;
   global().ReportGameState(GameState::GAMESTATE_PLAYING);
   ready = true;
   languageChanged().emit();
@@ -450,79 +444,25 @@ void GameScreen::playMusic() const {
   }
 }
 
+void GameScreen::listenToEngine() {
+  _HOClass->itemCredited.connect(level_, [this](double seconds) { hints_.creditFind(seconds); });
+  _HOClass->hintSpent.connect(level_, [this] {
+    hints_.useHint();
+    hud_.showHintReady(false);
+    drawMeters();
+  });
+  _HOClass->penalised.connect(level_, [this](int /*seconds*/) { hud_.showPenalty(); });
+  _HOClass->levelCompleted.connect(level_, [this] { levelEnd_.onLevelComplete(); });
+  _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
+}
+
 void GameScreen::buildHud() {
   TGlobalClass& context = playContext();
-  penaltyQuad = add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
-  penaltyQuad->alpha = 0.8;
-  penaltyQuad->visible = false;
-  penaltyText = add<ExtendTextField>(550, 400, "", kMainFace, 40, 0xFFFFFF);
-  penaltyText->setText(text("G_penalty_text"));
-  penaltyText->pivotX = 250;
-  penaltyText->pivotY = 200;
-  penaltyText->setPosition(kFullWidth - _backgroundWidth / 1.5 + 200 / 2.0, 300);
-  penaltyText->visible = false;
-  whiteQuad = add<platform::Quad>(824, kStageHeight, platform::kWhite);
-  whiteQuad->x = 200;
-  whiteQuad->alpha = 0;
-  whiteQuad->visible = false;
-  BG_UI = add<platform::Image>(hudPicture("ui_bg"));
-  BG_UI->scaleX = 1.01;
-  BG_UI->touchable = false;
+  hud_.buildBack(*this, _backgroundWidth);
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
-
-  hintPixelMask = add<platform::Sprite>();
-  hintPixelMask->setPosition(18, 517);
-  hintPixelMask->touchable = false;
-  const auto hintFill = hintPixelMask->add<platform::Image>(hudPicture("hint_fill"));
-  HINT_WIDTH = hintFill->width();
-  hintButton = add<platform::Image>(hudPicture("hint_glass"));
-  hintButton->centerPivot();
-  hintButton->setPosition(102, 529);
-  hintButton->name = "1";
-  hintText = add<ExtendTextField>(hintButton->width(), hintButton->height(), text("G_hint_text"), kMainFace, 22);
-  hintText->centerPivot();
-  hintText->setPosition(102, 532);
-  hintText->touchable = false;
-
-  timerPixelMask = add<platform::Sprite>();
-  timerPixelMask->setPosition(165, 110);
-  timerPixelMask->touchable = false;
-  const auto timerFill = timerPixelMask->add<platform::Image>(hudPicture("timer_fill"));
-  TIMER_HEIGH = timerFill->height();
-  const auto timerGlass = add<platform::Image>(hudPicture("timer_glass"));
-  timerGlass->setPosition(157, 99);
-  timerGlass->touchable = false;
-  scoreManager().initScore(22, -4);
-
-  pauseButton = add<platform::Image>(hudPicture("pauseBtn"));
-  pauseButton->centerPivot();
-  pauseButton->name = "2";
-  diaryButton = add<platform::Image>(hudPicture("diaryIcon"));
-  diaryButton->centerPivot();
-  diaryButton->setScale(1.1);
-  diaryButton->name = "4";
-  for (const auto& [button, number] : {std::pair{hintButton, 1}, {pauseButton, 2}, {diaryButton, 4}}) {
-    button->useHandCursor = true;
-    button->touched.connect(level_, [this, role = number](platform::TouchEvent& event) {
-      if (event.getTouch(platform::TouchPhase::Began)) touchButton(role);
-    });
-  }
-  const bool story = context.storyMode;
-  const int level = context.currentLevelStory;
-  pauseButton->setPosition(story && level >= 11 ? 80 : 105, 578);
-  diaryButton->setPosition(130, 578);
-  diaryButton->visible = story && level >= 11;
-
-  // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
-  startText = add<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, "", kMainFace, 27, 0x381B0E);
-  startText->style.autoScale = true;
-  startText->setText(text("G_start_memorize_text"));
-  startText->centerPivot();
-  startText->setPosition(kSlotX, 270);
-  startText->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;
-  startText->touched.connect(level_, [this](platform::TouchEvent& event) {
-    if (event.getTouch(platform::TouchPhase::Began)) bonusTouch();
-  });
+  hud_.buildFront(*this);
+  hud_.pressed.connect(level_, [this](PlayHud::Role role) { touchButton(role); });
+  hud_.startTapped.connect(level_, [this] { bonusTouch(); });
   drawMeters();
 
   for (const auto& system : {global().ps, global().psFound}) {
@@ -625,6 +565,18 @@ std::vector<platform::Rect> GameScreen::memoryListBounds() const {
   return {};
 }
 
+bool GameScreen::lessonHoldsTaps() const { return tutoring && tutorialOnEarlyLine(); }
+
+bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
+
+void GameScreen::zoomBack() { camera_->zoomBack(); }
+
+void GameScreen::restartClock() { gameDuration = playContext().getGameDuration(); }
+
+void GameScreen::flashNextAfter(platform::Seconds delay) {
+  memory2Tween = platform::delayedCall(level_, delay, [this] { bonusFlash(); });
+}
+
 bool tutorialOnEarlyLine() {
   const TutorialOverlay& tutorial = windows().tutorial();
   return tutorial.countText < static_cast<int>(tutorial.script.journal.size()) - 1;
@@ -634,7 +586,7 @@ void GameScreen::Update() {
   if (!ready) return;
   const TGlobalClass& context = playContext();
   const double dt = 1 / platform::runtime().frameRate();
-  if (paused || tutoring) return;
+  if (paused_ || tutoring) return;
   // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
   // climbing score and the memorising countdown all stand, and the memorise window's start button ends the countdown
   // instead.
@@ -643,20 +595,12 @@ void GameScreen::Update() {
   ScoreManager& score = scoreManager();
   if (score.updatingScore) score.updateDisplayedScore();
   if (gameOver) return;
-  if (windows().windowOpen() || startText->visible) return stepMemorize(dt);
+  if (windows().windowOpen() || hud_.startText().visible) return stepMemorize(dt);
   promoPanel().checkTimeOut();
   stepClock(dt);
   if (gameOver) return;
-  if (context.gameMode != GameMode::EXPRESS_MODE) {
-    if (hintTimer < recoverTime) hintTimer += dt;
-    // A full meter is a hint ready, however it filled: by the clock, by a find that pushed it past full, or by a level
-    // that began with it full.
-    if (hintTimer >= recoverTime) {
-      hintTimer = recoverTime;
-      hasHint = true;
-    }
-  }
-  hintText->visible = hasHint;
+  if (context.gameMode != GameMode::EXPRESS_MODE) hints_.step(dt);
+  hud_.showHintReady(hints_.hasHint());
   drawMeters();
 }
 
@@ -681,57 +625,25 @@ void GameScreen::stepClock(double dt) {
     if ((express && _HOClass->itemTweening) || noClock) return;
     gameDuration -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
   } else if (!_HOClass->itemTweening) {
-    timeUp();
+    levelEnd_.timeUp();
   }
-}
-
-void GameScreen::timeUp() {
-  const TGlobalClass& context = playContext();
-  const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
-  if (context.gameMode == GameMode::EXPRESS_MODE) {
-    auto& express = static_cast<HOClassExpress&>(*_HOClass);
-    express.missCurrentItem();
-    return;
-  }
-  gameOver = true;
-  if (context.arcadeMode) {
-    if (bonusOrFlash) return openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-    sounds().playSFX("level_fail");
-    return openWindow(TWindowState::ARCADE_LEVEL_FAILED);
-  }
-  if (context.storyMode) {
-    if (bonusOrFlash && context.currentLevelStory >= context.storyLevelCount()) return fadeTo(global().dialogScreen);
-    if (bonusOrFlash) return openWindow(TWindowState::STORY_LEVEL_COMPLETE);
-    sounds().playSFX("level_fail");
-    return openWindow(TWindowState::STORY_LEVEL_FAILED);
-  }
-  if (context.bonusLevel) {
-    sounds().playSFX("level_complete");
-    return openWindow(selectedPack >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
-                                                      : TWindowState::BONUS_LEVEL_COMPLETE);
-  }
-  sounds().playSFX("level_fail");
-  openWindow(TWindowState::TIMES_UP);
 }
 
 void GameScreen::drawMeters() {
-  if (!hintPixelMask) return;
-  const double hintShare = recoverTime > 0 ? hintTimer / recoverTime : 1;
-  hintPixelMask->clipRect = platform::Rect(hintShare * HINT_WIDTH - HINT_WIDTH, 0, HINT_WIDTH, kStageHeight);
   const double timeShare = totalTime > 0 ? std::clamp(gameDuration / totalTime, 0.0, 1.0) : 0;
-  timerPixelMask->clipRect = platform::Rect(0, TIMER_HEIGH - timeShare * TIMER_HEIGH, kStageWidth, TIMER_HEIGH);
+  hud_.drawMeters(hints_.share(), timeShare);
 }
 
-void GameScreen::touchButton(int role) {
+void GameScreen::touchButton(PlayHud::Role role) {
   if (!ready) return;
   const TGlobalClass& context = playContext();
-  if (role == 2) return openWindow(TWindowState::PAUSE_GAME);
-  if (role == 4) return openWindow(TWindowState::DIARY_WINDOW);
+  if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
+  if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
   if (context.bonusLevel && _HOClass->itemTweening) return;
-  if (!hasHint) return;
-  usingHint = true;
+  if (!hints_.hasHint()) return;
+  hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hasHint && _HOClass->revealedItem) {
+  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->revealedItem) {
     camera_->moveLensTo(_HOClass->revealedItem->display->position(), 0.5);
   }
 }
@@ -739,43 +651,9 @@ void GameScreen::touchButton(int role) {
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (tutoring && tutorialOnEarlyLine()) return;
-  if (_HOClass->itemFoundCount >= _HOClass->maxItems || touchDragged || startText->visible) return;
+  if (_HOClass->itemFoundCount >= _HOClass->maxItems || touchDragged || hud_.startText().visible) return;
   sounds().playSFX("wrong_click");
-  onMissClick();
-  ++_HOClass->missClickCount;
-}
-
-void GameScreen::onMissClick() {
-  const TGlobalClass& context = playContext();
-  _HOClass->soundCombo = 0;
-  if (_HOClass->missClickCount <= _HOClass->allowedMissClick) return;
-  const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
-  const Difficulty difficulty = context.gameDifficulty;
-  if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
-    const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
-    showPenalty(survival ? 3 : (hard ? 4 : 3) - (context.bonusLevel ? 2 : 0));
-  }
-  _HOClass->missClickCount = 0;
-}
-
-void GameScreen::showPenalty(int /*duration*/) {
-  penaltyQuad->visible = true;
-  penaltyText->visible = true;
-  // The overlay's time is its own, whatever the length the rule asks for: long enough to be read, short enough to
-  // leave the clock its meaning.
-  platform::tween(level_, *penaltyText, 0.75s).y(290).ease(platform::Ease::Rough);
-  platform::tween(level_, *penaltyText, 0.75s).delay(0.1s).y(300).ease(platform::Ease::Rough).onComplete([this] {
-    penaltyQuad->visible = false;
-    penaltyText->visible = false;
-    penaltyText->y = 300;
-  });
-}
-
-void GameScreen::useHint() {
-  hasHint = false;
-  hintTimer = 0;
-  hintText->visible = false;
-  drawMeters();
+  _HOClass->onMissClick();
 }
 
 void GameScreen::setBonusScore() {
@@ -787,12 +665,12 @@ void GameScreen::setBonusScore() {
 }
 
 void GameScreen::pauseGame() {
-  paused = true;
+  paused_ = true;
   memory2Tween.pause();
 }
 
 void GameScreen::resumeGame() {
-  paused = false;
+  paused_ = false;
   memory2Tween.resume();
 }
 
@@ -809,148 +687,40 @@ void GameScreen::Resume() {
 void GameScreen::OnKeyDown(platform::Key key) {
   if (key == platform::Key::Escape && ++escPressed >= 3 && ready) {
     escPressed = 0;
-    _HOClass->totalItems = 0;
-    _HOClass->onLevelComplete();
+    _HOClass->finishNow();
     return;
   }
   const bool shortcut = global().settings.publisher == "Chrome";
   if (key != platform::Key::Space || !shortcut || !ready || _HOClass->wordList()) return;
-  for (const int id : *_HOClass->listedItemAr) {
-    if (_HOClass->itemHOAr[static_cast<std::size_t>(id)]->found) continue;
-    for (std::size_t ui = 0; ui < _HOClass->itemUIAr.size(); ++ui) {
-      const HOObjects& icon = *_HOClass->itemUIAr[ui];
-      if (!icon.displayed || icon.itemIsFound) continue;
-      return _HOClass->getCorrectItem(id, static_cast<int>(ui));
-    }
-    return;
-  }
+  _HOClass->findFirstOnShow();
 }
 
 // ---- Memory Flash's flashes
 
 void GameScreen::bonusTouch() {
-  startText->visible = false;
-  if (auto* flash = dynamic_cast<HOClassMemoryFlash*>(_HOClass.get())) flash->itemsFoundText->visible = true;
+  hud_.startText().visible = false;
+  if (auto* flash = dynamic_cast<HOClassMemoryFlash*>(_HOClass.get())) flash->showCounter();
   bonusFlash();
 }
 
 void GameScreen::bonusFlash() {
   if (memory2ItemCount >= MAX_ITEMS) return;
-  whiteQuad->visible = true;
-  memory2Tween = platform::tween(level_, *whiteQuad, 0.4s).alpha(1).onComplete([this] {
-    const int id = _HOClass->listedItemAr[static_cast<std::size_t>(memory2ItemCount)];
-    _HOClass->itemHOAr[static_cast<std::size_t>(id)]->display->visible = true;
+  platform::Quad& white = hud_.whiteQuad();
+  white.visible = true;
+  memory2Tween = platform::tween(level_, white, 0.4s).alpha(1).onComplete([this, &white] {
+    static_cast<HOClassMemoryFlash&>(*_HOClass).showListedItem(memory2ItemCount);
     ++memory2ItemCount;
-    memory2Tween =
-        platform::tween(level_, *whiteQuad, 0.4s).alpha(0).onComplete([this] { whiteQuad->visible = false; });
+    memory2Tween = platform::tween(level_, white, 0.4s).alpha(0).onComplete([&white] { white.visible = false; });
   });
 }
 
 // ---- Leaving the level
 
-void GameScreen::onLevelComplete() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  ++currentLevelSurvival;
-  // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
-  if (!std::exchange(levelCounted_, false) && context.arcadeMode && !usingHint)
-    achievements().arcadeLevelCompletedWithoutHint();
-  const GameMode mode = context.gameMode;
-  if (!context.inCampaign() && inClassicFamily(mode) && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
-    context.bonusLevel = !context.bonusLevel;
-  } else if (!context.inCampaign() && mode == GameMode::MEMORY_MODE) {
-    player.memory.score = scoreManager().totalScore;
-  } else if (!context.inCampaign() && mode == GameMode::MEMORYFLASH_MODE) {
-    player.memoryFlash.score = scoreManager().totalScore;
-  } else if (context.arcadeMode) {
-    player.arcade.score = scoreManager().totalScore;
-  } else if (context.storyMode) {
-    player.story.score = scoreManager().totalScore;
-  }
-  bonusLevel = context.bonusLevel;
-  const int played = selectedPack;
-  if (!context.bonusLevel) ++selectedPack;
-  // Training starts over after the last scene of its list.
-  if (mode == GameMode::DEBUG_MODE) selectedPack %= kTrainingLists;
-  if (mode == GameMode::SURVIVAL_MODE) {
-    do selectedPack = RandomRange(0, kSceneCount - 1);
-    while (selectedPack == played);
-  }
-  // Every fifth campaign level is a match-3 board, on a screen of its own.
-  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return fadeTo(global()._match3Arcade);
-  if (context.storyMode) {
-    const int level = context.currentLevelStory;
-    if (Screen* scene = cutSceneBefore(level)) return fadeTo(scene);
-    if (level % 5 == 0) {
-      context.gameMode = GameMode::MATCH3_MODE;
-      return fadeTo(global()._match3Screen);
-    }
-  }
-  fadeTo(this);
-}
+void GameScreen::onLevelComplete() { levelEnd_.goOn(); }
 
-void GameScreen::bookFreeLevelEnd() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  if (context.inCampaign()) return;
-  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = scoreManager().totalScore;
-  // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
-  if (context.gameMode == GameMode::SURVIVAL_MODE && currentLevelSurvival + 1 == kFlashUnlockLevel &&
-      !player.memoryFlashUnlock) {
-    context.memoryFlashJustUnlocked = player.memoryFlashJustUnlocked = player.memoryFlashUnlock = true;
-  }
-}
+void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
 
-void GameScreen::countLevelWithoutHint() {
-  if (!playContext().arcadeMode || usingHint || std::exchange(levelCounted_, true)) return;
-  achievements().arcadeLevelCompletedWithoutHint();
-}
-
-void GameScreen::saveOnExit() {
-  if (!ready) return;
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  const auto mode = context.saveMode();
-  if (!mode) return;
-  ModeProgress& progress = player.progress(*mode);
-  const GameMode gameMode = context.gameMode;
-  const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
-  const bool done = _HOClass->totalItems <= 0;
-  progress.selectedPack = selectedPack;
-  if (context.inCampaign() || !memoryLike) {
-    progress.itemFoundAr = _HOClass->itemFoundAr;
-    progress.listedItemAr = _HOClass->listedItemAr;
-  }
-  if (context.inCampaign()) {
-    progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
-    progress.bonusLevel = context.bonusLevel;
-  } else if (memoryLike) {
-    progress.selectedPack = selectedPack + (done ? 1 : 0);
-    progress.gameDifficulty = context.gameDifficulty;
-    if (gameMode == GameMode::MEMORY_MODE) progress.HOMode = context.HOMode;
-  } else {
-    progress.gameDifficulty = context.gameDifficulty;
-    progress.HOMode = context.HOMode;
-    if (gameMode == GameMode::SURVIVAL_MODE) {
-      progress.currentLevel = currentLevelSurvival;
-      player.unusedItemAr = context.unusedItemAr;
-    } else {
-      progress.bonusLevel = context.bonusLevel;
-      progress.unusedItemAr = HOClassClassic::poolOf(*mode);
-    }
-  }
-  if (!memoryLike) {
-    progress.gameDuration = gameDuration;
-    progress.hintTimer = hintTimer;
-    progress.score = scoreManager().totalScore;
-  }
-  player.classicJustUnlocked = context.classicJustUnlocked;
-  player.memoryJustUnlocked = context.memoryJustUnlocked;
-  player.survivalJustUnlocked = context.survivalJustUnlocked;
-  player.memoryFlashJustUnlocked = context.memoryFlashJustUnlocked;
-  if (context.storyMode) storeStoryPosition(player);
-  saveData().save();
-}
+void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 
 void GameScreen::Kill() {
   for (const auto& system : {global().ps, global().psFound}) {
@@ -959,11 +729,9 @@ void GameScreen::Kill() {
     system->stop();
   }
   level_.clear();
-  levelCounted_ = false;
+  levelEnd_.kill();
   memory2Tween.cancel();
   if (_HOClass) {
-    if (_HOClass->spotFx) _HOClass->spotFx->removeFromParent();
-    _HOClass->spotFx.reset();
     _HOClass->Kill();
     _HOClass.reset();
   }
@@ -978,17 +746,7 @@ void GameScreen::Kill() {
   _background.reset();
   lens.reset();
   flashLightBG.reset();
-  penaltyQuad.reset();
-  whiteQuad.reset();
-  penaltyText.reset();
-  startText.reset();
-  hintText.reset();
-  BG_UI.reset();
-  hintButton.reset();
-  pauseButton.reset();
-  diaryButton.reset();
-  hintPixelMask.reset();
-  timerPixelMask.reset();
+  hud_.kill();
   Screen::Kill();
 }
 

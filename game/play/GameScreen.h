@@ -1,5 +1,6 @@
 // The hidden-object play screen: it resolves the level to play, loads its scene, builds the scene, the rules engine of
-// the mode and the HUD, runs the clock and the hint meter, and leads on when the level is over. One object serves every
+// the mode and the HUD, and runs the clock. It owns the parts that run a level: the camera, the hint meter, the HUD
+// and the level's end. The engine meets it only through `PlayTable` and the engine's signals. One object serves every
 // level of the run; its counters and tables live from level to level.
 #pragma once
 
@@ -9,6 +10,10 @@
 #include <string_view>
 #include <vector>
 
+#include "game/play/HintMeter.h"
+#include "game/play/LevelEnd.h"
+#include "game/play/PlayHud.h"
+#include "game/play/PlayTable.h"
 #include "game/runtime/Screen.h"
 #include "game/windows/PlayScreenLink.h"
 #include "platform/core/Xml.h"
@@ -17,14 +22,16 @@
 namespace platform {
 class DisplayObject;
 class Image;
-class Quad;
 class Sprite;
 struct TouchEvent;
 }  // namespace platform
 
+namespace support {
+class PlayView;
+}  // namespace support
+
 namespace game {
 
-class ExtendTextField;
 class HOClass;
 class HOClassMemory;
 class SceneCamera;
@@ -33,7 +40,7 @@ enum class TWindowState : unsigned;
 /// The scenes by index, as the loading text names them.
 extern const std::array<std::string_view, 30> kSceneNames;
 
-class GameScreen : public Screen, public PlayScreenLink {
+class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
  public:
   GameScreen();
   ~GameScreen() override;
@@ -51,17 +58,12 @@ class GameScreen : public Screen, public PlayScreenLink {
   void saveOnExit() override;
   /// The level is over and the player goes on: books what it earned and fades to whatever comes next.
   void onLevelComplete() override;
-  /// What a finished free level earns in the profile, booked as it ends so that its save holds it: the Memory score,
-  /// and the Memory Flash unlock of the seventh Survival level.
-  void bookFreeLevelEnd();
   /// An arcade level finished without a hint counts toward PRO as it ends, so that the count is saved with it.
   void countLevelWithoutHint() override;
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
-  /// The engine of a Memory level, or null.
-  [[nodiscard]] HOClassMemory* memoryEngine() const;
   void OnKeyDown(platform::Key key) override;
 
   /// Opens a window of the window layer.
@@ -69,46 +71,38 @@ class GameScreen : public Screen, public PlayScreenLink {
   /// Fades to a screen of the story, or home when the game has none.
   void fadeTo(Screen* next) const;
 
-  // What the rules engines call.
-  /// A wrong tap: the combo ends, and too many in a row bring the penalty. The caller counts the tap after it.
-  void onMissClick();
-  void showPenalty(int duration);
-  /// Empties the hint meter.
-  void useHint();
-  /// Memory Flash: shows the next listed item in the scene behind a white flash.
-  void bonusFlash();
+  // What the rules engine asks of the table it is played on.
+  [[nodiscard]] platform::Sprite& sceneLayer() const override { return *zoomContainer; }
+  [[nodiscard]] int sceneIndex() const override { return selectedPack; }
+  [[nodiscard]] bool stillPlaying() const override { return ready; }
+  [[nodiscard]] bool paused() const override { return paused_; }
+  [[nodiscard]] bool dragged() const override { return touchDragged; }
+  [[nodiscard]] bool lessonHoldsTaps() const override;
+  [[nodiscard]] bool waitingForStart() const override;
+  void zoomBack() override;
+  void restartClock() override;
+  void flashNextAfter(platform::Seconds delay) override;
 
-  // The level in play. The campaign counters and the bonus flag are the play context's.
-  int currentLevelSurvival = 0;
-  int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
-  double gameDuration = 0;  ///< Seconds left on the clock.
-  double totalTime = 0;
-  double recoverTime = 0;
-  double hintTimer = 0;
-  bool hasHint = false;
-  bool usingHint = false;
-  int MAX_ITEMS = 0;
-  std::unique_ptr<HOClass> _HOClass;
-
-  bool gameOver = false;
-  bool paused = false;
-  bool touchDragged = false;
-  int escPressed = 0;
-
-  // The scene and the HUD, while a level is built.
-  std::shared_ptr<platform::Sprite> zoomContainer;
-  std::shared_ptr<platform::Image> _background;
-  double _backgroundWidth = 0;
-  std::shared_ptr<platform::Image> lens, flashLightBG;
-  std::shared_ptr<platform::Quad> penaltyQuad, whiteQuad;
-  std::shared_ptr<ExtendTextField> penaltyText, startText, hintText;
-  std::shared_ptr<platform::Image> BG_UI, hintButton, pauseButton, diaryButton;
-  std::shared_ptr<platform::Sprite> hintPixelMask, timerPixelMask;
-  double TIMER_HEIGH = 0, HINT_WIDTH = 0;
-  platform::Tween memory2Tween;
-  int memory2ItemCount = 0;
+  // What shows, for the robots and the tests: the level's engine while one is built, the meter, the HUD.
+  [[nodiscard]] const HOClass* engine() const { return _HOClass.get(); }
+  [[nodiscard]] const HintMeter& hints() const { return hints_; }
+  [[nodiscard]] const PlayHud& hud() const { return hud_; }
+  /// The scene's layer and its background picture, while a level is built.
+  [[nodiscard]] const platform::Sprite* scene() const { return zoomContainer.get(); }
+  [[nodiscard]] const platform::Image* background() const { return _background.get(); }
+  /// The set of the scene: 1 for A, 2 for B, 3 for C.
+  [[nodiscard]] int set() const { return gameSet; }
+  /// The items the level lists.
+  [[nodiscard]] int itemsToFind() const { return MAX_ITEMS; }
+  /// The magic lens's frame, in a lens level.
+  [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
 
  private:
+  friend class LevelEnd;
+  friend class SceneCamera;
+  /// The tests' one window on the level, so that they reach nothing else of it.
+  friend class support::PlayView;
+
   /// Works out the level to play. False when the save held a finished level and the next one is to be worked out.
   bool prepare();
   void resolveCampaignLevel();
@@ -116,6 +110,7 @@ class GameScreen : public Screen, public PlayScreenLink {
   void checkSceneFiles(int scene) const;
   void setLoadingText() const;
   void initialize();
+  void listenToEngine();
   void buildScene();
   void buildHud();
   void openFirstWindow();
@@ -123,18 +118,44 @@ class GameScreen : public Screen, public PlayScreenLink {
   void playMusic() const;
   void Update() override;
   void stepClock(double dt);
-  void timeUp();
   void stepMemorize(double dt);
   void drawMeters();
-  void touchButton(int role);
+  void touchButton(PlayHud::Role role);
   void touchBackground(platform::TouchEvent& event);
   void bonusTouch();
+  /// Memory Flash: shows the next listed item in the scene behind a white flash.
+  void bonusFlash();
+  /// The engine of a Memory level, or null.
+  [[nodiscard]] HOClassMemory* memoryEngine() const;
+
+  // The level in play. The campaign counters and the bonus flag are the play context's.
+  int currentLevelSurvival = 0;
+  int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
+  double gameDuration = 0;  ///< Seconds left on the clock.
+  double totalTime = 0;
+  int MAX_ITEMS = 0;
+  std::unique_ptr<HOClass> _HOClass;
+  HintMeter hints_;
+  PlayHud hud_;
+  LevelEnd levelEnd_{*this};
+
+  bool gameOver = false;
+  bool paused_ = false;
+  bool touchDragged = false;
+  int escPressed = 0;
+
+  // The scene, while a level is built.
+  std::shared_ptr<platform::Sprite> zoomContainer;
+  std::shared_ptr<platform::Image> _background;
+  double _backgroundWidth = 0;
+  std::shared_ptr<platform::Image> lens, flashLightBG;
+  platform::Tween memory2Tween;
+  int memory2ItemCount = 0;
 
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;
-  bool saveNewGame_ = false;   ///< A new campaign's reset is saved once its first level is in.
-  bool freshLevel_ = false;    ///< The saved level was finished: the next one is built afresh.
-  bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
+  bool saveNewGame_ = false;  ///< A new campaign's reset is saved once its first level is in.
+  bool freshLevel_ = false;   ///< The saved level was finished: the next one is built afresh.
   platform::Scope level_;
 };
 

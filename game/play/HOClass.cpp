@@ -6,12 +6,12 @@
 
 #include "game/model/Achievement.h"
 #include "game/model/Numbers.h"
-#include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
+#include "game/play/PlayTable.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/DODizaDez.h"
@@ -22,6 +22,7 @@
 #include "game/screens/DialogScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Error.h"
+#include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/ParticleSystem.h"
@@ -117,16 +118,19 @@ const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
     {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
 }};
 
-HOClass::HOClass() {
+HOClass::HOClass(PlayTable& table, platform::Random& random) : table_(table), random_(random) {
   const TGlobalClass& context = playContext();
   wordList_ = isWordFindMode(context.HOMode, context.MirrorMode, context.MagicLensMode);
+  allowedMissClick = context.getAllowedMissClick();
 }
 
 HOClass::~HOClass() = default;
 
-GameScreen& HOClass::screen() const { return gameScreen(); }
+bool HOClass::stillPlaying() const { return table_.stillPlaying(); }
 
-bool HOClass::stillPlaying() const { return screen().ready; }
+int HOClass::RandomRange(int low, int high) const {
+  return static_cast<int>(std::floor(random_.real() * (1.0 + high - low))) + low;
+}
 
 bool HOClass::wordList() const { return wordList_; }
 
@@ -210,7 +214,7 @@ void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
     }
     auto made = std::make_unique<HOObjects>(atlas.getTexture(itemFileNameAr[id]), itemNameAr[id], itemTypeAr[id],
                                             static_cast<int>(id), itemPosXAr[id], itemPosYAr[id], pixelHitArea);
-    screen().zoomContainer->addChild(made->display);
+    table_.sceneLayer().addChild(made->display);
     itemHOAr.push_back(std::move(made));
   }
 }
@@ -360,7 +364,7 @@ void HOClass::hideCoinsAndLogo(GameMode gameMode) {
   }
   if (itemLogoIdx < 0) return;
   const TPlayer& player = currentPlayer();
-  const bool logoKnown = player.logoFound[screen().selectedPack] || player.unlocked[AchievementId::CORRANDER];
+  const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
   if (!context.arcadeMode || logoKnown) item(itemLogoIdx).display->visible = false;
 }
 
@@ -461,15 +465,13 @@ void HOClass::setListedItems() {
 // ---- Taps
 
 void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  GameScreen& play = screen();
-  if (play.tutoring && tutorialOnEarlyLine()) return;
+  if (table_.lessonHoldsTaps()) return;
   if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (play.touchDragged || targetIDBegan != tapped.itemIdx) return;
+  if (table_.dragged() || targetIDBegan != tapped.itemIdx) return;
   const int id = tapped.itemIdx;
   const auto wrongTap = [&] {
-    play.onMissClick();
-    ++missClickCount;
+    onMissClick();
     sounds().playSFX("wrong_click");
   };
   if (tapped.listed && !tapped.found) {
@@ -509,8 +511,39 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   }
   if (!tapped.listed) {
     sounds().playSFX("wrong_click");
-    play.onMissClick();
-    ++missClickCount;
+    onMissClick();
+  }
+}
+
+void HOClass::onMissClick() {
+  const TGlobalClass& context = playContext();
+  soundCombo = 0;
+  if (missClickCount > allowedMissClick) {
+    const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
+    const Difficulty difficulty = context.gameDifficulty;
+    if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
+      const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
+      penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context.bonusLevel ? 2 : 0));
+    }
+    missClickCount = 0;
+  }
+  ++missClickCount;
+}
+
+void HOClass::finishNow() {
+  totalItems = 0;
+  onLevelComplete();
+}
+
+void HOClass::findFirstOnShow() {
+  for (const int id : *listedItemAr) {
+    if (item(id).found) continue;
+    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+      const HOObjects& icon = *itemUIAr[ui];
+      if (!icon.displayed || icon.itemIsFound) continue;
+      return getCorrectItem(id, static_cast<int>(ui));
+    }
+    return;
   }
 }
 
@@ -526,7 +559,7 @@ void HOClass::countWordEntryDone() const {
 void HOClass::liftToScreen(HOObjects& lifted) {
   platform::Sprite& shown = *lifted.display;
   const Point at = shown.parent() ? shown.parent()->localToGlobal(shown.position()) : shown.position();
-  const double zoom = screen().zoomContainer->scaleX;
+  const double zoom = table_.sceneLayer().scaleX;
   shown.scaleX *= zoom;
   shown.scaleY *= zoom;
   screenLayer().addChildAt(lifted.display, windows().indexBelowWindows());
@@ -534,7 +567,7 @@ void HOClass::liftToScreen(HOObjects& lifted) {
 }
 
 void HOClass::raiseInScene(HOObjects& raised) {
-  platform::Sprite& scene = *screen().zoomContainer;
+  platform::Sprite& scene = table_.sceneLayer();
   const auto index = scene.getChildIndex(*raised.display);
   if (index && *index != scene.numChildren() - 1) depthBefore_[static_cast<std::size_t>(raised.itemIdx)] = *index;
   scene.addChild(raised.display);
@@ -570,9 +603,12 @@ void HOClass::creditFind(int targetID, int uiIdx) {
   ++itemFoundCount;
   ++comboCount;
   ++soundCombo;
-  GameScreen& play = screen();
-  if (!play.hasHint) play.hintTimer += playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1;
+  creditHintMeter();
   tweenFoundItem(targetID, uiIdx, 0);
+}
+
+void HOClass::creditHintMeter() {
+  itemCredited.emit(playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1);
 }
 
 int HOClass::leadingCount(const std::string& text) {
@@ -597,8 +633,7 @@ void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   missClickCount = 0;
   ++comboCount;
   ++soundCombo;
-  GameScreen& play = screen();
-  if (!play.hasHint) play.hintTimer += playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1;
+  creditHintMeter();
   tweenFoundItem(targetID, uiIdx, 0);
   achievements().itemFound(FindKind::Repeated);
 }
@@ -613,7 +648,7 @@ void HOClass::getLogo() {
       achievements().logoFound();
       logo.display->visible = false;
       itemFoundAr->push_back(logo.itemIdx);
-      currentPlayer().logoFound->at(static_cast<std::size_t>(screen().selectedPack)) = true;
+      currentPlayer().logoFound->at(static_cast<std::size_t>(table_.sceneIndex())) = true;
     });
   });
 }
@@ -719,7 +754,7 @@ void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
       .ease(platform::Ease::Linear)
       .onComplete([this, &raised, then = std::move(then)] {
         const int before = depthBefore_[static_cast<std::size_t>(raised.itemIdx)];
-        if (before >= 0) screen().zoomContainer->addChildAt(raised.display, before);
+        if (before >= 0) table_.sceneLayer().addChildAt(raised.display, before);
         raised.onTween = false;
         if (then) then();
       });
@@ -777,26 +812,10 @@ void HOClass::removeCoin(int targetIdx) {
 
 // ---- The hint
 
-void HOClass::zoomBack() {
-  GameScreen& play = screen();
-  platform::Sprite& scene = *play.zoomContainer;
-  if (scene.scaleX > 1) {
-    onScaleBack = true;
-    platform::tween(scope_, scene, 0.2s)
-        .scale(1)
-        .x(scene.pivotX)
-        .y(scene.pivotY)
-        .ease(platform::Ease::Linear)
-        .onComplete([this] { onScaleBack = false; });
-    if (play.flashLightBG) platform::tween(scope_, *play.flashLightBG, 0.2s).scale(1).x(200).y(0);
-    if (play.lens) platform::tween(scope_, *play.lens, 0.2s).scale(1);
-  }
-}
+void HOClass::zoomBack() { table_.zoomBack(); }
 
 void HOClass::revealItem() {
-  GameScreen& play = screen();
   zoomBack();
-  if (!play.hasHint) return;
   std::vector<int> candidates;
   if (wordList_) {
     for (const auto& entry : itemTextUIAr) {
@@ -817,19 +836,19 @@ void HOClass::revealItem() {
   }
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
-  analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, play.selectedPack + 1, revealedItem->itemName);
+  analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, table_.sceneIndex() + 1, revealedItem->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
   if (candidates.empty()) return false;
   revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
   revealedItem = &item(revealedIdx);
-  screen().useHint();
+  hintSpent.emit();
   return true;
 }
 
 void HOClass::pointAtRevealed() {
-  const platform::Sprite& scene = *screen().zoomContainer;
+  const platform::Sprite& scene = table_.sceneLayer();
   const auto& particle = global().ps;
   if (!playContext().EnableHintParticle || !particle) {
     tweenRevealedItem(revealedIdx);
@@ -857,7 +876,7 @@ void HOClass::pointAtRevealed() {
 }
 
 void HOClass::tweenCircle() {
-  if (screen().paused) return;
+  if (table_.paused()) return;
   const auto& particle = global().ps;
   currentAngle -= angleStep;
   particle->emitterX = centerX + std::cos(currentAngle * kFullTurn) * radiusX;
@@ -908,124 +927,14 @@ void HOClass::tweenRotation(int revealed, int count) {
 
 // ---- The end of the level
 
-// The summary window saves the finished level. The stars, the score and the achievements that come with it, before
-// the window or after, go into that same save: a save made in between would be one a crash could stop at.
-void HOClass::onLevelComplete() {
-  TGlobalClass& context = playContext();
-  GameScreen& play = screen();
-  const TSaveGame::Together together(saveData());
-  if (context.arcadeMode) {
-    if (context.currentLevelArcade >= context.arcadeLevelCount()) {
-      achievements().arcadeCompleted(scope_, [&play] {
-        const TSaveGame::Together together(saveData());
-        play.openWindow(TWindowState::ARCADE_COMPLETE_ALL);
-        starReward().BonusCheck("Arcade");
-        saveData().save();
-      });
-      return;
-    }
-    play.countLevelWithoutHint();
-    play.openWindow(context.currentLevelArcade % 10 == 0 ? TWindowState::ARCADE_LEVEL_COMPLETE_ADS
-                                                         : TWindowState::ARCADE_LEVEL_COMPLETE);
-    starReward().BonusCheck("Arcade");
-    return;
-  }
-  if (context.storyMode) {
-    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(global().dialogScreen);
-    play.openWindow(context.currentLevelStory % 10 == 0 ? TWindowState::STORY_LEVEL_COMPLETE_ADS
-                                                        : TWindowState::STORY_LEVEL_COMPLETE);
-    starReward().BonusCheck("Story");
-    return;
-  }
-  const int scenes = context.extrasSceneCount();
-  const bool classicWithBonus =
-      context.gameMode == GameMode::CLASSIC_MODE && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY;
-  const int last = classicWithBonus ? scenes : scenes - 1;
-  // The finished level goes into the profile as leaving play would put it, so that its score is saved with it and a
-  // restart goes on after it.
-  play.saveOnExit();
-  play.bookFreeLevelEnd();
-  if (play.selectedPack < last) {
-    AdvancedLevelAndSaveGame(false);
-    if (context.bonusLevel) {
-      if (play.selectedPack == last - 1) {
-        getTrackEvent();
-        play.openWindow(TWindowState::CONGRATULATIONS);
-      } else {
-        play.openWindow(TWindowState::BONUS_LEVEL_COMPLETE);
-      }
-    } else {
-      analytics().TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
-      play.openWindow(TWindowState::LEVEL_COMPLETE);
-    }
-  } else {
-    AdvancedLevelAndSaveGame(true);
-    getTrackEvent();
-    play.openWindow(context.gameMode == GameMode::SURVIVAL_MODE ? TWindowState::LEVEL_COMPLETE
-                                                                : TWindowState::CONGRATULATIONS);
-  }
-  if ((play.selectedPack + 1) % context.ShowAdInterval == 0) global()._bridge->Show3rdPartyAd("Game Extras");
-}
-
-void HOClass::getTrackEvent() {
-  switch (playContext().gameMode) {
-    case GameMode::CLASSIC_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
-    case GameMode::MEMORY_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
-    case GameMode::MEMORYFLASH_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
-    default:
-      return;
-  }
-}
-
-void HOClass::AdvancedLevelAndSaveGame(bool gameIsComplete) {
-  const TGlobalClass& context = playContext();
-  if (context.inCampaign()) return;
-  TSaveGame& saves = saveData();
-  const GameMode mode = context.gameMode;
-  if (!gameIsComplete) {
-    switch (mode) {
-      case GameMode::CLASSIC_MODE:
-        saves.put(SaveMode::Classic, {Family::selectedPack, Family::hintTimer, Family::gameDuration,
-                                      Family::unusedItemAr, Family::HOMode, Family::gameDifficulty, Family::score});
-        break;
-      case GameMode::MEMORY_MODE:
-        saves.put(SaveMode::Memory, {Family::selectedPack, Family::hintTimer, Family::gameDuration, Family::HOMode,
-                                     Family::gameDifficulty, Family::score});
-        break;
-      case GameMode::SURVIVAL_MODE:
-        saves.put(SaveMode::Survival, {Family::currentLevel, Family::selectedPack, Family::hintTimer,
-                                       Family::gameDuration, Family::unusedItemAr, Family::HOMode, Family::score});
-        break;
-      case GameMode::MEMORYFLASH_MODE:
-        saves.put(SaveMode::MemoryFlash, {Family::selectedPack, Family::gameDifficulty});
-        break;
-      default:
-        break;
-    }
-  } else if (saves.lastPlayer > 0) {
-    TPlayer& slot = saves.currentSlot();
-    if (mode == GameMode::CLASSIC_MODE) slot.classic.started = false;
-    if (mode == GameMode::MEMORY_MODE) {
-      if (context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY && !slot.survivalUnlock) {
-        slot.survivalJustUnlocked = slot.survivalUnlock = true;
-        saves.put({"survivalUnlocked"});
-      }
-      slot.memory.started = false;
-    }
-    if (mode == GameMode::SURVIVAL_MODE) {
-      slot.survival.started = false;
-      saves.put(SaveMode::Survival, {Family::started});
-    }
-  }
-  saves.flush();
-}
+// The level's end is the play screen's: the engine only says that the list is done.
+void HOClass::onLevelComplete() { levelCompleted.emit(); }
 
 // ---- Release
 
 void HOClass::Kill() {
+  if (spotFx) spotFx->removeFromParent();
+  spotFx.reset();
   stopHintCircle();
   scope_.clear();
   for (const auto& each : itemHOAr) {

@@ -14,11 +14,13 @@
 #include "game/model/SharedList.h"
 #include "game/play/HOObjects.h"
 #include "platform/core/Scope.h"
+#include "platform/core/Signal.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
 class DisplayObject;
+class Random;
 class HitMap;
 class Bitmap;
 class Quad;
@@ -29,7 +31,7 @@ struct TouchEvent;
 namespace game {
 
 class ExtendTextField;
-class GameScreen;
+class PlayTable;
 class Spotlight;
 
 /// The list strip's three slots, as its picture draws them: centred on x 90, each 114 wide and 104 high.
@@ -60,7 +62,8 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  HOClass();
+  /// An engine for the level that `table` shows, drawing every chance from `random`.
+  HOClass(PlayTable& table, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
@@ -76,7 +79,6 @@ class HOClass {
   virtual void removeItem(int targetIdx, int uiIdx);
   virtual void removeMultipleItem(int targetIdx, int uiIdx);
   virtual void onLevelComplete();
-  virtual void getTrackEvent();
   virtual void setDisplayedItems();
   virtual void readItemData(const platform::Xml& itemData);
   virtual void touchHOObjects(platform::TouchEvent& event, HOObjects& item);
@@ -90,9 +92,28 @@ class HOClass {
   virtual void tweenCircle();
   virtual void tweenRevealedItem(int revealedIdx);
   virtual void tweenRotation(int revealedIdx, int count = 0);
-  virtual void AdvancedLevelAndSaveGame(bool gameIsComplete = false);
   virtual void addScore();
   virtual void reload() {}
+
+  /// A wrong tap: the combo ends, too many in a row bring the penalty, and the tap is counted.
+  void onMissClick();
+  /// Ends the level at once, as if the whole list were found.
+  void finishNow();
+  /// Finds the first listed item whose icon is on show, as the web build's space bar does.
+  void findFirstOnShow();
+  /// The night spot over the scene, in a night level.
+  [[nodiscard]] Spotlight* spotlight() const { return spotFx.get(); }
+
+  /// A find was credited: so many seconds go to a hint meter that is not full.
+  platform::Signal<double> itemCredited;
+  /// A hint was shown, and the meter is spent.
+  platform::Signal<> hintSpent;
+  /// Too many wrong taps in a row: the penalty of so many seconds.
+  platform::Signal<int> penalised;
+  /// Every entry of the list is found: the level's summary is due.
+  platform::Signal<> levelCompleted;
+  /// The level is over without a summary, and play goes on at once, as training does.
+  platform::Signal<> levelPassed;
 
   /// Whether this level's list shows words.
   [[nodiscard]] bool wordList() const;
@@ -164,6 +185,8 @@ class HOClass {
   void playFindSound() const;
   /// Counts a find towards the combo and the hint meter, and sends the item on its way to the list.
   void creditFind(int targetID, int uiIdx);
+  /// Reports a find to the hint meter: a second, or two at the challenging difficulty.
+  void creditHintMeter();
   /// Picks the hint's item from `candidates` and spends the hint; false, spending nothing, when there are none.
   bool chooseRevealed(const std::vector<int>& candidates);
   void popItem(HOObjects& item, std::function<void()> then);
@@ -179,12 +202,15 @@ class HOClass {
   /// Lowers the profile's count of word entries left in the game under way.
   void countWordEntryDone() const;
   [[nodiscard]] bool stillPlaying() const;
-  [[nodiscard]] GameScreen& screen() const;
+  /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
+  [[nodiscard]] int RandomRange(int low, int high) const;
   [[nodiscard]] HOObjects& item(int id) const { return *itemHOAr.at(static_cast<std::size_t>(id)); }
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
+  PlayTable& table_;
+  platform::Random& random_;
   std::vector<int> depthBefore_;  ///< The scene index of a raised item, by id.
   bool wordList_ = false;
   std::unique_ptr<BezierPath> hintPath_;

@@ -11,6 +11,8 @@ enum class SaveMode;
 
 class HOClassClassic : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void setDisplayedItems() override;
   void addScore() override;

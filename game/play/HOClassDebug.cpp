@@ -1,7 +1,7 @@
 #include "game/play/HOClassDebug.h"
 
 #include "game/model/Numbers.h"
-#include "game/play/GameScreen.h"
+#include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
@@ -98,8 +98,7 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       sounds().playSFX("right_click");
     } else {
-      screen().onMissClick();
-      ++missClickCount;
+      onMissClick();
       sounds().playSFX("wrong_click");
     }
     return;
@@ -126,12 +125,10 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   --totalItems;
   itemTweening = false;
   if (totalItems > 0) return setDisplayedItems();
-  screen().onLevelComplete();
+  levelPassed.emit();
 }
 
 void HOClassDebug::revealItem() {
-  GameScreen& play = screen();
-  if (!play.hasHint) return;
   std::vector<int> candidates;
   for (const auto& icon : itemUIAr) {
     if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);

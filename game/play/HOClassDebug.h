@@ -8,6 +8,8 @@ namespace game {
 
 class HOClassDebug : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
   void setListedItems() override;

@@ -7,7 +7,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
+#include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
@@ -57,7 +57,7 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   }
   if (itemLogoIdx >= 0) {
     const TPlayer& player = currentPlayer();
-    const bool known = player.logoFound[screen().selectedPack] || player.unlocked[AchievementId::CORRANDER];
+    const bool known = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
     if (known || playContext().storyMode || !playContext().arcadeMode) item(itemLogoIdx).display->visible = false;
   }
   setListedItems();
@@ -99,13 +99,11 @@ bool HOClassExpress::onShow(int uiIdx) const {
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  GameScreen& play = screen();
   if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (itemFoundCount >= maxItems || play.touchDragged || targetIDBegan != tapped.itemIdx) return;
+  if (itemFoundCount >= maxItems || table_.dragged() || targetIDBegan != tapped.itemIdx) return;
   const auto wrongTap = [&] {
-    play.onMissClick();
-    ++missClickCount;
+    onMissClick();
     sounds().playSFX("wrong_click");
   };
   if (tapped.listed && !tapped.found) {
@@ -119,8 +117,7 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
   }
   if ((tapped.isCoin || tapped.isLogo) && !tapped.onTween) return tapped.isCoin ? getCoin(tapped.itemIdx) : getLogo();
   sounds().playSFX("wrong_click");
-  play.onMissClick();
-  ++missClickCount;
+  onMissClick();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
@@ -174,7 +171,7 @@ void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
   --totalItems;
   itemTweening = false;
   if (totalItems <= 0) return onLevelComplete();
-  screen().gameDuration = playContext().getGameDuration();
+  table_.restartClock();
   setDisplayedItems();
 }
 

@@ -8,6 +8,8 @@ namespace game {
 
 class HOClassExpress : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
   void setListedItems() override;
   void removeItem(int targetIdx, int uiIdx) override;

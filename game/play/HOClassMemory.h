@@ -10,6 +10,8 @@ namespace game {
 
 class HOClassMemory : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
   void setListedItems() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "game/model/Numbers.h"
-#include "game/play/GameScreen.h"
 #include "game/play/HOClassMemory.h"
+#include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
@@ -66,10 +66,9 @@ void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 void HOClassMemoryFlash::reload() { writeCounter(); }
 
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  GameScreen& play = screen();
   if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (itemFoundCount >= maxItems || play.startText->visible || play.touchDragged) return;
+  if (itemFoundCount >= maxItems || table_.waitingForStart() || table_.dragged()) return;
   if (targetIDBegan != tapped.itemIdx) return;
   if (tapped.listed && !tapped.found) {
     for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
@@ -103,8 +102,7 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
   HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
   icon.displayed = false;
-  settleBack(item(targetIdx),
-             [this] { screen().memory2Tween = platform::delayedCall(scope_, 1s, [this] { screen().bonusFlash(); }); });
+  settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
   --totalItems;
   itemTweening = false;
   writeCounter();
@@ -112,9 +110,7 @@ void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
 }
 
 void HOClassMemoryFlash::revealItem() {
-  GameScreen& play = screen();
   zoomBack();
-  if (!play.hasHint) return;
   std::vector<int> candidates;
   for (const auto& icon : itemUIAr) {
     if (icon->displayed && !icon->itemIsFound && item(icon->itemIdx).display->visible) {
@@ -124,8 +120,14 @@ void HOClassMemoryFlash::revealItem() {
   if (candidates.empty()) return;
   revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
   revealedItem = &item(revealedIdx);
-  play.useHint();
+  hintSpent.emit();
   pointAtRevealed();
+}
+
+void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
+
+void HOClassMemoryFlash::showListedItem(int index) {
+  item(listedItemAr[static_cast<std::size_t>(index)]).display->visible = true;
 }
 
 void HOClassMemoryFlash::Kill() {

@@ -8,6 +8,8 @@ namespace game {
 
 class HOClassMemoryFlash : public HOClass {
  public:
+  using HOClass::HOClass;
+
   static constexpr int kDecoys = 5;
 
   void Kill() override;
@@ -20,6 +22,11 @@ class HOClassMemoryFlash : public HOClass {
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void revealItem() override;
   void reload() override;
+
+  /// The counter shows once the flashes start.
+  void showCounter();
+  /// The listed item at `index` of the list shows in the scene.
+  void showListedItem(int index);
 
   std::shared_ptr<ExtendTextField> itemsFoundText;
 

@@ -15,7 +15,7 @@ constexpr platform::Point kCounterPlace{90, 300};
 }  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  category_ = text("G_HO_Special_" + std::to_string(screen().selectedPack + 1));
+  category_ = text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
   createItems(pack, atlas);
   totalItems = listItemCount;
   if (!playContext().loadGame || !restoreSavedLists()) {

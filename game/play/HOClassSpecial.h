@@ -8,6 +8,8 @@ namespace game {
 
 class HOClassSpecial : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void Kill() override;
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;

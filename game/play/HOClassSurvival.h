@@ -8,6 +8,8 @@ namespace game {
 
 class HOClassSurvival : public HOClass {
  public:
+  using HOClass::HOClass;
+
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   /// As the engine's; silhouettes are darkened when they take a slot, as in the classic family.
   void setDisplayedItems() override;

@@ -13,6 +13,8 @@
 #include "platform/tween/Tween.h"
 
 namespace game {
+
+using namespace std::chrono_literals;
 namespace {
 
 using platform::Point;
@@ -46,15 +48,29 @@ void SceneCamera::zoomEvent(platform::TouchEvent& event) {
   const auto moved = event.getTouches(TouchPhase::Moved);
   if (moved.size() == 2) {
     screen_.touchDragged = true;
-    if (screen_._HOClass->onScaleBack) return;
+    if (onScaleBack) return;
     pinch(moved[0].previous, moved[1].previous, moved[0].position, moved[1].position);
   } else if (moved.size() == 1) {
     pan(moved[0].previous, moved[0].position);
-    if (screen_._HOClass->onScaleBack) return;
+    if (onScaleBack) return;
   } else {
     return;
   }
   if (lens) followDimCopy();
+}
+
+void SceneCamera::zoomBack() {
+  platform::Sprite& scene = *screen_.zoomContainer;
+  if (scene.scaleX <= 1) return;
+  onScaleBack = true;
+  platform::tween(scope_, scene, 0.2s)
+      .scale(1)
+      .x(scene.pivotX)
+      .y(scene.pivotY)
+      .ease(platform::Ease::Linear)
+      .onComplete([this] { onScaleBack = false; });
+  if (screen_.flashLightBG) platform::tween(scope_, *screen_.flashLightBG, 0.2s).scale(1).x(200).y(0);
+  if (screen_.lens) platform::tween(scope_, *screen_.lens, 0.2s).scale(1);
 }
 
 void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB) {
@@ -69,7 +85,7 @@ void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB
   scene.setPosition(at);
   pinEdges();
   if (playContext().MagicLensMode) keepLensInside();
-  if (const auto& spot = screen_._HOClass->spotFx) {
+  if (Spotlight* spot = screen_._HOClass->spotlight()) {
     const Point center = spot->spotCenter();
     spot->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
   }
@@ -94,12 +110,12 @@ void SceneCamera::pinEdges() {
 void SceneCamera::pan(Point previous, Point now) {
   platform::Sprite& scene = *screen_.zoomContainer;
   const double zoom = scene.scaleX;
-  if (const auto& spot = screen_._HOClass->spotFx)
+  if (Spotlight* spot = screen_._HOClass->spotlight())
     spot->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
   if (std::abs(now.x - began_.x) > kDragDistance || std::abs(now.y - began_.y) > kDragDistance) {
     screen_.touchDragged = true;
   }
-  if (screen_._HOClass->onScaleBack) return;
+  if (onScaleBack) return;
   if (!playContext().MagicLensMode) {
     scene.x += now.x - previous.x;
     scene.y += now.y - previous.y;

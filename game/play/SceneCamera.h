@@ -24,6 +24,8 @@ class SceneCamera {
   void zoomEvent(platform::TouchEvent& event);
   /// The lens window's centre moves over the scene point, within the scene.
   void moveLensTo(platform::Point scenePoint, double seconds);
+  /// Zooms the scene back to its whole size, as a hint does before it points; gestures wait until it is there.
+  void zoomBack();
 
  private:
   void pinch(platform::Point previousA, platform::Point previousB, platform::Point nowA, platform::Point nowB);
@@ -40,6 +42,7 @@ class SceneCamera {
   platform::Point began_;
   platform::Point touchOffset_;
   platform::Point lensCorner_;
+  bool onScaleBack = false;  ///< The scene is zooming back to its whole size.
   platform::Scope scope_;
 };
 

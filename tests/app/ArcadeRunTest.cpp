@@ -83,6 +83,7 @@ TEST_F(ArcadeMarathon, TheRobotWinsAllThreeHundredLevelsInOrderFromANewProfile) 
   EXPECT_EQ(robot->awards.back().id, AchievementId::GRAND_CUP);
   RecordProperty("retries", robot->retries);
   std::printf("played again after a loss: %d\n", robot->retries);
+  support::printScores(robot->scores());
 
   // The profile as the game stored it, on the disk, when the player closed the app on the menu.
   const TPlayer played = currentPlayer();

@@ -86,6 +86,7 @@ TEST_P(FreeModeMarathon, TheRobotPlaysItToItsEnd) {
   robot->startFree(run.choice);
   EXPECT_EQ(robot->playOn(), TWindowState::CONGRATULATIONS);
   EXPECT_EQ(robot->road, freeRoad(run));
+  support::printScores(robot->scores());
   game.relaunch();
   const TPlayer& stored = currentPlayer();
   EXPECT_FALSE((stored.*run.progress).started);

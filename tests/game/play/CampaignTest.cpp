@@ -57,7 +57,7 @@ TEST_F(Campaign, TheFirstStoryLevelPlaysTheBasementAndEndsInItsSummary) {
 TEST_F(Campaign, AnArcadeLevelLostToTheClockOpensTheFailedWindow) {
   startCampaign(true);
   closeStartWindow();
-  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(play().totalTime + 5)));
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_FAILED);
 }
 
@@ -121,7 +121,7 @@ TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
 TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
   currentPlayer().memoryFlashUnlock = false;
-  play().currentLevelSurvival = 7;
+  PlayView::setSurvivalLevel(7);
   finishLevel();
   EXPECT_TRUE(context().memoryFlashJustUnlocked) << "the notice waits for the menu";
   game->crashAndRestart();
@@ -153,17 +153,17 @@ INSTANTIATE_TEST_SUITE_P(AfterACrashOrAQuit, SurvivalRestarted, testing::Bool(),
 TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
   currentPlayer().memoryFlashUnlock = false;
-  play().currentLevelSurvival = 6;
+  PlayView::setSurvivalLevel(6);
   finishLevel();
   pressNextLevel();
-  EXPECT_EQ(play().currentLevelSurvival, 7);
+  EXPECT_EQ(PlayView::survivalLevel(), 7);
   EXPECT_FALSE(currentPlayer().memoryFlashUnlock);
   EXPECT_FALSE(context().memoryFlashJustUnlocked);
 }
 
 TEST_F(Campaign, TrainingGoesStraightOnToTheNextSceneOfItsList) {
   startFree({.mode = GameMode::DEBUG_MODE});
-  EXPECT_EQ(play().MAX_ITEMS, 30);
+  EXPECT_EQ(PlayView::itemsToFind(), 30);
   support::HeadlessStage::screenshot("play-training");
   robot->findAll(40);
   waitForLevel();

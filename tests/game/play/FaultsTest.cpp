@@ -70,7 +70,7 @@ TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
   global()._game->dispose();
   game->step(30);
   EXPECT_FALSE(play().ready);
-  EXPECT_EQ(play()._HOClass, nullptr);
+  EXPECT_EQ(play().engine(), nullptr);
 }
 
 TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
@@ -138,8 +138,8 @@ TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
   continueFree({.mode = GameMode::SURVIVAL_MODE});
   EXPECT_NE(play().selectedPack, 29);
-  EXPECT_EQ(engine().itemFoundCount, 0);
-  EXPECT_NEAR(play().gameDuration, 100, 0.5) << "the time left carries over";
+  EXPECT_EQ(PlayView::itemsFound(), 0);
+  EXPECT_NEAR(PlayView::timeLeft(), 100, 0.5) << "the time left carries over";
 }
 
 TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
@@ -152,7 +152,7 @@ TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   saveFreeGame(currentPlayer().classic, 0, upTo(12), found);
   continueFree({});
   EXPECT_EQ(play().selectedPack, 0);
-  EXPECT_EQ(engine().totalItems, 1);
+  EXPECT_EQ(PlayView::itemsLeft(), 1);
 }
 
 TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
@@ -162,7 +162,7 @@ TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
   continueFree({});
   EXPECT_EQ(play().selectedPack, 4) << "the finished scene is skipped";
-  EXPECT_EQ(engine().itemFoundCount, 0);
+  EXPECT_EQ(PlayView::itemsFound(), 0);
   EXPECT_TRUE(currentPlayer().forceNewGame) << "the arcade's mark is the arcade's";
   EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());
 }
@@ -179,12 +179,13 @@ TEST_P(UnfitSave, GivesAFreshLevel) {
   startApp();
   saveFreeGame(currentPlayer().classic, 0, GetParam().listed, GetParam().found);
   continueFree({});
-  EXPECT_EQ(engine().listedItemAr.size(), 12u);
-  EXPECT_THAT(*engine().listedItemAr, Each(Lt(30)));
-  const std::set<int> distinct(engine().listedItemAr->begin(), engine().listedItemAr->end());
+  EXPECT_EQ(PlayView::listed().size(), 12u);
+  EXPECT_THAT(PlayView::listed(), Each(Lt(30)));
+  const std::vector<int> listed = PlayView::listed();
+  const std::set<int> distinct(listed.begin(), listed.end());
   EXPECT_EQ(distinct.size(), 12u) << "every entry can be found";
-  EXPECT_EQ(engine().itemFoundCount, 0);
-  EXPECT_EQ(engine().totalItems, 12);
+  EXPECT_EQ(PlayView::itemsFound(), 0);
+  EXPECT_EQ(PlayView::itemsLeft(), 12);
 }
 
 std::vector<int> withDouble(std::vector<int> ids) {
@@ -215,9 +216,9 @@ TEST_F(Faults, AResumedWordListCountsTheEntriesLeftByItsSavedCounter) {
   classic.totalItems = 10;  // ten words and one group of two: two words done, the group not yet
   saveData().save();
   continueFree({});
-  EXPECT_EQ(engine().totalItems, 10);
+  EXPECT_EQ(PlayView::itemsLeft(), 10);
   EXPECT_EQ(currentPlayer().classic.totalItems, 10);
-  EXPECT_TRUE(std::ranges::any_of(engine().itemTextUIAr, [](const auto& entry) { return entry->text() == "Candle"; }));
+  EXPECT_TRUE(std::ranges::any_of(PlayView::listWords(), [](const auto& entry) { return entry->text() == "Candle"; }));
 }
 
 }  // namespace

@@ -46,11 +46,11 @@ TEST_P(FreeModes, TheRobotFinishesTheFirstLevel) {
   closeStartWindow();
   game->wait(1s);
   closeStartWindow();
-  const int toFind = play().MAX_ITEMS;
+  const int toFind = PlayView::itemsToFind();
   if (std::getenv("PLAY_DEBUG")) {
     for (int i = 0; i < 40 && !windows().windowOpen(); ++i) {
       for (const auto& entry : robot->findList()) std::cerr << entry << " | ";
-      std::cerr << " total " << engine().totalItems << " found " << engine().itemFoundCount << "\n";
+      std::cerr << " total " << PlayView::itemsLeft() << " found " << PlayView::itemsFound() << "\n";
       robot->findOne();
       game->wait(0.5s);
     }
@@ -58,7 +58,7 @@ TEST_P(FreeModes, TheRobotFinishesTheFirstLevel) {
   const int found = robot->findAll(3 * toFind);
   ASSERT_TRUE(robot->waitForWindow(10s)) << "found " << found << " of " << toFind;
   EXPECT_EQ(windows().activeState, row.result) << static_cast<int>(windows().activeState);
-  EXPECT_EQ(engine().totalItems, 0);
+  EXPECT_EQ(PlayView::itemsLeft(), 0);
   EXPECT_THAT(scoreManager().totalScore, Gt(0));
 }
 

@@ -22,6 +22,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/PlayView.h"
 
 namespace game {
 namespace {
@@ -124,10 +125,10 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
   ASSERT_TRUE(mouse.waitUntil([] { return gameScreen().ready && !global()._onFade; }, 30s));
 
   support::PlayRobot player(mouse);
-  player.findAll(3 * gameScreen().MAX_ITEMS);
+  player.findAll(3 * support::PlayView::itemsToFind());
   ASSERT_TRUE(mouse.waitUntil([] { return windows().windowOpen(); }, 10s));
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
-  EXPECT_EQ(gameScreen()._HOClass->totalItems, 0);
+  EXPECT_EQ(support::PlayView::itemsLeft(), 0);
   support::HeadlessStage::screenshot("play-with-the-mouse");
   main.reset();
 }

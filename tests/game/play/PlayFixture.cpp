@@ -109,7 +109,7 @@ void PlayTest::finishLevel() {
   closeStartWindow();
   game->wait(0.5s);
   closeStartWindow();
-  robot->findAll(3 * std::max(play().MAX_ITEMS, 1));
+  robot->findAll(3 * std::max(PlayView::itemsToFind(), 1));
   ASSERT_TRUE(robot->waitForWindow(10s));
 }
 

@@ -14,9 +14,12 @@
 #include "game/play/HOClass.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
 
 namespace game {
+
+using support::PlayView;
 
 /// How a free game is entered from its windows.
 struct FreeGame {
@@ -59,7 +62,6 @@ class PlayTest : public testing::Test {
   void pressNextLevel();
 
   [[nodiscard]] static GameScreen& play() { return gameScreen(); }
-  [[nodiscard]] static HOClass& engine() { return *gameScreen()._HOClass; }
   [[nodiscard]] static TGlobalClass& context() { return playContext(); }
 
   support::FixtureScenes scenes;

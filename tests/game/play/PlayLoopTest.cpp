@@ -18,42 +18,42 @@ TEST_F(PlayTest, TheFifthWrongTapInARowBringsThePenaltyAndAFindStartsTheCountAga
   startFree({});
   closeStartWindow();
   for (int tap = 1; tap <= 4; ++tap) robot->tapBackground();
-  EXPECT_FALSE(play().penaltyQuad->visible);
+  EXPECT_FALSE(PlayView::penaltyShows());
   robot->tapBackground();
-  EXPECT_TRUE(play().penaltyQuad->visible);
+  EXPECT_TRUE(PlayView::penaltyShows());
   support::HeadlessStage::screenshot("play-penalty");
   game->wait(1s);
-  EXPECT_FALSE(play().penaltyQuad->visible);
+  EXPECT_FALSE(PlayView::penaltyShows());
   for (int tap = 1; tap <= 3; ++tap) robot->tapBackground();
   ASSERT_TRUE(robot->findOne());
   for (int tap = 1; tap <= 4; ++tap) robot->tapBackground();
-  EXPECT_FALSE(play().penaltyQuad->visible) << "the find started the count again";
+  EXPECT_FALSE(PlayView::penaltyShows()) << "the find started the count again";
 }
 
 TEST_F(PlayTest, AtCasualThereIsNoPenaltyAndNoClock) {
   startFree({.difficulty = Difficulty::CASUAL_DIFFICULTY});
   closeStartWindow();
   for (int tap = 1; tap <= 6; ++tap) robot->tapBackground();
-  EXPECT_FALSE(play().penaltyQuad->visible);
-  const double before = play().gameDuration;
+  EXPECT_FALSE(PlayView::penaltyShows());
+  const double before = PlayView::timeLeft();
   game->wait(5s);
-  EXPECT_EQ(play().gameDuration, before);
-  EXPECT_GT(play().hintTimer, 0) << "the hint meter still fills";
+  EXPECT_EQ(PlayView::timeLeft(), before);
+  EXPECT_GT(PlayView::hintTimer(), 0) << "the hint meter still fills";
 }
 
 TEST_F(PlayTest, AFingerThatStraysMoreThan25PointsNeitherFindsNorMisses) {
   startFree({});
   closeStartWindow();
-  const auto& scene = play().zoomContainer;
+  const auto& scene = PlayView::sceneLayer();
   for (const double distance : {25.0, 26.0}) {
-    const int misses = engine().missClickCount;
+    const int misses = PlayView::wrongTaps();
     const platform::Point from{250, 560};
     game->press(from);
     game->move({from.x + distance, from.y});
     game->step();
     game->release({from.x + distance, from.y});
     game->step();
-    EXPECT_EQ(engine().missClickCount - misses, distance > 25 ? 0 : 1) << distance;
+    EXPECT_EQ(PlayView::wrongTaps() - misses, distance > 25 ? 0 : 1) << distance;
   }
   EXPECT_EQ(scene->scaleX, 1);
 }
@@ -61,18 +61,18 @@ TEST_F(PlayTest, AFingerThatStraysMoreThan25PointsNeitherFindsNorMisses) {
 TEST_F(PlayTest, MendZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
   startFree({});
   closeStartWindow();
-  platform::Sprite& scene = *play().zoomContainer;
+  platform::Sprite& scene = *PlayView::sceneLayer();
   game->wheel({600, 300}, 20);
   game->step();
   EXPECT_DOUBLE_EQ(scene.scaleX, 2);
   game->drag({500, 100}, {1000, 590}, 8);
-  const platform::Rect picture = play()._background->globalBounds();
+  const platform::Rect picture = PlayView::background()->globalBounds();
   EXPECT_NEAR(picture.x, 200, 1e-6) << "pinned to the play area's left edge";
   EXPECT_NEAR(picture.y, 0, 1e-6);
   game->wheel({600, 300}, -40);
   game->step();
   EXPECT_DOUBLE_EQ(scene.scaleX, 1);
-  const platform::Rect back = play()._background->globalBounds();
+  const platform::Rect back = PlayView::background()->globalBounds();
   EXPECT_NEAR(back.x, 200, 1e-6);
   EXPECT_NEAR(back.y + back.height, 600, 1e-6);
 }
@@ -80,23 +80,23 @@ TEST_F(PlayTest, MendZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
 TEST_F(PlayTest, RunsOutOfTimeIntoTheTimeUpWindow) {
   startFree({});
   closeStartWindow();
-  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(play().totalTime + 5)));
+  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
   EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
-  EXPECT_TRUE(play().gameOver);
+  EXPECT_TRUE(PlayView::over());
 }
 
 TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   startFree({});
   closeStartWindow();
   context().relaxModeOn = true;
-  play().useHint();
-  const double clock = play().gameDuration;
+  PlayView::spendHint();
+  const double clock = PlayView::timeLeft();
   const int shown = scoreManager().score;
   ASSERT_TRUE(robot->findOne());
   game->wait(3s);
-  EXPECT_EQ(play().gameDuration, clock);
-  EXPECT_GT(play().hintTimer, 0) << "only the find moved the meter on";
-  EXPECT_LT(play().hintTimer, 2);
+  EXPECT_EQ(PlayView::timeLeft(), clock);
+  EXPECT_GT(PlayView::hintTimer(), 0) << "only the find moved the meter on";
+  EXPECT_LT(PlayView::hintTimer(), 2);
   EXPECT_GT(scoreManager().totalScore, shown) << "the find counts";
   EXPECT_EQ(scoreManager().score, shown) << "but the figure waits";
   context().relaxModeOn = false;
@@ -108,7 +108,7 @@ TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
 TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
   startFree({});
   closeStartWindow();
-  play().gameDuration = 0.01;
+  PlayView::setTimeLeft(0.01);
   ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, 5s));
   ASSERT_EQ(windows().activeState, TWindowState::TIMES_UP);
   const TNonStateButton& menu = *windows().widgets().large.centre;
@@ -163,30 +163,29 @@ TEST_F(PlayTest, TheListToMemoriseLeavesItsCountdownAndStartButtonClear) {
 TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   startFree({});
   closeStartWindow();
-  ASSERT_TRUE(play().hasHint || game->waitUntil([] { return gameScreen().hasHint; }));
-  game->tap(*play().hintButton);
+  ASSERT_TRUE(PlayView::hasHint() || game->waitUntil([] { return PlayView::hasHint(); }));
+  game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   game->step();
-  EXPECT_FALSE(play().hasHint);
-  EXPECT_TRUE(play().usingHint);
-  ASSERT_NE(engine().revealedItem, nullptr);
-  const int hinted = engine().revealedIdx;
-  const bool onShow = std::ranges::any_of(engine().itemUIAr, [hinted](const auto& icon) {
+  EXPECT_FALSE(PlayView::hasHint());
+  EXPECT_TRUE(PlayView::usingHint());
+  ASSERT_NE(PlayView::hintedItem(), nullptr);
+  const int hinted = PlayView::hinted().value();
+  const bool onShow = std::ranges::any_of(PlayView::listPictures(), [hinted](const auto& icon) {
     return icon->itemIdx == hinted && icon->displayed && !icon->itemIsFound;
   });
   EXPECT_TRUE(onShow);
-  game->tap(*play().hintButton);
-  EXPECT_EQ(engine().revealedIdx, hinted) << "an empty meter gives no hint";
+  game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
+  EXPECT_EQ(PlayView::hinted(), hinted) << "an empty meter gives no hint";
 }
 
 /// Whether the hint button, pressed now, points at an item and spends the meter.
 bool hintsAtOnce(support::RunningGame& game) {
-  GameScreen& play = gameScreen();
   game.step();
-  const bool filled = play.hintTimer > 0;
-  play._HOClass->revealedItem = nullptr;
-  game.tap(*play.hintButton);
+  const bool filled = PlayView::hintTimer() > 0;
+  PlayView::forgetHint();
+  game.tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   game.step();
-  return filled && play.hintTimer < 0.5 && play._HOClass->revealedItem != nullptr;
+  return filled && PlayView::hintTimer() < 0.5 && PlayView::hinted();
 }
 
 // A full meter is a hint ready, whichever way it came to be full.
@@ -197,7 +196,7 @@ TEST_F(PlayTest, ALevelThatBeginsWithAFullMeterHasItsHintReady) {
   finishLevel();
   pressNextLevel();
   closeStartWindow();
-  ASSERT_EQ(play().hintTimer, play().recoverTime);
+  ASSERT_EQ(PlayView::hintTimer(), PlayView::recoverTime());
   EXPECT_TRUE(hintsAtOnce(*game)) << "the level after one whose hint was spent";
 }
 
@@ -205,8 +204,8 @@ TEST_F(PlayTest, AFindThatFillsTheMeterPastFullMakesTheHintReady) {
   startFree({});
   closeStartWindow();
   ASSERT_TRUE(hintsAtOnce(*game));
-  ASSERT_TRUE(game->waitUntil([] { return gameScreen().hintTimer >= gameScreen().recoverTime - 0.8; }, 60s));
-  ASSERT_FALSE(play().hasHint);
+  ASSERT_TRUE(game->waitUntil([] { return PlayView::hintTimer() >= PlayView::recoverTime() - 0.8; }, 60s));
+  ASSERT_FALSE(PlayView::hasHint());
   ASSERT_TRUE(robot->findOne());
   game->step();
   EXPECT_TRUE(hintsAtOnce(*game));
@@ -227,24 +226,24 @@ TEST_F(PlayTest, TheLevelAfterAnExpressLevelHasItsHintReady) {
 TEST_F(PlayTest, AMemoryFlashHintSendsTheParticleToAnItemAlreadyFlashedIn) {
   startFree({.mode = GameMode::MEMORYFLASH_MODE});
   closeStartWindow();
-  ASSERT_TRUE(play().hasHint || game->waitUntil([] { return gameScreen().hasHint; }));
-  game->tap(*play().hintButton);
-  EXPECT_TRUE(play().hasHint) << "nothing is flashed in yet";
-  game->tap(support::HeadlessStage::centerOf(*play().startText));
+  ASSERT_TRUE(PlayView::hasHint() || game->waitUntil([] { return PlayView::hasHint(); }));
+  game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
+  EXPECT_TRUE(PlayView::hasHint()) << "nothing is flashed in yet";
+  game->tap(support::HeadlessStage::centerOf(*PlayView::startPrompt()));
   game->wait(1s);
-  game->tap(*play().hintButton);
+  game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   game->step();
-  EXPECT_FALSE(play().hasHint);
-  EXPECT_EQ(engine().revealedIdx, engine().listedItemAr[0]);
+  EXPECT_FALSE(PlayView::hasHint());
+  EXPECT_EQ(PlayView::hinted(), PlayView::listed()[0]);
   EXPECT_TRUE(global().ps->emitting());
   game->wait(0.3s);
-  EXPECT_EQ(engine().revealedItem->display->rotation, 0) << "the particle points at it, the item keeps still";
+  EXPECT_EQ(PlayView::hintedItem()->rotation, 0) << "the particle points at it, the item keeps still";
 }
 
 TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {
   startFree({.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE});
   closeStartWindow();
-  const Spotlight& spot = *engine().spotFx;
+  const Spotlight& spot = *PlayView::spotlight();
   EXPECT_EQ(spot.spotCenter(), (platform::Point{412, 300}));
   game->wheel({612, 300}, 20);
   game->drag({700, 300}, {760, 350}, 3);
@@ -258,12 +257,12 @@ TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {
 TEST_F(PlayTest, TheLensWindowFollowsTheFingerAndStaysOnThePicture) {
   startFree({.lens = true});
   closeStartWindow();
-  platform::Sprite& scene = *play().zoomContainer;
+  platform::Sprite& scene = *PlayView::sceneLayer();
   ASSERT_TRUE(scene.clipRect);
   EXPECT_EQ(scene.clipRect->topLeft(), (platform::Point{512, 200}));
   game->drag({612, 300}, {1020, 300}, 6);
   EXPECT_DOUBLE_EQ(scene.clipRect->x, 824);
-  EXPECT_NEAR(play().lens->x, 924, 1);
+  EXPECT_NEAR(PlayView::lens()->x, 924, 1);
   game->wheel({900, 300}, 20);
   game->step();
   const platform::Point corner = scene.localToGlobal({scene.clipRect->x + 200, scene.clipRect->y + 200});

@@ -25,8 +25,8 @@ class RealScenes : public PlayTest {
     robot->findOne();
     game->wait(1.5s);
     support::HeadlessStage::screenshot(picture);
-    robot->findAll(3 * play().MAX_ITEMS);
-    ASSERT_TRUE(robot->waitForWindow(10s)) << engine().totalItems << " left";
+    robot->findAll(3 * PlayView::itemsToFind());
+    ASSERT_TRUE(robot->waitForWindow(10s)) << PlayView::itemsLeft() << " left";
   }
 };
 
@@ -35,12 +35,12 @@ TEST_F(RealScenes, AFreeClassicGameAtTheGateByPicture) {
   EXPECT_EQ(play().selectedPack, 0);
   finishLevel("play-real-gate-picture");
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
-  EXPECT_EQ(engine().missClickCount, 0) << "every tap found what it aimed at";
+  EXPECT_EQ(PlayView::wrongTaps(), 0) << "every tap found what it aimed at";
 }
 
 TEST_F(RealScenes, AChallengingGameAtTheGateByWord) {
   startFree({.find = FindMode::WORD_MODE, .difficulty = Difficulty::CHALLENGE_DIFFICULTY});
-  EXPECT_EQ(play().gameSet, 2);
+  EXPECT_EQ(PlayView::set(), 'B');
   finishLevel("play-real-gate-words");
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
 }
@@ -70,10 +70,10 @@ TEST_F(RealScenes, TheStorysItemHuntAtTheFarmHouse) {
 TEST_F(RealScenes, TrainingPlaysTheGatesFirstSetFromItsPackedAtlas) {
   startFree({.mode = GameMode::DEBUG_MODE});
   EXPECT_EQ(play().selectedPack, 0);
-  EXPECT_EQ(play().MAX_ITEMS, engine().itemCounting);
+  EXPECT_EQ(PlayView::itemsToFind(), PlayView::findables());
   support::HeadlessStage::screenshot("play-real-gate-training");
-  EXPECT_EQ(robot->findAll(3 * play().MAX_ITEMS), play().MAX_ITEMS);
-  EXPECT_EQ(engine().missClickCount, 0);
+  EXPECT_EQ(robot->findAll(3 * PlayView::itemsToFind()), PlayView::itemsToFind());
+  EXPECT_EQ(PlayView::wrongTaps(), 0);
   waitForLevel();
   EXPECT_EQ(play().selectedPack, 1) << "on to the gate's second set";
 }
@@ -88,12 +88,12 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   const std::string background = global().graphicsPath + "HO" + std::to_string(scene) + "_BG.jpg";
   if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
   startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
-  ASSERT_EQ(play().gameSet, set - 'A' + 1);
+  ASSERT_EQ(PlayView::set(), set);
   closeStartWindow();
   game->wait(0.5s);
   closeStartWindow();
   int findables = 0;
-  for (const auto& item : engine().itemHOAr) {
+  for (const auto& item : PlayView::sceneItems()) {
     const bool findable = item->itemType == ItemType::AS_HO_OBJECT_ID || item->itemType == ItemType::AS_MULTIPLE_ID;
     if (!findable || !item->display->showing()) continue;
     ++findables;
@@ -101,10 +101,10 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
         << "scene " << scene << set << ": the " << item->itemName << " is covered or shows no pixel";
   }
   EXPECT_THAT(findables, Gt(set == 'C' ? 19 : 29));
-  robot->findAll(3 * play().MAX_ITEMS);
-  ASSERT_TRUE(robot->waitForWindow(10s)) << "scene " << scene << set << ": " << engine().totalItems << " left";
+  robot->findAll(3 * PlayView::itemsToFind());
+  ASSERT_TRUE(robot->waitForWindow(10s)) << "scene " << scene << set << ": " << PlayView::itemsLeft() << " left";
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
-  EXPECT_EQ(engine().missClickCount, 0) << "scene " << scene << set << ": every tap found what it aimed at";
+  EXPECT_EQ(PlayView::wrongTaps(), 0) << "scene " << scene << set << ": every tap found what it aimed at";
 }
 
 /// The room of each of the strip's three slots, as its picture draws them, inside the brass bead round each.
@@ -149,7 +149,7 @@ TEST_P(EveryBakedSet, ListsEachFindableWithinASlotAsPictureAndAsWords) {
   if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
   startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
   const platform::Rect room = slotRooms()[1];
-  for (const auto& item : engine().itemHOAr) {
+  for (const auto& item : PlayView::sceneItems()) {
     if (item->itemType != ItemType::AS_HO_OBJECT_ID && item->itemType != ItemType::AS_MULTIPLE_ID) continue;
     platform::Sprite picture;
     const auto drawn = std::make_shared<platform::Image>(item->image->texture);
@@ -231,7 +231,7 @@ TEST_P(EveryList, ShowsEachEntryInsideASlot) {
     return std::abs(x - kSlotX) < kSlotWidth / 2 && y > 150 - kSlotHeight / 2 && y < 390 + kSlotHeight / 2;
   };
   int entries = 0;
-  for (const auto& icon : engine().itemUIAr) {
+  for (const auto& icon : PlayView::listPictures()) {
     if (!icon->display->showing() || !icon->image->visible || !onTheStrip(icon->display->bounds())) continue;
     ++entries;
     EXPECT_TRUE(inASlot(icon->display->bounds())) << "the picture of the " << icon->itemName;

@@ -48,10 +48,10 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
   game->wait(1.5s);
   robot->findOne();
   game->wait(1.5s);
-  const std::vector<int> listed = *engine().listedItemAr;
-  const std::vector<int> found = *engine().itemFoundAr;
+  const std::vector<int> listed = PlayView::listed();
+  const std::vector<int> found = PlayView::found();
   const int scene = play().selectedPack;
-  const double clock = play().gameDuration;
+  const double clock = PlayView::timeLeft();
   const int score = scoreManager().totalScore;
   const FindMode find = context().HOMode;
   ASSERT_THAT(found, Not(IsEmpty()));
@@ -61,18 +61,18 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
   EXPECT_EQ(play().selectedPack, scene);
   EXPECT_EQ(context().HOMode, find);
   if (row.keepsLists) {
-    EXPECT_EQ(*engine().listedItemAr, listed);
-    EXPECT_EQ(*engine().itemFoundAr, found);
-    EXPECT_EQ(engine().itemFoundCount, static_cast<int>(found.size()));
-    EXPECT_NEAR(play().gameDuration, clock, 0.5) << "less the fade-in";
+    EXPECT_EQ(PlayView::listed(), listed);
+    EXPECT_EQ(PlayView::found(), found);
+    EXPECT_EQ(PlayView::itemsFound(), static_cast<int>(found.size()));
+    EXPECT_NEAR(PlayView::timeLeft(), clock, 0.5) << "less the fade-in";
     EXPECT_EQ(scoreManager().totalScore, score);
   } else {
-    EXPECT_THAT(*engine().itemFoundAr, IsEmpty());
-    EXPECT_EQ(play().gameDuration, play().totalTime);
+    EXPECT_THAT(PlayView::found(), IsEmpty());
+    EXPECT_EQ(PlayView::timeLeft(), PlayView::clockLength());
   }
   if (!row.keepsLists) return;
   for (const int id : found) {
-    const auto& item = *engine().itemHOAr[static_cast<std::size_t>(id)]->display;
+    const auto& item = PlayView::sceneItem(id);
     EXPECT_LT(item.x, -400) << "a found item stays out of the scene";
   }
 }
@@ -87,15 +87,15 @@ TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
     closeStartWindow();
     robot->findOne();
     game->wait(1.5s);
-    const std::vector<int> found = *engine().itemFoundAr;
-    const double clock = play().gameDuration;
+    const std::vector<int> found = PlayView::found();
+    const double clock = PlayView::timeLeft();
     game->restart();
     continueCampaign(arcade);
     const TGlobalClass& c = context();
     EXPECT_EQ(arcade ? c.currentLevelArcade : c.currentLevelStory, 1) << arcade;
     EXPECT_EQ(play().selectedPack, arcade ? 15 : 4);
-    EXPECT_EQ(*engine().itemFoundAr, found) << arcade;
-    EXPECT_NEAR(play().gameDuration, clock, 0.5) << arcade;
+    EXPECT_EQ(PlayView::found(), found) << arcade;
+    EXPECT_NEAR(PlayView::timeLeft(), clock, 0.5) << arcade;
   }
 }
 
@@ -104,14 +104,14 @@ TEST_F(PlayTest, MendANewCampaignStoppedAtItsFirstSaveGoesOnWithTheLevelsWholeCl
   for (const int scene : {5, 16}) scenes.addPlainScene(scene);
   for (const bool arcade : {true, false}) {
     startCampaign(arcade);
-    const double whole = play().gameDuration;
+    const double whole = PlayView::timeLeft();
     ASSERT_GT(whole, 10);
     game->crashAndRestart();
     continueCampaign(arcade);
-    EXPECT_NEAR(play().gameDuration, whole, 0.5) << arcade;
+    EXPECT_NEAR(PlayView::timeLeft(), whole, 0.5) << arcade;
     closeStartWindow();
     game->wait(0.5s);
-    EXPECT_FALSE(play().gameOver) << arcade;
+    EXPECT_FALSE(PlayView::over()) << arcade;
   }
 }
 

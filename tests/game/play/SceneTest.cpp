@@ -34,7 +34,7 @@ std::vector<FixtureItem> oddScene() {
 TEST_F(PlayTest, ReadsEveryKindOfEntryByItsName) {
   scenes.addScene(1, 'A', oddScene());
   startFree({});
-  const HOClass& rules = engine();
+  const HOClass& rules = PlayView::engine();
   using T = ItemType;
   EXPECT_THAT(
       std::vector(rules.itemTypeAr.begin() + 26, rules.itemTypeAr.end()),
@@ -56,7 +56,7 @@ TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   items.push_back({.name = "curtain,bg", .x = 900, .y = 500});
   scenes.addScene(1, 'A', items);
   startFree({});
-  for (const auto& item : engine().itemHOAr) {
+  for (const auto& item : PlayView::sceneItems()) {
     const PixelPerfectObject& picture = *item->image;
     if (item->listed) {
       EXPECT_EQ(picture.hitMap, nullptr) << item->itemName;
@@ -75,7 +75,7 @@ TEST_F(PlayTest, TrainingShowsEachSilhouetteAtTheSizeOfItsPicture) {
   items[2].width = 200;
   scenes.addScene(1, 'A', items);
   startFree({.mode = GameMode::DEBUG_MODE});
-  const auto& training = dynamic_cast<const HOClassDebug&>(engine());
+  const auto& training = dynamic_cast<const HOClassDebug&>(PlayView::engine());
   ASSERT_EQ(training.itemUIAr2.size(), training.itemUIAr.size());
   for (std::size_t entry = 0; entry < training.itemUIAr.size(); ++entry) {
     const platform::Sprite& picture = *training.itemUIAr[entry]->display;
@@ -92,10 +92,10 @@ TEST_F(PlayTest, MirrorsTheSceneAboutTheMiddleOfThePicture) {
   items[0].width = 100;
   scenes.addScene(1, 'A', items);
   startFree({.mirror = true});
-  const platform::Rect box = engine().itemHOAr[0]->display->globalBounds();
+  const platform::Rect box = PlayView::sceneItem(0).globalBounds();
   EXPECT_DOUBLE_EQ(box.x, 824);
   EXPECT_DOUBLE_EQ(box.x + box.width, 924);
-  for (const auto& icon : engine().itemUIAr) EXPECT_GT(icon->display->scaleX, 0) << "icons are never mirrored";
+  for (const auto& icon : PlayView::listPictures()) EXPECT_GT(icon->display->scaleX, 0) << "icons are never mirrored";
 }
 
 TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {
@@ -115,7 +115,7 @@ TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {
   closeStartWindow();
   robot->findAll(36);
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
-  EXPECT_EQ(engine().missClickCount, 0);
+  EXPECT_EQ(PlayView::wrongTaps(), 0);
 }
 
 TEST_F(PlayTest, SaysThatItsTextsAreUpOnceForEachLevelItBuilds) {

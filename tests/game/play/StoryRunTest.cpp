@@ -101,6 +101,7 @@ class StoryMarathon : public testing::Test {
     RecordProperty("retries", robot->retries);
     RecordProperty("skippedBoards", robot->skippedBoards);
     std::printf("played again after a loss: %d, boards skipped: %d\n", robot->retries, robot->skippedBoards);
+    support::printScores(robot->scores());
   }
 
   support::FixtureScenes scenes;

@@ -9,6 +9,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Image.h"
 #include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/WindowRobot.h"
 
@@ -51,7 +52,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   ASSERT_EQ(current(), &gameScreen());
   closeHelp();
   support::HeadlessStage::screenshot("play-arcade-level-1");
-  game->tap(*gameScreen().pauseButton);
+  game->tap(support::PlayView::button(PlayHud::Role::PAUSEBUTTON_ID));
   EXPECT_EQ(windows().activeState, TWindowState::PAUSE_GAME);
   support::HeadlessStage::screenshot("play-arcade-paused");
   robot->press("MAIN MENU");

@@ -1,14 +1,17 @@
 #include "tests/support/game/LevelRobot.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <stdexcept>
 
 #include "game/match3/Match3Board.h"
 #include "game/match3/Match3Screen.h"
+#include "game/model/ScoreManager.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/PlayView.h"
 
 namespace support {
 namespace {
@@ -43,6 +46,12 @@ game::Screen* current() { return game::global()._gameEngine._currentScreen; }
 
 }  // namespace
 
+void printScores(const std::vector<int>& scores) {
+  std::printf("scores:");
+  for (const int score : scores) std::printf(" %d", score);
+  std::printf("\n");
+}
+
 bool LevelRobot::endsALevel(TWindowState state) { return std::ranges::count(kEndings, state) > 0; }
 
 TWindowState LevelRobot::window() {
@@ -65,21 +74,26 @@ void LevelRobot::stuck(const std::string& where) const {
                            std::to_string(static_cast<int>(window())));
 }
 
+TWindowState LevelRobot::ended(TWindowState state) {
+  scores.push_back(game::scoreManager().totalScore);
+  return state;
+}
+
 TWindowState LevelRobot::playLevel(const Aside& aside) {
-  game::GameScreen& play = game::gameScreen();
+  const game::Screen* play = game::global().gameScreen;
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
-    if (step == kStepsPerLevel) stuck("on scene " + std::to_string(play.selectedPack + 1));
+    if (step == kStepsPerLevel) stuck("on scene " + std::to_string(PlayView::scene()));
     const TWindowState state = window();
-    if (endsALevel(state)) return state;
-    if (current() != &play || game::global()._onFade) return TWindowState::NONE;
+    if (endsALevel(state)) return ended(state);
+    if (current() != play || game::global()._onFade) return TWindowState::NONE;
     if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
       if (tapLogos && finder.findLogo()) {
         stage_.wait(kLogoVanishing);
         continue;
       }
-      finder.findAll(3 * std::max(play.MAX_ITEMS, 1));
+      finder.findAll(3 * std::max(PlayView::itemsToFind(), 1));
       continue;
     }
     finder.lookAtList();
@@ -89,9 +103,8 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
 }
 
 TWindowState LevelRobot::loseLevel() {
-  const game::GameScreen& play = game::gameScreen();
   for (int step = 0;; ++step) {
-    if (step == kStepsPerLevel) stuck("waiting for the clock on scene " + std::to_string(play.selectedPack + 1));
+    if (step == kStepsPerLevel) stuck("waiting for the clock on scene " + std::to_string(PlayView::scene()));
     const TWindowState state = window();
     if (endsALevel(state)) return state;
     if (state == TWindowState::NONE) {
@@ -116,7 +129,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
             " with " + std::to_string(board->totalMoveLeft()) + " moves left");
     }
     const TWindowState state = window();
-    if (endsALevel(state)) return state;
+    if (endsALevel(state)) return ended(state);
     if (current() != board || game::global()._onFade) return TWindowState::NONE;
     if (state == TWindowState::MATCH3_START) {
       windows_.press("START");

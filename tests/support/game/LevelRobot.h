@@ -5,12 +5,16 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 #include "game/windows/TWindowState.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace support {
+
+/// Prints the scores that the levels of a run ended with on one line, so that two runs can be compared.
+void printScores(const std::vector<int>& scores);
 
 class LevelRobot {
  public:
@@ -33,9 +37,13 @@ class LevelRobot {
 
   /// The player taps the studio logo whenever a scene shows it.
   bool tapLogos = true;
+  /// The score as each level or board played ended, in turn, lost ones too: two runs of one seed show the same.
+  std::vector<int> scores;
 
  private:
   bool pressAny(std::initializer_list<const char*> captions);
+  /// Notes the score that a level or board ends with.
+  game::TWindowState ended(game::TWindowState state);
   /// Fails with what the robot saw, and leaves a picture of it in the gallery.
   [[noreturn]] void stuck(const std::string& where) const;
 

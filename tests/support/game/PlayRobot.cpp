@@ -15,6 +15,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
+#include "tests/support/game/PlayView.h"
 
 namespace support {
 namespace {
@@ -95,9 +96,8 @@ struct KnownItem {
 };
 
 std::vector<KnownItem> knownItems() {
-  const game::GameScreen& play = game::gameScreen();
-  const std::string file = "data/graphic/hd/HO" + std::to_string(play.selectedPack + 1) + "_data_" +
-                           std::string(1, "ABC"[play.gameSet - 1]) + ".xml";
+  const std::string file =
+      "data/graphic/hd/HO" + std::to_string(PlayView::scene()) + "_data_" + std::string(1, PlayView::set()) + ".xml";
   std::vector<KnownItem> items;
   for (const platform::Xml& entry : platform::Xml::load(file).children()) {
     const std::string name = entry.textAttribute("name");
@@ -147,7 +147,7 @@ struct PlayRobot::Wanted {
 
 std::vector<platform::Sprite*> PlayRobot::sceneItems() const {
   std::vector<platform::Sprite*> items;
-  const auto& scene = game::gameScreen().zoomContainer;
+  const platform::Sprite* scene = PlayView::sceneLayer();
   if (!scene) return items;
   for (const auto& child : scene->children()) {
     auto* item = dynamic_cast<platform::Sprite*>(child.get());
@@ -158,7 +158,7 @@ std::vector<platform::Sprite*> PlayRobot::sceneItems() const {
 
 std::vector<PlayRobot::Wanted> PlayRobot::wanted() const {
   std::vector<Wanted> entries;
-  const auto& scene = game::gameScreen().zoomContainer;
+  const platform::Sprite* scene = PlayView::sceneLayer();
   // The memorised list is laid out over the scene; every other list stands in the strip on the left.
   const bool memorising = game::playContext().gameMode == game::GameMode::MEMORY_MODE;
   for (const game::PixelPerfectObject* icon : HeadlessStage::showing<game::PixelPerfectObject>()) {
@@ -208,8 +208,7 @@ std::optional<Point> PlayRobot::tapPoint(const platform::Sprite& item) {
 }
 
 bool PlayRobot::bringLensTo(const platform::Sprite& item) {
-  const game::GameScreen& play = game::gameScreen();
-  platform::Sprite& scene = *play.zoomContainer;
+  platform::Sprite& scene = *PlayView::sceneLayer();
   if (!scene.clipRect) return true;
   const platform::Rect window = *scene.clipRect;
   const Point center = item.globalBounds().center();
@@ -229,17 +228,16 @@ bool PlayRobot::tapItem(platform::Sprite& item) {
 }
 
 bool PlayRobot::findOne() {
-  game::GameScreen& play = game::gameScreen();
-  if (!play.ready) return false;
+  if (!PlayView::ready()) return false;
   if (windowOpen()) {
     lookAtList();
     return false;
   }
   const game::GameMode mode = game::playContext().gameMode;
   if (mode == game::GameMode::MEMORYFLASH_MODE) {
-    if (play.startText && play.startText->visible) {
+    if (const game::ExtendTextField* prompt = PlayView::startPrompt()) {
       for (platform::Sprite* item : sceneItems()) decoys_.insert(std::stoi(item->name));
-      hand_.tap(HeadlessStage::centerOf(*play.startText));
+      hand_.tap(HeadlessStage::centerOf(*prompt));
       flashStarted_ = true;
       hand_.wait(1s);
       return true;
@@ -285,7 +283,7 @@ bool PlayRobot::findOne() {
       if (!match || wrong_.contains({entry.word, id})) continue;
       if (!tapItem(*item)) continue;
       // A word that fits more than one thing may have named another: a tapped item that stays in the scene was not it.
-      if (!entry.picture && item->parent() == game::gameScreen().zoomContainer.get()) {
+      if (!entry.picture && item->parent() == PlayView::sceneLayer()) {
         wrong_.insert({entry.word, id});
         listAtMisses_ = findList();
         tapped_.erase(id);
@@ -325,10 +323,10 @@ int PlayRobot::findAll(int atMost) {
 }
 
 void PlayRobot::tapBackground() {
-  const auto& background = game::gameScreen()._background;
+  const platform::Image* background = PlayView::background();
   for (double y = 20; y < game::kStageHeight; y += 37) {
     for (double x = 215; x < game::kStageWidth; x += 41) {
-      if (HeadlessStage::objectAt({x, y}) == background.get()) return hand_.tap({x, y});
+      if (HeadlessStage::objectAt({x, y}) == background) return hand_.tap({x, y});
     }
   }
 }

@@ -14,6 +14,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/TextField.h"
+#include "tests/support/game/PlayView.h"
 
 namespace support {
 namespace {
@@ -101,7 +102,7 @@ std::string RunRobot::levelName() const {
     const bool board = dynamic_cast<const game::Match3Screen*>(current()) != nullptr;
     return (board ? "board " : "level ") + std::to_string(context.currentLevelArcade);
   }
-  return (context.bonusLevel ? "bonus " : "scene ") + std::to_string(game::gameScreen().selectedPack + 1);
+  return (context.bonusLevel ? "bonus " : "scene ") + std::to_string(PlayView::scene());
 }
 
 void RunRobot::leaveForTheMenu() {

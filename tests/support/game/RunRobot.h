@@ -57,6 +57,9 @@ class RunRobot {
   /// Levels and boards played again after a loss.
   int retries = 0;
 
+  /// The score as each level and board played ended, in turn.
+  [[nodiscard]] const std::vector<int>& scores() const { return levels_.scores; }
+
  private:
   [[nodiscard]] std::string levelName() const;
   /// Presses the way on from a level's result, and says whether the game is over.

@@ -22,6 +22,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/Match3Strategy.h"
+#include "tests/support/game/PlayView.h"
 
 namespace support {
 namespace {
@@ -154,8 +155,7 @@ bool StoryRobot::closePage() {
 }
 
 bool StoryRobot::followLesson() {
-  const game::GameScreen& play = game::gameScreen();
-  if (!play.tutoring) return false;
+  if (!PlayView::tutoring()) return false;
   game::TutorialOverlay& lesson = game::windows().tutorial();
   if (closePage()) return true;
   if (lesson.okBtn->showing()) {
@@ -168,7 +168,7 @@ bool StoryRobot::followLesson() {
     return true;
   }
   if (lesson.arrow->showing()) {
-    game_.tap(*play.diaryButton);
+    game_.tap(PlayView::button(game::PlayHud::Role::DIARYICON_ID));
     game_.step();
     return true;
   }

@@ -38,6 +38,9 @@ class StoryRobot {
   int retries = 0;
   int skippedBoards = 0;
 
+  /// The score as each level and board played ended, in turn.
+  [[nodiscard]] const std::vector<int>& scores() const { return levels_.scores; }
+
  private:
   void talk(const std::string& what);
   void playLevel();

@@ -1,0 +1,300 @@
+#include "game/play/LevelEnd.h"
+
+#include <utility>
+
+#include "game/match3/Match3MiniGame.h"
+#include "game/match3/Match3MiniGameArcade.h"
+#include "game/model/Achievement.h"
+#include "game/model/Numbers.h"
+#include "game/model/SaveKeys.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/StarReward.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/play/HOClassClassic.h"
+#include "game/play/HOClassExpress.h"
+#include "game/runtime/DODizaDez.h"
+#include "game/runtime/GALib.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/SoundAsset.h"
+#include "game/screens/DialogScreen.h"
+#include "game/screens/StoryRoute.h"
+#include "game/windows/TWindowDisplay.h"
+
+namespace game {
+namespace {
+
+/// The Survival level that Memory Flash unlocks at, once the level before it is finished.
+constexpr int kFlashUnlockLevel = 8;
+constexpr int kTrainingLists = 45;
+
+bool inClassicFamily(GameMode mode) {
+  return mode == GameMode::CLASSIC_MODE || mode == GameMode::NEGATIVE_MODE || mode == GameMode::HALFBAKED_MODE ||
+         mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
+}
+
+}  // namespace
+
+// The summary window saves the finished level. The stars, the score and the achievements that come with it, before
+// the window or after, go into that same save: a save made in between would be one a crash could stop at.
+void LevelEnd::onLevelComplete() {
+  TGlobalClass& context = playContext();
+  GameScreen& play = play_;
+  const TSaveGame::Together together(saveData());
+  if (context.arcadeMode) {
+    if (context.currentLevelArcade >= context.arcadeLevelCount()) {
+      achievements().arcadeCompleted(scope_, [&play] {
+        const TSaveGame::Together together(saveData());
+        play.openWindow(TWindowState::ARCADE_COMPLETE_ALL);
+        starReward().BonusCheck("Arcade");
+        saveData().save();
+      });
+      return;
+    }
+    countLevelWithoutHint();
+    play.openWindow(context.currentLevelArcade % 10 == 0 ? TWindowState::ARCADE_LEVEL_COMPLETE_ADS
+                                                         : TWindowState::ARCADE_LEVEL_COMPLETE);
+    starReward().BonusCheck("Arcade");
+    return;
+  }
+  if (context.storyMode) {
+    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(global().dialogScreen);
+    play.openWindow(context.currentLevelStory % 10 == 0 ? TWindowState::STORY_LEVEL_COMPLETE_ADS
+                                                        : TWindowState::STORY_LEVEL_COMPLETE);
+    starReward().BonusCheck("Story");
+    return;
+  }
+  const int scenes = context.extrasSceneCount();
+  const bool classicWithBonus =
+      context.gameMode == GameMode::CLASSIC_MODE && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY;
+  const int last = classicWithBonus ? scenes : scenes - 1;
+  // The finished level goes into the profile as leaving play would put it, so that its score is saved with it and a
+  // restart goes on after it.
+  saveOnExit();
+  bookFreeLevelEnd();
+  if (play.selectedPack < last) {
+    AdvancedLevelAndSaveGame(false);
+    if (context.bonusLevel) {
+      if (play.selectedPack == last - 1) {
+        getTrackEvent();
+        play.openWindow(TWindowState::CONGRATULATIONS);
+      } else {
+        play.openWindow(TWindowState::BONUS_LEVEL_COMPLETE);
+      }
+    } else {
+      analytics().TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
+      play.openWindow(TWindowState::LEVEL_COMPLETE);
+    }
+  } else {
+    AdvancedLevelAndSaveGame(true);
+    getTrackEvent();
+    play.openWindow(context.gameMode == GameMode::SURVIVAL_MODE ? TWindowState::LEVEL_COMPLETE
+                                                                : TWindowState::CONGRATULATIONS);
+  }
+  if ((play.selectedPack + 1) % context.ShowAdInterval == 0) global()._bridge->Show3rdPartyAd("Game Extras");
+}
+
+void LevelEnd::getTrackEvent() {
+  switch (playContext().gameMode) {
+    case GameMode::CLASSIC_MODE:
+      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
+    case GameMode::MEMORY_MODE:
+      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
+    case GameMode::MEMORYFLASH_MODE:
+      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
+    default:
+      return;
+  }
+}
+
+void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
+  const TGlobalClass& context = playContext();
+  if (context.inCampaign()) return;
+  TSaveGame& saves = saveData();
+  const GameMode mode = context.gameMode;
+  if (!gameIsComplete) {
+    switch (mode) {
+      case GameMode::CLASSIC_MODE:
+        saves.put(SaveMode::Classic, {Family::selectedPack, Family::hintTimer, Family::gameDuration,
+                                      Family::unusedItemAr, Family::HOMode, Family::gameDifficulty, Family::score});
+        break;
+      case GameMode::MEMORY_MODE:
+        saves.put(SaveMode::Memory, {Family::selectedPack, Family::hintTimer, Family::gameDuration, Family::HOMode,
+                                     Family::gameDifficulty, Family::score});
+        break;
+      case GameMode::SURVIVAL_MODE:
+        saves.put(SaveMode::Survival, {Family::currentLevel, Family::selectedPack, Family::hintTimer,
+                                       Family::gameDuration, Family::unusedItemAr, Family::HOMode, Family::score});
+        break;
+      case GameMode::MEMORYFLASH_MODE:
+        saves.put(SaveMode::MemoryFlash, {Family::selectedPack, Family::gameDifficulty});
+        break;
+      default:
+        break;
+    }
+  } else if (saves.lastPlayer > 0) {
+    TPlayer& slot = saves.currentSlot();
+    if (mode == GameMode::CLASSIC_MODE) slot.classic.started = false;
+    if (mode == GameMode::MEMORY_MODE) {
+      if (context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY && !slot.survivalUnlock) {
+        slot.survivalJustUnlocked = slot.survivalUnlock = true;
+        saves.put({"survivalUnlocked"});
+      }
+      slot.memory.started = false;
+    }
+    if (mode == GameMode::SURVIVAL_MODE) {
+      slot.survival.started = false;
+      saves.put(SaveMode::Survival, {Family::started});
+    }
+  }
+  saves.flush();
+}
+
+void LevelEnd::timeUp() {
+  GameScreen& play = play_;
+  const TGlobalClass& context = playContext();
+  const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
+  if (context.gameMode == GameMode::EXPRESS_MODE) {
+    auto& express = static_cast<HOClassExpress&>(*play._HOClass);
+    express.missCurrentItem();
+    return;
+  }
+  play.gameOver = true;
+  if (context.arcadeMode) {
+    if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+    sounds().playSFX("level_fail");
+    return play.openWindow(TWindowState::ARCADE_LEVEL_FAILED);
+  }
+  if (context.storyMode) {
+    if (bonusOrFlash && context.currentLevelStory >= context.storyLevelCount()) {
+      return play.fadeTo(global().dialogScreen);
+    }
+    if (bonusOrFlash) return play.openWindow(TWindowState::STORY_LEVEL_COMPLETE);
+    sounds().playSFX("level_fail");
+    return play.openWindow(TWindowState::STORY_LEVEL_FAILED);
+  }
+  if (context.bonusLevel) {
+    sounds().playSFX("level_complete");
+    return play.openWindow(play.selectedPack >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
+                                                                : TWindowState::BONUS_LEVEL_COMPLETE);
+  }
+  sounds().playSFX("level_fail");
+  play.openWindow(TWindowState::TIMES_UP);
+}
+
+void LevelEnd::goOn() {
+  GameScreen& play = play_;
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  ++play.currentLevelSurvival;
+  // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
+  if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints_.usingHint())
+    achievements().arcadeLevelCompletedWithoutHint();
+  const GameMode mode = context.gameMode;
+  if (!context.inCampaign() && inClassicFamily(mode) && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
+    context.bonusLevel = !context.bonusLevel;
+  } else if (!context.inCampaign() && mode == GameMode::MEMORY_MODE) {
+    player.memory.score = scoreManager().totalScore;
+  } else if (!context.inCampaign() && mode == GameMode::MEMORYFLASH_MODE) {
+    player.memoryFlash.score = scoreManager().totalScore;
+  } else if (context.arcadeMode) {
+    player.arcade.score = scoreManager().totalScore;
+  } else if (context.storyMode) {
+    player.story.score = scoreManager().totalScore;
+  }
+  play.bonusLevel = context.bonusLevel;
+  const int played = play.selectedPack;
+  if (!context.bonusLevel) ++play.selectedPack;
+  // Training starts over after the last scene of its list.
+  if (mode == GameMode::DEBUG_MODE) play.selectedPack %= kTrainingLists;
+  if (mode == GameMode::SURVIVAL_MODE) {
+    do play.selectedPack = RandomRange(0, kSceneCount - 1);
+    while (play.selectedPack == played);
+  }
+  // Every fifth campaign level is a match-3 board, on a screen of its own.
+  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(global()._match3Arcade);
+  if (context.storyMode) {
+    const int level = context.currentLevelStory;
+    if (Screen* scene = cutSceneBefore(level)) return play.fadeTo(scene);
+    if (level % 5 == 0) {
+      context.gameMode = GameMode::MATCH3_MODE;
+      return play.fadeTo(global()._match3Screen);
+    }
+  }
+  play.fadeTo(&play);
+}
+
+void LevelEnd::bookFreeLevelEnd() {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  if (context.inCampaign()) return;
+  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = scoreManager().totalScore;
+  // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
+  if (context.gameMode == GameMode::SURVIVAL_MODE && play_.currentLevelSurvival + 1 == kFlashUnlockLevel &&
+      !player.memoryFlashUnlock) {
+    context.memoryFlashJustUnlocked = player.memoryFlashJustUnlocked = player.memoryFlashUnlock = true;
+  }
+}
+
+void LevelEnd::startLevel() { levelCounted_ = false; }
+
+void LevelEnd::countLevelWithoutHint() {
+  if (!playContext().arcadeMode || play_.hints_.usingHint() || std::exchange(levelCounted_, true)) return;
+  achievements().arcadeLevelCompletedWithoutHint();
+}
+
+void LevelEnd::saveOnExit() {
+  GameScreen& play = play_;
+  if (!play.ready) return;
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  const auto mode = context.saveMode();
+  if (!mode) return;
+  ModeProgress& progress = player.progress(*mode);
+  const GameMode gameMode = context.gameMode;
+  const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
+  const HOClass& engine = *play._HOClass;
+  const bool done = engine.totalItems <= 0;
+  progress.selectedPack = play.selectedPack;
+  if (context.inCampaign() || !memoryLike) {
+    progress.itemFoundAr = engine.itemFoundAr;
+    progress.listedItemAr = engine.listedItemAr;
+  }
+  if (context.inCampaign()) {
+    progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
+    progress.bonusLevel = context.bonusLevel;
+  } else if (memoryLike) {
+    progress.selectedPack = play.selectedPack + (done ? 1 : 0);
+    progress.gameDifficulty = context.gameDifficulty;
+    if (gameMode == GameMode::MEMORY_MODE) progress.HOMode = context.HOMode;
+  } else {
+    progress.gameDifficulty = context.gameDifficulty;
+    progress.HOMode = context.HOMode;
+    if (gameMode == GameMode::SURVIVAL_MODE) {
+      progress.currentLevel = play.currentLevelSurvival;
+      player.unusedItemAr = context.unusedItemAr;
+    } else {
+      progress.bonusLevel = context.bonusLevel;
+      progress.unusedItemAr = HOClassClassic::poolOf(*mode);
+    }
+  }
+  if (!memoryLike) {
+    progress.gameDuration = play.gameDuration;
+    progress.hintTimer = play.hints_.hintTimer();
+    progress.score = scoreManager().totalScore;
+  }
+  player.classicJustUnlocked = context.classicJustUnlocked;
+  player.memoryJustUnlocked = context.memoryJustUnlocked;
+  player.survivalJustUnlocked = context.survivalJustUnlocked;
+  player.memoryFlashJustUnlocked = context.memoryFlashJustUnlocked;
+  if (context.storyMode) storeStoryPosition(player);
+  saveData().save();
+}
+
+void LevelEnd::kill() {
+  scope_.clear();
+  levelCounted_ = false;
+}
+
+}  // namespace game

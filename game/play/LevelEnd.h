@@ -1,0 +1,45 @@
+// The end of a hidden-object level, beside the play screen and apart from the rules: what a finished level earns and
+// saves and which summary opens, what a level that the clock ends opens, what leaving play stores, and, once the
+// player goes on, where the game goes next: the next scene, a match-3 board, a cut-scene or the ending.
+#pragma once
+
+#include "platform/core/Scope.h"
+
+namespace game {
+
+class GameScreen;
+
+class LevelEnd {
+ public:
+  explicit LevelEnd(GameScreen& play) : play_(play) {}
+
+  /// Every entry of the list is found: books the level in the profile and opens its summary, in one save.
+  void onLevelComplete();
+  /// The clock ran out with nothing in flight.
+  void timeUp();
+  /// The player goes on from the summary: books what the level earned and fades to whatever comes next.
+  void goOn();
+  /// Stores the running level in the current profile, so that it can be continued.
+  void saveOnExit();
+  /// What a finished free level earns in the profile, booked as it ends so that its save holds it: the Memory score,
+  /// and the Memory Flash unlock of the seventh Survival level.
+  void bookFreeLevelEnd();
+  /// An arcade level finished without a hint counts toward PRO as it ends, so that the count is saved with it.
+  void countLevelWithoutHint();
+  /// A level starts with nothing counted: a board may have counted while the play screen was down, and the player
+  /// may have left its summary for the menu instead of going on.
+  void startLevel();
+  /// The analytics event of a finished free game.
+  void getTrackEvent();
+  /// Saves a free game's progress as a level ends, or its end once it is over.
+  void AdvancedLevelAndSaveGame(bool gameIsComplete = false);
+  /// Forgets the level that ended.
+  void kill();
+
+ private:
+  GameScreen& play_;
+  bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
+  platform::Scope scope_;
+};
+
+}  // namespace game

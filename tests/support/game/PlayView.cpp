@@ -1,0 +1,112 @@
+#include "tests/support/game/PlayView.h"
+
+#include <stdexcept>
+
+#include "game/play/GameScreen.h"
+#include "game/play/HOClass.h"
+#include "game/runtime/ExtendTextField.h"
+#include "platform/display/Image.h"
+#include "platform/display/Quad.h"
+
+namespace support {
+namespace {
+
+const game::GameScreen& play() { return game::gameScreen(); }
+
+}  // namespace
+
+const game::HOClass& PlayView::engine() {
+  const game::HOClass* built = play().engine();
+  if (!built) throw std::runtime_error("no level is built");
+  return *built;
+}
+
+bool PlayView::ready() { return play().ready; }
+int PlayView::scene() { return play().selectedPack + 1; }
+char PlayView::set() { return "ABC"[play().set() - 1]; }
+int PlayView::itemsToFind() { return play().itemsToFind(); }
+int PlayView::findables() { return engine().itemCounting; }
+int PlayView::itemsLeft() { return engine().totalItems; }
+int PlayView::itemsFound() { return engine().itemFoundCount; }
+int PlayView::wrongTaps() { return engine().missClickCount; }
+std::vector<int> PlayView::listed() { return *engine().listedItemAr; }
+std::vector<int> PlayView::found() { return *engine().itemFoundAr; }
+
+std::vector<const game::HOObjects*> PlayView::sceneItems() {
+  std::vector<const game::HOObjects*> items;
+  for (const auto& item : engine().itemHOAr) items.push_back(item.get());
+  return items;
+}
+
+const platform::Sprite& PlayView::sceneItem(int id) {
+  return *engine().itemHOAr.at(static_cast<std::size_t>(id))->display;
+}
+
+platform::Sprite* PlayView::sceneLayer() { return const_cast<platform::Sprite*>(play().scene()); }
+const platform::Image* PlayView::background() { return play().background(); }
+
+std::vector<const game::HOObjects*> PlayView::listPictures() {
+  std::vector<const game::HOObjects*> pictures;
+  for (const auto& icon : engine().itemUIAr) pictures.push_back(icon.get());
+  return pictures;
+}
+
+std::vector<const game::ExtendTextField*> PlayView::listWords() {
+  std::vector<const game::ExtendTextField*> words;
+  for (const auto& entry : engine().itemTextUIAr) words.push_back(entry.get());
+  return words;
+}
+
+std::vector<int> PlayView::picturesOnShow() {
+  std::vector<int> shown;
+  for (const auto& icon : engine().itemUIAr) {
+    if (icon->displayed && !icon->itemIsFound) shown.push_back(icon->itemIdx);
+  }
+  return shown;
+}
+
+bool PlayView::hasHint() { return play().hints().hasHint(); }
+double PlayView::hintTimer() { return play().hints().hintTimer(); }
+double PlayView::recoverTime() { return play().hints().recoverTime(); }
+
+std::optional<int> PlayView::hinted() {
+  if (!engine().revealedItem) return std::nullopt;
+  return engine().revealedIdx;
+}
+
+const platform::Sprite* PlayView::hintedItem() {
+  return engine().revealedItem ? engine().revealedItem->display.get() : nullptr;
+}
+
+const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
+
+platform::Image& PlayView::button(game::PlayHud::Role role) { return play().hud().button(role); }
+
+const game::ExtendTextField* PlayView::startPrompt() {
+  const game::PlayHud& hud = play().hud();
+  return hud.built() && hud.startText().visible ? &hud.startText() : nullptr;
+}
+
+bool PlayView::tutoring() { return play().tutoring; }
+bool PlayView::usingHint() { return play().hints().usingHint(); }
+bool PlayView::penaltyShows() { return play().hud().penaltyShows(); }
+const platform::Image* PlayView::lens() { return play().lens.get(); }
+
+double PlayView::timeLeft() { return play().gameDuration; }
+double PlayView::clockLength() { return play().totalTime; }
+bool PlayView::over() { return play().gameOver; }
+int PlayView::survivalLevel() { return play().currentLevelSurvival; }
+
+void PlayView::setTimeLeft(double seconds) { game::gameScreen().gameDuration = seconds; }
+void PlayView::setSurvivalLevel(int level) { game::gameScreen().currentLevelSurvival = level; }
+
+void PlayView::spendHint() {
+  game::GameScreen& screen = game::gameScreen();
+  screen.hints_.useHint();
+  screen.hud_.showHintReady(false);
+  screen.drawMeters();
+}
+
+void PlayView::forgetHint() { game::gameScreen()._HOClass->revealedItem = nullptr; }
+
+}  // namespace support
