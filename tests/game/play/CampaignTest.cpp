@@ -135,16 +135,16 @@ class SurvivalRestarted : public Campaign, public testing::WithParamInterface<bo
 TEST_P(SurvivalRestarted, MendSurvivalGoesOnToTheNextLevelFromItsSummary) {
   const bool crash = GetParam();
   startFree({.mode = GameMode::SURVIVAL_MODE});
-  play().currentLevelSurvival = 3;
-  const int scene = play().selectedPack;
+  PlayView::setSurvivalLevel(3);
+  const int scene = PlayView::scene();
   finishLevel();
   crash ? game->crashAndRestart() : game->restart();
   continueFree({.mode = GameMode::SURVIVAL_MODE});
-  EXPECT_EQ(play().currentLevelSurvival, 4);
-  EXPECT_NE(play().selectedPack, scene);
+  EXPECT_EQ(PlayView::survivalLevel(), 4);
+  EXPECT_NE(PlayView::scene(), scene);
   game->restart();
   continueFree({.mode = GameMode::SURVIVAL_MODE});
-  EXPECT_EQ(play().currentLevelSurvival, 4) << "the level under way keeps its number";
+  EXPECT_EQ(PlayView::survivalLevel(), 4) << "the level under way keeps its number";
 }
 
 INSTANTIATE_TEST_SUITE_P(AfterACrashOrAQuit, SurvivalRestarted, testing::Bool(),
