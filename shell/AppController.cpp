@@ -7,6 +7,7 @@
 #include "shell/ALSettings.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 namespace {
@@ -84,7 +85,7 @@ void AppController::simulateBackButton() {
 
 void AppController::useContext(std::shared_ptr<AppContext> newContext) {
   context = newContext;
-  QVGameWrapper::ctx = newContext;
+  shell::context().ctx = newContext;
   gameWrapper->sendPlatformToGame(std::move(newContext));
 }
 
@@ -114,7 +115,7 @@ void AppController::quitGame() {
 }
 
 void AppController::showMoreGames(const std::string& /*catName*/, const std::string& newBaseUrl) {
-  if (ALSettings::has("hua")) {
+  if (settings().has("hua")) {
     try {
       if (!hooks().showVendorMoreGames) throw std::runtime_error("no vendor page");
       return hooks().showVendorMoreGames();
@@ -162,7 +163,7 @@ void AppController::onDeactivate() {
 
 void AppController::onActivate() {
   if (isStageActive_) return;
-  if (context->wrapperTapToResume && !ALSettings::is("stg", "noScaleForced")) {
+  if (context->wrapperTapToResume && !settings().is("stg", "noScaleForced")) {
     log("showing 'tap to resume' overlay", 0);
     if (!resumeOverlaySprite_) makeResumeOverlay();
     stage.addChild(resumeOverlaySprite_);
@@ -185,7 +186,7 @@ void AppController::activateGame() {
 }
 
 void AppController::makeResumeOverlay() {
-  const bool landscape = QVGameWrapper::ORIENTATION == "landscape";
+  const bool landscape = shell::context().ORIENTATION == "landscape";
   const double width = landscape ? kDesignLong : kDesignShort;
   const double height = landscape ? kDesignShort : kDesignLong;
   resumeOverlaySprite_ = std::make_shared<platform::Sprite>();

@@ -13,6 +13,7 @@
 #include "shell/GameWrapper.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 
@@ -61,7 +62,7 @@ Value rewardPassThrough(std::string_view name, const List& args) {
   return handOn(name, args);
 }
 
-adservices::IRewardAdManager* rewards() { return QVGameWrapper::rewardAdManager.get(); }
+adservices::IRewardAdManager* rewards() { return shell::context().rewardAdManager.get(); }
 
 }  // namespace
 
@@ -104,7 +105,7 @@ const std::vector<GameWrapper::Call>& GameWrapper::calls() {
       // Without downloads every file is the one shipped with the app.
       return Value(hooks().filePath ? hooks().filePath(text(a, 0)) : text(a, 0)); }},
     {"getConfigVariable", "t", 1, [](GameWrapper&, const List& a) {
-      const auto variable = GameConfig::get(text(a, 0));
+      const auto variable = variables().get(text(a, 0));
       return variable ? Value(*variable) : Value(); }},
     {"isRewardedVideoAvailable", "tttt", 0, [](GameWrapper&, const List& a) {
       textDebug("GameWrapper:isRewardedVideoAvailable");

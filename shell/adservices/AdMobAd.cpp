@@ -2,12 +2,13 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
 
 void AdMobAd::start() {
-  unitId_ = ALSettings::getSetting("adm").value_or("");
+  unitId_ = settings().getSetting("adm").value_or("");
   if (wantSdk("sdk.admob")) {
     ask("init", {unitId_});
   } else {

@@ -2,6 +2,7 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
@@ -10,7 +11,7 @@ void GameHouseAd::start() {
     textDebug("GameHouse is not supported on this device");
     return;
   }
-  ask("create", {ALSettings::getSetting("gho").value_or("")});
+  ask("create", {settings().getSetting("gho").value_or("")});
   ask("startRequestingInterstitials");
   noteEvents({"adReceived", "adFailed", "adOpened", "adClosed", "leftApplication"});
   registerForInterstitials();

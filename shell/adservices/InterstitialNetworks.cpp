@@ -2,6 +2,7 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 namespace {
@@ -9,7 +10,7 @@ namespace {
 using List = platform::Value::List;
 using Calls = std::vector<std::pair<std::string, List>>;
 
-std::string value(std::string_view key) { return ALSettings::getSetting(key).value_or(""); }
+std::string value(std::string_view key) { return settings().getSetting(key).value_or(""); }
 
 }  // namespace
 
@@ -22,7 +23,7 @@ const std::vector<InterstitialRow>& interstitialRows() {
      "", "showInterstitial", [](const std::string&) { return List{}; }, true,
      {"failed"}, {"fetchFailed"}},
     {"adb", "adbudiz",    "sdk.adbuddiz",
-     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + ALSettings::applicationId}}}; },
+     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + settings().applicationId}}}; },
      "", "showAd", [](const std::string&) { return List{}; }, false,
      {"didFailToShowAd"}, {}},
     {"cbi", "chartboost", "sdk.chartboost",

@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
@@ -27,19 +28,18 @@ void MediaBrixAd::log(const std::string& line) const { textDebug("MediaBrix : " 
 
 void MediaBrixAd::init() {
   networkName = "mediabrix";
-  const auto id = ALSettings::getSubSetting("mbr", "appID");
+  const auto id = settings().getSubSetting("mbr", "appID");
   if (!id) {
-    appID = ALSettings::getSetting("mbr").value_or("");
+    appID = settings().getSetting("mbr").value_or("");
   } else {
     appID = *id;
-    achievementText = ALSettings::getSubSetting("mbr", "achievementText").value_or("");
-    rewardText = ALSettings::getSubSetting("mbr", "rewardText").value_or("");
-    supportMode = ALSettings::getSubSetting("mbr", "mode").value_or("");
+    achievementText = settings().getSubSetting("mbr", "achievementText").value_or("");
+    rewardText = settings().getSubSetting("mbr", "rewardText").value_or("");
+    supportMode = settings().getSubSetting("mbr", "mode").value_or("");
     rescueTitle = achievementText;
     rescueText = rewardText;
-    if (const auto title = ALSettings::getSubSetting("mbr", "helpTitle"); title && !title->empty())
-      rescueTitle = *title;
-    if (const auto text = ALSettings::getSubSetting("mbr", "helpText"); text && !text->empty()) rescueText = *text;
+    if (const auto title = settings().getSubSetting("mbr", "helpTitle"); title && !title->empty()) rescueTitle = *title;
+    if (const auto text = settings().getSubSetting("mbr", "helpText"); text && !text->empty()) rescueText = *text;
   }
   setVars();
   on("onStarted", [this](const std::string&) { onStarted(); });

@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/AdServices.h"
 
@@ -86,10 +87,10 @@ void RewardAdManager::updateText() {
   replaced(texts_.title, kDefaultTitle);
   replaced(texts_.offer, kDefaultOffer);
   replaced(texts_.confirmation, kDefaultConfirmation);
-  if (const auto title = ALSettings::getSubSetting("mbr", "achievementText"); title && texts_.title == kDefaultTitle) {
+  if (const auto title = settings().getSubSetting("mbr", "achievementText"); title && texts_.title == kDefaultTitle) {
     texts_.title = *title;
   }
-  if (const auto offer = ALSettings::getSubSetting("mbr", "rewardText"); offer && texts_.offer == kDefaultOffer) {
+  if (const auto offer = settings().getSubSetting("mbr", "rewardText"); offer && texts_.offer == kDefaultOffer) {
     texts_.offer = *offer;
   }
   textDebug("Updating Text.  Video Title:" + texts_.title);

@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
 #include "shell/adservices/Kestrum.h"
@@ -17,7 +18,7 @@ constexpr const char* kFirstNeutral = "firstNeutral";
 
 std::string orNull(const Optional& text) { return text.value_or("null"); }
 Value valueOf(const Optional& text) { return text ? Value(*text) : Value(); }
-Optional sub(std::string_view name) { return ALSettings::getSubSetting("vyk", name); }
+Optional sub(std::string_view name) { return settings().getSubSetting("vyk", name); }
 
 }  // namespace
 

@@ -11,6 +11,7 @@
 #include "shell/DebugLog.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/services/DeviceSharedObject.h"
 #include "shell/services/FileStorage.h"
 #include "shell/services/NIDU.h"
@@ -41,11 +42,12 @@ using platform::Value;
 
 constexpr const char* kDolbyExtension = "device.dolbyAudio";
 
-/// What the hooks listen with; it lasts as long as the installation.
-platform::Scope& wiring() {
-  static platform::Scope scope;
-  return scope;
-}
+/// What the hooks listen with; it lasts as long as the run.
+struct Wiring {
+  platform::Scope scope;
+};
+
+platform::Scope& wiring() { return shell::context().held<Wiring>().scope; }
 
 /// A callback that a game handed over, as a client's callback.
 std::function<void(const Value&)> relay(const Value& callback) {
@@ -59,23 +61,8 @@ const Value& at(const Value::List& args, std::size_t i) {
   return i < args.size() ? args[i] : none;
 }
 
-void forgetPreviousRun() {
-  wiring().clear();
-  DeviceSharedObject::forgetRun();
-  QVGameDataAPI::reset();
-  QVCoinsAPI::reset();
-  TrackingManager::reset();
-  ReferralExtension::reset();
-  QVNotifyExtension::reset();
-  GameServicesManager::REFERENCE.reset();
-  RetentionManager::reset();
-  QuickLaunchManager::reset();
-  EasyPushNotificationManager::reset();
-  SharingManager::INSTANCE.reset();
-}
-
 void notifyGame(const std::string& notice) {
-  if (QVGameWrapper::appController) QVGameWrapper::appController->gameWrapper->notifyGame(notice);
+  if (shell::context().appController) shell::context().appController->gameWrapper->notifyGame(notice);
 }
 
 void checkOverlays(const std::string& location) {
@@ -91,20 +78,20 @@ void installDeviceRecord(ServiceHooks& hooks) {
     record.offlineEvent.connect(wiring(), std::move(offline));
   };
   hooks.readDeviceRecord = [](const std::string& name) {
-    return DeviceSharedObject::instance ? DeviceSharedObject::instance->get(name) : Value();
+    return DeviceSharedObject::instance() ? DeviceSharedObject::instance()->get(name) : Value();
   };
   hooks.writeDeviceRecord = [](const std::string& name, Value value) {
-    if (DeviceSharedObject::instance) DeviceSharedObject::instance->set(name, std::move(value));
+    if (DeviceSharedObject::instance()) DeviceSharedObject::instance()->set(name, std::move(value));
   };
   hooks.dumpDeviceRecord = [] {
-    if (DeviceSharedObject::instance) {
-      DeviceSharedObject::instance->dump();
+    if (DeviceSharedObject::instance()) {
+      DeviceSharedObject::instance()->dump();
     } else {
       textDebug("Dump: there is no device record in this run.");
     }
   };
   hooks.flushDeviceRecord = [] {
-    if (DeviceSharedObject::instance) DeviceSharedObject::instance->flush();
+    if (DeviceSharedObject::instance()) DeviceSharedObject::instance()->flush();
   };
 }
 
@@ -127,12 +114,12 @@ void installGameData(ServiceHooks& hooks) {
     const std::string appId = text(a, 0);
     QVCoinsAPI::getCurrencySchemas();
     QVCoinsAPI::loginFromDevice(NIDU::getNIDU(), at(a, 1).asInt());
-    QVCoinsAPI::onAuth = [appId](const Value&) { QVCoinsAPI::grantAppInstall(appId); };
+    QVCoinsAPI::state().onAuth = [appId](const Value&) { QVCoinsAPI::grantAppInstall(appId); };
     return Value();
   };
-  hooks.calls["coinsGetLoggedIn"] = [](const Value::List&) { return Value(QVCoinsAPI::loggedIn); };
+  hooks.calls["coinsGetLoggedIn"] = [](const Value::List&) { return Value(QVCoinsAPI::state().loggedIn); };
   hooks.calls["coinsGetUsername"] = [](const Value::List&) {
-    return Value(QVCoinsAPI::loggedIn ? QVCoinsAPI::username : std::string("Guest"));
+    return Value(QVCoinsAPI::state().loggedIn ? QVCoinsAPI::state().username : std::string("Guest"));
   };
   hooks.calls["coinsGrant"] = [](const Value::List& a) {
     QVCoinsAPI::grantCurrency(text(a, 0), at(a, 1).asInt(), text(a, 2), text(a, 3), relay(at(a, 4)), relay(at(a, 5)));
@@ -191,25 +178,25 @@ void installTracking(ServiceHooks& hooks) {
 
 void installGameServices(ServiceHooks& hooks) {
   hooks.createGameServices = []() -> std::shared_ptr<IGameServicesAPI> {
-    GameServicesManager::REFERENCE = std::make_shared<GameServicesManager>();
-    if (ALSettings::has("lts")) LootsieService::create();
-    if (ALSettings::has("sem")) {
+    GameServicesManager::REFERENCE() = std::make_shared<GameServicesManager>();
+    if (settings().has("lts")) LootsieService::create();
+    if (settings().has("sem")) {
       try {
         SessionMService::create([] {
-          if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd("main_menu", true);
+          if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->showAd("main_menu", true);
         });
       } catch (const std::exception&) {
         textDebug("Error creating SessionMService");
       }
     }
-    if (ALSettings::has("goo")) GooglePlayGameService::create(notifyGame);
-    if (ALSettings::has("agc")) AmazonGameCircleService::create();
-    return GameServicesManager::REFERENCE;
+    if (settings().has("goo")) GooglePlayGameService::create(notifyGame);
+    if (settings().has("agc")) AmazonGameCircleService::create();
+    return GameServicesManager::REFERENCE();
   };
   // The host holds the composite, so the portal is found inside it by its name.
   hooks.toggleRewardTimer = [](bool on) {
-    if (!GameServicesManager::REFERENCE) return;
-    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE->provider("lootsie"))) {
+    if (!GameServicesManager::REFERENCE()) return;
+    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE()->provider("lootsie"))) {
       portal->toggleTimer(on);
     }
   };
@@ -245,10 +232,7 @@ void installRetention(ServiceHooks& hooks) {
 
 }  // namespace
 
-void uninstallServices() { forgetPreviousRun(); }
-
 void installServices(ServiceHooks& hooks) {
-  forgetPreviousRun();
   installTracking(hooks);
   installDeviceRecord(hooks);
   installGameData(hooks);

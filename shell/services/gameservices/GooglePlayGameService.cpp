@@ -3,6 +3,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
 namespace shell::services {
@@ -37,7 +38,7 @@ platform::Value GooglePlayGameService::ask(const std::string& name, const platfo
 }
 
 platform::Value GooglePlayGameService::mapped(const std::string& id) {
-  const auto google = ALSettings::getSubSetting("goo", id);
+  const auto google = settings().getSubSetting("goo", id);
   return google ? platform::Value(*google) : platform::Value();
 }
 
