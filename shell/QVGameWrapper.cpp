@@ -1,6 +1,5 @@
 #include "shell/QVGameWrapper.h"
 
-#include <array>
 #include <chrono>
 
 #include "platform/core/Log.h"
@@ -15,6 +14,7 @@
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace shell {
 namespace {
@@ -27,25 +27,6 @@ constexpr int kAppStartedStat = 1;
 constexpr int kDeviceStat = 36;
 constexpr int kTestNotification = 100;
 constexpr double kTestNotificationDelay = 30;
-
-struct AdapterRow {
-  std::string_view key;
-  std::string_view failure;
-};
-
-// In the order they are made; each registers itself with the ad managers, which come first.
-constexpr std::array<AdapterRow, 20> kAdapters = {{
-    {"pmp", "Error setting up MoPub Poststitial"},  {"adm", "Error setting up admob newtork"},
-    {"mbr", "Error setting up mediaBrix newtork"},  {"adc", "Error setting up AdColony Network"},
-    {"hyp", "Error setting up HyprMX Network"},     {"ssa", "Error setting up Supersonic Network"},
-    {"aps", "Error setting up AppSponsor Network"}, {"apn", "Error setting up appnext ad"},
-    {"loo", "Error setting up LoopMe newtork"},     {"trv", "Error setting up testRewardVideoManager"},
-    {"hua", "Error setting up HualeAd newtork"},    {"xpl", "Error setting up Xplode newtork"},
-    {"adb", "Error setting up adbuddiz newtork"},   {"fus", "Error setting up fuseboxAd"},
-    {"gho", "Error setting up gamehouse newtork"},  {"vun", "Error setting up vungle newtork"},
-    {"lov", "Error setting up applovin newtork"},   {"cbi", "Error setting up chartboost ad newtork"},
-    {"zap", "Error setting up heyzapad newtork"},   {"mco", "Error setting up mobilecore newtork"},
-}};
 
 std::string rawContext() { return settings().getSetting("ctx").value_or(""); }
 
@@ -150,14 +131,15 @@ void QVGameWrapper::createAdManagers() {
 }
 
 void QVGameWrapper::createAdapters() {
-  for (const AdapterRow& adapter : kAdapters) {
-    if (!settings().has(adapter.key)) continue;
-    const auto create = hooks().createAdapter.find(std::string(adapter.key));
+  // Each registers itself with the ad managers, which come first.
+  for (const adservices::AdNetworkRow& network : adservices::kAdNetworks) {
+    if (!settings().has(network.key)) continue;
+    const auto create = hooks().createAdapter.find(std::string(network.key));
     if (create == hooks().createAdapter.end()) continue;
     try {
       create->second();
     } catch (const std::exception&) {
-      textDebug(adapter.failure);
+      textDebug(network.failure);
     }
   }
 }

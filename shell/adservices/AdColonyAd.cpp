@@ -7,12 +7,12 @@
 
 namespace shell::adservices {
 
-AdColonyAd::AdColonyAd() : AdNetworkBase("adcolony") { supportsRewardedVideo = true; }
+AdColonyAd::AdColonyAd() : AdNetworkBase(adNetwork("adc")) { supportsRewardedVideo = true; }
 
 void AdColonyAd::start() {
   appId_ = settings().getSubSetting("adc", "appID").value_or("");
   rewardZone_ = settings().getSubSetting("adc", "rewardZone").value_or("");
-  if (wantSdk("sdk.adcolony")) {
+  if (wantSdk()) {
     // The reward comes as a status code "...V4VCReward|true|..."; other codes are notices.
     onOther([](const std::string& code, const std::string&) {
       if (code.find("V4VCReward") == std::string::npos) {

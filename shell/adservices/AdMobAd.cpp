@@ -9,7 +9,7 @@ namespace shell::adservices {
 
 void AdMobAd::start() {
   unitId_ = settings().getSetting("adm").value_or("");
-  if (wantSdk("sdk.admob")) {
+  if (wantSdk()) {
     ask("init", {unitId_});
   } else {
     textDebug("AdMob is not supported on this device");

@@ -8,7 +8,7 @@
 namespace shell::adservices {
 
 void FuseBoxAd::start() {
-  needSdk("sdk.fuse");
+  needSdk();
   ask("startSession", {settings().getSetting("fus").value_or("")});
   on("sessionStarted", [this](const std::string&) { isReady = true; });
   on("adNotAvailable", [this](const std::string&) { backupGuard(); });

@@ -7,7 +7,7 @@
 namespace shell::adservices {
 
 void GameHouseAd::start() {
-  if (!wantSdk("sdk.gamehouse")) {
+  if (!wantSdk()) {
     textDebug("GameHouse is not supported on this device");
     return;
   }

@@ -8,7 +8,7 @@
 
 namespace shell::adservices {
 
-HyprMX::HyprMX() : AdNetworkBase("hyprmx") { supportsRewardedVideo = true; }
+HyprMX::HyprMX() : AdNetworkBase(adNetwork("hyp")) { supportsRewardedVideo = true; }
 
 void HyprMX::start() {
   hyprmxExtension_ = std::make_unique<HyprMXExtension>();

@@ -1,7 +1,9 @@
 #include "shell/adservices/InstallAds.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Runtime.h"
@@ -11,6 +13,7 @@
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdColonyAd.h"
 #include "shell/adservices/AdMobAd.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/ApplovinAd.h"
 #include "shell/adservices/FuseBoxAd.h"
@@ -56,32 +59,24 @@ struct Mediation {
   platform::Scope scope;
 };
 
-struct AdapterRow {
-  std::string_view key;
-  std::function<std::shared_ptr<AdNetworkBase>()> make;
-};
-
 template <class Adapter>
 std::shared_ptr<AdNetworkBase> made() {
   return AdNetworkBase::make<Adapter>();
 }
 
-/// Every adapter by the settings key that switches it on.
-const std::vector<AdapterRow>& adapterRows() {
-  static const std::vector<AdapterRow> rows = [] {
-    std::vector<AdapterRow> all = {
-        {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
-        {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
-        {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
-        {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
-        {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
-    };
-    for (const InterstitialRow& row : interstitialRows()) {
-      all.push_back({row.key, [&row] { return AdNetworkBase::make<InterstitialNetwork>(row); }});
-    }
-    return all;
-  }();
-  return rows;
+/// The adapter of a network of the table: its own, or else the one that serves the networks differing only in data.
+std::shared_ptr<AdNetworkBase> makeAdapter(const AdNetworkRow& network) {
+  using Make = std::shared_ptr<AdNetworkBase> (*)();
+  static const std::map<std::string_view, Make> kOwn = {
+      {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
+      {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
+      {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
+      {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
+      {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
+  };
+  if (const auto own = kOwn.find(network.key); own != kOwn.end()) return own->second();
+  if (const InterstitialRow* row = interstitialRow(network.key)) return AdNetworkBase::make<InterstitialNetwork>(*row);
+  throw std::logic_error("the ad network " + std::string(network.key) + " has no adapter");
 }
 
 void offerSimulation(Mediation& mediation) {
@@ -185,9 +180,9 @@ void installAds(ServiceHooks& hooks) {
     offerSimulation(*mediation);
     return makeManagers(*mediation, connector);
   };
-  for (const AdapterRow& row : adapterRows()) {
-    hooks.createAdapter[std::string(row.key)] = [weak = std::weak_ptr(mediation), &row] {
-      auto adapter = row.make();
+  for (const AdNetworkRow& network : kAdNetworks) {
+    hooks.createAdapter[std::string(network.key)] = [weak = std::weak_ptr(mediation), &network] {
+      auto adapter = makeAdapter(network);
       if (const auto kept = weak.lock()) kept->adapters.push_back(std::move(adapter));
     };
   }

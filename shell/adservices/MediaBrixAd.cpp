@@ -10,10 +10,10 @@
 
 namespace shell::adservices {
 
-MediaBrixAd::MediaBrixAd() : AdNetworkBase("") { supportsRewardedVideo = true; }
+MediaBrixAd::MediaBrixAd() : AdNetworkBase(adNetwork("mbr"), true) { supportsRewardedVideo = true; }
 
 void MediaBrixAd::start() {
-  needSdk("sdk.mediabrix");
+  needSdk();
   registerForRewardedVideo();
   init();
 }
@@ -27,7 +27,7 @@ MediaBrixAd::~MediaBrixAd() {
 void MediaBrixAd::log(const std::string& line) const { textDebug("MediaBrix : " + line); }
 
 void MediaBrixAd::init() {
-  networkName = "mediabrix";
+  networkName = network().network;
   const auto id = settings().getSubSetting("mbr", "appID");
   if (!id) {
     appID = settings().getSetting("mbr").value_or("");

@@ -13,7 +13,7 @@ constexpr std::string_view kShowError = "OFFERWALL_SHOW_ERROR";
 }  // namespace
 
 void MobileCoreAd::start() {
-  needSdk("sdk.mobilecore");
+  needSdk();
   onOther([](const std::string& code, const std::string& level) {
     textDebug("MobileCore status:" + code);
     textDebug("MobileCore level:" + level);

@@ -8,10 +8,10 @@
 
 namespace shell::adservices {
 
-SupersonicAd::SupersonicAd() : AdNetworkBase("supersonic") { supportsRewardedVideo = true; }
+SupersonicAd::SupersonicAd() : AdNetworkBase(adNetwork("ssa")) { supportsRewardedVideo = true; }
 
 void SupersonicAd::start() {
-  needSdk("sdk.supersonic");
+  needSdk();
   ask("initialize");
   askAdvertisingId(scope, [this](const std::string& id) { onAdvertisingId(id); });
 }

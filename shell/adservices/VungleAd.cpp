@@ -7,10 +7,10 @@
 
 namespace shell::adservices {
 
-VungleAd::VungleAd() : AdNetworkBase("vungle") { supportsRewardedVideo = true; }
+VungleAd::VungleAd() : AdNetworkBase(adNetwork("vun")) { supportsRewardedVideo = true; }
 
 void VungleAd::start() {
-  if (wantSdk("sdk.vungle")) {
+  if (wantSdk()) {
     ask("init", {platform::Value::List{settings().getSetting("vun").value_or("")}});
     ask("allowBackKeyInIncentivizedAds", {true});
   } else {

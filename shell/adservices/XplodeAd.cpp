@@ -7,7 +7,7 @@
 namespace shell::adservices {
 
 void XplodeAd::start() {
-  needSdk("sdk.xplode");
+  needSdk();
   const std::string handle = settings().getSubSetting("xpl", "appHandle").value_or("");
   // The handle names the app to the network; it is written as present or not, never its value.
   textDebug(handle.empty() ? "Xplode app handle: none" : "Xplode app handle: given");
