@@ -5,6 +5,7 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Window.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
@@ -68,7 +69,7 @@ void AppController::onMainKeyDown(platform::KeyEvent& event) {
   textDebug("API has game handles back button variable");
   if (api.get("gameHandlesBackButton").asBool()) {
     textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
-    gameWrapper->apiProxy->notifyGame("qvUserPressedBackButton");
+    gameWrapper->apiProxy->notifyGame(protocol::CONTAINER_BACK_BUTTON_PRESSED);
     event.defaultPrevented = true;
     event.stopped = true;
     return;
@@ -98,14 +99,14 @@ void AppController::setDesktopContext() { useContext(AppContext::desktopContext(
 void AppController::pauseGame() {
   track("GameDeactivate");
   gameWrapper->checkForPackages = true;
-  notifyGame("qvwGamePausing");
+  notifyGame(protocol::CONTAINER_GAME_PAUSING);
   rewardTimer(false);
 }
 
 void AppController::resumeGame() {
   track("GameReactivate");
   platform::setKeepAwake(true);
-  notifyGame("qvwGameResumed");
+  notifyGame(protocol::CONTAINER_GAME_RESUMED);
   rewardTimer(true);
 }
 
@@ -128,7 +129,7 @@ void AppController::showMoreGames(const std::string& /*catName*/, const std::str
   if (page)
     hooks().showMoreGamesPage(newBaseUrl.empty() ? context->moreGamesBaseURL : newBaseUrl,
                               [this] { closeMoreGames(); });
-  notifyGame("qvwMoreGamesShowing");
+  notifyGame(protocol::CONTAINER_MORE_GAMES_SHOWING);
   gameWrapper->reportGameState("more_games");
   // Without a page to show, the game is not left waiting for one to close.
   if (!page) closeMoreGames();
@@ -137,7 +138,7 @@ void AppController::showMoreGames(const std::string& /*catName*/, const std::str
 void AppController::closeMoreGames() {
   showingMoreGames_ = false;
   if (hooks().removeMoreGamesPage) hooks().removeMoreGamesPage();
-  notifyGame("qvwMoreGamesDismissed");
+  notifyGame(protocol::CONTAINER_MORE_GAMES_DISMISSED);
   gameWrapper->reportGameState("main_menu");
 }
 
@@ -170,7 +171,7 @@ void AppController::onActivate() {
   } else {
     textDebug("sending resume commmand to game");
     pendingResume_ = platform::clock().after(scope_, kResumeDelay, [this] {
-      notifyGame("qvwGameResumed");
+      notifyGame(protocol::CONTAINER_GAME_RESUMED);
       rewardTimer(true);
       if (hooks().overlaysActivated) hooks().overlaysActivated();
     });
@@ -181,7 +182,7 @@ void AppController::onActivate() {
 void AppController::activateGame() {
   log("sending resume commmand to game", 0);
   resumeOverlaySprite_->removeFromParent();
-  notifyGame("qvwGameResumed");
+  notifyGame(protocol::CONTAINER_GAME_RESUMED);
   rewardTimer(true);
 }
 
@@ -200,8 +201,8 @@ void AppController::makeResumeOverlay() {
 }
 
 void AppController::onGameEvent(const std::string& name) {
-  if (name == "qvRequestShowMoreGames") showMoreGames();
-  if (name == "qvRequestQuitGame") onGameQuit();
+  if (name == protocol::CMD_SHOW_MORE_GAMES) showMoreGames();
+  if (name == protocol::CMD_QUIT_GAME) onGameQuit();
 }
 
 void SingleAppController::onGameQuit() {

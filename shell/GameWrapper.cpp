@@ -17,6 +17,7 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/GameConfig.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
@@ -248,7 +249,7 @@ void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> newContext) {
   } catch (const std::exception& error) {
     log(std::string("The game's API takes no platform: ") + error.what(), 2);
   }
-  notifyGame("qvSetPlatform");
+  notifyGame(protocol::CMD_SET_PLATFORM);
 }
 
 void GameWrapper::shutdownGame() {
@@ -258,7 +259,7 @@ void GameWrapper::shutdownGame() {
   if (!gameLoader) return;
   textDebug("shutting down game");
   if (apiProxy) {
-    notifyGame("qvwGameQuitting");
+    notifyGame(protocol::CONTAINER_GAME_QUITTING);
     try {
       apiProxy->dispose();
     } catch (const std::exception& error) {
@@ -304,47 +305,47 @@ void GameWrapper::notifyGame(const std::string& name) {
 void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
                                  const platform::Value::List& args) {
   const std::string text = args.empty() ? std::string() : args[0].asText();
-  if (command == "customCommand") {
+  if (command == protocol::CMD_CUSTOM_COMMAND) {
     textDebug("Log From API:Custom Command:" + text);
     log("API log:Custom Command:" + text, 0);
     if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
     if (text == "incrementRateBox" && root() && root()->useRateBox && hooks().countRatingEvent) {
       hooks().countRatingEvent();
     }
-  } else if (command == "qvLog") {
+  } else if (command == protocol::CMD_LOG) {
     textDebug("Log From API:" + text);
     log("API log:" + text, 0);
-  } else if (command == "qvChangeProfile") {
+  } else if (command == protocol::CMD_CHANGE_PROFILE) {
     log("onChangeProfile function", 0);
-  } else if (command == "qvShowLeaderBoard") {
+  } else if (command == protocol::CMD_SHOW_LEADERBOARD) {
     log("Show leaderboard command received for stat: " + text, 0);
     if (gameServicesAPI) gameServicesAPI->displayScoreboard(text);
-  } else if (command == "openAppPurchasePage") {
+  } else if (command == protocol::CMD_OPEN_APP_PURCHASE_PAGE) {
     log(text, 0);
     onOpenAppPurchasePage(text);
-  } else if (command == "qvShowAd") {
+  } else if (command == protocol::CMD_SHOW_AD) {
     showInGameAd(!args.empty() ? std::trunc(args[0].asNumber()) : 0,
                  args.size() > 1 ? std::trunc(args[1].asNumber()) : 0);
-  } else if (command == "qvRemoveAd") {
+  } else if (command == protocol::CMD_REMOVE_AD) {
     removeInGameAd();
-  } else if (command == "qvShowNextAd") {
+  } else if (command == protocol::CMD_SHOW_NEXT_AD) {
     if (hasInGameAd_ && hooks().showNextInGameAd) hooks().showNextInGameAd();
-  } else if (command == "qvReceiveStat") {
+  } else if (command == protocol::CMD_RECEIVE_STAT) {
     log(fmt::format("Stat Received, Name:{} value:{} statType:{}", text,
                     static_cast<long long>(args.size() > 1 ? std::trunc(args[1].asNumber()) : 0),
                     args.size() > 3 ? args[3].asText() : ""),
         0);
-  } else if (command == "qvRequestPauseGame") {
-    notifyGame("qvwGamePausing");
+  } else if (command == protocol::CMD_PAUSE_GAME) {
+    notifyGame(protocol::CONTAINER_GAME_PAUSING);
     if (shell::context().rewardAdManager) shell::context().rewardAdManager->pause();
     if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(false);
-  } else if (command == "qvRequestResumeGame") {
-    notifyGame("qvwGameResumed");
+  } else if (command == protocol::CMD_RESUME_GAME) {
+    notifyGame(protocol::CONTAINER_GAME_RESUMED);
     if (shell::context().rewardAdManager) shell::context().rewardAdManager->resume();
     if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(true);
-  } else if (command == "qvGameReady") {
+  } else if (command == protocol::CMD_GAME_READY) {
     if (hooks().comboGameLoaded) hooks().comboGameLoaded(gameId);
-  } else if (command == "qvRequestQuitGame") {
+  } else if (command == protocol::CMD_QUIT_GAME) {
     if (hooks().unloadComboGame) hooks().unloadComboGame();
     log("Game Quit.", 0);
   }

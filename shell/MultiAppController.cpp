@@ -12,6 +12,7 @@
 #include "platform/core/UserData.h"
 #include "platform/native/Module.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
@@ -344,7 +345,7 @@ void MultiAppController::onMainKeyDown(platform::KeyEvent& event) {
     textDebug("API has game handles back button variable");
     if (api.get("gameHandlesBackButton").asBool()) {
       textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
-      gameWrapper->apiProxy->notifyGame("qvUserPressedBackButton");
+      gameWrapper->apiProxy->notifyGame(protocol::CONTAINER_BACK_BUTTON_PRESSED);
       return consume();
     }
     textDebug("Game is not handling handling back button so we default to normal behaviour.");

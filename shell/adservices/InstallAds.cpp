@@ -10,6 +10,7 @@
 #include "platform/core/Value.h"
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdColonyAd.h"
 #include "shell/adservices/AdMobAd.h"
@@ -110,22 +111,22 @@ void passRewardCalls(ServiceHooks& hooks) {
       return manager ? run(*manager, args) : Value();
     };
   };
-  onManager("isRewardedVideoAvailableFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::isRewardedVideoAvailableFiltered, [](IRewardAdManager& m, const List& a) {
     return Value(m.isRewardedVideoAvailableFiltered(text(a, 0), optionalText(a, 1)));
   });
-  onManager("requestRewardedVideoFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::requestRewardedVideoFiltered, [](IRewardAdManager& m, const List& a) {
     m.requestRewardedVideoFiltered(text(a, 0), optionalText(a, 1));
     return Value();
   });
-  onManager("customOptIn", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::customOptIn, [](IRewardAdManager& m, const List& a) {
     m.customOptIn(!a.empty() && a[0].asBool());
     return Value();
   });
-  onManager("customOptInFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::customOptInFiltered, [](IRewardAdManager& m, const List& a) {
     m.customOptInFiltered(!a.empty() && a[0].asBool(), optionalText(a, 1));
     return Value();
   });
-  onManager("supplyRewardUI", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::supplyRewardUI, [](IRewardAdManager& m, const List& a) {
     IRewardAdManager::ShowOptIn show;
     if (!a.empty() && a[0].isCallback()) {
       show = [callback = a[0]](const std::string& type, const std::string& title) { callback.call({type, title}); };
@@ -133,17 +134,17 @@ void passRewardCalls(ServiceHooks& hooks) {
     m.supplyRewardUI(std::move(show));
     return Value();
   });
-  onManager("listenForCurrencyEvent", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::listenForCurrencyEvent, [](IRewardAdManager& m, const List& a) {
     IRewardAdManager::CurrencyListener listen;
     if (!a.empty() && a[0].isCallback()) listen = [callback = a[0]](int amount) { callback.call({amount}); };
     m.listenForCurrencyEvent(std::move(listen));
     return Value();
   });
-  onManager("showCurrencyOffer", [](IRewardAdManager& m, const List&) {
+  onManager(protocol::calls::showCurrencyOffer, [](IRewardAdManager& m, const List&) {
     m.showCurrencyOffer();
     return Value();
   });
-  onManager("changeMediabrixZone", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::changeMediabrixZone, [](IRewardAdManager& m, const List& a) {
     m.changeMediabrixZone(text(a, 0), text(a, 1), text(a, 2), a.size() > 3 && a[3].asBool(), text(a, 4));
     return Value();
   });
@@ -156,8 +157,8 @@ void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManag
   hooks.connectorGameState = [weak](const std::string& state) {
     if (const auto manager = weak.lock()) manager->reportGameState(state);
   };
-  auto logEvent = hooks.calls["logEvent"];
-  hooks.calls["logEvent"] = [weak, logEvent](const List& args) -> Value {
+  auto logEvent = hooks.calls[protocol::calls::logEvent];
+  hooks.calls[protocol::calls::logEvent] = [weak, logEvent](const List& args) -> Value {
     if (weak.lock()) Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
     return logEvent ? logEvent(args) : Value();
   };

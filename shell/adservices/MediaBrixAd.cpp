@@ -5,6 +5,7 @@
 #include "platform/core/Runtime.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
@@ -120,24 +121,24 @@ void MediaBrixAd::onAdClosed(const std::string& zone) {
   }
   if (zone == kRescueZone) {
     if (std::exchange(rewardViews, false)) {
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
       if (skipCount > 0) --skipCount;
       trackEvent("rescueViewSuccess-" + networkName);
       loadRescue();
     } else {
       trackEvent("rescueViewdDeclined-" + networkName);
       loadRescue();
-      notifyGame("rewardVideoFail");
+      notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     }
   } else if (zone == kRewardsZone) {
     if (std::exchange(rewardRewards, false)) {
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
       trackEvent("rewardSuccess-" + networkName);
       loadRewards();
     } else {
       trackEvent("rewardDeclined-" + networkName);
       loadRewards();
-      notifyGame("rewardVideoFail");
+      notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     }
   }
 }

@@ -7,6 +7,7 @@
 #include "platform/net/Http.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/AdServices.h"
@@ -147,7 +148,7 @@ void RewardAdManager::requestRewardedVideo() {
   if (!provider_) {
     textDebug("No rewarded video providers found");
     trackEvent("requestRewardedVideo-noproviders");
-    notifyGame("rewardVideoFail");
+    notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     return;
   }
   if (provider_->includesRewardUI()) {
@@ -216,7 +217,7 @@ void RewardAdManager::userCancel() {
     movies_->remove(Which::OptIn);
     setGameInput(true);
   }
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
 }
 
 void RewardAdManager::customOptIn(bool optIn) {
@@ -247,7 +248,7 @@ void RewardAdManager::failWithoutVideo() {
     movies_->remove(Which::OptIn);
     setGameInput(true);
   }
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
 }
 
 bool RewardAdManager::takeResult() {
@@ -265,7 +266,7 @@ void RewardAdManager::videoSuccess() {
   if (!takeResult()) return;
   textDebug("RewardAdManager: Reward Video Success");
   movies_->remove(Which::OptIn);
-  notifyGame("rewardVideoComplete");
+  notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
   showResult(Which::Success);
 }
 
@@ -273,7 +274,7 @@ void RewardAdManager::videoFail() {
   if (!takeResult()) return;
   textDebug("RewardAdManager: Reward Video Failed");
   movies_->remove(Which::OptIn);
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
   showResult(Which::Failure);
 }
 

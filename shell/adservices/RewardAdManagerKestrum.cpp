@@ -3,6 +3,7 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
@@ -108,7 +109,7 @@ void RewardAdManagerKestrum::subscribe() {
     return [this, tracked](const KestrumEvent&) {
       trackEvent(tracked);
       textDebug(tracked);
-      notifyGame(rewardGranted ? "rewardVideoDismissed" : "rewardVideoFail");
+      notifyGame(rewardGranted ? protocol::CMD_REWARD_VIDEO_DISMISSED : protocol::CMD_REWARD_VIDEO_FAIL);
     };
   };
   const auto granted = [this](const std::string& tracked) {
@@ -118,7 +119,7 @@ void RewardAdManagerKestrum::subscribe() {
       // One request pays once, however often the connector says so.
       if (std::exchange(rewardGranted, true)) return;
       textDebug("rewardGranted true");
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
     };
   };
   struct Events {

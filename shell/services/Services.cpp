@@ -9,6 +9,7 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
@@ -102,30 +103,32 @@ void installGameData(ServiceHooks& hooks) {
   hooks.comboGameLoaded = [](const std::string& gameId) { QVGameDataAPI::comboGameLoaded(gameId); };
   hooks.unloadComboGame = [] { QVGameDataAPI::unloadComboGame(); };
 
-  hooks.calls["gamedataSubscribeEmail"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::gamedataSubscribeEmail] = [](const Value::List& a) {
     QVGameDataAPI::subscribe(text(a, 0), text(a, 1), relay(at(a, 2)), relay(at(a, 3)));
     return Value();
   };
-  hooks.calls["gamedataLogStat"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::gamedataLogStat] = [](const Value::List& a) {
     QVGameDataAPI::logStat(at(a, 0).asInt(), text(a, 1), relay(at(a, 2)), relay(at(a, 3)));
     return Value();
   };
-  hooks.calls["coinsInit"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsInit] = [](const Value::List& a) {
     const std::string appId = text(a, 0);
     QVCoinsAPI::getCurrencySchemas();
     QVCoinsAPI::loginFromDevice(NIDU::getNIDU(), at(a, 1).asInt());
     QVCoinsAPI::state().onAuth = [appId](const Value&) { QVCoinsAPI::grantAppInstall(appId); };
     return Value();
   };
-  hooks.calls["coinsGetLoggedIn"] = [](const Value::List&) { return Value(QVCoinsAPI::state().loggedIn); };
-  hooks.calls["coinsGetUsername"] = [](const Value::List&) {
+  hooks.calls[protocol::calls::coinsGetLoggedIn] = [](const Value::List&) {
+    return Value(QVCoinsAPI::state().loggedIn);
+  };
+  hooks.calls[protocol::calls::coinsGetUsername] = [](const Value::List&) {
     return Value(QVCoinsAPI::state().loggedIn ? QVCoinsAPI::state().username : std::string("Guest"));
   };
-  hooks.calls["coinsGrant"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsGrant] = [](const Value::List& a) {
     QVCoinsAPI::grantCurrency(text(a, 0), at(a, 1).asInt(), text(a, 2), text(a, 3), relay(at(a, 4)), relay(at(a, 5)));
     return Value();
   };
-  hooks.calls["coinsSpend"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsSpend] = [](const Value::List& a) {
     QVCoinsAPI::spendCurrency(text(a, 0), at(a, 1).asInt(), text(a, 2), text(a, 3), relay(at(a, 4)), relay(at(a, 5)));
     return Value();
   };
@@ -170,7 +173,7 @@ void installTracking(ServiceHooks& hooks) {
   hooks.createTracking = [] { (void)TrackingManager::getInstance(); };
   hooks.trackEvent = [](const std::string& event) { TrackingManager::trackCustomEvent(event); };
   hooks.endTrackingSession = [] { TrackingManager::endSession(); };
-  hooks.calls["logEvent"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::logEvent] = [](const Value::List& a) {
     TrackingManager::trackCustomEventWithParams(text(a, 0), at(a, 1));
     return Value();
   };
@@ -218,12 +221,12 @@ void installRetention(ServiceHooks& hooks) {
   };
   hooks.createSharing = [] { (void)SharingManager::getInstance(); };
   SimulatedSharing::offer(wiring());
-  hooks.calls["shareText"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::shareText] = [](const Value::List& a) {
     SharingManager::shareText(text(a, 0), text(a, 1));
     return Value();
   };
   // A picture comes across as the bytes of its file, the one form of it that plain values carry.
-  hooks.calls["shareImage"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::shareImage] = [](const Value::List& a) {
     const auto picture = platform::Bitmap::decode(text(a, 0), "the picture to share");
     SharingManager::shareImage(*picture, text(a, 1), text(a, 2));
     return Value();

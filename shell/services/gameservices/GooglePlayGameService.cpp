@@ -3,6 +3,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
@@ -59,9 +60,9 @@ void GooglePlayGameService::initialize() {
     } else if (event.code == "signInSucceeded") {
       textDebug("GooglePlay: signed in");
     } else if (event.code == "scoreSubmitted") {
-      if (notifyGame_) notifyGame_("qvScoreSubmitSuccess");
+      if (notifyGame_) notifyGame_(protocol::CMD_SCORE_SUBMIT_SUCCESS);
     } else if (event.code == "scoreSubmitFailed") {
-      if (notifyGame_) notifyGame_("qvScoreSubmitFailed");
+      if (notifyGame_) notifyGame_(protocol::CMD_SCORE_SUBMIT_FAILED);
     }
   });
   ask("signIn");
