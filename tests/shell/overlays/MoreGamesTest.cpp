@@ -3,11 +3,11 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "shell/ShellContext.h"
 #include "platform/core/Files.h"
 #include "platform/display/Stage.h"
 #include "platform/native/Links.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/MoreGamesShim.h"
 #include "shell/overlays/WebViewReviews.h"
 #include "tests/support/LoopbackServer.h"
