@@ -4,7 +4,6 @@
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 #include "shell/ICommand.h"
-#include "shell/ShellContext.h"
 #include "shell/SimpleButton.h"
 #include "shell/StageButtonAdapter.h"
 #include "tests/support/HeadlessStage.h"
@@ -38,7 +37,6 @@ class Buttons : public testing::Test {
   }
 
   support::HeadlessStage stage;
-  shell::ShellContext shell;
   std::shared_ptr<platform::Sprite> movie;
   std::shared_ptr<platform::Quad> button;
   std::shared_ptr<InlineCommand> command;
@@ -81,7 +79,6 @@ TEST_F(Buttons, GoWhenTheirAdapterIsDisposed) {
 
 TEST(ButtonRows, PlaceEachButtonFourPointsAfterTheOneBefore) {
   support::HeadlessStage stage;
-  shell::ShellContext shell;
   shell::ButtonLayout layout(platform::Rect(0, 20, 1024, 100), 4);
   for (const char* label : {"One", "Two", "Three", "Four", "Five"}) {
     layout.addButton(std::make_shared<shell::SimpleButton>(std::make_shared<InlineCommand>(label, nullptr)));

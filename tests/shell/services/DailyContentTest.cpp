@@ -5,7 +5,6 @@
 
 #include "platform/core/Codec.h"
 #include "platform/core/Files.h"
-#include "shell/ShellContext.h"
 #include "shell/services/QVGameDataAPI.h"
 #include "shell/services/daily/DailyLevelUpdater.h"
 #include "tests/support/HeadlessStage.h"
@@ -36,7 +35,6 @@ std::string entry(const std::string& name, const std::string& body, bool withSiz
 struct DailyContent : testing::Test {
   LoopbackServer server;
   support::HeadlessStage app{options()};
-  shell::ShellContext shell;
   platform::Folder& storage = platform::storage();
   int completions = 0;
   std::unique_ptr<DailyLevelUpdater> updater;

@@ -74,7 +74,6 @@ TEST(DeviceIdentity, FailingCallsGiveTheirOwnFallbacks) {
 
 TEST(DeviceIdentity, KeepsOneRandomIdOfEnoughLengthAcrossRuns) {
   support::HeadlessStage app;
-  shell::ShellContext shell;
   platform::Folder& storage = platform::storage();
   storage.write(WrapperTools::kUniqueIdFile, "ab");
   const std::string made = WrapperTools::uniqueId();

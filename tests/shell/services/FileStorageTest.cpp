@@ -6,7 +6,6 @@
 #include "platform/core/Files.h"
 #include "platform/core/Log.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 #include "shell/services/FileStorage.h"
 #include "tests/support/HeadlessStage.h"
 
@@ -19,7 +18,6 @@ const platform::Bytes kPrivateKey(32, '\x07');
 
 struct FileStorageTest : testing::Test {
   support::HeadlessStage app{options()};
-  shell::ShellContext shell;
   std::vector<std::string> lines;
   platform::Scope scope;
 
@@ -121,7 +119,6 @@ TEST_F(FileStorageTest, MendSetsAsideAStoredCopyThatCannotBeUsedForTheShippedFil
 
 TEST(FileStorageWithoutAKey, KeepsToTheShippedModules) {
   support::HeadlessStage app;
-  shell::ShellContext shell;
   const platform::Bytes code = "code";
   FileStorage::storeFile("game.so", code);
   FileStorage::storeFile("game.so.sig", platform::signEd25519(code, kPrivateKey));
