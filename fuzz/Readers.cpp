@@ -24,6 +24,7 @@
 #include "platform/net/HtmlPage.h"
 #include "platform/net/Http.h"
 #include "shell/ALSettings.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 #include "shell/overlays/menu/MenuScreenManager.h"
 #include "shell/services/DeviceSharedObject.h"
@@ -87,12 +88,15 @@ struct App {
                                              .seed = 1,
                                              .config = std::move(config),
                                              .disk = std::make_shared<NoDisk>()});
+    shell.emplace();
   }
   void step(int frames) {
     for (int frame = 0; frame < frames; ++frame) runtime->step(platform::Seconds(1.0 / 30));
   }
 
   std::optional<platform::Runtime> runtime;
+  /// A run of the shell's own for each input, gone before the runtime.
+  std::optional<shell::ShellContext> shell;
 };
 
 void readProfiles(std::string_view bytes) {
@@ -124,7 +128,6 @@ void readSettings(std::string_view bytes) {
   std::ignore = record.getPackageNames();
   record.dump();
   record.flush();
-  shell::services::DeviceSharedObject::forgetRun();
 }
 
 void readPicture(std::string_view bytes) {
@@ -170,10 +173,11 @@ void readItems(std::string_view bytes) {
 }
 
 void readDescriptor(std::string_view bytes) {
-  shell::ALSettings::loadXML(bytes, "fuzz-app.xml");
+  shell::ALSettings settings;
+  settings.loadXML(bytes, "fuzz-app.xml");
   for (const std::string_view key : {"ovr", "var", "adc", "ctx"}) {
-    std::ignore = shell::ALSettings::getSetting(key);
-    std::ignore = shell::ALSettings::getSubSetting(key, "appID");
+    std::ignore = settings.getSetting(key);
+    std::ignore = settings.getSubSetting(key, "appID");
   }
 }
 
@@ -188,17 +192,16 @@ void readPromotion(std::string_view bytes) {
   app.step(2);
   menus->hide();
   menus->removeFromParent();
-  shell::overlays::ActionManager::clear();
 }
 
 void readActions(std::string_view bytes) {
+  shell::ShellContext shell;
   platform::Scope scope;
   using shell::overlays::ActionManager;
   for (int count = 0; count < 4; ++count) {
     ActionManager::registerAction(scope, "take" + std::to_string(count), count, [](const ActionManager::Arguments&) {});
   }
   ActionManager::doAction(bytes);
-  ActionManager::clear();
 }
 
 void readPack(std::string_view bytes) {
@@ -261,7 +264,6 @@ void readReplies(std::string_view bytes) {
           Value::Map{{"servers", Value::Map{{"gameData", address}, {"coins", address}, {"deviceRecord", address}}}});
 
   using namespace shell::services;
-  QVCoinsAPI::reset();
   QVCoinsAPI::loginFromDevice("fuzz", 12);
   QVCoinsAPI::requestBalance();
   QVCoinsAPI::getInstalledApps();
@@ -277,8 +279,6 @@ void readReplies(std::string_view bytes) {
   for (int frame = 0; frame < 300 && (platform::http().busy() || !daily->ended()); ++frame) app.step(1);
   std::ignore = QVCoinsAPI::formatCurrency("gold", 12.5);
   daily.reset();
-  DeviceSharedObject::forgetRun();
-  QVCoinsAPI::reset();
 }
 
 constexpr Reader kReaders[] = {

@@ -50,13 +50,13 @@ void ALSettings::loadXML(std::string_view descriptor, const std::string& source)
 
 void ALSettings::loadFile(const std::filesystem::path& file) { loadXML(platform::readFile(file), file.string()); }
 
-std::optional<std::string> ALSettings::getSetting(std::string_view key) {
+std::optional<std::string> ALSettings::getSetting(std::string_view key) const {
   const auto found = settings_.find(key);
   if (found == settings_.end()) return std::nullopt;
   return found->second;
 }
 
-std::optional<std::string> ALSettings::getSubSetting(std::string_view key, std::string_view name) {
+std::optional<std::string> ALSettings::getSubSetting(std::string_view key, std::string_view name) const {
   const auto value = getSetting(key);
   if (!value) return std::nullopt;
   for (const std::string& pair : platform::split(*value, ";")) {
@@ -68,7 +68,7 @@ std::optional<std::string> ALSettings::getSubSetting(std::string_view key, std::
   return std::nullopt;
 }
 
-bool ALSettings::is(std::string_view key, std::string_view value) {
+bool ALSettings::is(std::string_view key, std::string_view value) const {
   const auto setting = getSetting(key);
   return setting && *setting == value;
 }

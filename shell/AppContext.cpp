@@ -8,6 +8,7 @@
 #include "platform/core/Xml.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 namespace {
@@ -165,7 +166,7 @@ void AppContext::loadDirectLinks() {
     }
     for (const platform::Xml& link : root.child(getPlatformName()).children("link")) {
       std::string url = link.textAttribute("uri");
-      if (referrer_) url += std::string(kReferrer) + ALSettings::applicationId;
+      if (referrer_) url += std::string(kReferrer) + settings().applicationId;
       directLinks.push_back({link.textAttribute("name"), std::move(url)});
     }
   });

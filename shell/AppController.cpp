@@ -5,8 +5,10 @@
 #include "platform/display/TextField.h"
 #include "platform/display/Window.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 namespace {
@@ -67,7 +69,7 @@ void AppController::onMainKeyDown(platform::KeyEvent& event) {
   textDebug("API has game handles back button variable");
   if (api.get("gameHandlesBackButton").asBool()) {
     textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
-    gameWrapper->apiProxy->notifyGame("qvUserPressedBackButton");
+    gameWrapper->apiProxy->notifyGame(protocol::CONTAINER_BACK_BUTTON_PRESSED);
     event.defaultPrevented = true;
     event.stopped = true;
     return;
@@ -84,7 +86,7 @@ void AppController::simulateBackButton() {
 
 void AppController::useContext(std::shared_ptr<AppContext> newContext) {
   context = newContext;
-  QVGameWrapper::ctx = newContext;
+  shell::context().ctx = newContext;
   gameWrapper->sendPlatformToGame(std::move(newContext));
 }
 
@@ -97,14 +99,14 @@ void AppController::setDesktopContext() { useContext(AppContext::desktopContext(
 void AppController::pauseGame() {
   track("GameDeactivate");
   gameWrapper->checkForPackages = true;
-  notifyGame("qvwGamePausing");
+  notifyGame(protocol::CONTAINER_GAME_PAUSING);
   rewardTimer(false);
 }
 
 void AppController::resumeGame() {
   track("GameReactivate");
   platform::setKeepAwake(true);
-  notifyGame("qvwGameResumed");
+  notifyGame(protocol::CONTAINER_GAME_RESUMED);
   rewardTimer(true);
 }
 
@@ -114,7 +116,7 @@ void AppController::quitGame() {
 }
 
 void AppController::showMoreGames(const std::string& /*catName*/, const std::string& newBaseUrl) {
-  if (ALSettings::has("hua")) {
+  if (settings().has("hua")) {
     try {
       if (!hooks().showVendorMoreGames) throw std::runtime_error("no vendor page");
       return hooks().showVendorMoreGames();
@@ -127,7 +129,7 @@ void AppController::showMoreGames(const std::string& /*catName*/, const std::str
   if (page)
     hooks().showMoreGamesPage(newBaseUrl.empty() ? context->moreGamesBaseURL : newBaseUrl,
                               [this] { closeMoreGames(); });
-  notifyGame("qvwMoreGamesShowing");
+  notifyGame(protocol::CONTAINER_MORE_GAMES_SHOWING);
   gameWrapper->reportGameState("more_games");
   // Without a page to show, the game is not left waiting for one to close.
   if (!page) closeMoreGames();
@@ -136,7 +138,7 @@ void AppController::showMoreGames(const std::string& /*catName*/, const std::str
 void AppController::closeMoreGames() {
   showingMoreGames_ = false;
   if (hooks().removeMoreGamesPage) hooks().removeMoreGamesPage();
-  notifyGame("qvwMoreGamesDismissed");
+  notifyGame(protocol::CONTAINER_MORE_GAMES_DISMISSED);
   gameWrapper->reportGameState("main_menu");
 }
 
@@ -162,14 +164,14 @@ void AppController::onDeactivate() {
 
 void AppController::onActivate() {
   if (isStageActive_) return;
-  if (context->wrapperTapToResume && !ALSettings::is("stg", "noScaleForced")) {
+  if (context->wrapperTapToResume && !settings().is("stg", "noScaleForced")) {
     log("showing 'tap to resume' overlay", 0);
     if (!resumeOverlaySprite_) makeResumeOverlay();
     stage.addChild(resumeOverlaySprite_);
   } else {
     textDebug("sending resume commmand to game");
     pendingResume_ = platform::clock().after(scope_, kResumeDelay, [this] {
-      notifyGame("qvwGameResumed");
+      notifyGame(protocol::CONTAINER_GAME_RESUMED);
       rewardTimer(true);
       if (hooks().overlaysActivated) hooks().overlaysActivated();
     });
@@ -180,12 +182,12 @@ void AppController::onActivate() {
 void AppController::activateGame() {
   log("sending resume commmand to game", 0);
   resumeOverlaySprite_->removeFromParent();
-  notifyGame("qvwGameResumed");
+  notifyGame(protocol::CONTAINER_GAME_RESUMED);
   rewardTimer(true);
 }
 
 void AppController::makeResumeOverlay() {
-  const bool landscape = QVGameWrapper::ORIENTATION == "landscape";
+  const bool landscape = shell::context().ORIENTATION == "landscape";
   const double width = landscape ? kDesignLong : kDesignShort;
   const double height = landscape ? kDesignShort : kDesignLong;
   resumeOverlaySprite_ = std::make_shared<platform::Sprite>();
@@ -199,8 +201,8 @@ void AppController::makeResumeOverlay() {
 }
 
 void AppController::onGameEvent(const std::string& name) {
-  if (name == "qvRequestShowMoreGames") showMoreGames();
-  if (name == "qvRequestQuitGame") onGameQuit();
+  if (name == protocol::CMD_SHOW_MORE_GAMES) showMoreGames();
+  if (name == protocol::CMD_QUIT_GAME) onGameQuit();
 }
 
 void SingleAppController::onGameQuit() {

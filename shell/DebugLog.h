@@ -9,7 +9,7 @@ namespace shell {
 
 void textDebug(std::string_view line);
 
-/// For the root view: where the lines go from now on, until it is given an empty function.
+/// For the root view: where the run's lines go from now on, until it is given an empty function.
 void setDebugLogWriter(std::function<void(std::string_view)> writer);
 
 /// A log with a level: 0 is information, 2 an error. Hosts and controllers have one each, which the test console

@@ -6,7 +6,7 @@
 
 namespace shell {
 
-std::optional<std::string> GameConfig::get(std::string_view name) {
+std::optional<std::string> GameConfig::get(std::string_view name) const {
   const auto found = variables_.find(name);
   if (found == variables_.end()) return std::nullopt;
   return found->second;
@@ -14,12 +14,10 @@ std::optional<std::string> GameConfig::get(std::string_view name) {
 
 void GameConfig::set(const std::string& name, std::string value) { variables_[name] = std::move(value); }
 
-bool GameConfig::is(std::string_view name, std::string_view value) {
+bool GameConfig::is(std::string_view name, std::string_view value) const {
   const auto variable = get(name);
   return variable && *variable == value;
 }
-
-void GameConfig::clear() { variables_.clear(); }
 
 std::vector<std::pair<std::string, std::string>> GameConfig::fillFrom(std::string_view setting) {
   auto pieces = platform::split(setting, "|");
@@ -34,7 +32,7 @@ std::vector<std::pair<std::string, std::string>> GameConfig::fillFrom(std::strin
   return filled;
 }
 
-std::string GameConfig::replaceText(std::string text) {
+std::string GameConfig::replaceText(std::string text) const {
   // Each character remembers the chain of variables whose expansion put it there, as an index into `chains`, so that
   // a placeholder met again inside its own expansion is recognised as a loop.
   std::vector<std::vector<std::string>> chains{{}};

@@ -17,8 +17,10 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/GameConfig.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 namespace {
@@ -43,7 +45,7 @@ bool centres(int width, int height) {
          (width == kPortraitWidth && height >= kPortraitLowest && height <= kPortraitHighest);
 }
 
-QVGameWrapper* root() { return QVGameWrapper::instance; }
+QVGameWrapper* root() { return shell::context().instance; }
 
 /// The first display of the game's own, at any depth.
 platform::Viewport* findViewport(platform::DisplayObject& object) {
@@ -82,7 +84,7 @@ void GameWrapper::loadGame(const std::string& url) {
 void GameWrapper::showSplash() {
   showingSplash = true;
   log("Init Container.", 0);
-  const auto colour = platform::parseInt(ALSettings::getSetting("bgc").value_or(""));
+  const auto colour = platform::parseInt(settings().getSetting("bgc").value_or(""));
   splashBackground_ = std::make_shared<platform::Quad>(stage.stageWidth(), stage.stageHeight(),
                                                        static_cast<platform::Color>(colour.value_or(0)));
   stage.addChild(splashBackground_);
@@ -147,12 +149,12 @@ void GameWrapper::loadModule() {
 void GameWrapper::place(LocalLoader& loader) {
   const int width = stage.stageWidth();
   const int height = stage.stageHeight();
-  const platform::Rect& design = QVGameWrapper::originalScreenRect;
-  if (ALSettings::is("stg", "noScaleForced") || ALSettings::is("stg", "noScaleBottomAlign")) {
+  const platform::Rect& design = shell::context().originalScreenRect;
+  if (settings().is("stg", "noScaleForced") || settings().is("stg", "noScaleBottomAlign")) {
     loader.setPosition(0, 0);
   } else if (centres(width, height)) {
     const double x = (width - design.width) / 2;
-    const double y = ALSettings::is("aln", "top") ? height - design.height : (height - design.height) / 2;
+    const double y = settings().is("aln", "top") ? height - design.height : (height - design.height) / 2;
     loader.setPosition(x, y);
     context_->yOffset = static_cast<int>(y);
     textDebug("Y offset to center content:" + platform::numberToText(y));
@@ -201,9 +203,9 @@ void GameWrapper::wire() {
   apiProxy.emplace(*apiClass, callback);
 
   try {
-    apiClass->set("config.showQuitButtons", !GameConfig::is("showQuitButtons", "false"));
-    apiClass->set("config.showMoreGamesButtons", !GameConfig::is("showMoreGamesButtons", "false"));
-    apiClass->set("config.showLeaderboardButtons", GameConfig::is("showLeaderboardButtons", "true"));
+    apiClass->set("config.showQuitButtons", !variables().is("showQuitButtons", "false"));
+    apiClass->set("config.showMoreGamesButtons", !variables().is("showMoreGamesButtons", "false"));
+    apiClass->set("config.showLeaderboardButtons", variables().is("showLeaderboardButtons", "true"));
   } catch (const std::exception&) {
     log("This game is not using API v.2 or newer.  Configuration variables are not supported.", 0);
     log("You may also get this error if you are not calling QVGAmeAPI.create within your games constructor class.", 0);
@@ -247,7 +249,7 @@ void GameWrapper::sendPlatformToGame(std::shared_ptr<AppContext> newContext) {
   } catch (const std::exception& error) {
     log(std::string("The game's API takes no platform: ") + error.what(), 2);
   }
-  notifyGame("qvSetPlatform");
+  notifyGame(protocol::CMD_SET_PLATFORM);
 }
 
 void GameWrapper::shutdownGame() {
@@ -257,7 +259,7 @@ void GameWrapper::shutdownGame() {
   if (!gameLoader) return;
   textDebug("shutting down game");
   if (apiProxy) {
-    notifyGame("qvwGameQuitting");
+    notifyGame(protocol::CONTAINER_GAME_QUITTING);
     try {
       apiProxy->dispose();
     } catch (const std::exception& error) {
@@ -303,47 +305,47 @@ void GameWrapper::notifyGame(const std::string& name) {
 void GameWrapper::onGameApiEvent(const std::string& command, const std::string& gameId,
                                  const platform::Value::List& args) {
   const std::string text = args.empty() ? std::string() : args[0].asText();
-  if (command == "customCommand") {
+  if (command == protocol::CMD_CUSTOM_COMMAND) {
     textDebug("Log From API:Custom Command:" + text);
     log("API log:Custom Command:" + text, 0);
     if (text == "show3rdpartyad") showAdvertisement("gameEndScreen");
     if (text == "incrementRateBox" && root() && root()->useRateBox && hooks().countRatingEvent) {
       hooks().countRatingEvent();
     }
-  } else if (command == "qvLog") {
+  } else if (command == protocol::CMD_LOG) {
     textDebug("Log From API:" + text);
     log("API log:" + text, 0);
-  } else if (command == "qvChangeProfile") {
+  } else if (command == protocol::CMD_CHANGE_PROFILE) {
     log("onChangeProfile function", 0);
-  } else if (command == "qvShowLeaderBoard") {
+  } else if (command == protocol::CMD_SHOW_LEADERBOARD) {
     log("Show leaderboard command received for stat: " + text, 0);
     if (gameServicesAPI) gameServicesAPI->displayScoreboard(text);
-  } else if (command == "openAppPurchasePage") {
+  } else if (command == protocol::CMD_OPEN_APP_PURCHASE_PAGE) {
     log(text, 0);
     onOpenAppPurchasePage(text);
-  } else if (command == "qvShowAd") {
+  } else if (command == protocol::CMD_SHOW_AD) {
     showInGameAd(!args.empty() ? std::trunc(args[0].asNumber()) : 0,
                  args.size() > 1 ? std::trunc(args[1].asNumber()) : 0);
-  } else if (command == "qvRemoveAd") {
+  } else if (command == protocol::CMD_REMOVE_AD) {
     removeInGameAd();
-  } else if (command == "qvShowNextAd") {
+  } else if (command == protocol::CMD_SHOW_NEXT_AD) {
     if (hasInGameAd_ && hooks().showNextInGameAd) hooks().showNextInGameAd();
-  } else if (command == "qvReceiveStat") {
+  } else if (command == protocol::CMD_RECEIVE_STAT) {
     log(fmt::format("Stat Received, Name:{} value:{} statType:{}", text,
                     static_cast<long long>(args.size() > 1 ? std::trunc(args[1].asNumber()) : 0),
                     args.size() > 3 ? args[3].asText() : ""),
         0);
-  } else if (command == "qvRequestPauseGame") {
-    notifyGame("qvwGamePausing");
-    if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->pause();
+  } else if (command == protocol::CMD_PAUSE_GAME) {
+    notifyGame(protocol::CONTAINER_GAME_PAUSING);
+    if (shell::context().rewardAdManager) shell::context().rewardAdManager->pause();
     if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(false);
-  } else if (command == "qvRequestResumeGame") {
-    notifyGame("qvwGameResumed");
-    if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->resume();
+  } else if (command == protocol::CMD_RESUME_GAME) {
+    notifyGame(protocol::CONTAINER_GAME_RESUMED);
+    if (shell::context().rewardAdManager) shell::context().rewardAdManager->resume();
     if (hooks().toggleRewardTimer) hooks().toggleRewardTimer(true);
-  } else if (command == "qvGameReady") {
+  } else if (command == protocol::CMD_GAME_READY) {
     if (hooks().comboGameLoaded) hooks().comboGameLoaded(gameId);
-  } else if (command == "qvRequestQuitGame") {
+  } else if (command == protocol::CMD_QUIT_GAME) {
     if (hooks().unloadComboGame) hooks().unloadComboGame();
     log("Game Quit.", 0);
   }
@@ -353,12 +355,12 @@ void GameWrapper::onGameApiEvent(const std::string& command, const std::string& 
 void GameWrapper::reportGameState(const std::string& state) {
   log("Game state is:" + state, 0);
   textDebug("Game state is:" + state);
-  if (state == "main_menu" && GameConfig::is("showAdOnMainMenu", "true")) showAdvertisement("main_menu_auto_ad");
-  if (state == "game_end" && QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->gameEnd();
+  if (state == "main_menu" && variables().is("showAdOnMainMenu", "true")) showAdvertisement("main_menu_auto_ad");
+  if (state == "game_end" && shell::context().interstitialAdManager) shell::context().interstitialAdManager->gameEnd();
   if (state == "level_end") grantAchievement("level_end");
-  if (ALSettings::has("vyk") && hooks().connectorGameState) hooks().connectorGameState(state);
+  if (settings().has("vyk") && hooks().connectorGameState) hooks().connectorGameState(state);
   if (hooks().retentionGameState) hooks().retentionGameState(state);
-  if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->receiveGameState(state);
+  if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->receiveGameState(state);
   if (hooks().checkOverlays) hooks().checkOverlays(state);
   textDebug("Checking Quicklaunch Manager");
   if (hooks().quickLaunchGameState) hooks().quickLaunchGameState(state);
@@ -371,7 +373,7 @@ void GameWrapper::reportGameState(const std::string& state) {
 
 bool GameWrapper::desktopTest(const std::string& message) {
   if (context_->getPlatformName() != "desktop") return false;
-  GameConfig::set("testingMessage", message);
+  variables().set("testingMessage", message);
   if (hooks().checkOverlays) hooks().checkOverlays("message");
   return true;
 }
@@ -384,7 +386,7 @@ void GameWrapper::showAdvertisement(const std::string& location, const std::stri
                   "performing networks.")) {
     return;
   }
-  if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd(location);
+  if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->showAd(location);
 }
 
 void GameWrapper::grantAchievement(std::string achievementId) {
@@ -449,7 +451,7 @@ void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
     id = "air." + id;
   }
   textDebug("Trying the default:" + context_->defaultDirectLink + id);
-  open(context_->defaultDirectLink + id + std::string(kReferrer) + ALSettings::applicationId);
+  open(context_->defaultDirectLink + id + std::string(kReferrer) + settings().applicationId);
 }
 
 bool GameWrapper::isPackageInstalled(const std::string& id) {

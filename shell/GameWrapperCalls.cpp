@@ -11,8 +11,10 @@
 #include "shell/AppController.h"
 #include "shell/GameConfig.h"
 #include "shell/GameWrapper.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell {
 
@@ -61,83 +63,83 @@ Value rewardPassThrough(std::string_view name, const List& args) {
   return handOn(name, args);
 }
 
-adservices::IRewardAdManager* rewards() { return QVGameWrapper::rewardAdManager.get(); }
+adservices::IRewardAdManager* rewards() { return shell::context().rewardAdManager.get(); }
 
 }  // namespace
 
 // clang-format off
 const std::vector<GameWrapper::Call>& GameWrapper::calls() {
   static const std::vector<Call> table = {
-    {"reportGameState", "t", 1, [](GameWrapper& host, const List& a) { host.reportGameState(text(a, 0)); return Value(); }},
-    {"showAdvertisement", "tt", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0), text(a, 1)); return Value(); }},
-    {"chartBoostShowInterstitial", "t", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0)); return Value(); }},
-    {"initChartBoost", "tt", 0, [](GameWrapper&, const List&) { return Value(); }},
-    {"chartBoostShowMoreApps", "", 0, [](GameWrapper&, const List&) { return Value(); }},
-    {"displayScoreboard", "t", 1, [](GameWrapper& host, const List& a) {
+    {protocol::calls::reportGameState, "t", 1, [](GameWrapper& host, const List& a) { host.reportGameState(text(a, 0)); return Value(); }},
+    {protocol::calls::showAdvertisement, "tt", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0), text(a, 1)); return Value(); }},
+    {protocol::calls::chartBoostShowInterstitial, "t", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0)); return Value(); }},
+    {protocol::calls::initChartBoost, "tt", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {protocol::calls::chartBoostShowMoreApps, "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {protocol::calls::displayScoreboard, "t", 1, [](GameWrapper& host, const List& a) {
       const std::string id = text(a, 0);
       host.log("DisplayScoreboard: " + id, 0);
       textDebug("DisplayScoreboard: " + id);
       if (host.desktopTest("Display Leaderboard with id:\n" + id + "\n\nThe actual leaderboard system used will vary by environment.")) return Value();
       if (host.gameServicesAPI) host.gameServicesAPI->displayScoreboard(id);
       return Value(); }},
-    {"hideScoreboard", "", 0, [](GameWrapper& host, const List&) {
+    {protocol::calls::hideScoreboard, "", 0, [](GameWrapper& host, const List&) {
       if (host.gameServicesAPI) host.gameServicesAPI->hideScoreboard();
       return Value(); }},
-    {"submitScore", "tnt", 2, [](GameWrapper& host, const List& a) {
+    {protocol::calls::submitScore, "tnt", 2, [](GameWrapper& host, const List& a) {
       const std::string id = text(a, 0);
       const std::string score = platform::numberToText(a[1].asNumber());
       host.log("Submitting score of:" + score + "\n with leaderboard id:\n" + id + "\nIf you want to display a leaderboard you must call displayScoreboard", 0);
       if (host.desktopTest("Submitting score of:" + score + "\n with leaderboard id:" + id + "\n\n If you want to display a leaderboard you must call displayScoreboard")) return Value();
       if (host.gameServicesAPI) host.gameServicesAPI->submitScore(id, a[1].asNumber(), text(a, 2));
       return Value(); }},
-    {"grantAchievement", "t", 1, [](GameWrapper& host, const List& a) { host.grantAchievement(text(a, 0)); return Value(); }},
-    {"showAchievements", "", 0, [](GameWrapper& host, const List&) {
+    {protocol::calls::grantAchievement, "t", 1, [](GameWrapper& host, const List& a) { host.grantAchievement(text(a, 0)); return Value(); }},
+    {protocol::calls::showAchievements, "", 0, [](GameWrapper& host, const List&) {
       if (host.gameServicesAPI) host.gameServicesAPI->displayAchievements();
       return Value(); }},
-    {"hasAchievement", "t", 1, [](GameWrapper& host, const List& a) {
+    {protocol::calls::hasAchievement, "t", 1, [](GameWrapper& host, const List& a) {
       return Value(host.gameServicesAPI && host.gameServicesAPI->hasAchievement(text(a, 0))); }},
-    {"usingGameServices", "", 0, [](GameWrapper& host, const List&) { return Value(host.gameServicesAPI != nullptr); }},
-    {"getGameServicesName", "", 0, [](GameWrapper& host, const List&) {
+    {protocol::calls::usingGameServices, "", 0, [](GameWrapper& host, const List&) { return Value(host.gameServicesAPI != nullptr); }},
+    {protocol::calls::getGameServicesName, "", 0, [](GameWrapper& host, const List&) {
       return Value(host.gameServicesAPI ? host.gameServicesAPI->getName() : std::string("none")); }},
-    {"isPackageInstalled", "t", 1, [](GameWrapper& host, const List& a) { return Value(host.isPackageInstalled(text(a, 0))); }},
-    {"getFilePath", "t", 1, [](GameWrapper&, const List& a) {
+    {protocol::calls::isPackageInstalled, "t", 1, [](GameWrapper& host, const List& a) { return Value(host.isPackageInstalled(text(a, 0))); }},
+    {protocol::calls::getFilePath, "t", 1, [](GameWrapper&, const List& a) {
       // Without downloads every file is the one shipped with the app.
       return Value(hooks().filePath ? hooks().filePath(text(a, 0)) : text(a, 0)); }},
-    {"getConfigVariable", "t", 1, [](GameWrapper&, const List& a) {
-      const auto variable = GameConfig::get(text(a, 0));
+    {protocol::calls::getConfigVariable, "t", 1, [](GameWrapper&, const List& a) {
+      const auto variable = variables().get(text(a, 0));
       return variable ? Value(*variable) : Value(); }},
-    {"isRewardedVideoAvailable", "tttt", 0, [](GameWrapper&, const List& a) {
+    {protocol::calls::isRewardedVideoAvailable, "tttt", 0, [](GameWrapper&, const List& a) {
       textDebug("GameWrapper:isRewardedVideoAvailable");
       return Value(rewards() && rewards()->isRewardedVideoAvailable(text(a, 0, "replace"), text(a, 1, "replace"),
                                                                     text(a, 2, "replace"), text(a, 3, "replace"))); }},
-    {"requestRewardedVideo", "", 0, [](GameWrapper& host, const List&) {
+    {protocol::calls::requestRewardedVideo, "", 0, [](GameWrapper& host, const List&) {
       textDebug("GameWrapper:requestRewardedVideo");
       // With no way of showing a video the game hears at once that there was none.
-      if (!rewards()) host.notifyGame("rewardVideoFail");
+      if (!rewards()) host.notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
       else rewards()->requestRewardedVideo();
       return Value(); }},
-    {"initPocketChange", "t", 0, [](GameWrapper&, const List&) { return Value(); }},
-    {"showRewardScreen", "", 0, [](GameWrapper&, const List&) { return Value(); }},
-    {"showShopScreen", "", 0, [](GameWrapper&, const List&) { return Value(); }},
-    {"showMorePocketChangeGames", "", 0, [](GameWrapper& host, const List&) {
+    {protocol::calls::initPocketChange, "t", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {protocol::calls::showRewardScreen, "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {protocol::calls::showShopScreen, "", 0, [](GameWrapper&, const List&) { return Value(); }},
+    {protocol::calls::showMorePocketChangeGames, "", 0, [](GameWrapper& host, const List&) {
       if (host.controller_) host.controller_->showMoreGames("", platform::config()["servers"]["partnerGames"].asText());
       return Value(); }},
-    {"coinsInit", "tn", 2, [](GameWrapper&, const List& a) { return handOn("coinsInit", a); }},
-    {"coinsGetLoggedIn", "", 0, [](GameWrapper&, const List& a) { return Value(handOn("coinsGetLoggedIn", a).asBool()); }},
-    {"coinsGetUsername", "", 0, [](GameWrapper&, const List& a) { return Value(handOn("coinsGetUsername", a).asText("Guest")); }},
-    {"coinsGrant", "tnttff", 4, [](GameWrapper&, const List& a) { return handOn("coinsGrant", a); }},
-    {"coinsSpend", "tnttff", 4, [](GameWrapper&, const List& a) { return handOn("coinsSpend", a); }},
-    {"gamedataSubscribeEmail", "ttff", 1, [](GameWrapper&, const List& a) { return handOn("gamedataSubscribeEmail", a); }},
-    {"gamedataLogStat", "ntff", 1, [](GameWrapper&, const List& a) { return handOn("gamedataLogStat", a); }},
-    {"isRewardedVideoAvailableFiltered", "tt", 0, [](GameWrapper&, const List& a) { return Value(rewardPassThrough("isRewardedVideoAvailableFiltered", a).asBool()); }},
-    {"requestRewardedVideoFiltered", "tt", 0, [](GameWrapper&, const List& a) { return rewardPassThrough("requestRewardedVideoFiltered", a); }},
-    {"customOptIn", "b", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("customOptIn", a); }},
-    {"customOptInFiltered", "bt", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("customOptInFiltered", a); }},
-    {"supplyRewardUI", "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("supplyRewardUI", a); }},
-    {"changeMediabrixZone", "tttbt", 5, [](GameWrapper&, const List& a) { return rewardPassThrough("changeMediabrixZone", a); }},
-    {"listenForCurrencyEvent", "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough("listenForCurrencyEvent", a); }},
-    {"showCurrencyOffer", "", 0, [](GameWrapper&, const List& a) { return rewardPassThrough("showCurrencyOffer", a); }},
-    {"scheduleLocalNotification", "ntt", 3, [](GameWrapper&, const List& a) {
+    {protocol::calls::coinsInit, "tn", 2, [](GameWrapper&, const List& a) { return handOn(protocol::calls::coinsInit, a); }},
+    {protocol::calls::coinsGetLoggedIn, "", 0, [](GameWrapper&, const List& a) { return Value(handOn(protocol::calls::coinsGetLoggedIn, a).asBool()); }},
+    {protocol::calls::coinsGetUsername, "", 0, [](GameWrapper&, const List& a) { return Value(handOn(protocol::calls::coinsGetUsername, a).asText("Guest")); }},
+    {protocol::calls::coinsGrant, "tnttff", 4, [](GameWrapper&, const List& a) { return handOn(protocol::calls::coinsGrant, a); }},
+    {protocol::calls::coinsSpend, "tnttff", 4, [](GameWrapper&, const List& a) { return handOn(protocol::calls::coinsSpend, a); }},
+    {protocol::calls::gamedataSubscribeEmail, "ttff", 1, [](GameWrapper&, const List& a) { return handOn(protocol::calls::gamedataSubscribeEmail, a); }},
+    {protocol::calls::gamedataLogStat, "ntff", 1, [](GameWrapper&, const List& a) { return handOn(protocol::calls::gamedataLogStat, a); }},
+    {protocol::calls::isRewardedVideoAvailableFiltered, "tt", 0, [](GameWrapper&, const List& a) { return Value(rewardPassThrough(protocol::calls::isRewardedVideoAvailableFiltered, a).asBool()); }},
+    {protocol::calls::requestRewardedVideoFiltered, "tt", 0, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::requestRewardedVideoFiltered, a); }},
+    {protocol::calls::customOptIn, "b", 1, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::customOptIn, a); }},
+    {protocol::calls::customOptInFiltered, "bt", 1, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::customOptInFiltered, a); }},
+    {protocol::calls::supplyRewardUI, "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::supplyRewardUI, a); }},
+    {protocol::calls::changeMediabrixZone, "tttbt", 5, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::changeMediabrixZone, a); }},
+    {protocol::calls::listenForCurrencyEvent, "f", 1, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::listenForCurrencyEvent, a); }},
+    {protocol::calls::showCurrencyOffer, "", 0, [](GameWrapper&, const List& a) { return rewardPassThrough(protocol::calls::showCurrencyOffer, a); }},
+    {protocol::calls::scheduleLocalNotification, "ntt", 3, [](GameWrapper&, const List& a) {
       textDebug(fmt::format("Local notification:{} in {} s", text(a, 1), a[0].asNumber()));
       if (hooks().scheduleGameNotification) {
         // The game's own notice, which the host can't let fail the game's call.
@@ -148,10 +150,10 @@ const std::vector<GameWrapper::Call>& GameWrapper::calls() {
         }
       }
       return Value(); }},
-    {"logEvent", "ta", 1, [](GameWrapper&, const List& a) { return handOn("logEvent", a); }},
-    {"shareImage", "att", 3, [](GameWrapper&, const List& a) { return handOn("shareImage", a); }},
-    {"shareText", "tt", 2, [](GameWrapper&, const List& a) { return handOn("shareText", a); }},
-    {"getDeviceId", "", 0, [](GameWrapper&, const List&) {
+    {protocol::calls::logEvent, "ta", 1, [](GameWrapper&, const List& a) { return handOn(protocol::calls::logEvent, a); }},
+    {protocol::calls::shareImage, "att", 3, [](GameWrapper&, const List& a) { return handOn(protocol::calls::shareImage, a); }},
+    {protocol::calls::shareText, "tt", 2, [](GameWrapper&, const List& a) { return handOn(protocol::calls::shareText, a); }},
+    {protocol::calls::getDeviceId, "", 0, [](GameWrapper&, const List&) {
       try {
         if (hooks().deviceId) return Value(hooks().deviceId());
       } catch (const std::exception&) {

@@ -12,8 +12,10 @@
 #include "platform/core/UserData.h"
 #include "platform/native/Module.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/services/FileStorage.h"
 #include "shell/services/QVGameDataAPI.h"
@@ -32,7 +34,7 @@ constexpr const char* kDefaultAdGame = "multiappcontroller";
 constexpr platform::Seconds kFocusCheck = std::chrono::milliseconds(100);
 
 double settingNumber(std::string_view key) {
-  return platform::parseNumber(ALSettings::getSetting(key).value_or("")).value_or(1);
+  return platform::parseNumber(settings().getSetting(key).value_or("")).value_or(1);
 }
 
 /// The picker is centred only on a stage a little smaller than it, as a phone's bars leave it.
@@ -59,7 +61,7 @@ MultiAppController::~MultiAppController() {
 void MultiAppController::start() {
   log("starting wait timer", 0);
   platform::clock().after(scope_, kStartDelay, [this] {
-    if (ALSettings::has("dup") && hooks().updateDailyContent) {
+    if (settings().has("dup") && hooks().updateDailyContent) {
       hooks().updateDailyContent(std::string(kUpdateName), [this] { loadPicker(); });
     } else {
       loadPicker();
@@ -99,14 +101,14 @@ void MultiAppController::failPicker(const std::string& problem) {
 }
 
 void MultiAppController::placePicker() {
-  if (ALSettings::is("stg", "noScaleForced")) {
+  if (settings().is("stg", "noScaleForced")) {
     log("Combo Picker has loaded. Scale mode " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
-    if (ALSettings::is("csc", "true")) {
+    if (settings().is("csc", "true")) {
       comboPickerLoader_->scaleX = stage.stageWidth() / 1024.0;
       comboPickerLoader_->scaleY = stage.stageHeight() / 600.0;
     }
   } else if (centres(stage)) {
-    const platform::Rect design = QVGameWrapper::originalScreenRect;
+    const platform::Rect design = shell::context().originalScreenRect;
     comboPickerLoader_->x = (stage.stageWidth() - design.width) / 2;
     comboPickerLoader_->y = (stage.stageHeight() - design.height) / 2;
     context->yOffset = static_cast<int>(std::trunc(comboPickerLoader_->y));
@@ -343,7 +345,7 @@ void MultiAppController::onMainKeyDown(platform::KeyEvent& event) {
     textDebug("API has game handles back button variable");
     if (api.get("gameHandlesBackButton").asBool()) {
       textDebug("its set to true.  We tell the game back was pressed and stop propigation.");
-      gameWrapper->apiProxy->notifyGame("qvUserPressedBackButton");
+      gameWrapper->apiProxy->notifyGame(protocol::CONTAINER_BACK_BUTTON_PRESSED);
       return consume();
     }
     textDebug("Game is not handling handling back button so we default to normal behaviour.");

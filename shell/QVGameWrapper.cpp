@@ -1,6 +1,5 @@
 #include "shell/QVGameWrapper.h"
 
-#include <array>
 #include <chrono>
 
 #include "platform/core/Log.h"
@@ -14,6 +13,8 @@
 #include "shell/GameConfig.h"
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace shell {
 namespace {
@@ -27,50 +28,33 @@ constexpr int kDeviceStat = 36;
 constexpr int kTestNotification = 100;
 constexpr double kTestNotificationDelay = 30;
 
-struct AdapterRow {
-  std::string_view key;
-  std::string_view failure;
-};
-
-// In the order they are made; each registers itself with the ad managers, which come first.
-constexpr std::array<AdapterRow, 20> kAdapters = {{
-    {"pmp", "Error setting up MoPub Poststitial"},  {"adm", "Error setting up admob newtork"},
-    {"mbr", "Error setting up mediaBrix newtork"},  {"adc", "Error setting up AdColony Network"},
-    {"hyp", "Error setting up HyprMX Network"},     {"ssa", "Error setting up Supersonic Network"},
-    {"aps", "Error setting up AppSponsor Network"}, {"apn", "Error setting up appnext ad"},
-    {"loo", "Error setting up LoopMe newtork"},     {"trv", "Error setting up testRewardVideoManager"},
-    {"hua", "Error setting up HualeAd newtork"},    {"xpl", "Error setting up Xplode newtork"},
-    {"adb", "Error setting up adbuddiz newtork"},   {"fus", "Error setting up fuseboxAd"},
-    {"gho", "Error setting up gamehouse newtork"},  {"vun", "Error setting up vungle newtork"},
-    {"lov", "Error setting up applovin newtork"},   {"cbi", "Error setting up chartboost ad newtork"},
-    {"zap", "Error setting up heyzapad newtork"},   {"mco", "Error setting up mobilecore newtork"},
-}};
-
-std::string rawContext() { return ALSettings::getSetting("ctx").value_or(""); }
+std::string rawContext() { return settings().getSetting("ctx").value_or(""); }
 
 std::string deviceId() { return hooks().deviceId ? hooks().deviceId() : std::string(); }
 
 /// The connector takes over overlays and polls in the one store it serves.
-bool connectorServesStore() { return ALSettings::has("vyk") && rawContext() == "googleplay"; }
+bool connectorServesStore() { return settings().has("vyk") && rawContext() == "googleplay"; }
 
 }  // namespace
 
 QVGameWrapper::QVGameWrapper() {
-  instance = this;
+  shell::context().instance = this;
   setDebugLogWriter([this](std::string_view line) { textDebug(line); });
 }
 
 QVGameWrapper::~QVGameWrapper() {
-  appController.reset();
-  interstitialAdManager.reset();
-  rewardAdManager.reset();
-  ctx.reset();
   setDebugLogWriter({});
-  if (instance == this) instance = nullptr;
+  // A view that outlives its run has nothing of it left to take down.
+  if (!hasContext()) return;
+  shell::context().appController.reset();
+  shell::context().interstitialAdManager.reset();
+  shell::context().rewardAdManager.reset();
+  shell::context().ctx.reset();
+  if (shell::context().instance == this) shell::context().instance = nullptr;
 }
 
 platform::Viewport* QVGameWrapper::gpuDisplayReference() {
-  return appController ? appController->gameWrapper->gameDisplay() : nullptr;
+  return shell::context().appController ? shell::context().appController->gameWrapper->gameDisplay() : nullptr;
 }
 
 void QVGameWrapper::platformLog(std::string_view line) {
@@ -80,13 +64,13 @@ void QVGameWrapper::platformLog(std::string_view line) {
 
 void QVGameWrapper::initialize(platform::Stage& stage) {
   stage_ = &stage;
-  panelOn_ = ALSettings::is("dbg", "true");
-  platformLogOn_ = panelOn_ || ALSettings::is("dbg", "logcat");
+  panelOn_ = settings().is("dbg", "true");
+  platformLogOn_ = panelOn_ || settings().is("dbg", "logcat");
 
-  originalScreenRect = platform::Rect(0, 0, stage.stageWidth(), stage.stageHeight());
+  shell::context().originalScreenRect = platform::Rect(0, 0, stage.stageWidth(), stage.stageHeight());
   textDebug("Screen size:" + std::to_string(stage.stageWidth()) + " x " + std::to_string(stage.stageHeight()));
-  ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
-  textDebug("Orientation:" + ORIENTATION);
+  shell::context().ORIENTATION = stage.stageWidth() > stage.stageHeight() ? "landscape" : "portrait";
+  textDebug("Orientation:" + shell::context().ORIENTATION);
 
   if (hooks().createTracking) hooks().createTracking();
   if (hooks().createRetention) hooks().createRetention();
@@ -105,11 +89,11 @@ void QVGameWrapper::initialize(platform::Stage& stage) {
 
 void QVGameWrapper::immediateStartup() {
   platformLog("immediateStartup()");
-  sessionId = static_cast<double>(
+  shell::context().sessionId = static_cast<double>(
       std::chrono::duration_cast<std::chrono::milliseconds>(platform::clock().date().time_since_epoch()).count());
 
   textDebug("Starting DSO with context:" + rawContext());
-  if (!ALSettings::is("dso", "skip")) {
+  if (!settings().is("dso", "skip")) {
     const std::string nidu = deviceId();
     textDebug("nidu:" + nidu);
     if (!platformLogOn_) platformLog("nidu:" + nidu);
@@ -119,11 +103,11 @@ void QVGameWrapper::immediateStartup() {
     }
   }
 
-  ctx = AppContext::forSetting(rawContext());
+  shell::context().ctx = AppContext::forSetting(rawContext());
   textDebug(AppContext::logLineFor(rawContext()));
   if (AppContext::sizesWindow(rawContext())) {
-    const auto width = platform::parseInt(ALSettings::getSetting("wid").value_or(""));
-    const auto height = platform::parseInt(ALSettings::getSetting("hei").value_or(""));
+    const auto width = platform::parseInt(settings().getSetting("wid").value_or(""));
+    const auto height = platform::parseInt(settings().getSetting("hei").value_or(""));
     platform::Window& window = platform::mainWindow();
     if (width || height) {
       window.resize(width.value_or(window.stage().windowWidth()), height.value_or(window.stage().windowHeight()));
@@ -138,7 +122,8 @@ void QVGameWrapper::immediateStartup() {
 void QVGameWrapper::createAdManagers() {
   if (!hooks().createAdManagers) return;
   try {
-    std::tie(interstitialAdManager, rewardAdManager) = hooks().createAdManagers(ALSettings::has("vyk"));
+    std::tie(shell::context().interstitialAdManager, shell::context().rewardAdManager) =
+        hooks().createAdManagers(settings().has("vyk"));
   } catch (const std::exception& error) {
     textDebug("Error initializing ad managers!!");
     textDebug(error.what());
@@ -146,14 +131,15 @@ void QVGameWrapper::createAdManagers() {
 }
 
 void QVGameWrapper::createAdapters() {
-  for (const AdapterRow& adapter : kAdapters) {
-    if (!ALSettings::has(adapter.key)) continue;
-    const auto create = hooks().createAdapter.find(std::string(adapter.key));
+  // Each registers itself with the ad managers, which come first.
+  for (const adservices::AdNetworkRow& network : adservices::kAdNetworks) {
+    if (!settings().has(network.key)) continue;
+    const auto create = hooks().createAdapter.find(std::string(network.key));
     if (create == hooks().createAdapter.end()) continue;
     try {
       create->second();
     } catch (const std::exception&) {
-      textDebug(adapter.failure);
+      textDebug(network.failure);
     }
   }
 }
@@ -163,25 +149,25 @@ void QVGameWrapper::delayedStartup() {
   loading_.reset();
   platformLog("delayedStartup");
   const std::string context = rawContext();
-  renderMode = ALSettings::renderMode;
+  shell::context().renderMode = settings().renderMode;
 
-  if (const auto events = ALSettings::getSetting("rat"); events && hooks().createRatingPrompt) {
+  if (const auto events = settings().getSetting("rat"); events && hooks().createRatingPrompt) {
     useRateBox = hooks().createRatingPrompt(platform::parseInt(*events).value_or(0));
     if (useRateBox) textDebug("creating rate box");
   }
-  if (const auto variables = ALSettings::getSetting("var")) {
+  if (const auto pairs = settings().getSetting("var")) {
     textDebug("Found var values");
-    for (const auto& [name, value] : GameConfig::fillFrom(*variables)) {
+    for (const auto& [name, value] : variables().fillFrom(*pairs)) {
       textDebug("Adding variable:" + name + " with value:" + value);
     }
   }
-  showGameStartAd = ALSettings::is("gsa", "true");
-  show3rdPartyWithInternal = ALSettings::is("gas", "true");
+  showGameStartAd = settings().is("gsa", "true");
+  show3rdPartyWithInternal = settings().is("gas", "true");
 
   if (!hooks().startLocalNotifications || !hooks().startLocalNotifications()) {
     textDebug("Local notifications are not supported.");
   }
-  if (ALSettings::is("loc", "true")) {
+  if (settings().is("loc", "true")) {
     try {
       if (!hooks().scheduleLocalNotification) throw std::runtime_error("no local notifications");
       platform::Value extra;
@@ -193,26 +179,26 @@ void QVGameWrapper::delayedStartup() {
       textDebug("Error testing local notification");
     }
   }
-  if (hooks().runReferral) hooks().runReferral(ctx->getPlatformName());
-  ctx->developer = ALSettings::getSetting("dev").value_or("");
-  if (ALSettings::is("tap", "true")) {
-    ctx->wrapperTapToResume = true;
+  if (hooks().runReferral) hooks().runReferral(shell::context().ctx->getPlatformName());
+  shell::context().ctx->developer = settings().getSetting("dev").value_or("");
+  if (settings().is("tap", "true")) {
+    shell::context().ctx->wrapperTapToResume = true;
     textDebug("Tap to resume: true");
   }
   scaleStage();
   platform::setKeepAwake(true);
-  ctx->skipSplash = loadedFromLauncher || ALSettings::is("spl", "false");
+  shell::context().ctx->skipSplash = loadedFromLauncher || settings().is("spl", "false");
 
   if (hooks().startGameData) {
-    hooks().startGameData(ALSettings::applicationId,
-                          hooks().referralDeviceId ? hooks().referralDeviceId() : std::string(), ctx->getPlatformName(),
-                          ALSettings::is("mod", "multi"));
+    hooks().startGameData(settings().applicationId,
+                          hooks().referralDeviceId ? hooks().referralDeviceId() : std::string(),
+                          shell::context().ctx->getPlatformName(), settings().is("mod", "multi"));
   }
   if (hooks().logStat) hooks().logStat(kDeviceStat, deviceId());
 
   if (connectorServesStore()) {
     textDebug("Skipping overlays, using kestrum");
-  } else if (const auto overlays = ALSettings::getSetting("ovr")) {
+  } else if (const auto overlays = settings().getSetting("ovr")) {
     textDebug("Setting up game overlays");
     for (const std::string& overlay : platform::split(*overlays, ";")) {
       if (hooks().registerOverlay) hooks().registerOverlay(overlay);
@@ -221,12 +207,14 @@ void QVGameWrapper::delayedStartup() {
   textDebug("Creating QuickLaunchManager");
   if (hooks().createQuickLaunch) hooks().createQuickLaunch();
 
-  if (ALSettings::is("mod", "multi")) {
+  if (settings().is("mod", "multi")) {
     textDebug("Multi.");
-    appController = std::make_unique<MultiAppController>(*stage_, originalScreenRect, ctx);
+    shell::context().appController =
+        std::make_unique<MultiAppController>(*stage_, shell::context().originalScreenRect, shell::context().ctx);
   } else {
     textDebug("Single.");
-    appController = std::make_unique<SingleAppController>(*stage_, originalScreenRect, ctx);
+    shell::context().appController =
+        std::make_unique<SingleAppController>(*stage_, shell::context().originalScreenRect, shell::context().ctx);
   }
   if (heldRecordAnswer_) tellHost(*std::exchange(heldRecordAnswer_, std::nullopt));
   try {
@@ -235,11 +223,12 @@ void QVGameWrapper::delayedStartup() {
     textDebug(std::string("Dolby audio could not be started: ") + error.what());
   }
 
-  if (hooks().createGameServices) appController->gameWrapper->gameServicesAPI = hooks().createGameServices();
+  if (hooks().createGameServices)
+    shell::context().appController->gameWrapper->gameServicesAPI = hooks().createGameServices();
   if (hooks().createPushNotifications) hooks().createPushNotifications();
   if (hooks().logStat) hooks().logStat(kAppStartedStat, "");
 
-  if (const auto channels = ALSettings::getSetting("not")) {
+  if (const auto channels = settings().getSetting("not")) {
     textDebug("Notifications enabled:");
     for (const std::string& channel : platform::split(*channels, ";")) {
       textDebug("Creating poll service for:" + channel);
@@ -256,11 +245,11 @@ void QVGameWrapper::delayedStartup() {
   }
   textDebug("Fully Initialized.");
   if (!platformLogOn_) platformLog("Fully Initialized.");
-  appController->start();
+  shell::context().appController->start();
 }
 
 void QVGameWrapper::scaleStage() {
-  const std::string scaling = ALSettings::getSetting("stg").value_or("");
+  const std::string scaling = settings().getSetting("stg").value_or("");
   const auto listen = [this] {
     stage_->resized.connect(scope_, [this] {
       textDebug(std::to_string(stage_->stageWidth()) + " x " + std::to_string(stage_->stageHeight()));
@@ -282,7 +271,7 @@ void QVGameWrapper::scaleStage() {
 
 void QVGameWrapper::onDeviceRecordReady() {
   textDebug("DSO is ready.  Check for any default variables.");
-  const auto defaults = ALSettings::getSetting("dso");
+  const auto defaults = settings().getSetting("dso");
   if (defaults && hooks().readDeviceRecord && hooks().writeDeviceRecord) {
     textDebug("Found dso default values");
     for (const std::string& pair : platform::split(*defaults, ";")) {
@@ -299,7 +288,7 @@ void QVGameWrapper::onDeviceRecordReady() {
     }
     if (hooks().dumpDeviceRecord) hooks().dumpDeviceRecord();
 
-    const std::string key = "air." + ALSettings::applicationId + "_message";
+    const std::string key = "air." + settings().applicationId + "_message";
     textDebug("Checking for:" + key);
     const platform::Value message = hooks().readDeviceRecord(key);
     if (!message.isNull()) {
@@ -309,7 +298,7 @@ void QVGameWrapper::onDeviceRecordReady() {
     } else {
       textDebug("No Message Found");
     }
-    if (ALSettings::is("clr", "true")) hooks().writeDeviceRecord(key, "appgratis.xml");
+    if (settings().is("clr", "true")) hooks().writeDeviceRecord(key, "appgratis.xml");
     if (hooks().flushDeviceRecord) hooks().flushDeviceRecord();
   }
   tellHost(true);
@@ -322,11 +311,12 @@ void QVGameWrapper::onDeviceRecordOffline() {
 }
 
 void QVGameWrapper::tellHost(bool synced) {
-  if (!appController) {
+  if (!shell::context().appController) {
     heldRecordAnswer_ = synced;
     return;
   }
-  synced ? appController->gameWrapper->onDSOReady() : appController->gameWrapper->onDSOFailed();
+  synced ? shell::context().appController->gameWrapper->onDSOReady()
+         : shell::context().appController->gameWrapper->onDSOFailed();
 }
 
 void QVGameWrapper::textDebug(std::string_view line) {

@@ -1,6 +1,7 @@
 // The shell's root view and start-up. It reads the settings, chooses the store context, asks for the device record and
 // makes the ad managers at once; a second later it sets up the other services, makes the app controller and starts it.
-// Its statics are how every part of the shell reaches the shared instances, and it owns the debug log.
+// What it makes is the shell context's (`shell::context()`), where every part of the shell reaches it; the view owns
+// the debug log.
 #pragma once
 
 #include <memory>
@@ -11,9 +12,6 @@
 #include "platform/display/Geometry.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Stage.h"
-#include "shell/AppContext.h"
-#include "shell/adservices/IInterstitialAdManager.h"
-#include "shell/adservices/IRewardAdManager.h"
 
 namespace platform {
 class TextField;
@@ -22,26 +20,13 @@ class Viewport;
 
 namespace shell {
 
-class AppController;
-
 class QVGameWrapper : public platform::Sprite {
  public:
   /// How long the start-up waits before it sets up the services and the controller.
   static constexpr platform::Seconds kDelayedStartup = std::chrono::milliseconds(1000);
 
-  static inline QVGameWrapper* instance = nullptr;
-  static inline std::shared_ptr<AppContext> ctx;
-  static inline std::unique_ptr<AppController> appController;
-  /// Absent while there is no ad mediation: the shell then shows no adverts.
-  static inline std::shared_ptr<adservices::IInterstitialAdManager> interstitialAdManager;
-  static inline std::shared_ptr<adservices::IRewardAdManager> rewardAdManager;
-  static inline std::string ORIENTATION = "unknown";
-  /// The design size of the app.
-  static inline platform::Rect originalScreenRect;
-  static inline std::string renderMode = "cpu";
-  static inline double sessionId = 0;
-
-  /// The settings must have been read first. The start-up begins when the view is put on a stage.
+  /// Within a shell context, whose settings must have been read. The start-up begins when the view is put on a
+  /// stage.
   QVGameWrapper();
   ~QVGameWrapper() override;
 

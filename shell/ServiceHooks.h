@@ -108,7 +108,7 @@ struct ServiceHooks {
   std::function<void(const std::string& url)> openStoreLink;
 };
 
-/// The app's one set.
+/// The run's set, which is the shell context's.
 [[nodiscard]] ServiceHooks& hooks();
 
 }  // namespace shell

@@ -16,7 +16,7 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/QVGameWrapper.h"
-#include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/Version.h"
 #include "shell/adservices/InstallAds.h"
 #include "shell/overlays/Overlays.h"
@@ -63,8 +63,9 @@ int main(int argc, char** argv) {
   }
 
   platform::RuntimeOptions options;
+  shell::ALSettings settings;
   try {
-    shell::ALSettings::loadFile(descriptor.empty() ? platform::appPath(kDefaultDescriptor) : given(descriptor));
+    settings.loadFile(descriptor.empty() ? platform::appPath(kDefaultDescriptor) : given(descriptor));
     if (!configFile.empty()) options.config = platform::parseJson(platform::readFile(given(configFile)), configFile);
   } catch (const platform::Error& error) {
     return fail(error.what(), kBadInput);
@@ -78,7 +79,7 @@ int main(int argc, char** argv) {
     }
     if (!addresses) return fail(configFile + ": \"servers\" is not an object of addresses", kBadInput);
   }
-  options.title = shell::ALSettings::applicationName;
+  options.title = settings.applicationName;
 
   std::optional<platform::Runtime> runtime;
   try {
@@ -86,21 +87,19 @@ int main(int argc, char** argv) {
   } catch (const platform::Error& error) {
     return fail(error.what(), kCannotRun);
   }
-  shell::services::installServices(shell::hooks());
-  shell::adservices::installAds(shell::hooks());
-  shell::overlays::installOverlays(shell::hooks());
-  {
-    auto root = std::make_shared<shell::QVGameWrapper>();
-    platform::stage().addChild(root);
-    root->initialize(platform::stage());
-    platform::runFrameLoop();
+  // The run's shared state goes before the runtime does.
+  shell::ShellContext context(std::move(settings));
+  shell::services::installServices(context.hooks);
+  shell::adservices::installAds(context.hooks);
+  shell::overlays::installOverlays(context.hooks);
+  auto root = std::make_shared<shell::QVGameWrapper>();
+  platform::stage().addChild(root);
+  root->initialize(platform::stage());
+  platform::runFrameLoop();
 
-    // The game has been told to pause and save; now it is told it quits, and unloaded before the runtime goes.
-    if (shell::QVGameWrapper::appController) shell::QVGameWrapper::appController->quitGame();
-    runtime->step(platform::Seconds(0));
-    root->removeFromParent();
-  }
-  shell::hooks() = shell::ServiceHooks{};
-  shell::services::uninstallServices();
+  // The game has been told to pause and save; now it is told it quits, and unloaded before the runtime goes.
+  if (context.appController) context.appController->quitGame();
+  runtime->step(platform::Seconds(0));
+  root->removeFromParent();
   return 0;
 }

@@ -3,15 +3,16 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
-AdColonyAd::AdColonyAd() : AdNetworkBase("adcolony") { supportsRewardedVideo = true; }
+AdColonyAd::AdColonyAd() : AdNetworkBase(adNetwork("adc")) { supportsRewardedVideo = true; }
 
 void AdColonyAd::start() {
-  appId_ = ALSettings::getSubSetting("adc", "appID").value_or("");
-  rewardZone_ = ALSettings::getSubSetting("adc", "rewardZone").value_or("");
-  if (wantSdk("sdk.adcolony")) {
+  appId_ = settings().getSubSetting("adc", "appID").value_or("");
+  rewardZone_ = settings().getSubSetting("adc", "rewardZone").value_or("");
+  if (wantSdk()) {
     // The reward comes as a status code "...V4VCReward|true|..."; other codes are notices.
     onOther([](const std::string& code, const std::string&) {
       if (code.find("V4VCReward") == std::string::npos) {

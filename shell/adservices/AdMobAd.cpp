@@ -2,13 +2,14 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
 
 void AdMobAd::start() {
-  unitId_ = ALSettings::getSetting("adm").value_or("");
-  if (wantSdk("sdk.admob")) {
+  unitId_ = settings().getSetting("adm").value_or("");
+  if (wantSdk()) {
     ask("init", {unitId_});
   } else {
     textDebug("AdMob is not supported on this device");

@@ -8,7 +8,7 @@ namespace shell::adservices {
 
 class AdMobAd : public AdNetworkBase {
  public:
-  AdMobAd() : AdNetworkBase("admob") {}
+  AdMobAd() : AdNetworkBase(adNetwork("adm")) {}
 
   void showAd(const std::string& location) override;
 

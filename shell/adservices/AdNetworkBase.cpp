@@ -9,7 +9,8 @@
 
 namespace shell::adservices {
 
-AdNetworkBase::AdNetworkBase(std::string name) : networkName(std::move(name)) {
+AdNetworkBase::AdNetworkBase(const AdNetworkRow& network, bool namedAtStart)
+    : networkName(namedAtStart ? std::string() : std::string(network.network)), network_(network) {
   textDebug("Created Ad Provider:" + networkName);
 }
 
@@ -24,12 +25,12 @@ bool AdNetworkBase::isRewardedVideoAvailable(const std::string&, const std::stri
   return false;
 }
 
-void AdNetworkBase::needSdk(const std::string& extensionId) {
-  if (!wantSdk(extensionId)) throw platform::Error(extensionId, "this device has no such SDK");
+void AdNetworkBase::needSdk() {
+  if (!wantSdk()) throw platform::Error(std::string(network_.sdk), "this device has no such SDK");
 }
 
-bool AdNetworkBase::wantSdk(const std::string& extensionId) {
-  sdk_ = sdk(extensionId);
+bool AdNetworkBase::wantSdk() {
+  sdk_ = sdk(std::string(network_.sdk));
   if (!sdk_) return false;
   sdk_->status.connect(scope, [this](const platform::StatusEvent& event) {
     if (const auto handler = handlers_.find(event.code); handler != handlers_.end()) {

@@ -12,6 +12,7 @@
 
 #include "platform/core/Scope.h"
 #include "platform/core/Value.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace platform {
 class ExtensionContext;
@@ -21,8 +22,9 @@ namespace shell::adservices {
 
 class AdNetworkBase : public std::enable_shared_from_this<AdNetworkBase> {
  public:
-  /// Writes "Created Ad Provider:" and the name.
-  explicit AdNetworkBase(std::string name);
+  /// Writes "Created Ad Provider:" and the network's name, or an empty one for an adapter that is `namedAtStart`
+  /// and takes its name when it starts.
+  explicit AdNetworkBase(const AdNetworkRow& network, bool namedAtStart = false);
   AdNetworkBase(const AdNetworkBase&) = delete;
   AdNetworkBase& operator=(const AdNetworkBase&) = delete;
   virtual ~AdNetworkBase();
@@ -57,10 +59,12 @@ class AdNetworkBase : public std::enable_shared_from_this<AdNetworkBase> {
 
   virtual void start() = 0;
 
-  /// Connects to the SDK of this id. Throws when the device has none.
-  void needSdk(const std::string& extensionId);
+  /// The network's row of the table.
+  [[nodiscard]] const AdNetworkRow& network() const { return network_; }
+  /// Connects to the network's SDK. Throws when the device has none.
+  void needSdk();
   /// The same, but the adapter goes on without one: its calls then do nothing. Returns whether it is there.
-  bool wantSdk(const std::string& extensionId);
+  bool wantSdk();
   [[nodiscard]] bool hasSdk() const { return sdk_ != nullptr; }
   /// One call to the SDK. Null without one; a call that fails is written to the debug log and gives null.
   platform::Value ask(const std::string& call, const platform::Value::List& arguments = {});
@@ -83,6 +87,7 @@ class AdNetworkBase : public std::enable_shared_from_this<AdNetworkBase> {
   platform::Scope scope;
 
  private:
+  const AdNetworkRow& network_;
   platform::ExtensionContext* sdk_ = nullptr;
   std::map<std::string, Handler, std::less<>> handlers_;
   std::function<void(const std::string&, const std::string&)> other_;

@@ -9,6 +9,7 @@
 #include "shell/GameWrapper.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
@@ -17,7 +18,7 @@ void trackEvent(const std::string& event) {
 }
 
 void notifyGame(const std::string& notice) {
-  if (QVGameWrapper::appController) QVGameWrapper::appController->gameWrapper->notifyGame(notice);
+  if (shell::context().appController) shell::context().appController->gameWrapper->notifyGame(notice);
 }
 
 std::optional<std::string> deviceRecordText(const std::string& name) {
@@ -35,16 +36,16 @@ std::string gameDataServer() { return platform::config()["servers"]["gameData"].
 
 std::string configured(std::string_view name) { return platform::config()["adverts"][name].asText(); }
 
-IInterstitialAdManager* interstitials() { return QVGameWrapper::interstitialAdManager.get(); }
+IInterstitialAdManager* interstitials() { return shell::context().interstitialAdManager.get(); }
 
-IRewardAdManager* rewards() { return QVGameWrapper::rewardAdManager.get(); }
+IRewardAdManager* rewards() { return shell::context().rewardAdManager.get(); }
 
 platform::ExtensionContext* sdk(const std::string& extensionId) { return platform::extensions().context(extensionId); }
 
 platform::Stage& stage() { return platform::stage(); }
 
 void setGameInput(bool on) {
-  platform::Viewport* game = QVGameWrapper::instance ? QVGameWrapper::instance->gpuDisplayReference() : nullptr;
+  platform::Viewport* game = shell::context().instance ? shell::context().instance->gpuDisplayReference() : nullptr;
   if (!game) {
     textDebug(on ? "Enabling input to the game: it has no display of its own"
                  : "Disabling input to the game: it has no display of its own");

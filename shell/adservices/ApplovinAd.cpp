@@ -11,10 +11,10 @@ constexpr std::string_view kNoFill = "204";
 
 }  // namespace
 
-ApplovinAd::ApplovinAd() : AdNetworkBase("applovin") { supportsRewardedVideo = true; }
+ApplovinAd::ApplovinAd() : AdNetworkBase(adNetwork("lov")) { supportsRewardedVideo = true; }
 
 void ApplovinAd::start() {
-  needSdk("sdk.applovin");
+  needSdk();
   ask("setSdkKey", {configured("appLovinSdkKey")});
   ask("setVerboseLogging", {true});
   ask("initialize");

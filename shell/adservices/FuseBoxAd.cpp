@@ -3,12 +3,13 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
 void FuseBoxAd::start() {
-  needSdk("sdk.fuse");
-  ask("startSession", {ALSettings::getSetting("fus").value_or("")});
+  needSdk();
+  ask("startSession", {settings().getSetting("fus").value_or("")});
   on("sessionStarted", [this](const std::string&) { isReady = true; });
   on("adNotAvailable", [this](const std::string&) { backupGuard(); });
   // The answer to the availability question: "available,errorCode".

@@ -8,7 +8,7 @@ namespace shell::adservices {
 
 class FuseBoxAd : public AdNetworkBase {
  public:
-  FuseBoxAd() : AdNetworkBase("fusebox") {}
+  FuseBoxAd() : AdNetworkBase(adNetwork("fus")) {}
 
   void showAd(const std::string& location) override;
 

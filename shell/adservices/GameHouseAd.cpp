@@ -2,15 +2,16 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
 void GameHouseAd::start() {
-  if (!wantSdk("sdk.gamehouse")) {
+  if (!wantSdk()) {
     textDebug("GameHouse is not supported on this device");
     return;
   }
-  ask("create", {ALSettings::getSetting("gho").value_or("")});
+  ask("create", {settings().getSetting("gho").value_or("")});
   ask("startRequestingInterstitials");
   noteEvents({"adReceived", "adFailed", "adOpened", "adClosed", "leftApplication"});
   registerForInterstitials();

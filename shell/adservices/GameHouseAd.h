@@ -8,7 +8,7 @@ namespace shell::adservices {
 
 class GameHouseAd : public AdNetworkBase {
  public:
-  GameHouseAd() : AdNetworkBase("gamehouse") {}
+  GameHouseAd() : AdNetworkBase(adNetwork("gho")) {}
 
   void showAd(const std::string& location) override;
 

@@ -7,7 +7,7 @@
 namespace shell::adservices {
 
 void HualeAd::start() {
-  needSdk("sdk.huale");
+  needSdk();
   stage().applicationKeyDown.connect(scope, [this](platform::KeyEvent& event) {
     if (event.key != platform::Key::Back) return;
     event.defaultPrevented = true;

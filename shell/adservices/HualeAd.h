@@ -12,7 +12,7 @@ class HualeAd : public AdNetworkBase {
   static constexpr int kInterstitialMode = 2;
   static constexpr int kLevelPassed = 102;
 
-  HualeAd() : AdNetworkBase("huale") {}
+  HualeAd() : AdNetworkBase(adNetwork("hua")) {}
 
   void showAd(const std::string& location) override;
 

@@ -2,17 +2,18 @@
 
 #include "platform/core/Runtime.h"
 #include "shell/ALSettings.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/AdvertisingId.h"
 
 namespace shell::adservices {
 
-HyprMX::HyprMX() : AdNetworkBase("hyprmx") { supportsRewardedVideo = true; }
+HyprMX::HyprMX() : AdNetworkBase(adNetwork("hyp")) { supportsRewardedVideo = true; }
 
 void HyprMX::start() {
   hyprmxExtension_ = std::make_unique<HyprMXExtension>();
-  distributorId_ = ALSettings::getSubSetting("hyp", "distributorId").value_or("");
-  propertyId_ = ALSettings::getSubSetting("hyp", "propertyId").value_or("");
+  distributorId_ = settings().getSubSetting("hyp", "distributorId").value_or("");
+  propertyId_ = settings().getSubSetting("hyp", "propertyId").value_or("");
   askAdvertisingId(scope, [this](const std::string& id) { onAdvertisingId(id); });
 }
 

@@ -6,8 +6,8 @@
 
 namespace shell::adservices {
 
-HyprMXExtension::HyprMXExtension() : context_(sdk(extensionID)) {
-  if (!context_) throw platform::Error(extensionID, "this device has no such extension");
+HyprMXExtension::HyprMXExtension() : context_(sdk(std::string(extensionID))) {
+  if (!context_) throw platform::Error(std::string(extensionID), "this device has no such extension");
   context_->status.connect(scope_, [this](const platform::StatusEvent& event) {
     if (event.code == EVENT_OFFER_AVAILABLE || event.code == EVENT_NO_OFFERS_AVAILABLE || event.code == EVENT_ERROR) {
       dispatch(event.code);

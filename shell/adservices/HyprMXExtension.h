@@ -5,8 +5,10 @@
 #include <functional>
 #include <map>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Scope.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace platform {
 class ExtensionContext;
@@ -23,7 +25,7 @@ class HyprMXExtension {
   static constexpr const char* EVENT_OFFER_CANCELLED = "onOfferCancelled";
   static constexpr const char* EVENT_OFFER_COMPLETED = "onOfferCompleted";
   static constexpr const char* EVENT_USER_OPTED_OUT = "onUserOptedOut";
-  static constexpr const char* extensionID = "com.vyk.HyprMX";
+  static constexpr std::string_view extensionID = adNetwork("hyp").sdk;
   /// The status code under which the native side passes an app invocation; its level is the first argument.
   static constexpr const char* kInvoke = "invoke";
 

@@ -1,16 +1,20 @@
 #include "shell/adservices/InstallAds.h"
 
 #include <cmath>
+#include <map>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "platform/core/Runtime.h"
 #include "platform/core/Value.h"
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
+#include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdColonyAd.h"
 #include "shell/adservices/AdMobAd.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/ApplovinAd.h"
 #include "shell/adservices/FuseBoxAd.h"
@@ -56,32 +60,24 @@ struct Mediation {
   platform::Scope scope;
 };
 
-struct AdapterRow {
-  std::string_view key;
-  std::function<std::shared_ptr<AdNetworkBase>()> make;
-};
-
 template <class Adapter>
 std::shared_ptr<AdNetworkBase> made() {
   return AdNetworkBase::make<Adapter>();
 }
 
-/// Every adapter by the settings key that switches it on.
-const std::vector<AdapterRow>& adapterRows() {
-  static const std::vector<AdapterRow> rows = [] {
-    std::vector<AdapterRow> all = {
-        {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
-        {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
-        {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
-        {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
-        {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
-    };
-    for (const InterstitialRow& row : interstitialRows()) {
-      all.push_back({row.key, [&row] { return AdNetworkBase::make<InterstitialNetwork>(row); }});
-    }
-    return all;
-  }();
-  return rows;
+/// The adapter of a network of the table: its own, or else the one that serves the networks differing only in data.
+std::shared_ptr<AdNetworkBase> makeAdapter(const AdNetworkRow& network) {
+  using Make = std::shared_ptr<AdNetworkBase> (*)();
+  static const std::map<std::string_view, Make> kOwn = {
+      {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
+      {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
+      {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
+      {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
+      {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
+  };
+  if (const auto own = kOwn.find(network.key); own != kOwn.end()) return own->second();
+  if (const InterstitialRow* row = interstitialRow(network.key)) return AdNetworkBase::make<InterstitialNetwork>(*row);
+  throw std::logic_error("the ad network " + std::string(network.key) + " has no adapter");
 }
 
 void offerSimulation(Mediation& mediation) {
@@ -115,22 +111,22 @@ void passRewardCalls(ServiceHooks& hooks) {
       return manager ? run(*manager, args) : Value();
     };
   };
-  onManager("isRewardedVideoAvailableFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::isRewardedVideoAvailableFiltered, [](IRewardAdManager& m, const List& a) {
     return Value(m.isRewardedVideoAvailableFiltered(text(a, 0), optionalText(a, 1)));
   });
-  onManager("requestRewardedVideoFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::requestRewardedVideoFiltered, [](IRewardAdManager& m, const List& a) {
     m.requestRewardedVideoFiltered(text(a, 0), optionalText(a, 1));
     return Value();
   });
-  onManager("customOptIn", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::customOptIn, [](IRewardAdManager& m, const List& a) {
     m.customOptIn(!a.empty() && a[0].asBool());
     return Value();
   });
-  onManager("customOptInFiltered", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::customOptInFiltered, [](IRewardAdManager& m, const List& a) {
     m.customOptInFiltered(!a.empty() && a[0].asBool(), optionalText(a, 1));
     return Value();
   });
-  onManager("supplyRewardUI", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::supplyRewardUI, [](IRewardAdManager& m, const List& a) {
     IRewardAdManager::ShowOptIn show;
     if (!a.empty() && a[0].isCallback()) {
       show = [callback = a[0]](const std::string& type, const std::string& title) { callback.call({type, title}); };
@@ -138,17 +134,17 @@ void passRewardCalls(ServiceHooks& hooks) {
     m.supplyRewardUI(std::move(show));
     return Value();
   });
-  onManager("listenForCurrencyEvent", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::listenForCurrencyEvent, [](IRewardAdManager& m, const List& a) {
     IRewardAdManager::CurrencyListener listen;
     if (!a.empty() && a[0].isCallback()) listen = [callback = a[0]](int amount) { callback.call({amount}); };
     m.listenForCurrencyEvent(std::move(listen));
     return Value();
   });
-  onManager("showCurrencyOffer", [](IRewardAdManager& m, const List&) {
+  onManager(protocol::calls::showCurrencyOffer, [](IRewardAdManager& m, const List&) {
     m.showCurrencyOffer();
     return Value();
   });
-  onManager("changeMediabrixZone", [](IRewardAdManager& m, const List& a) {
+  onManager(protocol::calls::changeMediabrixZone, [](IRewardAdManager& m, const List& a) {
     m.changeMediabrixZone(text(a, 0), text(a, 1), text(a, 2), a.size() > 3 && a[3].asBool(), text(a, 4));
     return Value();
   });
@@ -161,8 +157,8 @@ void passConnectorCalls(ServiceHooks& hooks, const std::shared_ptr<RewardAdManag
   hooks.connectorGameState = [weak](const std::string& state) {
     if (const auto manager = weak.lock()) manager->reportGameState(state);
   };
-  auto logEvent = hooks.calls["logEvent"];
-  hooks.calls["logEvent"] = [weak, logEvent](const List& args) -> Value {
+  auto logEvent = hooks.calls[protocol::calls::logEvent];
+  hooks.calls[protocol::calls::logEvent] = [weak, logEvent](const List& args) -> Value {
     if (weak.lock()) Kestrum::getInstance().send("reportGameEvent", {text(args, 0)});
     return logEvent ? logEvent(args) : Value();
   };
@@ -185,9 +181,9 @@ void installAds(ServiceHooks& hooks) {
     offerSimulation(*mediation);
     return makeManagers(*mediation, connector);
   };
-  for (const AdapterRow& row : adapterRows()) {
-    hooks.createAdapter[std::string(row.key)] = [weak = std::weak_ptr(mediation), &row] {
-      auto adapter = row.make();
+  for (const AdNetworkRow& network : kAdNetworks) {
+    hooks.createAdapter[std::string(network.key)] = [weak = std::weak_ptr(mediation), &network] {
+      auto adapter = makeAdapter(network);
       if (const auto kept = weak.lock()) kept->adapters.push_back(std::move(adapter));
     };
   }

@@ -12,6 +12,7 @@
 #include "shell/GameWrapper.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/Utility.h"
@@ -21,18 +22,18 @@ namespace shell::adservices {
 InterstitialAdManager::InterstitialAdManager() {
   textDebug("Intersitial Ad Manager Created");
   requestWeights();
-  if (const auto skips = ALSettings::getSetting("ask")) adSkipCount_ = platform::parseInt(*skips).value_or(0);
-  if (ALSettings::is("qui", "true") && adSkipCount_ == 0) adSkipCount_ = 1;
+  if (const auto skips = settings().getSetting("ask")) adSkipCount_ = platform::parseInt(*skips).value_or(0);
+  if (settings().is("qui", "true") && adSkipCount_ == 0) adSkipCount_ = 1;
 }
 
 std::string InterstitialAdManager::weightsAddress() {
   const std::string server = gameDataServer();
   if (server.empty()) return {};
-  const std::string platformName = QVGameWrapper::ctx ? QVGameWrapper::ctx->getPlatformName() : "desktop";
+  const std::string platformName = shell::context().ctx ? shell::context().ctx->getPlatformName() : "desktop";
   return server + "/api/network?" +
          platform::formEncode({{"c", platformName},
-                               {"o", QVGameWrapper::ORIENTATION},
-                               {"p", ALSettings::applicationId},
+                               {"o", shell::context().ORIENTATION},
+                               {"p", settings().applicationId},
                                {"d", deviceId()}});
 }
 
@@ -77,13 +78,13 @@ std::shared_ptr<AdNetworkBase> InterstitialAdManager::getNetworkByName(const std
 
 bool InterstitialAdManager::vetoed(bool forced) {
   const auto& services =
-      QVGameWrapper::appController ? QVGameWrapper::appController->gameWrapper->gameServicesAPI : nullptr;
+      shell::context().appController ? shell::context().appController->gameWrapper->gameServicesAPI : nullptr;
   if (services && services->disableAds()) {
     textDebug("Skipping ad because of game service said so.");
     if (!forced) return true;
     textDebug("Except we don't, it was a forced view.  Showing anyways.");
   }
-  if (QVGameWrapper::instance && QVGameWrapper::instance->useRateBox) {
+  if (shell::context().instance && shell::context().instance->useRateBox) {
     textDebug("incrementing rate box");
     const bool metBefore = hooks().ratingConditionsMet && hooks().ratingConditionsMet();
     if (hooks().countRatingEvent) hooks().countRatingEvent();
@@ -97,7 +98,7 @@ bool InterstitialAdManager::vetoed(bool forced) {
       return true;
     }
   }
-  if (deviceRecordText("air." + ALSettings::applicationId + "_disableAds") == "true") {
+  if (deviceRecordText("air." + settings().applicationId + "_disableAds") == "true") {
     textDebug("Ads disabled by the power of the dragon!");
     return true;
   }
@@ -180,7 +181,7 @@ void InterstitialAdManager::showBackupAd() {
 
 void InterstitialAdManager::receiveGameState(const std::string& state) {
   textDebug("IntersitialAdManager::receiveGameState : " + state);
-  if (const auto states = ALSettings::getSetting("gta")) {
+  if (const auto states = settings().getSetting("gta")) {
     const auto listed = platform::split(*states, ",");
     if (std::ranges::find(listed, state) != listed.end()) showAd(state + "_autoAd");
   }

@@ -1,6 +1,7 @@
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
 
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/Kestrum.h"
 
@@ -23,12 +24,12 @@ void InterstitialAdManagerKestrum::showAd(const std::string&, bool) {
 
 void InterstitialAdManagerKestrum::onInterstitialAdDismissed(const KestrumEvent&) {
   textDebug("InterstitialAdManagerKestrum:: onInterstitialAdDismissed");
-  notifyGame("interstitialDismissed");
+  notifyGame(protocol::CMD_INTERSTITIAL_DISMISSED);
 }
 
 void InterstitialAdManagerKestrum::onInterstitialAdFailed(const KestrumEvent&) {
   textDebug("InterstitialAdManagerKestrum:: onInterstitialAdFailed");
-  notifyGame("interstitialFailed");
+  notifyGame(protocol::CMD_INTERSTITIAL_FAILED);
 }
 
 }  // namespace shell::adservices

@@ -1,7 +1,10 @@
 #include "shell/adservices/InterstitialNetworks.h"
 
+#include <algorithm>
+
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 namespace {
@@ -9,35 +12,34 @@ namespace {
 using List = platform::Value::List;
 using Calls = std::vector<std::pair<std::string, List>>;
 
-std::string value(std::string_view key) { return ALSettings::getSetting(key).value_or(""); }
+std::string value(std::string_view key) { return settings().getSetting(key).value_or(""); }
 
 }  // namespace
 
 const std::vector<InterstitialRow>& interstitialRows() {
   // clang-format off
   static const std::vector<InterstitialRow> rows = {
-    // key   network       SDK
-    {"zap", "heyzap",     "sdk.heyzap",
+    {adNetwork("zap"),
      [] { return Calls{{"start", {value("zap"), 0}}}; },
      "", "showInterstitial", [](const std::string&) { return List{}; }, true,
      {"failed"}, {"fetchFailed"}},
-    {"adb", "adbudiz",    "sdk.adbuddiz",
-     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + ALSettings::applicationId}}}; },
+    {adNetwork("adb"),
+     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + settings().applicationId}}}; },
      "", "showAd", [](const std::string&) { return List{}; }, false,
      {"didFailToShowAd"}, {}},
-    {"cbi", "chartboost", "sdk.chartboost",
+    {adNetwork("cbi"),
      [] { return Calls{{"init", {value("cbi"), value("cbs")}}}; },
      "", "showInterstitial", nullptr, false,
      {"didFailToLoadInterstitial"}, {"didDisplayInterstitial"}},
-    {"aps", "appsponsor", "sdk.appsponsor",
+    {adNetwork("aps"),
      [] { return Calls{{"createInterstitial", {value("aps")}}, {"load", {}}}; },
      "isReady", "presentAd", [](const std::string&) { return List{}; }, false,
      {}, {"cached", "willAppear", "willDisappear", "loadFailed", "rewardEnd"}},
-    {"apn", "appnext",    "sdk.appnext",
+    {adNetwork("apn"),
      [] { return Calls{{"init", {value("apn")}}, {"setShowEmailSignUp", {false}}}; },
      "", "showPopup", [](const std::string&) { return List{}; }, false,
      {}, {}},
-    {"loo", "loopme",     "sdk.loopme",
+    {adNetwork("loo"),
      [] { return Calls{{"createInterstitial", {value("loo")}}, {"load", {}}}; },
      "isReady", "show", [](const std::string&) { return List{}; }, true,
      {}, {"loadSuccess", "loadFail", "show", "hide", "leaveApp", "clicked", "exitYesClicked", "exitNoClicked",
@@ -47,11 +49,16 @@ const std::vector<InterstitialRow>& interstitialRows() {
   return rows;
 }
 
-InterstitialNetwork::InterstitialNetwork(const InterstitialRow& row)
-    : AdNetworkBase(std::string(row.network)), row_(row) {}
+const InterstitialRow* interstitialRow(std::string_view key) {
+  const auto& rows = interstitialRows();
+  const auto found = std::ranges::find(rows, key, [](const InterstitialRow& row) { return row.network.key; });
+  return found == rows.end() ? nullptr : &*found;
+}
+
+InterstitialNetwork::InterstitialNetwork(const InterstitialRow& row) : AdNetworkBase(row.network), row_(row) {}
 
 void InterstitialNetwork::start() {
-  needSdk(std::string(row_.sdk));
+  needSdk();
   for (const std::string_view code : row_.failureEvents) {
     on(std::string(code), [this, code](const std::string& level) {
       textDebug(networkName + ":" + std::string(code) + (level.empty() ? "" : " " + level));

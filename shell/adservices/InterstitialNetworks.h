@@ -9,14 +9,13 @@
 
 #include "platform/core/Value.h"
 #include "shell/adservices/AdNetworkBase.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace shell::adservices {
 
 struct InterstitialRow {
-  /// The adapter's settings key, which starts it.
-  std::string_view key;
-  std::string_view network;
-  std::string_view sdk;
+  /// The network's key, name and SDK.
+  const AdNetworkRow& network;
   /// The calls that start the SDK, made from the settings, in order.
   std::function<std::vector<std::pair<std::string, platform::Value::List>>()> startCalls;
   /// Asked before a show; an SDK that answers false hands the request on. Empty: shows at once.
@@ -32,6 +31,10 @@ struct InterstitialRow {
 
 /// HeyzapAd, AdBudizAd, ChartBoostAd, AppSponsorAd, AppNextAd and LoopMeAd.
 [[nodiscard]] const std::vector<InterstitialRow>& interstitialRows();
+/// The row of the network with that settings key; null for a network with an adapter of its own.
+[[nodiscard]] const InterstitialRow* interstitialRow(std::string_view key);
+/// The row of the network with that settings key; null for a network with an adapter of its own.
+[[nodiscard]] const InterstitialRow* interstitialRow(std::string_view key);
 
 class InterstitialNetwork : public AdNetworkBase {
  public:

@@ -7,6 +7,7 @@
 #include "platform/core/Error.h"
 #include "platform/native/Extension.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
@@ -72,15 +73,17 @@ bool fits(char kind, const platform::Value& value) {
 
 }  // namespace
 
+std::unique_ptr<Kestrum>& Kestrum::mInstance() { return shell::context().held<std::unique_ptr<Kestrum>>(); }
+
 Kestrum& Kestrum::getInstance() {
-  if (!mInstance) mInstance = std::make_unique<Kestrum>();
-  return *mInstance;
+  if (!mInstance()) mInstance() = std::make_unique<Kestrum>();
+  return *mInstance();
 }
 
-void Kestrum::dropInstance() { mInstance.reset(); }
+void Kestrum::dropInstance() { mInstance().reset(); }
 
 Kestrum::Kestrum() {
-  if (mInstance)
+  if (mInstance())
     throw platform::Error(kExtensionId,
                           "This is a singleton, use getInstance(), do not call the constructor directly.");
   context_ = sdk(kExtensionId);

@@ -49,7 +49,8 @@ class Kestrum {
  private:
   platform::Value forward(std::string_view name, const platform::Value::List& arguments, char result);
 
-  static inline std::unique_ptr<Kestrum> mInstance;
+  /// The run's, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<Kestrum>& mInstance();
   platform::ExtensionContext* context_ = nullptr;
   std::weak_ptr<KestrumEventDispatcher> mEventDispatcher;
   platform::Scope scope_;

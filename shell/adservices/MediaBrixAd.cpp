@@ -5,14 +5,16 @@
 #include "platform/core/Runtime.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
 
-MediaBrixAd::MediaBrixAd() : AdNetworkBase("") { supportsRewardedVideo = true; }
+MediaBrixAd::MediaBrixAd() : AdNetworkBase(adNetwork("mbr"), true) { supportsRewardedVideo = true; }
 
 void MediaBrixAd::start() {
-  needSdk("sdk.mediabrix");
+  needSdk();
   registerForRewardedVideo();
   init();
 }
@@ -26,20 +28,19 @@ MediaBrixAd::~MediaBrixAd() {
 void MediaBrixAd::log(const std::string& line) const { textDebug("MediaBrix : " + line); }
 
 void MediaBrixAd::init() {
-  networkName = "mediabrix";
-  const auto id = ALSettings::getSubSetting("mbr", "appID");
+  networkName = network().network;
+  const auto id = settings().getSubSetting("mbr", "appID");
   if (!id) {
-    appID = ALSettings::getSetting("mbr").value_or("");
+    appID = settings().getSetting("mbr").value_or("");
   } else {
     appID = *id;
-    achievementText = ALSettings::getSubSetting("mbr", "achievementText").value_or("");
-    rewardText = ALSettings::getSubSetting("mbr", "rewardText").value_or("");
-    supportMode = ALSettings::getSubSetting("mbr", "mode").value_or("");
+    achievementText = settings().getSubSetting("mbr", "achievementText").value_or("");
+    rewardText = settings().getSubSetting("mbr", "rewardText").value_or("");
+    supportMode = settings().getSubSetting("mbr", "mode").value_or("");
     rescueTitle = achievementText;
     rescueText = rewardText;
-    if (const auto title = ALSettings::getSubSetting("mbr", "helpTitle"); title && !title->empty())
-      rescueTitle = *title;
-    if (const auto text = ALSettings::getSubSetting("mbr", "helpText"); text && !text->empty()) rescueText = *text;
+    if (const auto title = settings().getSubSetting("mbr", "helpTitle"); title && !title->empty()) rescueTitle = *title;
+    if (const auto text = settings().getSubSetting("mbr", "helpText"); text && !text->empty()) rescueText = *text;
   }
   setVars();
   on("onStarted", [this](const std::string&) { onStarted(); });
@@ -120,24 +121,24 @@ void MediaBrixAd::onAdClosed(const std::string& zone) {
   }
   if (zone == kRescueZone) {
     if (std::exchange(rewardViews, false)) {
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
       if (skipCount > 0) --skipCount;
       trackEvent("rescueViewSuccess-" + networkName);
       loadRescue();
     } else {
       trackEvent("rescueViewdDeclined-" + networkName);
       loadRescue();
-      notifyGame("rewardVideoFail");
+      notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     }
   } else if (zone == kRewardsZone) {
     if (std::exchange(rewardRewards, false)) {
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
       trackEvent("rewardSuccess-" + networkName);
       loadRewards();
     } else {
       trackEvent("rewardDeclined-" + networkName);
       loadRewards();
-      notifyGame("rewardVideoFail");
+      notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     }
   }
 }

@@ -3,7 +3,7 @@
 namespace shell::adservices {
 
 void MoPubPostitialAd::start() {
-  needSdk("sdk.postitial");
+  needSdk();
   ask("getInstance");
 }
 

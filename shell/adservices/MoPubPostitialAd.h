@@ -8,7 +8,7 @@ namespace shell::adservices {
 
 class MoPubPostitialAd : public AdNetworkBase {
  public:
-  MoPubPostitialAd() : AdNetworkBase("postitial") {}
+  MoPubPostitialAd() : AdNetworkBase(adNetwork("pmp")) {}
 
  protected:
   void start() override;

@@ -2,6 +2,7 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
@@ -12,7 +13,7 @@ constexpr std::string_view kShowError = "OFFERWALL_SHOW_ERROR";
 }  // namespace
 
 void MobileCoreAd::start() {
-  needSdk("sdk.mobilecore");
+  needSdk();
   onOther([](const std::string& code, const std::string& level) {
     textDebug("MobileCore status:" + code);
     textDebug("MobileCore level:" + level);
@@ -28,7 +29,7 @@ void MobileCoreAd::showAd(const std::string& location) {
 }
 
 void MobileCoreAd::receiveGameState(const std::string& gameState) {
-  if (ALSettings::is("mco", "both") || ALSettings::is("mco", "stickeez")) {
+  if (settings().is("mco", "both") || settings().is("mco", "stickeez")) {
     textDebug("Stickeez is enabled, checking game state");
   }
   if (gameState == "game_end") {

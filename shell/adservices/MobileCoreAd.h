@@ -8,7 +8,7 @@ namespace shell::adservices {
 
 class MobileCoreAd : public AdNetworkBase {
  public:
-  MobileCoreAd() : AdNetworkBase("mobilecore") {}
+  MobileCoreAd() : AdNetworkBase(adNetwork("mco")) {}
 
   void showAd(const std::string& location) override;
   void receiveGameState(const std::string& gameState) override;

@@ -7,6 +7,8 @@
 #include "platform/net/Http.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/AdServices.h"
 
@@ -86,10 +88,10 @@ void RewardAdManager::updateText() {
   replaced(texts_.title, kDefaultTitle);
   replaced(texts_.offer, kDefaultOffer);
   replaced(texts_.confirmation, kDefaultConfirmation);
-  if (const auto title = ALSettings::getSubSetting("mbr", "achievementText"); title && texts_.title == kDefaultTitle) {
+  if (const auto title = settings().getSubSetting("mbr", "achievementText"); title && texts_.title == kDefaultTitle) {
     texts_.title = *title;
   }
-  if (const auto offer = ALSettings::getSubSetting("mbr", "rewardText"); offer && texts_.offer == kDefaultOffer) {
+  if (const auto offer = settings().getSubSetting("mbr", "rewardText"); offer && texts_.offer == kDefaultOffer) {
     texts_.offer = *offer;
   }
   textDebug("Updating Text.  Video Title:" + texts_.title);
@@ -146,7 +148,7 @@ void RewardAdManager::requestRewardedVideo() {
   if (!provider_) {
     textDebug("No rewarded video providers found");
     trackEvent("requestRewardedVideo-noproviders");
-    notifyGame("rewardVideoFail");
+    notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
     return;
   }
   if (provider_->includesRewardUI()) {
@@ -215,7 +217,7 @@ void RewardAdManager::userCancel() {
     movies_->remove(Which::OptIn);
     setGameInput(true);
   }
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
 }
 
 void RewardAdManager::customOptIn(bool optIn) {
@@ -246,7 +248,7 @@ void RewardAdManager::failWithoutVideo() {
     movies_->remove(Which::OptIn);
     setGameInput(true);
   }
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
 }
 
 bool RewardAdManager::takeResult() {
@@ -264,7 +266,7 @@ void RewardAdManager::videoSuccess() {
   if (!takeResult()) return;
   textDebug("RewardAdManager: Reward Video Success");
   movies_->remove(Which::OptIn);
-  notifyGame("rewardVideoComplete");
+  notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
   showResult(Which::Success);
 }
 
@@ -272,7 +274,7 @@ void RewardAdManager::videoFail() {
   if (!takeResult()) return;
   textDebug("RewardAdManager: Reward Video Failed");
   movies_->remove(Which::OptIn);
-  notifyGame("rewardVideoFail");
+  notifyGame(protocol::CMD_REWARD_VIDEO_FAIL);
   showResult(Which::Failure);
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
 #include "shell/adservices/Kestrum.h"
@@ -17,7 +19,7 @@ constexpr const char* kFirstNeutral = "firstNeutral";
 
 std::string orNull(const Optional& text) { return text.value_or("null"); }
 Value valueOf(const Optional& text) { return text ? Value(*text) : Value(); }
-Optional sub(std::string_view name) { return ALSettings::getSubSetting("vyk", name); }
+Optional sub(std::string_view name) { return settings().getSubSetting("vyk", name); }
 
 }  // namespace
 
@@ -107,7 +109,7 @@ void RewardAdManagerKestrum::subscribe() {
     return [this, tracked](const KestrumEvent&) {
       trackEvent(tracked);
       textDebug(tracked);
-      notifyGame(rewardGranted ? "rewardVideoDismissed" : "rewardVideoFail");
+      notifyGame(rewardGranted ? protocol::CMD_REWARD_VIDEO_DISMISSED : protocol::CMD_REWARD_VIDEO_FAIL);
     };
   };
   const auto granted = [this](const std::string& tracked) {
@@ -117,7 +119,7 @@ void RewardAdManagerKestrum::subscribe() {
       // One request pays once, however often the connector says so.
       if (std::exchange(rewardGranted, true)) return;
       textDebug("rewardGranted true");
-      notifyGame("rewardVideoComplete");
+      notifyGame(protocol::CMD_REWARD_VIDEO_COMPLETE);
     };
   };
   struct Events {

@@ -15,6 +15,7 @@
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/adservices/AdServices.h"
 
@@ -52,7 +53,7 @@ const MovieRow& rowOf(RewardMovies::Which which) {
   return kMovies[0];
 }
 
-bool landscape() { return QVGameWrapper::ORIENTATION == "landscape"; }
+bool landscape() { return shell::context().ORIENTATION == "landscape"; }
 
 }  // namespace
 
@@ -139,7 +140,7 @@ void RewardMovies::setTexts(const Texts& texts) {
 }
 
 void RewardMovies::size(platform::Movie& movie) const {
-  if (!ALSettings::is("stg", "noScaleForced")) return;
+  if (!settings().is("stg", "noScaleForced")) return;
   platform::Stage& on = stage();
   const double width = landscape() ? kLandscapeWidth : kLandscapeHeight;
   const double height = landscape() ? kLandscapeHeight : kLandscapeWidth;

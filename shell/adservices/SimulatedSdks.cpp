@@ -2,6 +2,8 @@
 // adapters (and the connector) speak to these same calls; nothing here is needed on a device.
 #include <map>
 
+#include "shell/adservices/AdNetworks.h"
+#include "shell/adservices/Kestrum.h"
 #include "shell/adservices/SimulatedSdk.h"
 
 namespace shell::adservices {
@@ -33,104 +35,91 @@ SdkCall video(Events watched, Events early, const Events& failed) {
 
 std::map<std::string, SdkTable, std::less<>> tables() {
   std::map<std::string, SdkTable, std::less<>> all;
-  all["sdk.heyzap"] = {"heyzap",
-                       {{"start", plain()}, {"showInterstitial", interstitial({{"hide", ""}}, {{"failed", ""}})}}};
-  all["sdk.adbuddiz"] = {"adbudiz",
-                         {{"cacheAds", plain()},
-                          {"setAndroidPublisherKey", plain()},
-                          {"showAd", interstitial({{"didHideAd", ""}}, {{"didFailToShowAd", "NO_AD_AVAILABLE"}})}}};
-  all["sdk.chartboost"] = {
-      "chartboost",
+  // Each network's SDK under its extension id, with the network's name.
+  const auto add = [&all](const AdNetworkRow& network, std::map<std::string, SdkCall, std::less<>> calls) {
+    all[std::string(network.sdk)] = {std::string(network.network), std::move(calls)};
+  };
+  add(adNetwork("zap"), {{"start", plain()}, {"showInterstitial", interstitial({{"hide", ""}}, {{"failed", ""}})}});
+  add(adNetwork("adb"), {{"cacheAds", plain()},
+                         {"setAndroidPublisherKey", plain()},
+                         {"showAd", interstitial({{"didHideAd", ""}}, {{"didFailToShowAd", "NO_AD_AVAILABLE"}})}});
+  add(adNetwork("cbi"),
       {{"init", plain()},
-       {"showInterstitial", interstitial({{"didDismissInterstitial", "$1"}}, {{"didFailToLoadInterstitial", "$1"}})}}};
-  all["sdk.appsponsor"] = {"appsponsor",
-                           {{"createInterstitial", plain()},
-                            {"load", load({{"cached", ""}}, {{"loadFailed", ""}})},
-                            {"isReady", ready()},
-                            {"presentAd", interstitial({{"willDisappear", ""}})}}};
-  all["sdk.appnext"] = {"appnext",
-                        {{"init", plain()}, {"setShowEmailSignUp", plain()}, {"showPopup", interstitial({})}}};
-  all["sdk.loopme"] = {"loopme",
-                       {{"createInterstitial", plain()},
-                        {"load", load({{"loadSuccess", ""}}, {{"loadFail", ""}})},
-                        {"isReady", ready()},
-                        {"show", interstitial({{"hide", ""}})}}};
-  all["sdk.fuse"] = {"fusebox",
-                     {{"startSession", plain({{"sessionStarted", ""}})},
-                      {"checkAdAvailable", load({{"adAvailabilityResponse", "1,0"}},
-                                                {{"adAvailabilityResponse", "0,0"}, {"adNotAvailable", ""}})},
-                      {"showAd", interstitial({{"adClosed", ""}})}}};
-  all["sdk.admob"] = {
-      "admob",
+       {"showInterstitial", interstitial({{"didDismissInterstitial", "$1"}}, {{"didFailToLoadInterstitial", "$1"}})}});
+  add(adNetwork("aps"), {{"createInterstitial", plain()},
+                         {"load", load({{"cached", ""}}, {{"loadFailed", ""}})},
+                         {"isReady", ready()},
+                         {"presentAd", interstitial({{"willDisappear", ""}})}});
+  add(adNetwork("apn"), {{"init", plain()}, {"setShowEmailSignUp", plain()}, {"showPopup", interstitial({})}});
+  add(adNetwork("loo"), {{"createInterstitial", plain()},
+                         {"load", load({{"loadSuccess", ""}}, {{"loadFail", ""}})},
+                         {"isReady", ready()},
+                         {"show", interstitial({{"hide", ""}})}});
+  add(adNetwork("fus"), {{"startSession", plain({{"sessionStarted", ""}})},
+                         {"checkAdAvailable", load({{"adAvailabilityResponse", "1,0"}},
+                                                   {{"adAvailabilityResponse", "0,0"}, {"adNotAvailable", ""}})},
+                         {"showAd", interstitial({{"adClosed", ""}})}});
+  add(adNetwork("adm"),
       {{"init", plain()},
        {"requestAdvertisingId", plain({{"advertisingId", "simulated-advertising-id"}})},
-       {"loadInterstitial", interstitial({{"dismissScreen", ""}}, {{"failedToReceiveAd", "NO_FILL"}})}}};
-  all["sdk.huale"] = {"huale", {{"showAd", interstitial({})}, {"quit", plain()}}};
-  all["sdk.xplode"] = {
-      "xplode", {{"init", plain({{"initialized", ""}})}, {"presentPromotion", interstitial({{"dismissed", "$1"}})}}};
-  all["sdk.mobilecore"] = {
-      "mobilecore",
+       {"loadInterstitial", interstitial({{"dismissScreen", ""}}, {{"failedToReceiveAd", "NO_FILL"}})}});
+  add(adNetwork("hua"), {{"showAd", interstitial({})}, {"quit", plain()}});
+  add(adNetwork("xpl"),
+      {{"init", plain({{"initialized", ""}})}, {"presentPromotion", interstitial({{"dismissed", "$1"}})}});
+  add(adNetwork("mco"),
       {{"init", plain()},
        {"showOfferWall", interstitial({{"offerWall", "OFFERWALL_CLOSED"}}, {{"offerWall", "OFFERWALL_SHOW_ERROR"}})},
        {"showStickee", plain()},
        {"isStickeeShowing", plain({}, false)},
-       {"hideStickee", plain()}}};
-  all["sdk.gamehouse"] = {"gamehouse",
-                          {{"create", plain()},
-                           {"startRequestingInterstitials", plain({{"adReceived", ""}})},
-                           {"presentInterstitial", interstitial({{"adClosed", ""}}, {}, Kind::Present)}}};
-  all["sdk.postitial"] = {"postitial", {{"getInstance", plain()}}};
+       {"hideStickee", plain()}});
+  add(adNetwork("gho"), {{"create", plain()},
+                         {"startRequestingInterstitials", plain({{"adReceived", ""}})},
+                         {"presentInterstitial", interstitial({{"adClosed", ""}}, {}, Kind::Present)}});
+  add(adNetwork("pmp"), {{"getInstance", plain()}});
 
-  all["sdk.mediabrix"] = {"mediabrix",
-                          {{"initialize", plain({{"onStarted", "ok"}})},
-                           {"load", load({{"onAdReady", "$1"}}, {{"onAdUnavailable", "$1"}})},
-                           {"show", video({{"onAdRewardConfirmation", "$1"}, {"onAdClosed", "$1"}},
-                                          {{"onAdClosed", "$1"}}, {{"onAdClosed", "$1"}})},
-                           {"onPause", plain()},
-                           {"onResume", plain()},
-                           {"onDestroy", plain()}}};
-  all["com.vyk.HyprMX"] = {
-      "hyprmx",
-      {{"initFunctionKey", plain()},
-       {"overrideFunctionKey", plain()},
-       {"prepareFunctionKey", load({{"offersAvailable", ""}}, {{"noOffersAvailable", ""}})},
-       {"showFunctionKey", video({{"invoke", "onOfferCompleted"}}, {{"invoke", "onOfferCancelled"}},
-                                 {{"invoke", "onNoContentAvailable"}})}}};
-  all["sdk.supersonic"] = {
-      "supersonic",
+  add(adNetwork("mbr"), {{"initialize", plain({{"onStarted", "ok"}})},
+                         {"load", load({{"onAdReady", "$1"}}, {{"onAdUnavailable", "$1"}})},
+                         {"show", video({{"onAdRewardConfirmation", "$1"}, {"onAdClosed", "$1"}},
+                                        {{"onAdClosed", "$1"}}, {{"onAdClosed", "$1"}})},
+                         {"onPause", plain()},
+                         {"onResume", plain()},
+                         {"onDestroy", plain()}});
+  add(adNetwork("hyp"), {{"initFunctionKey", plain()},
+                         {"overrideFunctionKey", plain()},
+                         {"prepareFunctionKey", load({{"offersAvailable", ""}}, {{"noOffersAvailable", ""}})},
+                         {"showFunctionKey", video({{"invoke", "onOfferCompleted"}}, {{"invoke", "onOfferCancelled"}},
+                                                   {{"invoke", "onNoContentAvailable"}})}});
+  add(adNetwork("ssa"),
       {{"initialize", plain()},
        {"initRewardedVideo", load({{"rewardedVideoInitialized", "1"}}, {{"rewardedVideoInitialized", "0"}})},
        {"showRewardedVideo",
-        video({{"adCredited", ""}, {"videoClosed", ""}}, {{"videoClosed", ""}}, {{"videoClosed", ""}})}}};
-  all["sdk.adcolony"] = {"adcolony",
-                         {{"configure", plain()},
-                          {"isVideoAvailable", ready()},
-                          {"showV4VC", video({{"AdColonyV4VCReward|true|1", ""}}, {{"AdColonyV4VCReward|false", ""}},
-                                             {{"AdColonyV4VCReward", ""}})}}};
-  all["sdk.vungle"] = {
-      "vungle",
+        video({{"adCredited", ""}, {"videoClosed", ""}}, {{"videoClosed", ""}}, {{"videoClosed", ""}})}});
+  add(adNetwork("adc"), {{"configure", plain()},
+                         {"isVideoAvailable", ready()},
+                         {"showV4VC", video({{"AdColonyV4VCReward|true|1", ""}}, {{"AdColonyV4VCReward|false", ""}},
+                                            {{"AdColonyV4VCReward", ""}})}});
+  add(adNetwork("vun"),
       {{"init", plain()},
        {"allowBackKeyInIncentivizedAds", plain()},
        {"isAdAvailable", ready()},
        {"displayAd", interstitial({{"adViewed", "15|15"}, {"adFinished", ""}})},
        {"displayIncentivizedAd", video({{"adViewed", "30|30"}, {"adFinished", ""}},
-                                       {{"adViewed", "12|30"}, {"adFinished", ""}}, {{"adViewed", "0|30"}})}}};
-  all["sdk.applovin"] = {
-      "applovin",
+                                       {{"adViewed", "12|30"}, {"adFinished", ""}}, {{"adViewed", "0|30"}})}});
+  add(adNetwork("lov"),
       {{"setSdkKey", plain()},
        {"setVerboseLogging", plain()},
        {"initialize", plain()},
        {"preloadRewardedVideo", load({{"adLoaded", "rewarded"}}, {{"adLoadFailed", "rewarded|204"}})},
        {"showRewardedVideo",
         video({{"reward", "ACCEPTED"}}, {{"reward", "DECLINED_TO_VIEW"}}, {{"reward", "REJECTED"}})},
-       {"showInterstitial", interstitial({{"adLoaded", "interstitial"}}, {{"adLoadFailed", "interstitial|204"}})}}};
+       {"showInterstitial", interstitial({{"adLoaded", "interstitial"}}, {{"adLoadFailed", "interstitial|204"}})}});
   const auto kind = [](const std::string& name, const std::string& set) {
     const std::string on = "on" + name;
     return video({{on + "RewardGranted", ""}, {on + "RewardedAdDismissed", ""}, {on + "RewardedAdReady", set}},
                  {{on + "RewardedAdDismissed", ""}, {on + "RewardedAdReady", set}},
                  {{on + "RewardedAdFailed", ""}, {on + "RewardedAdUnavailable", set}});
   };
-  all["com.vyk.airconnector"] = {
+  all[Kestrum::kExtensionId] = {
       "connector",
       {{"initialize", plain()},
        {"rewardedAdSetupComplete", load({{"onSuccessRewardedAdReady", ""},

@@ -2,15 +2,16 @@
 
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/AdvertisingId.h"
 
 namespace shell::adservices {
 
-SupersonicAd::SupersonicAd() : AdNetworkBase("supersonic") { supportsRewardedVideo = true; }
+SupersonicAd::SupersonicAd() : AdNetworkBase(adNetwork("ssa")) { supportsRewardedVideo = true; }
 
 void SupersonicAd::start() {
-  needSdk("sdk.supersonic");
+  needSdk();
   ask("initialize");
   askAdvertisingId(scope, [this](const std::string& id) { onAdvertisingId(id); });
 }
@@ -18,7 +19,7 @@ void SupersonicAd::start() {
 void SupersonicAd::onAdvertisingId(const std::string& id) {
   if (std::exchange(initialized, true)) return;
   userId = userIdFrom(id);
-  ask("initRewardedVideo", {ALSettings::getSubSetting("ssa", "applicationKey").value_or(""), userId});
+  ask("initRewardedVideo", {settings().getSubSetting("ssa", "applicationKey").value_or(""), userId});
   on("rewardedVideoInitialized", [this](const std::string& units) {
     rewardReady = platform::parseInt(units).value_or(0) > 0;
     trackEvent((rewardReady ? "onOffersAvailable-" : "onNoOffersAvailable-") + networkName);

@@ -5,7 +5,7 @@
 
 namespace shell::adservices {
 
-TestRewardVideoAd::TestRewardVideoAd() : AdNetworkBase("testRewardVideoAd") { supportsRewardedVideo = true; }
+TestRewardVideoAd::TestRewardVideoAd() : AdNetworkBase(adNetwork("trv")) { supportsRewardedVideo = true; }
 
 void TestRewardVideoAd::start() {
   textDebug("Created Test Reward Video Ad");

@@ -3,14 +3,15 @@
 #include "platform/core/Text.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
-VungleAd::VungleAd() : AdNetworkBase("vungle") { supportsRewardedVideo = true; }
+VungleAd::VungleAd() : AdNetworkBase(adNetwork("vun")) { supportsRewardedVideo = true; }
 
 void VungleAd::start() {
-  if (wantSdk("sdk.vungle")) {
-    ask("init", {platform::Value::List{ALSettings::getSetting("vun").value_or("")}});
+  if (wantSdk()) {
+    ask("init", {platform::Value::List{settings().getSetting("vun").value_or("")}});
     ask("allowBackKeyInIncentivizedAds", {true});
   } else {
     textDebug("Vungle is not supported on this device");

@@ -7,7 +7,7 @@ namespace shell::adservices {
 
 class XplodeAd : public AdNetworkBase {
  public:
-  XplodeAd() : AdNetworkBase("xplode") {}
+  XplodeAd() : AdNetworkBase(adNetwork("xpl")) {}
 
   void showAd(const std::string& location) override;
   bool isSupportsMoreGames() override;

@@ -4,8 +4,11 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "shell/ShellContext.h"
 
 namespace shell::overlays {
+
+ActionManager::State& ActionManager::state() { return shell::context().held<State>(); }
 
 void ActionManager::doAction(std::string_view call) {
   if (call.find(';') != std::string_view::npos) {
@@ -20,13 +23,13 @@ void ActionManager::runOne(std::string_view call) {
   const std::string name = tokens.empty() ? std::string() : tokens.front();
   const Arguments arguments(tokens.empty() ? tokens.end() : std::next(tokens.begin()), tokens.end());
 
-  const auto found = actionFunctions_.find(name);
-  if (found == actionFunctions_.end() || found->second.empty()) {
+  const auto found = state().actionFunctions.find(name);
+  if (found == state().actionFunctions.end() || found->second.empty()) {
     platform::trace("Unhandled action:" + name);
-    if (!defaultSet_ || name == kDefault) return;
+    if (!state().defaultSet || name == kDefault) return;
     platform::trace("Passing to the default handler:");
-    const auto fallback = actionFunctions_.find(kDefault);
-    if (fallback == actionFunctions_.end()) return;
+    const auto fallback = state().actionFunctions.find(kDefault);
+    if (fallback == state().actionFunctions.end()) return;
     for (const platform::Handle& handle : std::vector(fallback->second)) {
       if (const auto entry = handle.lock<Entry>()) entry->handler({std::string(call)});
     }
@@ -47,15 +50,15 @@ void ActionManager::runOne(std::string_view call) {
 
 platform::Handle ActionManager::registerAction(platform::Scope& owner, const std::string& action, int arguments,
                                                Handler handler) {
-  if (action == kDefault) defaultSet_ = true;
-  auto& handlers = actionFunctions_[action];
+  if (action == kDefault) state().defaultSet = true;
+  auto& handlers = state().actionFunctions[action];
   std::erase_if(handlers, [](const platform::Handle& handle) { return !handle.active(); });
   return handlers.emplace_back(owner.keep(Entry{arguments, std::move(handler)}));
 }
 
 void ActionManager::unregisterAction(const std::string& action, const platform::Handle& registration) {
-  const auto found = actionFunctions_.find(action);
-  if (found == actionFunctions_.end()) return;
+  const auto found = state().actionFunctions.find(action);
+  if (found == state().actionFunctions.end()) return;
   const auto target = registration.lock<Entry>();
   if (!target) return;
   auto& handlers = found->second;
@@ -65,6 +68,6 @@ void ActionManager::unregisterAction(const std::string& action, const platform::
   registration.cancel();
 }
 
-void ActionManager::clear() { actionFunctions_.clear(); }
+void ActionManager::clear() { state().actionFunctions.clear(); }
 
 }  // namespace shell::overlays

@@ -40,8 +40,12 @@ class ActionManager {
 
   static void runOne(std::string_view call);
 
-  static inline std::map<std::string, std::vector<platform::Handle>, std::less<>> actionFunctions_;
-  static inline bool defaultSet_ = false;
+  /// The run's registrations, held by the shell context.
+  struct State {
+    std::map<std::string, std::vector<platform::Handle>, std::less<>> actionFunctions;
+    bool defaultSet = false;
+  };
+  [[nodiscard]] static State& state();
 };
 
 }  // namespace shell::overlays

@@ -9,6 +9,7 @@
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Fonts.h"
+#include "shell/ShellContext.h"
 #include "shell/services/FileStorage.h"
 
 namespace shell::overlays {
@@ -49,22 +50,24 @@ void runCallback(const std::function<void()>& callback, const std::string& pack)
 
 }  // namespace
 
+AssetLibrary::State& AssetLibrary::state() { return shell::context().held<State>(); }
+
 void AssetLibrary::loadAssetSWF(const std::string& filePath, std::function<void()> successFunction,
                                 std::function<void()> failFunction) {
-  remoteAssetQue_.push_back({filePath, std::move(successFunction), std::move(failFunction)});
-  if (!loadingNow_) startNext();
+  state().remoteAssetQue.push_back({filePath, std::move(successFunction), std::move(failFunction)});
+  if (!state().loadingNow) startNext();
 }
 
 void AssetLibrary::startNext() {
-  if (remoteAssetQue_.empty()) {
-    loadingNow_ = false;
+  if (state().remoteAssetQue.empty()) {
+    state().loadingNow = false;
     return;
   }
-  loadingNow_ = true;
-  AssetQue request = std::move(remoteAssetQue_.front());
-  remoteAssetQue_.pop_front();
+  state().loadingNow = true;
+  AssetQue request = std::move(state().remoteAssetQue.front());
+  state().remoteAssetQue.pop_front();
   // Like any load, it completes on a later frame, so that a request made now joins the queue behind this one.
-  platform::clock().after(scope_, platform::Seconds(0), [request = std::move(request)] { load(request); });
+  platform::clock().after(state().scope, platform::Seconds(0), [request = std::move(request)] { load(request); });
 }
 
 void AssetLibrary::load(const AssetQue& request) {
@@ -92,18 +95,18 @@ void AssetLibrary::load(const AssetQue& request) {
     if (!name) continue;
     platform::trace("Registering " + *name);
     if (name->find(kFontMarker) != std::string::npos) fonts.push_back(fontCompanion(*name));
-    assetNames_.push_back(*name);
+    state().assetNames.push_back(*name);
     const std::string file = asset.textAttribute("file", *name);
     if (pack->files().contains(file)) {
-      classes_[*name] = std::make_shared<Factory>(Factory{location + "/" + file, pack->read(file), nullptr});
+      state().classes[*name] = std::make_shared<Factory>(Factory{location + "/" + file, pack->read(file), nullptr});
     } else {
       platform::trace(location + " lists " + *name + " without its file " + file);
-      classes_[*name] = nullptr;
+      state().classes[*name] = nullptr;
     }
   }
   for (const std::string& font : fonts) {
-    const auto found = classes_.find(font);
-    if (found == classes_.end() || !found->second) continue;
+    const auto found = state().classes.find(font);
+    if (found == state().classes.end() || !found->second) continue;
     try {
       platform::fonts().addFile(font, found->second->bytes);
     } catch (const platform::Error& error) {
@@ -117,8 +120,8 @@ void AssetLibrary::load(const AssetQue& request) {
 void AssetLibrary::finish() { startNext(); }
 
 std::optional<AssetLibrary::Instance> AssetLibrary::getInstance(const std::string& name) {
-  const auto found = classes_.find(name);
-  if (found == classes_.end() || !found->second) return std::nullopt;
+  const auto found = state().classes.find(name);
+  if (found == state().classes.end() || !found->second) return std::nullopt;
   if (name.ends_with(".png")) {
     const auto bitmap = getBitmapData(name);
     if (!bitmap) return std::nullopt;
@@ -128,8 +131,8 @@ std::optional<AssetLibrary::Instance> AssetLibrary::getInstance(const std::strin
 }
 
 std::shared_ptr<const platform::Bitmap> AssetLibrary::getBitmapData(const std::string& name) {
-  const auto found = classes_.find(name);
-  if (found == classes_.end() || !found->second || !name.ends_with(".png")) return nullptr;
+  const auto found = state().classes.find(name);
+  if (found == state().classes.end() || !found->second || !name.ends_with(".png")) return nullptr;
   const Factory& factory = *found->second;
   if (!factory.decoded) {
     try {
@@ -140,14 +143,6 @@ std::shared_ptr<const platform::Bitmap> AssetLibrary::getBitmapData(const std::s
     }
   }
   return factory.decoded;
-}
-
-void AssetLibrary::reset() {
-  scope_.clear();
-  remoteAssetQue_.clear();
-  loadingNow_ = false;
-  classes_.clear();
-  assetNames_.clear();
 }
 
 }  // namespace shell::overlays

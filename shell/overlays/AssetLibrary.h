@@ -47,10 +47,8 @@ class AssetLibrary {
   /// The pixels of a picture asset; null for anything else.
   [[nodiscard]] static std::shared_ptr<const platform::Bitmap> getBitmapData(const std::string& name);
   /// Every name in registration order, a name registered twice listed twice.
-  [[nodiscard]] static const std::vector<std::string>& getAssetList() { return assetNames_; }
-  [[nodiscard]] static bool loading() { return loadingNow_; }
-  /// Back to an empty registry and queue, as at the start of a run.
-  static void reset();
+  [[nodiscard]] static const std::vector<std::string>& getAssetList() { return state().assetNames; }
+  [[nodiscard]] static bool loading() { return state().loadingNow; }
 
  private:
   /// The bytes behind a name; pictures are decoded on first use.
@@ -64,11 +62,15 @@ class AssetLibrary {
   static void load(const AssetQue& request);
   static void finish();
 
-  static inline std::deque<AssetQue> remoteAssetQue_;
-  static inline bool loadingNow_ = false;
-  static inline std::map<std::string, std::shared_ptr<Factory>> classes_;
-  static inline std::vector<std::string> assetNames_;
-  static inline platform::Scope scope_;
+  /// The run's registry and queue, held by the shell context: empty at its start.
+  struct State {
+    std::deque<AssetQue> remoteAssetQue;
+    bool loadingNow = false;
+    std::map<std::string, std::shared_ptr<Factory>> classes;
+    std::vector<std::string> assetNames;
+    platform::Scope scope;
+  };
+  [[nodiscard]] static State& state();
 };
 
 }  // namespace shell::overlays

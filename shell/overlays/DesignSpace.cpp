@@ -2,6 +2,7 @@
 
 #include "shell/AppController.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/ShellContext.h"
 
 namespace shell::overlays {
 namespace {
@@ -12,7 +13,7 @@ constexpr double kShort = 600;
 }  // namespace
 
 DesignSpace designSpace() {
-  if (QVGameWrapper::ORIENTATION == "landscape") return {kLong, kShort};
+  if (shell::context().ORIENTATION == "landscape") return {kLong, kShort};
   return {kShort, kLong};
 }
 

@@ -12,6 +12,7 @@
 #include "shell/DebugLog.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/AppFiles.h"
 #include "shell/overlays/DesignSpace.h"
 #include "shell/services/QVGameDataAPI.h"
@@ -34,7 +35,7 @@ MoreGamesShim::MoreGamesShim(platform::Rect rectangle, std::shared_ptr<ICommand>
       gameId_(std::move(gameId)),
       newBase_(std::move(newBase)) {
   name = "moreGames";
-  const double offset = QVGameWrapper::renderMode == "gpu" ? context_->yOffset : 0;
+  const double offset = shell::context().renderMode == "gpu" ? context_->yOffset : 0;
   pageRect_ = platform::Rect(rectangle.x, rectangle.y + offset, rectangle.width, rectangle.height - 2 * offset);
   add<platform::Quad>(pageRect_.width, pageRect_.height, kPageColor)->setPosition(pageRect_.x, pageRect_.y);
 
@@ -57,7 +58,7 @@ MoreGamesShim::~MoreGamesShim() { dispose(); }
 void MoreGamesShim::open(platform::Sprite& stage) {
   stage.addChild(shared_from_this());
   // An empty base address means the more-games server is offline: no connection is tried.
-  pictureMode_ = !context_->useMoreGames || ALSettings::is("loc", "true") ||
+  pictureMode_ = !context_->useMoreGames || settings().is("loc", "true") ||
                  (newBase_.empty() && context_->moreGamesBaseURL.empty());
   if (pictureMode_) {
     openPicture(stage);
@@ -68,7 +69,7 @@ void MoreGamesShim::open(platform::Sprite& stage) {
 }
 
 void MoreGamesShim::openPicture(platform::Sprite& stage) {
-  if (ALSettings::is("stg", "noScaleForced")) {
+  if (settings().is("stg", "noScaleForced")) {
     const DesignSpace space = designSpace();
     auto* shown = dynamic_cast<platform::Stage*>(&stage);
     if (shown) {
@@ -76,7 +77,7 @@ void MoreGamesShim::openPicture(platform::Sprite& stage) {
       scaleY = shown->stageHeight() / space.height;
     }
   }
-  const std::string file = QVGameWrapper::ORIENTATION == "landscape" ? "moregamesL.jpg" : "moregamesP.jpg";
+  const std::string file = shell::context().ORIENTATION == "landscape" ? "moregamesL.jpg" : "moregamesP.jpg";
   picture_ = add<platform::Image>();
   picture_->setPosition(pageRect_.x, pageRect_.y);
   picture_->useHandCursor = true;

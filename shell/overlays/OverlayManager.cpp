@@ -7,6 +7,7 @@
 #include "shell/DebugLog.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 
 namespace shell::overlays {
@@ -14,11 +15,10 @@ namespace shell::overlays {
 OverlayManager::OverlayManager(platform::Stage& stage) : stage_(stage) { registerActions(); }
 
 OverlayManager& OverlayManager::getInstance() {
-  if (!instance_) instance_.reset(new OverlayManager(platform::stage()));
-  return *instance_;
+  auto& instance = shell::context().held<std::unique_ptr<OverlayManager>>();
+  if (!instance) instance.reset(new OverlayManager(platform::stage()));
+  return *instance;
 }
-
-void OverlayManager::reset() { instance_.reset(); }
 
 void OverlayManager::registerActions() {
   using Arguments = ActionManager::Arguments;
@@ -29,7 +29,7 @@ void OverlayManager::registerActions() {
   });
   ActionManager::registerAction(actions_, "openApp", 1, [](const Arguments& a) {
     textDebug("Opening app:" + a[0]);
-    if (QVGameWrapper::appController) QVGameWrapper::appController->gameWrapper->onOpenAppPurchasePage(a[0]);
+    if (shell::context().appController) shell::context().appController->gameWrapper->onOpenAppPurchasePage(a[0]);
   });
   for (const char* close : {"closeOverlay", "close"}) {
     ActionManager::registerAction(actions_, close, 1, [this](const Arguments& a) { closeOverlays(a[0]); });
@@ -38,10 +38,10 @@ void OverlayManager::registerActions() {
     if (hooks().showQuickLaunchSettings) hooks().showQuickLaunchSettings();
   });
   ActionManager::registerAction(actions_, "rewardedVideoSuccess", 0, [](const Arguments&) {
-    if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->videoSuccess();
+    if (shell::context().rewardAdManager) shell::context().rewardAdManager->videoSuccess();
   });
   ActionManager::registerAction(actions_, "rewardedVideoFail", 0, [](const Arguments&) {
-    if (QVGameWrapper::rewardAdManager) QVGameWrapper::rewardAdManager->videoFail();
+    if (shell::context().rewardAdManager) shell::context().rewardAdManager->videoFail();
   });
 }
 

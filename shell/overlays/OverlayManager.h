@@ -18,10 +18,8 @@ namespace shell::overlays {
 
 class OverlayManager {
  public:
-  /// Made on first use, over the app's stage.
+  /// Made on first use in a run, over the app's stage, and held by the shell context.
   [[nodiscard]] static OverlayManager& getInstance();
-  /// Forgets every overlay and its actions, as at the start of a run.
-  static void reset();
 
   /// An entry of the "ovr" setting: the overlay's name, then optionally "," and its vertical and "," its horizontal
   /// alignment.
@@ -38,7 +36,6 @@ class OverlayManager {
   void registerActions();
   void closeOverlays(const std::string& name);
 
-  static inline std::unique_ptr<OverlayManager> instance_;
   platform::Stage& stage_;
   std::vector<std::unique_ptr<XMLOverlay>> overlayList_;
   platform::Scope actions_;

@@ -7,6 +7,7 @@
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "shell/overlays/InGameAd.h"
@@ -17,44 +18,43 @@
 namespace shell::overlays {
 namespace {
 
-/// The game host's advert slot; a request for a new one shuts the old one down.
-std::unique_ptr<InGameAd>& hostSlot() {
-  static std::unique_ptr<InGameAd> slot;
-  return slot;
-}
+/// What the overlays keep for the run.
+struct Kept {
+  /// The game host's advert slot; a request for a new one shuts the old one down.
+  std::unique_ptr<InGameAd> hostSlot;
+  /// The more-games page while it is open.
+  std::shared_ptr<MoreGamesShim> moreGamesPage;
+  /// Keeps what was closed from inside its own call until that call has returned.
+  platform::Scope lingering;
+};
+
+Kept& kept() { return shell::context().held<Kept>(); }
+std::unique_ptr<InGameAd>& hostSlot() { return kept().hostSlot; }
 
 void showHostAdvert(int x, int y) {
   if (hostSlot()) hostSlot()->shutdownAd();
-  if (!QVGameWrapper::ctx) return;
-  hostSlot() = std::make_unique<InGameAd>(platform::stage(), QVGameWrapper::ctx, ALSettings::applicationId);
-  if (QVGameWrapper::appController) hostSlot()->log = QVGameWrapper::appController->gameWrapper->log;
+  if (!shell::context().ctx) return;
+  hostSlot() = std::make_unique<InGameAd>(platform::stage(), shell::context().ctx, settings().applicationId);
+  if (shell::context().appController) hostSlot()->log = shell::context().appController->gameWrapper->log;
   hostSlot()->loadAndShowAd(x, y);
 }
 
-/// The more-games page while it is open.
-std::shared_ptr<MoreGamesShim>& moreGamesPage() {
-  static std::shared_ptr<MoreGamesShim> page;
-  return page;
-}
+std::shared_ptr<MoreGamesShim>& moreGamesPage() { return kept().moreGamesPage; }
 
 void showMoreGamesPage(const std::string& baseUrl, std::function<void()> close) {
   if (moreGamesPage()) moreGamesPage()->dispose();
-  if (!QVGameWrapper::ctx) return;
+  if (!shell::context().ctx) return;
   platform::Stage& stage = platform::stage();
   auto command = std::make_shared<InlineCommand>("Close", [close = std::move(close)](const platform::Value::List&) {
     if (close) close();
   });
-  const std::string base = baseUrl == QVGameWrapper::ctx->moreGamesBaseURL ? std::string() : baseUrl;
+  const std::string base = baseUrl == shell::context().ctx->moreGamesBaseURL ? std::string() : baseUrl;
   moreGamesPage() =
-      std::make_shared<MoreGamesShim>(stage.area(), command, QVGameWrapper::ctx, ALSettings::applicationId, base);
+      std::make_shared<MoreGamesShim>(stage.area(), command, shell::context().ctx, settings().applicationId, base);
   moreGamesPage()->open(stage);
 }
 
-/// Keeps what was closed from inside its own call until that call has returned.
-platform::Scope& lingering() {
-  static platform::Scope scope;
-  return scope;
-}
+platform::Scope& lingering() { return kept().lingering; }
 
 void removeMoreGamesPage() {
   auto page = std::exchange(moreGamesPage(), nullptr);
@@ -67,13 +67,6 @@ void removeMoreGamesPage() {
 }  // namespace
 
 void installOverlays(ServiceHooks& hooks) {
-  OverlayManager::reset();
-  ActionManager::clear();
-  AssetLibrary::reset();
-  hostSlot().reset();
-  moreGamesPage().reset();
-  lingering().clear();
-
   hooks.registerOverlay = [](const std::string& overlay) { OverlayManager::registerOverlay(overlay); };
   hooks.checkOverlays = [](const std::string& location) { OverlayManager::checkOverlaysWithGameLocation(location); };
   hooks.overlaysActivated = [] { OverlayManager::onActivate(); };
@@ -87,8 +80,8 @@ void installOverlays(ServiceHooks& hooks) {
   hooks.showMoreGamesPage = showMoreGamesPage;
   hooks.removeMoreGamesPage = removeMoreGamesPage;
   hooks.openStoreLink = [](const std::string& url) {
-    if (!QVGameWrapper::ctx) return;
-    urlHandlerFor(QVGameWrapper::ctx->urlHandler)->handleURL(SimpleURL::parseString(url));
+    if (!shell::context().ctx) return;
+    urlHandlerFor(shell::context().ctx->urlHandler)->handleURL(SimpleURL::parseString(url));
   };
 }
 

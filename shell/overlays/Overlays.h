@@ -8,7 +8,7 @@ struct ServiceHooks;
 
 namespace shell::overlays {
 
-/// Also forgets what a previous run of the app left in the overlays' statics.
+/// What the overlays keep is held by the run's shell context, and goes with it.
 void installOverlays(ServiceHooks& hooks);
 
 }  // namespace shell::overlays

@@ -13,6 +13,7 @@
 #include "shell/GameConfig.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "shell/overlays/DesignSpace.h"
 
@@ -125,7 +126,7 @@ std::string XMLOverlay::chosenMenu() const {
   if (const auto here = config_.attribute(currentLocation_)) menu = *here;
   const platform::Xml initial = config_.child("initialMenu");
   if (initial.textAttribute("type") == "determinedByVariable") {
-    const bool yes = deviceRecordSays(GameConfig::replaceText(initial.textAttribute("varName")));
+    const bool yes = deviceRecordSays(variables().replaceText(initial.textAttribute("varName")));
     menu = initial.textAttribute(yes ? "ifTrue" : "ifFalse");
   }
   return menu;
@@ -143,7 +144,7 @@ void XMLOverlay::setMenuLocationAndDisplay() {
   const int most = onStage ? stage_.numChildren() - 1 : stage_.numChildren();
   stage_.addChildAt(container_, std::clamp(wanted, 0, std::max(0, most)));
 
-  if (ALSettings::is("stg", "noScaleForced")) {
+  if (settings().is("stg", "noScaleForced")) {
     const DesignSpace space = designSpace();
     container_->scaleX = stage_.stageWidth() / space.width;
     container_->scaleY = stage_.stageHeight() / space.height;

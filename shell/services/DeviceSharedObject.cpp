@@ -12,6 +12,7 @@
 #include "platform/core/Text.h"
 #include "platform/net/Http.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
@@ -24,9 +25,12 @@ constexpr std::size_t kMostReplyBytes = 1024 * 1024;
 constexpr auto kRequestTimeout = std::chrono::seconds(60);
 
 /// The stores opened in this run, by device identifier.
+struct FetchCache {
+  std::map<std::string, platform::Store*, std::less<>> stores;
+};
+
 std::map<std::string, platform::Store*, std::less<>>& fetchCache() {
-  static std::map<std::string, platform::Store*, std::less<>> cache;
-  return cache;
+  return shell::context().held<FetchCache>().stores;
 }
 
 /// The store's file name for a device identifier: whatever the identifier holds, it names a plain file of the stores'
@@ -46,13 +50,12 @@ std::string serverAddress() { return platform::config()["servers"]["deviceRecord
 
 DeviceSharedObject& DeviceSharedObject::prefetch(const std::string& deviceId, const std::string& packageName,
                                                  const std::string& context) {
-  instance = std::make_shared<DeviceSharedObject>(deviceId, packageName, context);
-  return *instance;
+  instance() = std::make_shared<DeviceSharedObject>(deviceId, packageName, context);
+  return *instance();
 }
 
-void DeviceSharedObject::forgetRun() {
-  fetchCache().clear();
-  instance.reset();
+std::shared_ptr<DeviceSharedObject>& DeviceSharedObject::instance() {
+  return shell::context().held<std::shared_ptr<DeviceSharedObject>>();
 }
 
 DeviceSharedObject::DeviceSharedObject(std::string deviceId, std::string packageName, std::string context)

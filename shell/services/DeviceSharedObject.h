@@ -28,14 +28,13 @@ class DeviceSharedObject {
   /// How long the first answer may take before the record counts as offline.
   static constexpr platform::Seconds kFetchTimeout = std::chrono::milliseconds(20000);
 
-  /// The record of the run; null until `prefetch`, and for the whole run when the start-up skips it.
-  static inline std::shared_ptr<DeviceSharedObject> instance;
+  /// The record of the run, held by the shell context; null until `prefetch`, and for the whole run when the start-up
+  /// skips it.
+  [[nodiscard]] static std::shared_ptr<DeviceSharedObject>& instance();
 
   /// Makes the record and sets `instance`. With the context "desktop" it is offline before this returns.
   static DeviceSharedObject& prefetch(const std::string& deviceId, const std::string& packageName = {},
                                       const std::string& context = {});
-  /// Forgets the stores opened in this run, for a test that starts the app again.
-  static void forgetRun();
 
   DeviceSharedObject(std::string deviceId, std::string packageName = {}, std::string context = {});
   DeviceSharedObject(const DeviceSharedObject&) = delete;

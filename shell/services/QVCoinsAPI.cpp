@@ -6,15 +6,11 @@
 #include "platform/core/Log.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
+#include "shell/ShellContext.h"
 #include "shell/services/APICall.h"
 
 namespace shell::services {
 namespace {
-
-platform::Scope& requests() {
-  static platform::Scope scope;
-  return scope;
-}
 
 /// Without an error callback of the caller's, a failure is traced.
 void call(std::string_view name, const platform::HttpFields& fields, APICall::Callback onSuccess,
@@ -22,56 +18,60 @@ void call(std::string_view name, const platform::HttpFields& fields, APICall::Ca
   if (!onError) {
     onError = [](const platform::Value& details) { platform::trace("[APICall] Error " + details["error"].asText()); };
   }
-  APICall::send(requests(), QVCoinsAPI::serverAddress(), name, fields, APICall::Failure::ErrorValue,
+  APICall::send(QVCoinsAPI::state().requests, QVCoinsAPI::serverAddress(), name, fields, APICall::Failure::ErrorValue,
                 std::move(onSuccess), std::move(onError), "auth");
 }
 
-platform::HttpFields signedIn() { return {{"device", QVCoinsAPI::deviceId}, {"auth", QVCoinsAPI::auth}}; }
+platform::HttpFields signedIn() {
+  return {{"device", QVCoinsAPI::state().deviceId}, {"auth", QVCoinsAPI::state().auth}};
+}
 
 }  // namespace
+
+QVCoinsAPI::State& QVCoinsAPI::state() { return shell::context().held<State>(); }
 
 std::string QVCoinsAPI::serverAddress() { return platform::config()["servers"]["coins"].asText(); }
 
 void QVCoinsAPI::loginFromDevice(const std::string& deviceId, std::int32_t gameId) {
-  QVCoinsAPI::gameId = gameId;
+  state().gameId = gameId;
   call("loginFromDevice", {{"device", deviceId}}, [](const platform::Value& reply) {
-    loggedIn = true;
-    auth = reply["auth_hash"].asText();
-    username = reply["username"].asText();
-    QVCoinsAPI::deviceId = reply["device_id"].asText();
-    userObject = reply;
-    if (onAuth) onAuth(reply);
+    state().loggedIn = true;
+    state().auth = reply["auth_hash"].asText();
+    state().username = reply["username"].asText();
+    state().deviceId = reply["device_id"].asText();
+    state().userObject = reply;
+    if (state().onAuth) state().onAuth(reply);
     requestBalance();
     getInstalledApps();
   });
 }
 
 void QVCoinsAPI::requestBalance() {
-  if (!loggedIn) return;
+  if (!state().loggedIn) return;
   call("balance", signedIn(), updateBalance);
 }
 
 void QVCoinsAPI::getInstalledApps() {
-  if (!loggedIn) return;
+  if (!state().loggedIn) return;
   call("getInstalledApps", signedIn(), updateApps, [](const platform::Value& error) {
     platform::trace("AppsListError: " + platform::toJson(error));
     // The grant that waited for the list goes out all the same; the server knows what it rewarded.
-    if (const auto pending = std::exchange(pendingGrant_, std::nullopt)) {
-      apps.emplace();
+    if (const auto pending = std::exchange(state().pendingGrant, std::nullopt)) {
+      state().apps.emplace();
       grantAppInstall(*pending);
     }
   });
 }
 
 void QVCoinsAPI::grantAppInstall(const std::string& appId) {
-  if (!loggedIn) return;
-  if (!apps) {
-    pendingGrant_ = appId;
+  if (!state().loggedIn) return;
+  if (!state().apps) {
+    state().pendingGrant = appId;
     return;
   }
-  if (std::ranges::find(*apps, appId) != apps->end()) return;
+  if (std::ranges::find(*state().apps, appId) != state().apps->end()) return;
   platform::HttpFields fields = signedIn();
-  fields.insert(fields.end(), {{"app_id", appId}, {"game_id", std::to_string(gameId)}});
+  fields.insert(fields.end(), {{"app_id", appId}, {"game_id", std::to_string(state().gameId)}});
   call("grantAppInstall", fields, [](const platform::Value& reply) {
     platform::trace("App install! " + platform::toJson(reply));
     updateApps(reply["apps"]);
@@ -92,13 +92,13 @@ void QVCoinsAPI::spendCurrency(const std::string& currency, std::int32_t amount,
 void QVCoinsAPI::transfer(std::string_view name, const std::string& currency, std::int32_t amount,
                           const std::string& reason, const std::string& trigger, Callback successCallback,
                           Callback failedCallback) {
-  if (!loggedIn) return;
+  if (!state().loggedIn) return;
   platform::HttpFields fields = signedIn();
   fields.insert(fields.end(), {{"currency", currency},
                                {"amount", std::to_string(amount)},
                                {"reason", reason},
                                {"trigger", trigger},
-                               {"game_id", std::to_string(gameId)}});
+                               {"game_id", std::to_string(state().gameId)}});
   call(
       name, fields,
       [successCallback = std::move(successCallback)](const platform::Value& reply) {
@@ -115,17 +115,17 @@ void QVCoinsAPI::transfer(std::string_view name, const std::string& currency, st
 
 void QVCoinsAPI::getCurrencySchemas() {
   call("getCurrencySchemas", {}, [](const platform::Value& entries) {
-    currencies.clear();
+    state().currencies.clear();
     for (const platform::Value& schema : entries.asList()) {
-      if (schema["currency"].isText()) currencies[schema["currency"].asText()] = schema;
+      if (schema["currency"].isText()) state().currencies[schema["currency"].asText()] = schema;
     }
   });
 }
 
 std::string QVCoinsAPI::formatCurrency(const std::string& currency, double amount) {
   std::string text = platform::numberToText(amount);
-  const auto schema = currencies.find(currency);
-  if (schema == currencies.end()) return text;
+  const auto schema = state().currencies.find(currency);
+  if (schema == state().currencies.end()) return text;
   // A schema without a prefix or a suffix has none.
   return schema->second["prefix"].asText() + text + schema->second["suffix"].asText();
 }
@@ -134,10 +134,10 @@ void QVCoinsAPI::updateBalance(const platform::Value& entries) {
   for (const platform::Value& entry : entries.asList()) {
     if (!entry.has("currency_id")) continue;
     const std::string currency = entry["currency_id"].asText();
-    balance[currency] = entry["amount"];
+    state().balance[currency] = entry["amount"];
     platform::trace(currency + ":" + entry["amount"].asText());
   }
-  if (onBalanceChange) onBalanceChange();
+  if (state().onBalanceChange) state().onBalanceChange();
 }
 
 void QVCoinsAPI::updateApps(const platform::Value& entries) {
@@ -145,26 +145,9 @@ void QVCoinsAPI::updateApps(const platform::Value& entries) {
   for (const platform::Value& entry : entries.asList()) {
     if (entry.has("app_id")) ids.push_back(entry["app_id"].asText());
   }
-  apps = std::move(ids);
-  if (onAppsChange) onAppsChange();
-  if (const auto pending = std::exchange(pendingGrant_, std::nullopt)) grantAppInstall(*pending);
-}
-
-void QVCoinsAPI::reset() {
-  requests().clear();
-  gameId = 1;
-  loggedIn = false;
-  auth.clear();
-  username.clear();
-  deviceId.clear();
-  userObject = {};
-  onAuth = {};
-  onBalanceChange = {};
-  onAppsChange = {};
-  apps.reset();
-  balance.clear();
-  currencies.clear();
-  pendingGrant_.reset();
+  state().apps = std::move(ids);
+  if (state().onAppsChange) state().onAppsChange();
+  if (const auto pending = std::exchange(state().pendingGrant, std::nullopt)) grantAppInstall(*pending);
 }
 
 }  // namespace shell::services

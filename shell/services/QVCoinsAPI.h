@@ -1,5 +1,6 @@
 // The client of the makers' coins server: a virtual-currency account that logs in by device, with its balance per
-// currency, the apps whose install it was rewarded for, and grants and spends. It lives in memory for the run.
+// currency, the apps whose install it was rewarded for, and grants and spends. It lives in memory for the run, in the
+// shell context.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/Scope.h"
 #include "platform/core/Value.h"
 
 namespace shell::services {
@@ -31,22 +33,26 @@ class QVCoinsAPI {
   static void getCurrencySchemas();
   /// The schema's prefix, the amount and its suffix; the amount alone for a currency without a schema.
   [[nodiscard]] static std::string formatCurrency(const std::string& currency, double amount);
-  /// Logged out, with nothing known, as at the start of a run.
-  static void reset();
-
-  static inline std::int32_t gameId = 1;
-  static inline bool loggedIn = false;
-  static inline std::string auth;
-  static inline std::string username;
-  static inline std::string deviceId;
-  static inline platform::Value userObject;
-  static inline Callback onAuth;
-  static inline std::function<void()> onBalanceChange;
-  static inline std::function<void()> onAppsChange;
-  /// Absent until the first list arrives.
-  static inline std::optional<std::vector<std::string>> apps;
-  static inline platform::Value::Map balance;
-  static inline platform::Value::Map currencies;
+  /// The account of the run: logged out, with nothing known, at its start.
+  struct State {
+    std::int32_t gameId = 1;
+    bool loggedIn = false;
+    std::string auth;
+    std::string username;
+    std::string deviceId;
+    platform::Value userObject;
+    Callback onAuth;
+    std::function<void()> onBalanceChange;
+    std::function<void()> onAppsChange;
+    /// Absent until the first list arrives.
+    std::optional<std::vector<std::string>> apps;
+    platform::Value::Map balance;
+    platform::Value::Map currencies;
+    /// A grant asked for before the app list came, sent once it has.
+    std::optional<std::string> pendingGrant;
+    platform::Scope requests;
+  };
+  [[nodiscard]] static State& state();
 
  private:
   static void transfer(std::string_view name, const std::string& currency, std::int32_t amount,
@@ -54,9 +60,6 @@ class QVCoinsAPI {
                        Callback failedCallback);
   static void updateBalance(const platform::Value& entries);
   static void updateApps(const platform::Value& entries);
-
-  /// A grant asked for before the app list came, sent once it has.
-  static inline std::optional<std::string> pendingGrant_;
 };
 
 }  // namespace shell::services

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/core/Clock.h"
+#include "platform/core/Scope.h"
 #include "platform/core/Value.h"
 
 namespace shell::services {
@@ -39,19 +40,19 @@ class QVGameDataAPI {
                         Callback onError = {});
   static void comboGameLoaded(const std::string& gameId);
   static void unloadComboGame();
-  /// Back to the state of a fresh run.
-  static void reset();
-
-  static inline std::string gameId;
-  static inline std::string deviceId;
-  static inline std::string context;
-  static inline bool comboGame = false;
-
- private:
-  static inline bool initialized_ = false;
-  static inline std::string mainGameId_;
-  static inline bool comboGameLoaded_ = false;
-  static inline platform::Seconds comboGameStarted_{};
+  /// The client of the run, held by the shell context: not initialized at its start.
+  struct State {
+    std::string gameId;
+    std::string deviceId;
+    std::string context;
+    bool comboGame = false;
+    bool initialized = false;
+    std::string mainGameId;
+    bool comboGameLoaded = false;
+    platform::Seconds comboGameStarted{};
+    platform::Scope requests;
+  };
+  [[nodiscard]] static State& state();
 };
 
 }  // namespace shell::services

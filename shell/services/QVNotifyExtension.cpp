@@ -5,14 +5,16 @@
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/native/Extension.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
 
-platform::ExtensionContext*& shared() {
-  static platform::ExtensionContext* context = nullptr;
-  return context;
-}
+struct Shared {
+  platform::ExtensionContext* context = nullptr;
+};
+
+platform::ExtensionContext*& shared() { return shell::context().held<Shared>().context; }
 
 bool isChannelLetter(unsigned char letter) {
   return (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z') || (letter >= '0' && letter <= '9') ||
@@ -36,8 +38,6 @@ QVNotifyExtension::QVNotifyExtension() {
     platform::trace(std::string("initExtension: ") + error.what());
   }
 }
-
-void QVNotifyExtension::reset() { shared() = nullptr; }
 
 void QVNotifyExtension::checkPollService(const std::string& channel, const std::string& context) {
   if (!std::ranges::all_of(channel, isChannelLetter)) {

@@ -9,13 +9,11 @@ class QVNotifyExtension {
  public:
   static constexpr const char* kExtensionId = "com.quorvel.qvnotifyservice";
 
-  /// Makes the shared context when there is none yet.
+  /// Makes the run's shared context when there is none yet.
   QVNotifyExtension();
 
   /// Throws an Error for a channel of other characters than ASCII letters, digits and "_", and without the extension.
   void checkPollService(const std::string& channel, const std::string& context);
-  /// Forgets the context, for a test that starts the app again.
-  static void reset();
 };
 
 }  // namespace shell::services

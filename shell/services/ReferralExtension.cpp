@@ -3,6 +3,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/native/Extension.h"
+#include "shell/ShellContext.h"
 #include "shell/services/QVGameDataAPI.h"
 #include "shell/services/ReferralTransmitter.h"
 
@@ -22,12 +23,9 @@ std::string ask(const std::string& name, std::string_view absent, std::string_vi
   }
 }
 
-platform::Scope& transmissions() {
-  static platform::Scope scope;
-  return scope;
-}
-
 }  // namespace
+
+ReferralExtension::State& ReferralExtension::state() { return shell::context().held<State>(); }
 
 void ReferralExtension::init() {
   if (platform::ExtensionContext* extension = context()) {
@@ -39,7 +37,7 @@ void ReferralExtension::init() {
 }
 
 void ReferralExtension::setLoggingEnabled(bool enabled) {
-  logging_ = enabled;
+  state().logging = enabled;
   if (platform::ExtensionContext* extension = context()) {
     try {
       extension->call("setLogging", {enabled});
@@ -69,15 +67,15 @@ std::string ReferralExtension::getDeviceID() { return ask("getDeviceID", "x00000
 std::string ReferralExtension::getPackageName() { return ask("getPackageName", "unknown(1)", "unknown(2)"); }
 
 void ReferralExtension::log(const platform::Value::List& values) {
-  if (!logging_) return;
+  if (!state().logging) return;
   std::vector<std::string> words;
   for (const platform::Value& value : values) words.push_back(value.asText());
-  log_.push_back(platform::join(words, " "));
+  state().log.push_back(platform::join(words, " "));
 }
 
 std::string ReferralExtension::getLog(std::size_t truncateTo) {
-  while (log_.size() > truncateTo) log_.pop_front();
-  return platform::join({log_.begin(), log_.end()}, "\n");
+  while (state().log.size() > truncateTo) state().log.pop_front();
+  return platform::join({state().log.begin(), state().log.end()}, "\n");
 }
 
 void ReferralExtension::run(const std::string& context) {
@@ -91,13 +89,7 @@ void ReferralExtension::run(const std::string& context) {
       {"appebee", appebee.empty() ? "" : appebee + "/web_services/google_play_notification.php", "", "appebee",
        context},
   };
-  for (const ReferralTransmitter& destination : destinations) destination.run(transmissions());
-}
-
-void ReferralExtension::reset() {
-  transmissions().clear();
-  logging_ = false;
-  log_.clear();
+  for (const ReferralTransmitter& destination : destinations) destination.run(state().transmissions);
 }
 
 }  // namespace shell::services

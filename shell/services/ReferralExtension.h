@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/core/Scope.h"
 #include "platform/core/Value.h"
 
 namespace shell::services {
@@ -31,11 +32,15 @@ class ReferralExtension {
   [[nodiscard]] static std::string getLog(std::size_t truncateTo = 100);
   /// Sends the referral to each destination that has not accepted it yet.
   static void run(const std::string& context = "unknown");
-  static void reset();
 
  private:
-  static inline bool logging_ = false;
-  static inline std::deque<std::string> log_;
+  /// The run's, held by the shell context.
+  struct State {
+    bool logging = false;
+    std::deque<std::string> log;
+    platform::Scope transmissions;
+  };
+  [[nodiscard]] static State& state();
 };
 
 }  // namespace shell::services

@@ -9,8 +9,10 @@
 #include "shell/ALSettings.h"
 #include "shell/AppController.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/services/DeviceSharedObject.h"
 #include "shell/services/FileStorage.h"
 #include "shell/services/NIDU.h"
@@ -41,11 +43,12 @@ using platform::Value;
 
 constexpr const char* kDolbyExtension = "device.dolbyAudio";
 
-/// What the hooks listen with; it lasts as long as the installation.
-platform::Scope& wiring() {
-  static platform::Scope scope;
-  return scope;
-}
+/// What the hooks listen with; it lasts as long as the run.
+struct Wiring {
+  platform::Scope scope;
+};
+
+platform::Scope& wiring() { return shell::context().held<Wiring>().scope; }
 
 /// A callback that a game handed over, as a client's callback.
 std::function<void(const Value&)> relay(const Value& callback) {
@@ -59,23 +62,8 @@ const Value& at(const Value::List& args, std::size_t i) {
   return i < args.size() ? args[i] : none;
 }
 
-void forgetPreviousRun() {
-  wiring().clear();
-  DeviceSharedObject::forgetRun();
-  QVGameDataAPI::reset();
-  QVCoinsAPI::reset();
-  TrackingManager::reset();
-  ReferralExtension::reset();
-  QVNotifyExtension::reset();
-  GameServicesManager::REFERENCE.reset();
-  RetentionManager::reset();
-  QuickLaunchManager::reset();
-  EasyPushNotificationManager::reset();
-  SharingManager::INSTANCE.reset();
-}
-
 void notifyGame(const std::string& notice) {
-  if (QVGameWrapper::appController) QVGameWrapper::appController->gameWrapper->notifyGame(notice);
+  if (shell::context().appController) shell::context().appController->gameWrapper->notifyGame(notice);
 }
 
 void checkOverlays(const std::string& location) {
@@ -91,20 +79,20 @@ void installDeviceRecord(ServiceHooks& hooks) {
     record.offlineEvent.connect(wiring(), std::move(offline));
   };
   hooks.readDeviceRecord = [](const std::string& name) {
-    return DeviceSharedObject::instance ? DeviceSharedObject::instance->get(name) : Value();
+    return DeviceSharedObject::instance() ? DeviceSharedObject::instance()->get(name) : Value();
   };
   hooks.writeDeviceRecord = [](const std::string& name, Value value) {
-    if (DeviceSharedObject::instance) DeviceSharedObject::instance->set(name, std::move(value));
+    if (DeviceSharedObject::instance()) DeviceSharedObject::instance()->set(name, std::move(value));
   };
   hooks.dumpDeviceRecord = [] {
-    if (DeviceSharedObject::instance) {
-      DeviceSharedObject::instance->dump();
+    if (DeviceSharedObject::instance()) {
+      DeviceSharedObject::instance()->dump();
     } else {
       textDebug("Dump: there is no device record in this run.");
     }
   };
   hooks.flushDeviceRecord = [] {
-    if (DeviceSharedObject::instance) DeviceSharedObject::instance->flush();
+    if (DeviceSharedObject::instance()) DeviceSharedObject::instance()->flush();
   };
 }
 
@@ -115,30 +103,32 @@ void installGameData(ServiceHooks& hooks) {
   hooks.comboGameLoaded = [](const std::string& gameId) { QVGameDataAPI::comboGameLoaded(gameId); };
   hooks.unloadComboGame = [] { QVGameDataAPI::unloadComboGame(); };
 
-  hooks.calls["gamedataSubscribeEmail"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::gamedataSubscribeEmail] = [](const Value::List& a) {
     QVGameDataAPI::subscribe(text(a, 0), text(a, 1), relay(at(a, 2)), relay(at(a, 3)));
     return Value();
   };
-  hooks.calls["gamedataLogStat"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::gamedataLogStat] = [](const Value::List& a) {
     QVGameDataAPI::logStat(at(a, 0).asInt(), text(a, 1), relay(at(a, 2)), relay(at(a, 3)));
     return Value();
   };
-  hooks.calls["coinsInit"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsInit] = [](const Value::List& a) {
     const std::string appId = text(a, 0);
     QVCoinsAPI::getCurrencySchemas();
     QVCoinsAPI::loginFromDevice(NIDU::getNIDU(), at(a, 1).asInt());
-    QVCoinsAPI::onAuth = [appId](const Value&) { QVCoinsAPI::grantAppInstall(appId); };
+    QVCoinsAPI::state().onAuth = [appId](const Value&) { QVCoinsAPI::grantAppInstall(appId); };
     return Value();
   };
-  hooks.calls["coinsGetLoggedIn"] = [](const Value::List&) { return Value(QVCoinsAPI::loggedIn); };
-  hooks.calls["coinsGetUsername"] = [](const Value::List&) {
-    return Value(QVCoinsAPI::loggedIn ? QVCoinsAPI::username : std::string("Guest"));
+  hooks.calls[protocol::calls::coinsGetLoggedIn] = [](const Value::List&) {
+    return Value(QVCoinsAPI::state().loggedIn);
   };
-  hooks.calls["coinsGrant"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsGetUsername] = [](const Value::List&) {
+    return Value(QVCoinsAPI::state().loggedIn ? QVCoinsAPI::state().username : std::string("Guest"));
+  };
+  hooks.calls[protocol::calls::coinsGrant] = [](const Value::List& a) {
     QVCoinsAPI::grantCurrency(text(a, 0), at(a, 1).asInt(), text(a, 2), text(a, 3), relay(at(a, 4)), relay(at(a, 5)));
     return Value();
   };
-  hooks.calls["coinsSpend"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::coinsSpend] = [](const Value::List& a) {
     QVCoinsAPI::spendCurrency(text(a, 0), at(a, 1).asInt(), text(a, 2), text(a, 3), relay(at(a, 4)), relay(at(a, 5)));
     return Value();
   };
@@ -183,7 +173,7 @@ void installTracking(ServiceHooks& hooks) {
   hooks.createTracking = [] { (void)TrackingManager::getInstance(); };
   hooks.trackEvent = [](const std::string& event) { TrackingManager::trackCustomEvent(event); };
   hooks.endTrackingSession = [] { TrackingManager::endSession(); };
-  hooks.calls["logEvent"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::logEvent] = [](const Value::List& a) {
     TrackingManager::trackCustomEventWithParams(text(a, 0), at(a, 1));
     return Value();
   };
@@ -191,25 +181,25 @@ void installTracking(ServiceHooks& hooks) {
 
 void installGameServices(ServiceHooks& hooks) {
   hooks.createGameServices = []() -> std::shared_ptr<IGameServicesAPI> {
-    GameServicesManager::REFERENCE = std::make_shared<GameServicesManager>();
-    if (ALSettings::has("lts")) LootsieService::create();
-    if (ALSettings::has("sem")) {
+    GameServicesManager::REFERENCE() = std::make_shared<GameServicesManager>();
+    if (settings().has("lts")) LootsieService::create();
+    if (settings().has("sem")) {
       try {
         SessionMService::create([] {
-          if (QVGameWrapper::interstitialAdManager) QVGameWrapper::interstitialAdManager->showAd("main_menu", true);
+          if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->showAd("main_menu", true);
         });
       } catch (const std::exception&) {
         textDebug("Error creating SessionMService");
       }
     }
-    if (ALSettings::has("goo")) GooglePlayGameService::create(notifyGame);
-    if (ALSettings::has("agc")) AmazonGameCircleService::create();
-    return GameServicesManager::REFERENCE;
+    if (settings().has("goo")) GooglePlayGameService::create(notifyGame);
+    if (settings().has("agc")) AmazonGameCircleService::create();
+    return GameServicesManager::REFERENCE();
   };
   // The host holds the composite, so the portal is found inside it by its name.
   hooks.toggleRewardTimer = [](bool on) {
-    if (!GameServicesManager::REFERENCE) return;
-    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE->provider("lootsie"))) {
+    if (!GameServicesManager::REFERENCE()) return;
+    if (auto* portal = dynamic_cast<LootsieService*>(GameServicesManager::REFERENCE()->provider("lootsie"))) {
       portal->toggleTimer(on);
     }
   };
@@ -231,12 +221,12 @@ void installRetention(ServiceHooks& hooks) {
   };
   hooks.createSharing = [] { (void)SharingManager::getInstance(); };
   SimulatedSharing::offer(wiring());
-  hooks.calls["shareText"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::shareText] = [](const Value::List& a) {
     SharingManager::shareText(text(a, 0), text(a, 1));
     return Value();
   };
   // A picture comes across as the bytes of its file, the one form of it that plain values carry.
-  hooks.calls["shareImage"] = [](const Value::List& a) {
+  hooks.calls[protocol::calls::shareImage] = [](const Value::List& a) {
     const auto picture = platform::Bitmap::decode(text(a, 0), "the picture to share");
     SharingManager::shareImage(*picture, text(a, 1), text(a, 2));
     return Value();
@@ -245,10 +235,7 @@ void installRetention(ServiceHooks& hooks) {
 
 }  // namespace
 
-void uninstallServices() { forgetPreviousRun(); }
-
 void installServices(ServiceHooks& hooks) {
-  forgetPreviousRun();
   installTracking(hooks);
   installDeviceRecord(hooks);
   installGameData(hooks);

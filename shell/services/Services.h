@@ -9,9 +9,7 @@ struct ServiceHooks;
 
 namespace shell::services {
 
-/// Also forgets what a previous run of the app left in the services' statics.
+/// What the services make is held by the run's shell context, and goes with it.
 void installServices(ServiceHooks& hooks);
-/// Lets go of every service's state while the runtime that it was made on is still there.
-void uninstallServices();
 
 }  // namespace shell::services

@@ -9,6 +9,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
 #include "platform/native/Extension.h"
+#include "shell/ShellContext.h"
 #include "shell/services/Checksums.h"
 
 namespace shell::services {
@@ -67,6 +68,14 @@ double pointer(const std::string& name) {
     return -1;
   }
 }
+
+/// What the run's listeners of each SDK hang on.
+struct GameCircleListening {
+  platform::Scope scope;
+};
+struct ChartBoostListening {
+  platform::Scope scope;
+};
 
 }  // namespace
 
@@ -156,7 +165,7 @@ std::string WrapperTools::uniqueId() {
 void WrapperTools::initGameCircle() {
   platform::ExtensionContext* extension = context();
   if (!extension) return;
-  static platform::Scope listening;
+  platform::Scope& listening = shell::context().held<GameCircleListening>().scope;
   listening.clear();
   extension->status.connect(listening, [](const platform::StatusEvent& event) {
     static const std::pair<std::string_view, std::string_view> kLines[] = {
@@ -197,7 +206,7 @@ void WrapperTools::showPocketChangeShop() { tell("showPocketChangeShop"); }
 void WrapperTools::initChartBoost(const std::string& appId, const std::string& appSignature) {
   platform::ExtensionContext* extension = context();
   if (!extension) return;
-  static platform::Scope listening;
+  platform::Scope& listening = shell::context().held<ChartBoostListening>().scope;
   listening.clear();
   extension->status.connect(listening, [](const platform::StatusEvent& event) { logDebug("EVENT", event.code); });
   tell("initChartBoost", {appId, appSignature});

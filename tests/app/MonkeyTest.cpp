@@ -152,7 +152,7 @@ class Monkey {
 
   /// As the app does once its frame loop has ended.
   void unload() {
-    if (shell::QVGameWrapper::appController) app_->controller().quitGame();
+    if (shell::context().appController) app_->controller().quitGame();
     app_->stage().step();
   }
 

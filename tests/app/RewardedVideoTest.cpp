@@ -51,9 +51,7 @@ struct RewardedLevel : support::HostedLevel {
     playTheLevel([] { return offered() || starsShown(); });
   }
 
-  static RewardAdManager* manager() {
-    return dynamic_cast<RewardAdManager*>(shell::QVGameWrapper::rewardAdManager.get());
-  }
+  static RewardAdManager* manager() { return dynamic_cast<RewardAdManager*>(shell::context().rewardAdManager.get()); }
   static bool onStage(Which which) { return manager() && manager()->movies().onStage(which); }
   static bool offered() { return onStage(Which::OptIn); }
   static bool starsShown() {

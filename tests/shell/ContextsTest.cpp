@@ -99,7 +99,7 @@ TEST(DirectLinks, ArriveAfterTheContextIsMade) {
   options.directLinks = kLinks;
   options.settings["id"] = "-";
   support::ShellApp app(options);
-  shell::ALSettings::applicationId = "com.quorvel.testapp";
+  shell::settings().applicationId = "com.quorvel.testapp";
   const auto google = AppContext::googlePlayContext();
   const auto mobiroo = AppContext::mobirooContext();
   const auto nook = AppContext::nookContext();

@@ -153,7 +153,7 @@ TEST(GameLoad, PortraitAppsAreCentredOnTheirOwnSizes) {
   app.stage().resize(600, 1004);
   app.startAndLoad();
   EXPECT_EQ(app.host().gameLoader->position(), platform::Point(0, -10));
-  EXPECT_EQ(shell::QVGameWrapper::ORIENTATION, "portrait");
+  EXPECT_EQ(shell::context().ORIENTATION, "portrait");
 }
 
 TEST(GameLoad, StaysTappableUnderEveryScalingAndAfterAResize) {
@@ -319,16 +319,16 @@ TEST(CallsByName, InTheDesktopContextShowTestMessages) {
     return app.probe().call("call", {name, std::move(args)});
   };
   call("showAdvertisement", {"Main Menu", ""});
-  EXPECT_THAT(*shell::GameConfig::get("testingMessage"),
+  EXPECT_THAT(*shell::variables().get("testingMessage"),
               testing::StartsWith("Full screen ad called with location:\nMain Menu\n\n"));
   call("grantAchievement", {" first\tfind \n"});
-  EXPECT_THAT(*shell::GameConfig::get("testingMessage"),
+  EXPECT_THAT(*shell::variables().get("testingMessage"),
               testing::StartsWith("Achievement granted with id:\nfirstfind\n\n"));
   call("reportGameState", {"level_end"});
-  EXPECT_THAT(*shell::GameConfig::get("testingMessage"),
+  EXPECT_THAT(*shell::variables().get("testingMessage"),
               testing::StartsWith("Achievement granted with id:\nlevel_end\n\n"));
   call("displayScoreboard", {"ArcadeHighscore"});
-  EXPECT_THAT(*shell::GameConfig::get("testingMessage"),
+  EXPECT_THAT(*shell::variables().get("testingMessage"),
               testing::StartsWith("Display Leaderboard with id:\nArcadeHighscore"));
   EXPECT_THAT(locations, ElementsAre("message", "message", "message", "level_end", "message"));
 }

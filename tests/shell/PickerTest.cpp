@@ -288,11 +288,11 @@ TEST_F(Picker, CentresOnAStageALittleShorterThanItAndMovesTheNewsByIt) {
     <quad name="content_ad300x250_g" x="600" y="100" width="300" height="250"/></group></movie>)");
   app->startAndLoad();
   // Authored for the full 1024 x 600, as a phone's bars leave 590 of it.
-  shell::QVGameWrapper::originalScreenRect = platform::Rect(0, 0, 1024, 600);
+  shell::context().originalScreenRect = platform::Rect(0, 0, 1024, 600);
   app->stage().wait(600ms);
   ASSERT_NE(picker().comboPicker(), nullptr);
   EXPECT_EQ(picker().comboPickerLoader()->y, -5);
-  EXPECT_EQ(shell::QVGameWrapper::ctx->yOffset, -5);
+  EXPECT_EQ(shell::context().ctx->yOffset, -5);
   ASSERT_NE(picker().webViewReview(), nullptr);
   EXPECT_EQ(picker().webViewReview()->webView()->y, 95);
   EXPECT_EQ(picker().inGameAd()->container()->position(), platform::Point(600, 100)) << "The advert is not moved";

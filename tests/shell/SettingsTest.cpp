@@ -10,7 +10,8 @@ using shell::ALSettings;
 using shell::GameConfig;
 
 TEST(Settings, AreReadThroughTheDescriptorsNamespaces) {
-  ALSettings::loadXML(R"(<?xml version="1.0"?>
+  ALSettings settings;
+  settings.loadXML(R"(<?xml version="1.0"?>
     <application xmlns="urn:hollowmere2:descriptor:1" xmlns:aaa="urn:attributes">
       <id>com.quorvel.app</id>
       <versionNumber>2.0.1</versionNumber>
@@ -22,18 +23,19 @@ TEST(Settings, AreReadThroughTheDescriptorsNamespaces) {
         <text lang="var">Kind,XMLNS|Tag,AAA:x</text>
       </description>
     </application>)",
-                      "descriptor");
-  EXPECT_EQ(ALSettings::applicationId, "com.quorvel.app");
-  EXPECT_EQ(ALSettings::version, "2.0.1");
-  EXPECT_EQ(ALSettings::renderMode, "gpu");
-  EXPECT_EQ(ALSettings::orientation, "portrait");
-  EXPECT_EQ(ALSettings::getSetting("ctx"), "nook") << "the later text of a key wins";
-  EXPECT_EQ(ALSettings::getSetting("dbg"), "true");
-  EXPECT_EQ(ALSettings::getSetting("var"), "Kind,ns|Tag,x") << "the replacements run over the values too";
-  EXPECT_EQ(ALSettings::getSetting("qua"), std::nullopt);
+                   "descriptor");
+  EXPECT_EQ(settings.applicationId, "com.quorvel.app");
+  EXPECT_EQ(settings.version, "2.0.1");
+  EXPECT_EQ(settings.renderMode, "gpu");
+  EXPECT_EQ(settings.orientation, "portrait");
+  EXPECT_EQ(settings.getSetting("ctx"), "nook") << "the later text of a key wins";
+  EXPECT_EQ(settings.getSetting("dbg"), "true");
+  EXPECT_EQ(settings.getSetting("var"), "Kind,ns|Tag,x") << "the replacements run over the values too";
+  EXPECT_EQ(settings.getSetting("qua"), std::nullopt);
 }
 
 TEST(Settings, ThatAreNotADescriptorNameTheFile) {
+  ALSettings settings;
   struct Case {
     const char* text;
     const char* problem;
@@ -45,7 +47,7 @@ TEST(Settings, ThatAreNotADescriptorNameTheFile) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
     try {
-      ALSettings::loadXML(c.text, "given.xml");
+      settings.loadXML(c.text, "given.xml");
       ADD_FAILURE() << "read as a descriptor";
     } catch (const std::exception& error) {
       EXPECT_THAT(error.what(), testing::StartsWith("given.xml: "));
@@ -53,17 +55,18 @@ TEST(Settings, ThatAreNotADescriptorNameTheFile) {
     }
   }
   // The prefix of the attribute namespace may stand on the root as well.
-  ALSettings::loadXML(R"(<aaa:application xmlns:aaa="urn:attributes"><id>y</id></aaa:application>)", "given.xml");
-  EXPECT_EQ(ALSettings::applicationId, "y");
+  settings.loadXML(R"(<aaa:application xmlns:aaa="urn:attributes"><id>y</id></aaa:application>)", "given.xml");
+  EXPECT_EQ(settings.applicationId, "y");
 }
 
 TEST(Settings, GiveSubSettingsByExactName) {
-  ALSettings::loadXML(R"(<application><description>
+  ALSettings settings;
+  settings.loadXML(R"(<application><description>
       <text lang="bare">12345</text>
       <text lang="adc">appID,one;rewardZone,two;appID,three</text>
       <text lang="odd">name,a,b;spaced, value; lead,x;alone</text>
     </description></application>)",
-                      "descriptor");
+                   "descriptor");
   struct Case {
     const char* key;
     const char* name;
@@ -75,32 +78,32 @@ TEST(Settings, GiveSubSettingsByExactName) {
       {"odd", "spaced", " value"},     {"odd", "lead", std::nullopt},
       {"odd", "alone", std::nullopt},  {"none", "x", std::nullopt},
   };
-  for (const Case& c : cases) EXPECT_EQ(ALSettings::getSubSetting(c.key, c.name), c.value) << c.key << "/" << c.name;
-  EXPECT_EQ(ALSettings::getSetting("bare"), "12345");
+  for (const Case& c : cases) EXPECT_EQ(settings.getSubSetting(c.key, c.name), c.value) << c.key << "/" << c.name;
+  EXPECT_EQ(settings.getSetting("bare"), "12345");
 }
 
 TEST(ConfigurationVariables, AreSplitAtBarsOrElseAtSemicolons) {
-  GameConfig::clear();
-  GameConfig::fillFrom("a,1|b,2;3|a,4");
-  EXPECT_EQ(GameConfig::get("a"), "4") << "a later piece overwrites";
-  EXPECT_EQ(GameConfig::get("b"), "2;3");
+  GameConfig variables;
+  variables.fillFrom("a,1|b,2;3|a,4");
+  EXPECT_EQ(variables.get("a"), "4") << "a later piece overwrites";
+  EXPECT_EQ(variables.get("b"), "2;3");
 
-  GameConfig::clear();
-  const auto filled = GameConfig::fillFrom("x,1;y,2,ignored;lonely");
-  EXPECT_EQ(GameConfig::get("x"), "1");
-  EXPECT_EQ(GameConfig::get("y"), "2");
-  EXPECT_EQ(GameConfig::get("lonely"), std::nullopt);
+  variables = GameConfig{};
+  const auto filled = variables.fillFrom("x,1;y,2,ignored;lonely");
+  EXPECT_EQ(variables.get("x"), "1");
+  EXPECT_EQ(variables.get("y"), "2");
+  EXPECT_EQ(variables.get("lonely"), std::nullopt);
   EXPECT_EQ(filled.size(), 2u);
 }
 
 TEST(ConfigurationVariables, StandInForTheirPlaceholders) {
-  GameConfig::clear();
-  GameConfig::set("coins", "50");
-  GameConfig::set("offer", "Get {coins} coins");
-  GameConfig::set("loop", "again {loop}");
-  GameConfig::set("ping", "{pong}!");
-  GameConfig::set("pong", "({ping})");
-  GameConfig::set("grow", "x{grow}");
+  GameConfig variables;
+  variables.set("coins", "50");
+  variables.set("offer", "Get {coins} coins");
+  variables.set("loop", "again {loop}");
+  variables.set("ping", "{pong}!");
+  variables.set("pong", "({ping})");
+  variables.set("grow", "x{grow}");
   struct Case {
     const char* text;
     const char* expanded;
@@ -121,7 +124,7 @@ TEST(ConfigurationVariables, StandInForTheirPlaceholders) {
       {"{ping}", "({ping})!"},
       {"{grow}", "x{grow}"},
   };
-  for (const Case& c : cases) EXPECT_EQ(GameConfig::replaceText(c.text), c.expanded) << c.text;
+  for (const Case& c : cases) EXPECT_EQ(variables.replaceText(c.text), c.expanded) << c.text;
 }
 
 }  // namespace

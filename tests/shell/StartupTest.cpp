@@ -25,14 +25,14 @@ TEST(Startup, ShowsLoadingAtOnceAndHostsTheGameASecondLater) {
   ShellApp app(with({{"ctx", "ark"}, {"var", "greeting,hi"}}));
   app.start();
   ASSERT_NE(app.stage().findText("Loading..."), nullptr);
-  EXPECT_EQ(shell::QVGameWrapper::appController, nullptr);
-  EXPECT_EQ(shell::GameConfig::get("greeting"), std::nullopt);
+  EXPECT_EQ(shell::context().appController, nullptr);
+  EXPECT_EQ(shell::variables().get("greeting"), std::nullopt);
   app.stage().wait(900ms);
-  EXPECT_EQ(shell::QVGameWrapper::appController, nullptr);
+  EXPECT_EQ(shell::context().appController, nullptr);
   app.stage().wait(200ms);
-  ASSERT_NE(shell::QVGameWrapper::appController, nullptr);
+  ASSERT_NE(shell::context().appController, nullptr);
   EXPECT_EQ(app.stage().findText("Loading..."), nullptr);
-  EXPECT_EQ(shell::GameConfig::get("greeting"), "hi");
+  EXPECT_EQ(shell::variables().get("greeting"), "hi");
   EXPECT_TRUE(app.host().wired());
   EXPECT_EQ(app.controller().harness(), nullptr) << "ark is no testing context";
   EXPECT_LT(app.lineIndex("immediateStartup()"), app.lineIndex("Ark Context"));
@@ -169,7 +169,7 @@ TEST(Startup, WithoutAdManagersShowsNoAdverts) {
   };
   app.startAndLoad();
   EXPECT_TRUE(app.logged("Error initializing ad managers!!"));
-  EXPECT_EQ(shell::QVGameWrapper::interstitialAdManager, nullptr);
+  EXPECT_EQ(shell::context().interstitialAdManager, nullptr);
   EXPECT_TRUE(app.logged("show advertisement:gameStart"));
   app.probe().call("call", {"reportGameState", platform::Value::List{"game_end"}});
   app.probe().call("call", {"customOptIn", platform::Value::List{true}});

@@ -5,6 +5,7 @@
 #include <fmt/core.h>
 
 #include "game/runtime/qvgameapi/QVGameEvent.h"
+#include "game/runtime/qvgameapi/QVProtocol.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
 #include "platform/native/ModuleInterface.h"
@@ -31,16 +32,16 @@ struct MessageRow {
 };
 
 constexpr MessageRow kMessages[] = {
-    {"qvSetPlatform", Event::SETTING_PLATFORM},
-    {"qvProfileChanged", Event::PROFILE_CHANGED},
-    {"rewardVideoComplete", Event::REWARD_VIDEO_COMPLETE},
-    {"rewardVideoFail", Event::REWARD_VIDEO_FAIL},
-    {"qvUserPressedBackButton", Event::USER_PRESSED_BACK_BUTTON},
-    {"qvwGamePausing", Event::GAME_PAUSING},
-    {"qvwGameResumed", Event::GAME_RESUMED},
-    {"qvwMoreGamesShowing", Event::MORE_GAMES_SHOWING},
-    {"qvwMoreGamesDismissed", Event::MORE_GAMES_DISMISSED},
-    {"qvwGameQuitting", Event::GAME_QUITTING},
+    {protocol::CMD_SET_PLATFORM, Event::SETTING_PLATFORM},
+    {protocol::CONTAINER_PROFILE_CHANGED, Event::PROFILE_CHANGED},
+    {protocol::CMD_REWARD_VIDEO_COMPLETE, Event::REWARD_VIDEO_COMPLETE},
+    {protocol::CMD_REWARD_VIDEO_FAIL, Event::REWARD_VIDEO_FAIL},
+    {protocol::CONTAINER_BACK_BUTTON_PRESSED, Event::USER_PRESSED_BACK_BUTTON},
+    {protocol::CONTAINER_GAME_PAUSING, Event::GAME_PAUSING},
+    {protocol::CONTAINER_GAME_RESUMED, Event::GAME_RESUMED},
+    {protocol::CONTAINER_MORE_GAMES_SHOWING, Event::MORE_GAMES_SHOWING},
+    {protocol::CONTAINER_MORE_GAMES_DISMISSED, Event::MORE_GAMES_DISMISSED},
+    {protocol::CONTAINER_GAME_QUITTING, Event::GAME_QUITTING},
 };
 
 /// Why a call by name failed, with the number it is known by.
@@ -92,7 +93,7 @@ void QVGameAPI::__containerReady(Value callback) {
 void QVGameAPI::completeHandshake() {
   // The game's listeners hear of it before the shell does, and may already send commands.
   dispatch(Event::CONTAINER_READY);
-  command("qvGameReady");
+  command(protocol::CMD_GAME_READY);
 }
 
 bool QVGameAPI::isContainerReady() const {
@@ -179,7 +180,7 @@ Value QVGameAPI::apiCall(std::string_view function, const Value::List& args) {
   const Value& member = wrapperAPI[function];
   if (member.isNull()) return {};
   const auto fail = [&](CallFailure why, std::string_view message) {
-    containerDispatch("qvLog", kFailedCallId,
+    containerDispatch(protocol::CMD_LOG, kFailedCallId,
                       {fmt::format("failed api call of:{} message:{} error id:{}", function, message, int(why))});
     return Value();
   };
@@ -202,117 +203,126 @@ std::optional<std::string> QVGameAPI::textCall(std::string_view function, const 
 
 // Commands.
 
-void QVGameAPI::log(const std::string& message) { command("qvLog", {message}); }
-void QVGameAPI::showMoreGames() { command("qvRequestShowMoreGames"); }
-void QVGameAPI::openAppPurchasePage(const std::string& packageName) { command("openAppPurchasePage", {packageName}); }
-void QVGameAPI::requestQuit() { command("qvRequestQuitGame"); }
-void QVGameAPI::requestPause() { command("qvRequestPauseGame"); }
-void QVGameAPI::requestResume() { command("qvRequestResumeGame"); }
-void QVGameAPI::changeProfile() { command("qvChangeProfile"); }
-void QVGameAPI::setFrameRate(double frameRate) { command("qvSetFrameRate", {frameRate}); }
-void QVGameAPI::setStageQuality(const std::string& stageQuality) { command("qvSetStageQuality", {stageQuality}); }
+void QVGameAPI::log(const std::string& message) { command(protocol::CMD_LOG, {message}); }
+void QVGameAPI::showMoreGames() { command(protocol::CMD_SHOW_MORE_GAMES); }
+void QVGameAPI::openAppPurchasePage(const std::string& packageName) {
+  command(protocol::CMD_OPEN_APP_PURCHASE_PAGE, {packageName});
+}
+void QVGameAPI::requestQuit() { command(protocol::CMD_QUIT_GAME); }
+void QVGameAPI::requestPause() { command(protocol::CMD_PAUSE_GAME); }
+void QVGameAPI::requestResume() { command(protocol::CMD_RESUME_GAME); }
+void QVGameAPI::changeProfile() { command(protocol::CMD_CHANGE_PROFILE); }
+void QVGameAPI::setFrameRate(double frameRate) { command(protocol::CMD_SET_FRAME_RATE, {frameRate}); }
+void QVGameAPI::setStageQuality(const std::string& stageQuality) {
+  command(protocol::CMD_SET_STAGE_QUALITY, {stageQuality});
+}
 
 void QVGameAPI::submitStat(const std::string& name, int value, bool displayLeaderboard, std::string_view type) {
   if (type != STAT_TYPE_MAX && type != STAT_TYPE_MIN && type != STAT_TYPE_REPLACE)
     throw ProtocolError(kInvalidStatType);
-  command("qvReceiveStat", {name, value, displayLeaderboard, type});
+  command(protocol::CMD_RECEIVE_STAT, {name, value, displayLeaderboard, type});
 }
 
-void QVGameAPI::showLeaderboard(const std::string& name) { command("qvShowLeaderBoard", {name}); }
-void QVGameAPI::showAd(double xPos, double yPos) { command("qvShowAd", {xPos, yPos}); }
-void QVGameAPI::removeAd() { command("qvRemoveAd"); }
-void QVGameAPI::showNextAd() { command("qvShowNextAd"); }
-void QVGameAPI::customCommand(const std::string& command) { this->command("customCommand", {command}); }
+void QVGameAPI::showLeaderboard(const std::string& name) { command(protocol::CMD_SHOW_LEADERBOARD, {name}); }
+void QVGameAPI::showAd(double xPos, double yPos) { command(protocol::CMD_SHOW_AD, {xPos, yPos}); }
+void QVGameAPI::removeAd() { command(protocol::CMD_REMOVE_AD); }
+void QVGameAPI::showNextAd() { command(protocol::CMD_SHOW_NEXT_AD); }
+void QVGameAPI::customCommand(const std::string& command) { this->command(protocol::CMD_CUSTOM_COMMAND, {command}); }
 
 // Calls by name.
 
 void QVGameAPI::reportGameState(std::string_view currentGameState) {
-  static_cast<void>(apiCall("reportGameState", {currentGameState}));
+  static_cast<void>(apiCall(protocol::calls::reportGameState, {currentGameState}));
 }
 void QVGameAPI::show3rdPartyAd(const std::string& location, const std::string& extraData) {
-  static_cast<void>(apiCall("showAdvertisement", {location, extraData}));
+  static_cast<void>(apiCall(protocol::calls::showAdvertisement, {location, extraData}));
 }
-bool QVGameAPI::isRewardedVideoAvailable() { return booleanCall("isRewardedVideoAvailable"); }
-void QVGameAPI::requestRewardedVideo() { static_cast<void>(apiCall("requestRewardedVideo")); }
+bool QVGameAPI::isRewardedVideoAvailable() { return booleanCall(protocol::calls::isRewardedVideoAvailable); }
+void QVGameAPI::requestRewardedVideo() { static_cast<void>(apiCall(protocol::calls::requestRewardedVideo)); }
 void QVGameAPI::submitScore(const std::string& scoreboardId, double score, const std::string& extra) {
-  static_cast<void>(apiCall("submitScore", {scoreboardId, score, extra}));
+  static_cast<void>(apiCall(protocol::calls::submitScore, {scoreboardId, score, extra}));
 }
 void QVGameAPI::displayScoreboard(const std::string& scoreboardId) {
-  static_cast<void>(apiCall("displayScoreboard", {scoreboardId}));
+  static_cast<void>(apiCall(protocol::calls::displayScoreboard, {scoreboardId}));
 }
-void QVGameAPI::hideScoreboard() { static_cast<void>(apiCall("hideScoreboard")); }
+void QVGameAPI::hideScoreboard() { static_cast<void>(apiCall(protocol::calls::hideScoreboard)); }
 void QVGameAPI::grantAchievement(const std::string& achievementId) {
-  static_cast<void>(apiCall("grantAchievement", {achievementId}));
+  static_cast<void>(apiCall(protocol::calls::grantAchievement, {achievementId}));
 }
-void QVGameAPI::showAchievements() { static_cast<void>(apiCall("showAchievements")); }
+void QVGameAPI::showAchievements() { static_cast<void>(apiCall(protocol::calls::showAchievements)); }
 bool QVGameAPI::hasAchievement(const std::string& achievementId) {
-  return booleanCall("hasAchievement", {achievementId});
+  return booleanCall(protocol::calls::hasAchievement, {achievementId});
 }
 bool QVGameAPI::isPackageInstalled(const std::string& packageId) {
   platform::trace("[QVGameAPI] Checking if package is installed: " + packageId);
-  return booleanCall("isPackageInstalled", {packageId});
+  return booleanCall(protocol::calls::isPackageInstalled, {packageId});
 }
-bool QVGameAPI::usingGameServices() { return booleanCall("usingGameServices"); }
-std::optional<std::string> QVGameAPI::getGameServicesName() { return textCall("getGameServicesName"); }
+bool QVGameAPI::usingGameServices() { return booleanCall(protocol::calls::usingGameServices); }
+std::optional<std::string> QVGameAPI::getGameServicesName() { return textCall(protocol::calls::getGameServicesName); }
 std::optional<std::string> QVGameAPI::getFilePath(const std::string& filename) {
-  return textCall("getFilePath", {filename});
+  return textCall(protocol::calls::getFilePath, {filename});
 }
 std::optional<std::string> QVGameAPI::getConfigVariable(const std::string& varName) {
-  return textCall("getConfigVariable", {varName});
+  return textCall(protocol::calls::getConfigVariable, {varName});
 }
 void QVGameAPI::initChartBoost(const std::string& appId, const std::string& appSignature) {
-  static_cast<void>(apiCall("initChartBoost", {appId, appSignature}));
+  static_cast<void>(apiCall(protocol::calls::initChartBoost, {appId, appSignature}));
 }
 void QVGameAPI::chartBoostShowInterstitial(const std::string& location) {
-  static_cast<void>(apiCall("chartBoostShowInterstitial", {location}));
+  static_cast<void>(apiCall(protocol::calls::chartBoostShowInterstitial, {location}));
 }
-void QVGameAPI::chartBoostShowMoreApps() { static_cast<void>(apiCall("chartBoostShowMoreApps")); }
-void QVGameAPI::initPocketChange(const std::string& id) { static_cast<void>(apiCall("initPocketChange", {id})); }
-void QVGameAPI::showRewardScreen() { static_cast<void>(apiCall("showRewardScreen")); }
-void QVGameAPI::showShopScreen() { static_cast<void>(apiCall("showShopScreen")); }
-void QVGameAPI::showMorePocketChangeGames() { static_cast<void>(apiCall("showMorePocketChangeGames")); }
+void QVGameAPI::chartBoostShowMoreApps() { static_cast<void>(apiCall(protocol::calls::chartBoostShowMoreApps)); }
+void QVGameAPI::initPocketChange(const std::string& id) {
+  static_cast<void>(apiCall(protocol::calls::initPocketChange, {id}));
+}
+void QVGameAPI::showRewardScreen() { static_cast<void>(apiCall(protocol::calls::showRewardScreen)); }
+void QVGameAPI::showShopScreen() { static_cast<void>(apiCall(protocol::calls::showShopScreen)); }
+void QVGameAPI::showMorePocketChangeGames() { static_cast<void>(apiCall(protocol::calls::showMorePocketChangeGames)); }
 void QVGameAPI::showRewardsOverlay(const std::string& location, const std::string& extraData) {
-  static_cast<void>(apiCall("showRewardsOverlay", {location, extraData}));
+  static_cast<void>(apiCall(protocol::calls::showRewardsOverlay, {location, extraData}));
 }
-void QVGameAPI::hideRewardsOverlay() { static_cast<void>(apiCall("hideRewardsOverlay")); }
+void QVGameAPI::hideRewardsOverlay() { static_cast<void>(apiCall(protocol::calls::hideRewardsOverlay)); }
 
 // Facades.
 
 void QVGameAPI::coinsInit(const std::string& appId, int gameId) {
-  static_cast<void>(apiCall("coinsInit", {appId, gameId}));
+  static_cast<void>(apiCall(protocol::calls::coinsInit, {appId, gameId}));
 }
-bool QVGameAPI::coinsLoggedIn() { return booleanCall("coinsGetLoggedIn"); }
-std::optional<std::string> QVGameAPI::coinsUsername() { return textCall("coinsGetUsername"); }
+bool QVGameAPI::coinsLoggedIn() { return booleanCall(protocol::calls::coinsGetLoggedIn); }
+std::optional<std::string> QVGameAPI::coinsUsername() { return textCall(protocol::calls::coinsGetUsername); }
 void QVGameAPI::coinsGrantCurrency(const std::string& currency, int amount, const std::string& reason,
                                    const std::string& trigger, Callback onSuccess, Callback onFailed) {
-  static_cast<void>(
-      apiCall("coinsGrant", {currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailed)}));
+  static_cast<void>(apiCall(protocol::calls::coinsGrant,
+                            {currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailed)}));
 }
 void QVGameAPI::coinsSpendCurrency(const std::string& currency, int amount, const std::string& reason,
                                    const std::string& trigger, Callback onSuccess, Callback onFailed) {
-  static_cast<void>(
-      apiCall("coinsSpend", {currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailed)}));
+  static_cast<void>(apiCall(protocol::calls::coinsSpend,
+                            {currency, amount, reason, trigger, std::move(onSuccess), std::move(onFailed)}));
 }
 void QVGameAPI::insightsInit(const std::string& applicationKey, const std::string& privateKey) {
-  static_cast<void>(apiCall("insightsInit", {applicationKey, privateKey}));
+  static_cast<void>(apiCall(protocol::calls::insightsInit, {applicationKey, privateKey}));
 }
 void QVGameAPI::insightsLoadAB(const std::string& projectName) {
-  static_cast<void>(apiCall("insightsLoadAB", {projectName}));
+  static_cast<void>(apiCall(protocol::calls::insightsLoadAB, {projectName}));
 }
-void QVGameAPI::insightsRecordEvent(const std::string& event) { static_cast<void>(apiCall("insightsEvent", {event})); }
+void QVGameAPI::insightsRecordEvent(const std::string& event) {
+  static_cast<void>(apiCall(protocol::calls::insightsEvent, {event}));
+}
 bool QVGameAPI::insightsIsABLoaded(const std::string& projectName) {
-  return booleanCall("insightsIsABLoaded", {projectName});
+  return booleanCall(protocol::calls::insightsIsABLoaded, {projectName});
 }
 std::optional<std::string> QVGameAPI::insightsGetABVariable(const std::string& projectName, const std::string& variable,
                                                             const std::string& defaultValue) {
-  return textCall("insightsGetABVariable", {projectName, variable, defaultValue});
+  return textCall(protocol::calls::insightsGetABVariable, {projectName, variable, defaultValue});
 }
 void QVGameAPI::gamedataSubscribe(const std::string& email, const std::string& name, Callback onSuccess,
                                   Callback onFailed) {
-  static_cast<void>(apiCall("gamedataSubscribeEmail", {email, name, std::move(onSuccess), std::move(onFailed)}));
+  static_cast<void>(
+      apiCall(protocol::calls::gamedataSubscribeEmail, {email, name, std::move(onSuccess), std::move(onFailed)}));
 }
 void QVGameAPI::gamedataLogStat(int stat, const std::string& data, Callback onSuccess, Callback onFailed) {
-  static_cast<void>(apiCall("gamedataLogStat", {stat, data, std::move(onSuccess), std::move(onFailed)}));
+  static_cast<void>(apiCall(protocol::calls::gamedataLogStat, {stat, data, std::move(onSuccess), std::move(onFailed)}));
 }
 
 void QVGameAPI::exposeTo(platform::ModuleClass& moduleClass) {

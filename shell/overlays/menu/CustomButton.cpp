@@ -3,6 +3,7 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "shell/GameConfig.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 
 namespace shell::overlays {
@@ -41,7 +42,7 @@ void CustomButton::press() {
   // Every piece runs, even when an earlier one has replaced the menu that holds this button.
   const auto keepAlive = shared_from_this();
   for (const std::string& piece : platform::split(action(), ";")) {
-    std::string call = GameConfig::replaceText(piece);
+    std::string call = variables().replaceText(piece);
     if (const auto at = call.find(kShowMenu); at != std::string::npos) {
       call.insert(at + kShowMenu.size(), overlayName_);
     }

@@ -9,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
 #include "shell/GameConfig.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/AssetLibrary.h"
 
 namespace shell::overlays {
@@ -132,7 +133,7 @@ void MenuItemBase::buildText() {
 
 void MenuItemBase::updateText() {
   if (!field_) return;
-  const std::string text = platform::replaceAll(GameConfig::replaceText(text_), "\\n", "\n");
+  const std::string text = platform::replaceAll(variables().replaceText(text_), "\\n", "\n");
   if (text == shownText_) return;
   shownText_ = text;
   field_->setText(text);

@@ -4,6 +4,7 @@
 #include "platform/core/Json.h"
 #include "platform/native/Extension.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
@@ -20,10 +21,11 @@ bool supported() {
   }
 }
 
-platform::Scope& listening() {
-  static platform::Scope scope;
-  return scope;
-}
+struct Listening {
+  platform::Scope scope;
+};
+
+platform::Scope& listening() { return shell::context().held<Listening>().scope; }
 
 /// A notification comes as its kind, with its title, message and data in JSON.
 void onNotification(const platform::StatusEvent& event) {

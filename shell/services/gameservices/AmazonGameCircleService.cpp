@@ -4,6 +4,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
 namespace shell::services {
@@ -22,7 +23,7 @@ std::shared_ptr<AmazonGameCircleService> AmazonGameCircleService::create() {
 }
 
 AmazonGameCircleService::AmazonGameCircleService() {
-  const std::string named = platform::toLower(ALSettings::getSetting("agc").value_or(""));
+  const std::string named = platform::toLower(settings().getSetting("agc").value_or(""));
   hasAchievements = platform::contains(named, "achievements");
   hasLeaderboards = platform::contains(named, "leaderboards");
   hasWhispersync = platform::contains(named, "whispersync");

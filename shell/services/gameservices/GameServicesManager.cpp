@@ -1,10 +1,16 @@
 #include "shell/services/gameservices/GameServicesManager.h"
 
+#include "shell/ShellContext.h"
+
 namespace shell::services {
 
+std::shared_ptr<GameServicesManager>& GameServicesManager::REFERENCE() {
+  return shell::context().held<std::shared_ptr<GameServicesManager>>();
+}
+
 GameServicesManager& GameServicesManager::getInstance() {
-  if (!REFERENCE) REFERENCE = std::make_shared<GameServicesManager>();
-  return *REFERENCE;
+  if (!REFERENCE()) REFERENCE() = std::make_shared<GameServicesManager>();
+  return *REFERENCE();
 }
 
 void GameServicesManager::addProvider(std::shared_ptr<IGameServicesAPI> service) {

@@ -13,7 +13,8 @@ namespace shell::services {
 class GameServicesManager : public IGameServicesAPI {
  public:
   /// The composite; null until the start-up or the first provider makes it.
-  static inline std::shared_ptr<GameServicesManager> REFERENCE;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::shared_ptr<GameServicesManager>& REFERENCE();
 
   [[nodiscard]] static GameServicesManager& getInstance();
   static void addProvider(std::shared_ptr<IGameServicesAPI> service);

@@ -3,6 +3,8 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/Protocol.h"
+#include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
 namespace shell::services {
@@ -37,7 +39,7 @@ platform::Value GooglePlayGameService::ask(const std::string& name, const platfo
 }
 
 platform::Value GooglePlayGameService::mapped(const std::string& id) {
-  const auto google = ALSettings::getSubSetting("goo", id);
+  const auto google = settings().getSubSetting("goo", id);
   return google ? platform::Value(*google) : platform::Value();
 }
 
@@ -58,9 +60,9 @@ void GooglePlayGameService::initialize() {
     } else if (event.code == "signInSucceeded") {
       textDebug("GooglePlay: signed in");
     } else if (event.code == "scoreSubmitted") {
-      if (notifyGame_) notifyGame_("qvScoreSubmitSuccess");
+      if (notifyGame_) notifyGame_(protocol::CMD_SCORE_SUBMIT_SUCCESS);
     } else if (event.code == "scoreSubmitFailed") {
-      if (notifyGame_) notifyGame_("qvScoreSubmitFailed");
+      if (notifyGame_) notifyGame_(protocol::CMD_SCORE_SUBMIT_FAILED);
     }
   });
   ask("signIn");

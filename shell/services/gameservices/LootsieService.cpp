@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
 namespace shell::services {
@@ -39,14 +40,14 @@ LootsieService::LootsieService() {
 }
 
 platform::Seconds LootsieService::awardDelay() {
-  const auto given = platform::parseLeadingInt(ALSettings::getSubSetting("lts", "timer").value_or(""));
+  const auto given = platform::parseLeadingInt(settings().getSubSetting("lts", "timer").value_or(""));
   if (given && *given > 0) return std::chrono::milliseconds(*given);
   return TIMER_DELAY;
 }
 
 void LootsieService::initialize() {
-  tell("initFunctionKey", {ALSettings::getSubSetting("lts", "id").value_or("")});
-  location = ALSettings::getSubSetting("lts", "location");
+  tell("initFunctionKey", {settings().getSubSetting("lts", "id").value_or("")});
+  location = settings().getSubSetting("lts", "location");
   delay_ = awardDelay();
   left_ = delay_;
   toggleTimer(true);

@@ -4,6 +4,7 @@
 #include "platform/core/Runtime.h"
 #include "platform/native/Extension.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
@@ -20,12 +21,14 @@ bool answers(const std::string& question) {
 
 }  // namespace
 
-EasyPushNotificationManager& EasyPushNotificationManager::create(std::function<void(const std::string&)> openLink) {
-  INSTANCE = std::make_unique<EasyPushNotificationManager>(std::move(openLink));
-  return *INSTANCE;
+std::unique_ptr<EasyPushNotificationManager>& EasyPushNotificationManager::INSTANCE() {
+  return shell::context().held<std::unique_ptr<EasyPushNotificationManager>>();
 }
 
-void EasyPushNotificationManager::reset() { INSTANCE.reset(); }
+EasyPushNotificationManager& EasyPushNotificationManager::create(std::function<void(const std::string&)> openLink) {
+  INSTANCE() = std::make_unique<EasyPushNotificationManager>(std::move(openLink));
+  return *INSTANCE();
+}
 
 EasyPushNotificationManager::EasyPushNotificationManager(std::function<void(const std::string&)> openLink)
     : openLink_(std::move(openLink)) {

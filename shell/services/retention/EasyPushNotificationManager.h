@@ -16,11 +16,11 @@ class EasyPushNotificationManager {
 
   /// `openLink` opens a link through the store context.
   static EasyPushNotificationManager& create(std::function<void(const std::string&)> openLink);
-  static void reset();
 
   explicit EasyPushNotificationManager(std::function<void(const std::string&)> openLink);
 
-  static inline std::unique_ptr<EasyPushNotificationManager> INSTANCE;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<EasyPushNotificationManager>& INSTANCE();
   bool active = false;
 
  private:

@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
@@ -25,16 +26,18 @@ void tell(const std::string& name) {
 
 }  // namespace
 
-QuickLaunchManager& QuickLaunchManager::create(std::function<void(const std::string&)> checkOverlays) {
-  instance = std::make_unique<QuickLaunchManager>(std::move(checkOverlays));
-  return *instance;
+std::unique_ptr<QuickLaunchManager>& QuickLaunchManager::instance() {
+  return shell::context().held<std::unique_ptr<QuickLaunchManager>>();
 }
 
-void QuickLaunchManager::reset() { instance.reset(); }
+QuickLaunchManager& QuickLaunchManager::create(std::function<void(const std::string&)> checkOverlays) {
+  instance() = std::make_unique<QuickLaunchManager>(std::move(checkOverlays));
+  return *instance();
+}
 
 QuickLaunchManager::QuickLaunchManager(std::function<void(const std::string&)> checkOverlays)
     : checkOverlays_(std::move(checkOverlays)) {
-  if (!ALSettings::is("qui", "true")) return;
+  if (!settings().is("qui", "true")) return;
   tell("create");
   if (platform::ExtensionContext* sdk = platform::extensions().context(kExtensionId)) {
     // The opt-in decides for itself; the shell only hears that it showed.
@@ -56,12 +59,12 @@ QuickLaunchManager::~QuickLaunchManager() {
 }
 
 void QuickLaunchManager::showSettings() {
-  if (instance && instance->active) tell("showSettings");
+  if (instance() && instance()->active) tell("showSettings");
 }
 
 void QuickLaunchManager::checkOverlaysWithGameLocation(const std::string& state) {
-  if (!instance || !instance->active) return;
-  const auto& button = instance->button_;
+  if (!instance() || !instance()->active) return;
+  const auto& button = instance()->button_;
   if (state != "main_menu") {
     if (button->parent()) button->removeFromParent();
     return;
@@ -70,7 +73,7 @@ void QuickLaunchManager::checkOverlaysWithGameLocation(const std::string& state)
   platform::Stage& stage = platform::stage();
   button->setPosition(stage.stageWidth() - button->width(), 0);
   stage.addChild(button);
-  if (instance->checkOverlays_) instance->checkOverlays_("showQuickLaunchSettingsOverlay");
+  if (instance()->checkOverlays_) instance()->checkOverlays_("showQuickLaunchSettingsOverlay");
 }
 
 }  // namespace shell::services

@@ -23,12 +23,12 @@ class QuickLaunchManager {
   static void checkOverlaysWithGameLocation(const std::string& state);
   /// Asks the SDK for its settings, as the settings button and the quick-launch overlay do.
   static void showSettings();
-  static void reset();
 
   explicit QuickLaunchManager(std::function<void(const std::string&)> checkOverlays);
   ~QuickLaunchManager();
 
-  static inline std::unique_ptr<QuickLaunchManager> instance;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<QuickLaunchManager>& instance();
   bool active = false;
   [[nodiscard]] const std::shared_ptr<platform::Sprite>& settingsButton() const { return button_; }
 

@@ -13,6 +13,7 @@
 #include "shell/DebugLog.h"
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/services/FileStorage.h"
 #include "shell/services/tracking/TrackingManager.h"
@@ -26,15 +27,15 @@ constexpr const char* kDefaultPrivacyPolicy = "https://www.quorvel.com/privacypo
 constexpr double kLandscapeWidth = 1024;
 constexpr double kLandscapeHeight = 600;
 
-std::string subSetting(std::string_view name) { return ALSettings::getSubSetting("eml", name).value_or(""); }
+std::string subSetting(std::string_view name) { return settings().getSubSetting("eml", name).value_or(""); }
 
 /// The page the mail points to; the configuration may name another.
 std::string privacyPolicy() { return platform::config()["retention"]["privacyPolicy"].asText(kDefaultPrivacyPolicy); }
 
 /// While a shell view covers the game, the game's own display hears no touches.
 void setGameTouchable(bool touchable) {
-  if (!QVGameWrapper::instance) return;
-  if (platform::Viewport* display = QVGameWrapper::instance->gpuDisplayReference()) {
+  if (!shell::context().instance) return;
+  if (platform::Viewport* display = shell::context().instance->gpuDisplayReference()) {
     display->touchable = touchable;
   } else {
     textDebug("RetentionManager: the game has no display of its own to switch");
@@ -43,15 +44,17 @@ void setGameTouchable(bool touchable) {
 
 }  // namespace
 
-RetentionManager& RetentionManager::getInstance() {
-  if (!INSTANCE) INSTANCE = std::make_unique<RetentionManager>(platform::stage());
-  return *INSTANCE;
+std::unique_ptr<RetentionManager>& RetentionManager::INSTANCE() {
+  return shell::context().held<std::unique_ptr<RetentionManager>>();
 }
 
-void RetentionManager::reset() { INSTANCE.reset(); }
+RetentionManager& RetentionManager::getInstance() {
+  if (!INSTANCE()) INSTANCE() = std::make_unique<RetentionManager>(platform::stage());
+  return *INSTANCE();
+}
 
 RetentionManager::RetentionManager(platform::Stage& stage) : stage_(stage) {
-  if (ALSettings::has("eml")) {
+  if (settings().has("eml")) {
     useEmail = true;
     button_ = std::make_shared<platform::Sprite>();
     try {
@@ -64,8 +67,8 @@ RetentionManager::RetentionManager(platform::Stage& stage) : stage_(stage) {
       TrackingManager::trackCustomEvent("EmailOpenedFromMenu");
       sendEmail("fromMenu");
     });
-    if (const auto name = ALSettings::getSubSetting("eml", "name")) signUpSource = *name;
-    listAddress = ALSettings::getSubSetting("eml", "list").value_or(kDefaultListAddress);
+    if (const auto name = settings().getSubSetting("eml", "name")) signUpSource = *name;
+    listAddress = settings().getSubSetting("eml", "list").value_or(kDefaultListAddress);
     loadOptIn();
   }
 }
@@ -76,7 +79,7 @@ RetentionManager::~RetentionManager() {
 }
 
 void RetentionManager::loadOptIn() {
-  const std::string file = QVGameWrapper::ORIENTATION == "landscape" ? kLandscapeOptIn : kPortraitOptIn;
+  const std::string file = shell::context().ORIENTATION == "landscape" ? kLandscapeOptIn : kPortraitOptIn;
   try {
     optIn_ = FileStorage::useFile(
         file, [](const std::string& path) { return platform::Movie::load(platform::Pack::open(path)); });
@@ -110,8 +113,8 @@ void RetentionManager::bindButtons(platform::Sprite& container) {
 }
 
 std::pair<double, double> RetentionManager::scales() const {
-  if (!ALSettings::is("stg", "noScaleForced")) return {1, 1};
-  const bool landscape = QVGameWrapper::ORIENTATION == "landscape";
+  if (!settings().is("stg", "noScaleForced")) return {1, 1};
+  const bool landscape = shell::context().ORIENTATION == "landscape";
   return {stage_.stageWidth() / (landscape ? kLandscapeWidth : kLandscapeHeight),
           stage_.stageHeight() / (landscape ? kLandscapeHeight : kLandscapeWidth)};
 }

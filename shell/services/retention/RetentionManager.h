@@ -24,7 +24,6 @@ class RetentionManager {
   static void receiveGameState(const std::string& state);
   /// Whether the opt-in went on screen, so that the caller drops its advert.
   [[nodiscard]] static bool showEmailSignUpAd();
-  static void reset();
 
   /// The opt-in movies, by the stage's orientation.
   static constexpr const char* kLandscapeOptIn = "data/newsletterSignUp-l.dat";
@@ -50,7 +49,8 @@ class RetentionManager {
   /// The factors that "stg" "noScaleForced" gives, otherwise 1 and 1.
   [[nodiscard]] std::pair<double, double> scales() const;
 
-  static inline std::unique_ptr<RetentionManager> INSTANCE;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<RetentionManager>& INSTANCE();
   platform::Stage& stage_;
   std::shared_ptr<platform::Sprite> button_;
   std::shared_ptr<platform::Movie> optIn_;

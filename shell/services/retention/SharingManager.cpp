@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/services/tracking/TrackingManager.h"
 
 namespace shell::services {
@@ -22,14 +23,18 @@ platform::ExtensionContext& sharing() {
 
 }  // namespace
 
+std::unique_ptr<SharingManager>& SharingManager::INSTANCE() {
+  return shell::context().held<std::unique_ptr<SharingManager>>();
+}
+
 SharingManager::SharingManager() {
   textDebug(platform::extensions().context(kExtensionId) ? "SharingManager: the device shares texts and pictures"
                                                          : "SharingManager: there is no sharing on this device");
 }
 
 SharingManager& SharingManager::getInstance() {
-  if (!INSTANCE) INSTANCE.reset(new SharingManager());
-  return *INSTANCE;
+  if (!INSTANCE()) INSTANCE().reset(new SharingManager());
+  return *INSTANCE();
 }
 
 void SharingManager::shareText(const std::string& title, const std::string& message) {
@@ -38,7 +43,7 @@ void SharingManager::shareText(const std::string& title, const std::string& mess
 
 std::string SharingManager::shareImageText(const std::string& message) {
   const std::string store = platform::config()["retention"]["storePage"].asText(kDefaultStore);
-  return message + " Play for free - " + store + "/store/apps/details?id=air." + ALSettings::applicationId +
+  return message + " Play for free - " + store + "/store/apps/details?id=air." + settings().applicationId +
          "&referrer=utm_source%3DshareImage";
 }
 

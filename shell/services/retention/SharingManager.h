@@ -18,7 +18,8 @@ class SharingManager {
   static constexpr int kJpegQuality = 70;
 
   /// The start-up makes it, and says in the debug log whether the device can share.
-  static inline std::unique_ptr<SharingManager> INSTANCE;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<SharingManager>& INSTANCE();
   static SharingManager& getInstance();
 
   /// These throw when the device has no sharing service or the picture can't be written.

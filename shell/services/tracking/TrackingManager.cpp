@@ -3,6 +3,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 
 namespace shell::services {
 namespace {
@@ -31,9 +32,13 @@ bool screensSupported() {
 
 }  // namespace
 
+std::unique_ptr<TrackingManager>& TrackingManager::INSTANCE() {
+  return shell::context().held<std::unique_ptr<TrackingManager>>();
+}
+
 TrackingManager::TrackingManager() {
   textDebug("Checking if we should create Google Analytic Tracking");
-  if (ALSettings::has("ana")) {
+  if (settings().has("ana")) {
     if (screensSupported()) {
       useGoogle = true;
       sendScreenView("GameLaunch");
@@ -43,7 +48,7 @@ TrackingManager::TrackingManager() {
     }
   }
   textDebug("Checking if we should create Flurry Tracking");
-  if (const auto key = ALSettings::getSetting("flr")) {
+  if (const auto key = settings().getSetting("flr")) {
     try {
       platform::ExtensionContext* extension = events();
       if (!extension) throw std::runtime_error("no event service on this device");
@@ -57,8 +62,8 @@ TrackingManager::TrackingManager() {
 }
 
 TrackingManager& TrackingManager::getInstance() {
-  if (!INSTANCE) INSTANCE = std::make_unique<TrackingManager>();
-  return *INSTANCE;
+  if (!INSTANCE()) INSTANCE() = std::make_unique<TrackingManager>();
+  return *INSTANCE();
 }
 
 void TrackingManager::trackCustomEvent(const std::string& name) {
@@ -85,11 +90,9 @@ void TrackingManager::endSession() {
   if (getInstance().useFlurry) tell(events(), "endSession", {});
 }
 
-void TrackingManager::reset() { INSTANCE.reset(); }
-
 void TrackingManager::sendScreenView(const std::string& name) {
   // The id is read again each time, as the service keeps one tracker per id.
-  tell(screens(), "sendScreenView", {ALSettings::getSetting("ana").value_or(""), name});
+  tell(screens(), "sendScreenView", {settings().getSetting("ana").value_or(""), name});
 }
 
 }  // namespace shell::services

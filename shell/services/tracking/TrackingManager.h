@@ -23,8 +23,6 @@ class TrackingManager {
   /// `params` is a map of named values, or null for a plain event.
   static void trackCustomEventWithParams(const std::string& event, const platform::Value& params);
   static void endSession();
-  /// Drops the instance, for a test that starts the app again.
-  static void reset();
 
   TrackingManager();
 
@@ -34,7 +32,8 @@ class TrackingManager {
  private:
   void sendScreenView(const std::string& name);
 
-  static inline std::unique_ptr<TrackingManager> INSTANCE;
+  /// The run's one, held by the shell context.
+  [[nodiscard]] static std::unique_ptr<TrackingManager>& INSTANCE();
 };
 
 }  // namespace shell::services

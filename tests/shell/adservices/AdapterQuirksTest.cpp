@@ -50,10 +50,10 @@ struct Quirks : testing::Test {
     app->stage().step();
   }
   static InterstitialAdManager& interstitials() {
-    return dynamic_cast<InterstitialAdManager&>(*shell::QVGameWrapper::interstitialAdManager);
+    return dynamic_cast<InterstitialAdManager&>(*shell::context().interstitialAdManager);
   }
   static shell::adservices::RewardAdManager& rewards() {
-    return dynamic_cast<shell::adservices::RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager);
+    return dynamic_cast<shell::adservices::RewardAdManager&>(*shell::context().rewardAdManager);
   }
   static AdNetworkBase& adapter(const std::string& name) {
     for (const auto& provider : interstitials().adProviders()) {

@@ -96,7 +96,7 @@ struct Adapters : testing::TestWithParam<AdapterCase> {
     return names;
   }
   static shell::adservices::AdNetworkBase* adapter() {
-    auto& manager = dynamic_cast<InterstitialAdManager&>(*shell::QVGameWrapper::interstitialAdManager);
+    auto& manager = dynamic_cast<InterstitialAdManager&>(*shell::context().interstitialAdManager);
     const auto& all = manager.adProviders();
     const auto found =
         std::ranges::find(all, std::string(GetParam().network), &shell::adservices::AdNetworkBase::networkName);
@@ -106,14 +106,14 @@ struct Adapters : testing::TestWithParam<AdapterCase> {
 
   /// Shows an interstitial and waits for the card to go; says whether the request reached the backups.
   bool showInterstitial() {
-    shell::QVGameWrapper::interstitialAdManager->showAd("Game Arcade");
+    shell::context().interstitialAdManager->showAd("Game Arcade");
     app->stage().wait(2500ms);
     return app->logged("showing backup ad. provider count:0");
   }
 
   /// Asks for a video, claims it where the opt-in shows, and lets it run.
   void watchVideo() {
-    auto& manager = dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager);
+    auto& manager = dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager);
     const bool available = manager.isRewardedVideoAvailable("replace", "replace", "replace", "replace");
     manager.requestRewardedVideo();
     if (available && manager.movies().onStage(RewardMovies::Which::OptIn)) {

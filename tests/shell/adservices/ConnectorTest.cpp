@@ -51,7 +51,7 @@ struct Connector : testing::Test {
     app->stage().step();
   }
   static RewardAdManagerKestrum& rewards() {
-    return dynamic_cast<RewardAdManagerKestrum&>(*shell::QVGameWrapper::rewardAdManager);
+    return dynamic_cast<RewardAdManagerKestrum&>(*shell::context().rewardAdManager);
   }
   Strings rewardNotices() {
     Strings found;
@@ -277,7 +277,7 @@ TEST_F(Connector, PassesGrantsZonesStatesAndInterstitials) {
   EXPECT_EQ(native().calls.back().arguments, (Value::List{"playing", true}));
 
   const std::size_t before = native().calls.size();
-  shell::QVGameWrapper::interstitialAdManager->showAd("Main Menu", true);
+  shell::context().interstitialAdManager->showAd("Main Menu", true);
   EXPECT_EQ(native().calls.size(), before + 1);
   EXPECT_EQ(native().calls.back().name, "showInterstitialAd");
   raise("onInterstitialAdDismissed");

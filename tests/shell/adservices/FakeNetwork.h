@@ -6,12 +6,21 @@
 #include <vector>
 
 #include "shell/adservices/AdNetworkBase.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace support {
 
-class FakeNetwork : public shell::adservices::AdNetworkBase {
+/// A network of the test's own, outside the app's table, under whatever name the test gives it.
+struct FakeNetworkRow {
+  explicit FakeNetworkRow(std::string name) : name(std::move(name)), row{"", this->name, "", ""} {}
+  std::string name;
+  shell::adservices::AdNetworkRow row;
+};
+
+class FakeNetwork : private FakeNetworkRow, public shell::adservices::AdNetworkBase {
  public:
-  explicit FakeNetwork(std::string name, bool fills = true) : AdNetworkBase(std::move(name)), fills(fills) {}
+  explicit FakeNetwork(std::string name, bool fills = true)
+      : FakeNetworkRow(std::move(name)), AdNetworkBase(row), fills(fills) {}
 
   bool fills;
   bool hasVideo = false;

@@ -55,7 +55,7 @@ struct Interstitials : testing::Test {
   }
 
   static InterstitialAdManager& manager() {
-    return dynamic_cast<InterstitialAdManager&>(*shell::QVGameWrapper::interstitialAdManager);
+    return dynamic_cast<InterstitialAdManager&>(*shell::context().interstitialAdManager);
   }
   int shows(const std::string& name) { return static_cast<int>(networks[name]->shown.size()); }
   int allShows() {

@@ -44,7 +44,7 @@ struct RewardedVideo : testing::Test {
   }
   FakeNetwork& network(std::size_t i) { return *networks.at(i); }
 
-  static RewardAdManager& manager() { return dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager); }
+  static RewardAdManager& manager() { return dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager); }
   static RewardMovies& movies() { return manager().movies(); }
   static platform::Movie& optIn() { return *movies().movie(Which::OptIn); }
   bool available() { return manager().isRewardedVideoAvailable("replace", "replace", "replace", "replace"); }
@@ -298,7 +298,7 @@ TEST(RewardedVideoOnAPortraitStage, ShowsTheMoviesDrawnForIt) {
   options.settings = {{"ctx", "googleplay"}, {"stg", "noScaleForced"}};
   support::ShellApp app(std::move(options));
   app.startAndLoad();
-  auto& manager = dynamic_cast<RewardAdManager&>(*shell::QVGameWrapper::rewardAdManager);
+  auto& manager = dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager);
   auto fake = std::make_shared<FakeNetwork>("hyprmx");
   fake->hasVideo = true;
   manager.includeAdProvider(fake);

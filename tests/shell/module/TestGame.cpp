@@ -119,6 +119,14 @@ class TestGame : public platform::ModuleInstance {
     probe_.addFunction("fields", [this](const Value::List&) {
       return Value(Value::Map{{"platform", platform_}, {"playerName", playerName_}});
     });
+    // The names of the functions the host gave the game to call.
+    probe_.addFunction("calls", [this](const Value::List&) {
+      Value::List names;
+      if (wrapperApi_.isMap()) {
+        for (const auto& [name, function] : wrapperApi_.asMap()) names.emplace_back(name);
+      }
+      return Value(std::move(names));
+    });
     probe_.addFunction("create", [this](const Value::List&) {
       create();
       return Value();

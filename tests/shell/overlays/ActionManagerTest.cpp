@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 #include "tests/support/HeadlessStage.h"
 
@@ -12,11 +13,9 @@ using testing::ElementsAre;
 
 struct Actions : testing::Test {
   support::HeadlessStage app;
+  shell::ShellContext shell;
   platform::Scope scope;
   std::vector<std::string> ran;
-
-  Actions() { ActionManager::clear(); }
-  ~Actions() override { ActionManager::clear(); }
 
   /// Records "name:arguments|joined".
   void record(const std::string& name, int arguments) {

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryFolder.h"
@@ -25,10 +26,8 @@ std::string pictureOf(int width, int height) {
 struct AssetPacks : testing::Test {
   support::TemporaryFolder folder;
   support::HeadlessStage app{options()};
+  shell::ShellContext shell;
   std::vector<std::string> events;
-
-  AssetPacks() { AssetLibrary::reset(); }
-  ~AssetPacks() override { AssetLibrary::reset(); }
 
   platform::RuntimeOptions options() {
     platform::RuntimeOptions given;

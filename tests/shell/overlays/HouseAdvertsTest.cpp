@@ -60,7 +60,7 @@ struct HouseAdverts : testing::Test {
     server.answer("GET", "/selector/ads/", replying(feed + "</adverts>", "text/xml"));
   }
   InGameAd& showSlot(int x, int y) {
-    slot = std::make_unique<InGameAd>(platform::stage(), shell::QVGameWrapper::ctx, "com.quorvel.testapp");
+    slot = std::make_unique<InGameAd>(platform::stage(), shell::context().ctx, "com.quorvel.testapp");
     slot->log = [this](std::string_view line, int) { slotLog.emplace_back(line); };
     slot->loadAndShowAd(x, y);
     return *slot;
@@ -201,7 +201,7 @@ TEST_F(HouseAdverts, AForcedScaleStretchesTheSlotAndTheAdsSettingScalesItsPictur
 TEST_F(HouseAdverts, ShuttingDownEndsTheSlotAndWhatArrivesLaterIsIgnored) {
   serveThreeAdverts();
   start("nook", server.url(""));
-  slot = std::make_unique<InGameAd>(platform::stage(), shell::QVGameWrapper::ctx, "com.quorvel.testapp");
+  slot = std::make_unique<InGameAd>(platform::stage(), shell::context().ctx, "com.quorvel.testapp");
   slot->shutdownAd();
   EXPECT_FALSE(slot->disposed()) << "Nothing was placed yet";
   slot->loadAndShowAd(0, 0);

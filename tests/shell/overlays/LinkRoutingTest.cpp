@@ -5,6 +5,7 @@
 #include "platform/native/Links.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/urlHandlers/IURLHandler.h"
 #include "shell/services/WrapperTools.h"
 #include "tests/support/HeadlessStage.h"
@@ -22,6 +23,7 @@ constexpr const char* kAndroid = "com.quorvel.android";
 
 struct LinkRouting : testing::Test {
   support::HeadlessStage app{options()};
+  shell::ShellContext shell;
   std::vector<std::pair<int, std::string>> stats;
   std::vector<std::string> opened;
   platform::Scope scope;
@@ -119,6 +121,7 @@ TEST_F(LinkRouting, NeverHandsTheSystemALocalFileAScriptOrALinkWithoutScheme) {
 
 TEST(LinkRoutingWithoutExtensions, AStoreLinkOnADeviceWithoutItsStoreDoesNothing) {
   support::HeadlessStage app;
+  shell::ShellContext shell;
   std::vector<std::string> opened;
   platform::Scope scope;
   platform::linkOpened().connect(scope, [&](const std::string& url) { opened.push_back(url); });

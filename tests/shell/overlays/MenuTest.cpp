@@ -10,6 +10,7 @@
 #include "platform/display/Clipboard.h"
 #include "platform/display/Stage.h"
 #include "shell/GameConfig.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/ActionManager.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "shell/overlays/menu/CustomButton.h"
@@ -60,6 +61,7 @@ constexpr const char* kPromotion = R"(<promotion>
 struct Menus : testing::Test {
   support::TemporaryFolder folder;
   support::HeadlessStage app{options()};
+  shell::ShellContext shell;
   std::shared_ptr<MenuScreenManager> layer;
   platform::Scope scope;
   std::vector<std::string> recorded;
@@ -70,10 +72,7 @@ struct Menus : testing::Test {
     return given;
   }
   Menus() {
-    ActionManager::clear();
-    AssetLibrary::reset();
-    shell::GameConfig::clear();
-    shell::GameConfig::set("who", "Nell");
+    shell::variables().set("who", "Nell");
     fs::create_directories(folder.path() / "data/menu.pack");
     std::ofstream(folder.path() / "data/menu.pack/assets.xml") << R"(<assets><asset name="face.png"/></assets>)";
     std::ofstream(folder.path() / "data/menu.pack/face.png", std::ios::binary)
@@ -84,11 +83,6 @@ struct Menus : testing::Test {
                                   [this](const ActionManager::Arguments& a) { recorded.push_back(a[0]); });
     layer = std::make_shared<MenuScreenManager>(platform::Xml::parse(kPromotion, "menu test"), "test");
     platform::stage().addChild(layer);
-  }
-  ~Menus() override {
-    ActionManager::clear();
-    AssetLibrary::reset();
-    shell::GameConfig::clear();
   }
   CustomButton& button() { return *HeadlessStage::showing<CustomButton>().at(0); }
   platform::DropShadow shadow() { return std::get<platform::DropShadow>(button().filters().at(0)); }

@@ -7,6 +7,7 @@
 #include "platform/display/Stage.h"
 #include "platform/native/Links.h"
 #include "shell/ServiceHooks.h"
+#include "shell/ShellContext.h"
 #include "shell/overlays/MoreGamesShim.h"
 #include "shell/overlays/WebViewReviews.h"
 #include "tests/support/LoopbackServer.h"
@@ -102,6 +103,7 @@ struct MoreGames : testing::Test {
 
 TEST(MoreGamesAddress, CarriesTheVersionStoreGameAndDeveloper) {
   support::HeadlessStage stage;
+  shell::ShellContext shell;
   struct Case {
     std::string base;
     std::string developer;
@@ -221,9 +223,9 @@ TEST_F(MoreGames, TheBackKeyClosesThePage) {
 
 TEST_F(MoreGames, OnACentredGameThePageKeepsClearOfTheBars) {
   start("nook", "");
-  shell::QVGameWrapper::renderMode = "gpu";
-  shell::QVGameWrapper::ctx->yOffset = 60;
-  const MoreGamesShim shim(platform::Rect(0, 0, 1024, 600), nullptr, shell::QVGameWrapper::ctx, kGame, "");
+  shell::context().renderMode = "gpu";
+  shell::context().ctx->yOffset = 60;
+  const MoreGamesShim shim(platform::Rect(0, 0, 1024, 600), nullptr, shell::context().ctx, kGame, "");
   EXPECT_EQ(shim.pageRect().y, 60);
   EXPECT_EQ(shim.pageRect().height, 480);
 }

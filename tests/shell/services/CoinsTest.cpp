@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "shell/ShellContext.h"
 #include "shell/services/APICall.h"
 #include "shell/services/QVCoinsAPI.h"
 #include "tests/support/HeadlessStage.h"
@@ -19,12 +20,12 @@ constexpr const char* kAuth = "secret-hash-42";
 struct Coins : testing::Test {
   support::LoopbackServer server;
   support::HeadlessStage app{options()};
+  shell::ShellContext shell;
   std::vector<std::string> lines;
   std::vector<std::string> heard;
   platform::Scope scope;
 
   Coins() {
-    QVCoinsAPI::reset();
     platform::logged().connect(scope, [this](platform::LogLevel, const std::string& line) { lines.push_back(line); });
     server.answer("GET", "/api/loginFromDevice",
                   std::string(R"({"auth_hash":")") + kAuth + R"(","username":"Ada","device_id":"dev-9"})");
@@ -35,10 +36,9 @@ struct Coins : testing::Test {
         R"({"apps":[{"app_id":"com.quorvel.other"},{"app_id":"com.quorvel.testapp"}],"balance":[{"currency_id":"gems","amount":2}]})");
     server.answer("GET", "/api/getCurrencySchemas",
                   R"([{"currency":"gold","prefix":"$","suffix":" gold"},{"currency":"gems"}])");
-    QVCoinsAPI::onBalanceChange = [this] { heard.push_back("balance"); };
-    QVCoinsAPI::onAppsChange = [this] { heard.push_back("apps"); };
+    QVCoinsAPI::state().onBalanceChange = [this] { heard.push_back("balance"); };
+    QVCoinsAPI::state().onAppsChange = [this] { heard.push_back("apps"); };
   }
-  ~Coins() override { QVCoinsAPI::reset(); }
 
   platform::RuntimeOptions options() {
     platform::RuntimeOptions given;
@@ -47,7 +47,7 @@ struct Coins : testing::Test {
   }
   void logIn() {
     QVCoinsAPI::loginFromDevice("nidu-1", 12);
-    ASSERT_TRUE(app.waitUntil([] { return QVCoinsAPI::apps.has_value(); }));
+    ASSERT_TRUE(app.waitUntil([] { return QVCoinsAPI::state().apps.has_value(); }));
   }
   std::vector<std::string> paths() {
     std::vector<std::string> all;
@@ -58,7 +58,7 @@ struct Coins : testing::Test {
 
 TEST_F(Coins, LogsInByDeviceThenLearnsTheBalanceAndTheRewardedApps) {
   std::vector<std::string> order;
-  QVCoinsAPI::onAuth = [&](const Value& reply) { order.push_back("auth " + reply["username"].asText()); };
+  QVCoinsAPI::state().onAuth = [&](const Value& reply) { order.push_back("auth " + reply["username"].asText()); };
   logIn();
   app.step(3);
   // The balance and the apps are asked for together, so either may reach the server first.
@@ -73,11 +73,11 @@ TEST_F(Coins, LogsInByDeviceThenLearnsTheBalanceAndTheRewardedApps) {
   EXPECT_EQ(balance[0].param("device"), "dev-9") << "later calls go as the server's device";
   EXPECT_EQ(balance[0].param("auth"), kAuth);
   EXPECT_EQ(order, std::vector<std::string>{"auth Ada"});
-  EXPECT_TRUE(QVCoinsAPI::loggedIn);
-  EXPECT_EQ(QVCoinsAPI::username, "Ada");
-  EXPECT_EQ(QVCoinsAPI::gameId, 12);
-  EXPECT_EQ(QVCoinsAPI::balance.at("gold").asInt(), 40);
-  EXPECT_EQ(*QVCoinsAPI::apps, std::vector<std::string>{"com.quorvel.other"});
+  EXPECT_TRUE(QVCoinsAPI::state().loggedIn);
+  EXPECT_EQ(QVCoinsAPI::state().username, "Ada");
+  EXPECT_EQ(QVCoinsAPI::state().gameId, 12);
+  EXPECT_EQ(QVCoinsAPI::state().balance.at("gold").asInt(), 40);
+  EXPECT_EQ(*QVCoinsAPI::state().apps, std::vector<std::string>{"com.quorvel.other"});
   EXPECT_THAT(heard, testing::UnorderedElementsAre("balance", "apps"));
   for (const std::string& line : lines) EXPECT_THAT(line, testing::Not(testing::HasSubstr(kAuth)));
 }
@@ -89,17 +89,17 @@ TEST_F(Coins, GrantsAnInstallOnceAndMergesTheReply) {
   EXPECT_TRUE(server.received("/api/grantAppInstall").empty()) << "already rewarded";
 
   QVCoinsAPI::grantAppInstall("com.quorvel.testapp");
-  ASSERT_TRUE(app.waitUntil([] { return QVCoinsAPI::balance.contains("gems"); }));
+  ASSERT_TRUE(app.waitUntil([] { return QVCoinsAPI::state().balance.contains("gems"); }));
   const auto grant = server.received("/api/grantAppInstall").at(0);
   EXPECT_EQ(grant.param("app_id"), "com.quorvel.testapp");
   EXPECT_EQ(grant.param("game_id"), "12");
   EXPECT_EQ(grant.param("auth"), kAuth);
-  EXPECT_EQ(QVCoinsAPI::apps->size(), 2u);
-  EXPECT_EQ(QVCoinsAPI::balance.at("gold").asInt(), 40) << "currencies the reply leaves out stay";
+  EXPECT_EQ(QVCoinsAPI::state().apps->size(), 2u);
+  EXPECT_EQ(QVCoinsAPI::state().balance.at("gold").asInt(), 40) << "currencies the reply leaves out stay";
 }
 
 TEST_F(Coins, AGrantAskedForAtLoginWaitsForTheListOfRewardedApps) {
-  QVCoinsAPI::onAuth = [](const Value&) { QVCoinsAPI::grantAppInstall("com.quorvel.other"); };
+  QVCoinsAPI::state().onAuth = [](const Value&) { QVCoinsAPI::grantAppInstall("com.quorvel.other"); };
   logIn();
   app.wait(1s);
   EXPECT_TRUE(server.received("/api/grantAppInstall").empty());
@@ -143,7 +143,7 @@ TEST_F(Coins, DoesNothingForAPlayerWhoIsNotLoggedIn) {
 
 TEST_F(Coins, FormatsAmountsByTheirCurrencysSchema) {
   QVCoinsAPI::getCurrencySchemas();
-  ASSERT_TRUE(app.waitUntil([] { return !QVCoinsAPI::currencies.empty(); }));
+  ASSERT_TRUE(app.waitUntil([] { return !QVCoinsAPI::state().currencies.empty(); }));
   EXPECT_EQ(server.received("/api/getCurrencySchemas").at(0).rawQuery, "");
   EXPECT_EQ(QVCoinsAPI::formatCurrency("gold", 12), "$12 gold");
   EXPECT_EQ(QVCoinsAPI::formatCurrency("gems", 3), "3") << "a schema without a prefix or suffix";
@@ -158,8 +158,8 @@ TEST_F(Coins, StaysLoggedOutWhenTheServerFailsOrAnswersNonsense) {
     server.misbehave(how);
     QVCoinsAPI::loginFromDevice("nidu-1", 12);
     app.wait(shell::services::APICall::kTimeout + 1s);
-    EXPECT_FALSE(QVCoinsAPI::loggedIn);
-    EXPECT_TRUE(QVCoinsAPI::auth.empty());
+    EXPECT_FALSE(QVCoinsAPI::state().loggedIn);
+    EXPECT_TRUE(QVCoinsAPI::state().auth.empty());
   }
   server.misbehave(support::Misbehaviour::None);
 }

@@ -6,6 +6,7 @@
 #include "platform/core/Store.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
+#include "shell/ShellContext.h"
 #include "shell/services/Checksums.h"
 #include "shell/services/NIDU.h"
 #include "shell/services/QVNotifyExtension.h"
@@ -44,6 +45,7 @@ TEST(DeviceIdentity, HashesTextsByTheirTwoChecksums) {
 
 TEST(DeviceIdentity, WithoutExtensionsEveryAnswerIsItsFallback) {
   support::HeadlessStage app;
+  shell::ShellContext shell;
   EXPECT_EQ(shell::services::NIDU::getNIDU(), "unknown");
   EXPECT_EQ(shell::services::NIDU::getPackageName(), "unknown");
   EXPECT_EQ(ReferralExtension::getDeviceID(), "x0000000-00000000");
@@ -101,7 +103,7 @@ TEST(DeviceIdentity, ListsInstalledAppsFromTheirTabbedRows) {
 
 TEST(DeviceIdentity, PollChannelsAreLettersDigitsAndUnderscores) {
   support::HeadlessStage app(withExtensions(Value::Map{{"com.quorvel.qvnotifyservice", Value::Map{}}}));
-  shell::services::QVNotifyExtension::reset();
+  shell::ShellContext shell;
   shell::services::QVNotifyExtension notify;
   for (const std::string channel : {"news_2", ""}) EXPECT_NO_THROW(notify.checkPollService(channel, "ctx"));
   for (const std::string channel : {"news.2", "two words", "caf\xC3\xA9"}) {
@@ -111,12 +113,13 @@ TEST(DeviceIdentity, PollChannelsAreLettersDigitsAndUnderscores) {
       *dynamic_cast<platform::ScriptedExtension*>(platform::extensions().context("com.quorvel.qvnotifyservice"));
   EXPECT_EQ(native.callsOf("initExtension").size(), 1u);
   EXPECT_EQ(native.callsOf("checkPollService").size(), 2u);
-  shell::services::QVNotifyExtension::reset();
 }
 
 struct Referral : testing::Test {
   LoopbackServer server;
   std::optional<support::HeadlessStage> app;
+  /// A run of its own for each start.
+  std::optional<shell::ShellContext> shell;
 
   void start(const std::string& tag,
              Value referral = Value::List{"raw_referrer", "utm_source=ad&x=1", "campaign", "spring"}) {
@@ -127,12 +130,13 @@ struct Referral : testing::Test {
                    {"getReferral", referral.isNull() ? Value(Value::Map{{"behaviour", "fail"}}) : result(referral)}};
     auto options = withExtensions(Value::Map{{"com.vyk.extensions.referral", Value::Map{{"calls", calls}}}},
                                   Value::Map{{"gameData", server.url("")}, {"appebee", server.url("")}});
+    shell.reset();
     if (app) {
       app->restart();
     } else {
       app.emplace(options);
     }
-    ReferralExtension::reset();
+    shell.emplace();
   }
   void run() {
     ReferralExtension::run("googleplay");

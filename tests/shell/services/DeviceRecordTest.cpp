@@ -6,6 +6,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/core/Store.h"
+#include "shell/ShellContext.h"
 #include "shell/services/DeviceSharedObject.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/LoopbackServer.h"
@@ -24,6 +25,8 @@ struct DeviceRecord : testing::Test {
   // Before the app, so that the app's connections close before the server stops.
   support::LoopbackServer server;
   std::optional<support::HeadlessStage> app;
+  /// A run of its own for each start of the app.
+  std::optional<shell::ShellContext> shell;
   std::shared_ptr<DeviceSharedObject> record;
   int syncs = 0;
   int offlines = 0;
@@ -34,7 +37,8 @@ struct DeviceRecord : testing::Test {
   DeviceRecord() { startApp(); }
   ~DeviceRecord() override {
     released = true;
-    DeviceSharedObject::forgetRun();
+    record.reset();
+    shell.reset();
   }
 
   void startApp() {
@@ -42,11 +46,12 @@ struct DeviceRecord : testing::Test {
     options.config = Value::Map{{"servers", Value::Map{{"deviceRecord", server.url("")}}}};
     if (app) {
       record.reset();
-      DeviceSharedObject::forgetRun();
+      shell.reset();
       app->restart();
     } else {
       app.emplace(options);
     }
+    shell.emplace();
   }
 
   DeviceSharedObject& make(const std::string& nidu = "device-1", const std::string& context = "googleplay") {
@@ -255,6 +260,7 @@ TEST(DeviceRecordAlone, SharesTheStoreOfAnIdentifierOpenedBeforeAndFetchesNothin
   platform::RuntimeOptions options;
   options.config = Value::Map{{"servers", Value::Map{{"deviceRecord", server.url("")}}}};
   support::HeadlessStage app(options);
+  shell::ShellContext shell;
   DeviceSharedObject& first = DeviceSharedObject::prefetch("device-1");
   ASSERT_TRUE(app.waitUntil([&] { return first.synced; }));
   DeviceSharedObject second("device-1");
@@ -263,7 +269,6 @@ TEST(DeviceRecordAlone, SharesTheStoreOfAnIdentifierOpenedBeforeAndFetchesNothin
   EXPECT_EQ(first.get("coins").asInt(), 8);
   app.wait(DeviceSharedObject::kFetchTimeout + 1s);
   EXPECT_EQ(server.received().size(), 1u);
-  DeviceSharedObject::forgetRun();
 }
 
 }  // namespace

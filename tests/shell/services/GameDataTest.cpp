@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Runtime.h"
+#include "shell/ShellContext.h"
 #include "shell/services/APICall.h"
 #include "shell/services/QVGameDataAPI.h"
 #include "tests/support/HeadlessStage.h"
@@ -19,11 +20,9 @@ using namespace std::chrono_literals;
 struct GameData : testing::Test {
   support::LoopbackServer server;
   support::HeadlessStage app{options()};
+  shell::ShellContext shell;
   std::vector<Value> successes;
   std::vector<Value> errors;
-
-  GameData() { QVGameDataAPI::reset(); }
-  ~GameData() override { QVGameDataAPI::reset(); }
 
   platform::RuntimeOptions options() {
     platform::RuntimeOptions given;
@@ -106,7 +105,7 @@ TEST_F(GameData, ComboTimeIsNotCountedOutsideComboMode) {
   QVGameDataAPI::unloadComboGame();
   app.wait(1s);
   EXPECT_TRUE(server.received().empty());
-  EXPECT_EQ(QVGameDataAPI::gameId, "main");
+  EXPECT_EQ(QVGameDataAPI::state().gameId, "main");
 }
 
 // A reply decides which callback runs; one that is not JSON, or null, runs none.
@@ -149,7 +148,7 @@ TEST_F(GameData, TellsSuccessFromFailureByTheReply) {
 
 TEST(GameDataOffline, FailsEachCallWithoutOpeningAConnection) {
   support::HeadlessStage app;
-  QVGameDataAPI::reset();
+  shell::ShellContext shell;
   QVGameDataAPI::init("main", "device", "desktop");
   std::vector<Value> errors;
   QVGameDataAPI::logStat(1, "", {}, [&](const Value& error) { errors.push_back(error); });
@@ -157,7 +156,6 @@ TEST(GameDataOffline, FailsEachCallWithoutOpeningAConnection) {
   app.step(2);
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0]["error"].asText(), "the server is offline");
-  QVGameDataAPI::reset();
 }
 
 }  // namespace

@@ -67,9 +67,9 @@ std::vector<std::string> asked(const char* id, std::string_view only = {}) {
 TEST(GameServices, AScoreAndAnAchievementFromTheGameReachEveryProvider) {
   ShellApp app(withProviders());
   app.startAndLoad();
-  ASSERT_EQ(GameServicesManager::REFERENCE->activeServices.size(), 4u);
+  ASSERT_EQ(GameServicesManager::REFERENCE()->activeServices.size(), 4u);
   std::vector<std::string> order;
-  for (const auto& service : GameServicesManager::REFERENCE->activeServices) order.push_back(service->getName());
+  for (const auto& service : GameServicesManager::REFERENCE()->activeServices) order.push_back(service->getName());
   EXPECT_THAT(order, ElementsAre("lootsie", "sessionM", "GooglePlayGameServices", "amazongamecircle"));
 
   app.host().callByName("submitScore", {"StoryHighscore", 1200, ""});
@@ -141,7 +141,7 @@ TEST(GameServices, StoreButtonsShowOnlyOnTheMainMenu) {
   options.settings.erase("sem");
   ShellApp app(options);
   app.startAndLoad();
-  auto* portal = dynamic_cast<shell::services::LootsieService*>(GameServicesManager::REFERENCE->provider("lootsie"));
+  auto* portal = dynamic_cast<shell::services::LootsieService*>(GameServicesManager::REFERENCE()->provider("lootsie"));
   ASSERT_NE(portal, nullptr);
   app.host().reportGameState("main_menu");
   ASSERT_TRUE(portal->storeButton()->showing());
@@ -157,7 +157,7 @@ TEST(GameServices, StoreButtonsShowOnlyOnTheMainMenu) {
 TEST(GameServices, TheSecondPortalHoldsAdvertsBackUntilThreeRewardsGoUnclaimed) {
   ShellApp app(withProviders());
   app.startAndLoad();
-  auto& services = *GameServicesManager::REFERENCE;
+  auto& services = *GameServicesManager::REFERENCE();
   auto* sessions = dynamic_cast<shell::services::SessionMService*>(services.provider("sessionM"));
   ASSERT_NE(sessions, nullptr);
   EXPECT_TRUE(services.disableAds());
@@ -193,7 +193,7 @@ TEST(GameServices, ThePlayServiceSignsInWhenAScoreboardIsAskedForSignedOut) {
 TEST(GameServices, WithNoProvidersEveryQuestionIsNo) {
   ShellApp app({.withServices = true});
   app.startAndLoad();
-  auto& services = *GameServicesManager::REFERENCE;
+  auto& services = *GameServicesManager::REFERENCE();
   EXPECT_TRUE(services.activeServices.empty());
   EXPECT_FALSE(services.disableAds());
   EXPECT_FALSE(services.hasAchievement("level_end"));

@@ -152,14 +152,14 @@ TEST(QuickLaunch, OffersItsOptInAndSettingsOnTheMainMenuOnlyWhenSwitchedOnExactl
   for (const std::string setting : {"True", "-"}) {
     ShellApp app(retention({{"qui", setting}}, Value::Map{{"sdk.quickLaunch", Value::Map{}}}));
     app.startAndLoad();
-    EXPECT_FALSE(QuickLaunchManager::instance->active) << setting;
+    EXPECT_FALSE(QuickLaunchManager::instance()->active) << setting;
   }
   std::vector<std::string> locations;
   ShellApp app(retention({{"qui", "true"}}, Value::Map{{"sdk.quickLaunch", Value::Map{}}}));
   app.startAndLoad();
   shell::hooks().checkOverlays = [&](const std::string& location) { locations.push_back(location); };
   app.host().reportGameState("main_menu");
-  const auto& button = QuickLaunchManager::instance->settingsButton();
+  const auto& button = QuickLaunchManager::instance()->settingsButton();
   ASSERT_TRUE(button->parent());
   EXPECT_EQ(button->x + button->width(), 1024);
   EXPECT_THAT(locations, testing::Contains("showQuickLaunchSettingsOverlay"));

@@ -204,7 +204,7 @@ TEST_F(ServicesWithServers, TheGameStartsAsUsualWhateverTheServersDo) {
     ASSERT_TRUE(app.host().wired());
     app.stage().wait(DeviceSharedObject::kFetchTimeout + 1s);
     EXPECT_EQ(app.logged("DSO is offline.  Dumping values."), offline);
-    EXPECT_FALSE(DeviceSharedObject::instance->synced);
+    EXPECT_FALSE(DeviceSharedObject::instance()->synced);
     app.host().reportGameState("main_menu");
     app.host().reportGameState("playing");
     EXPECT_TRUE(app.host().wired());

@@ -8,9 +8,6 @@
 #include "platform/core/Log.h"
 #include "platform/display/Window.h"
 #include "platform/native/Module.h"
-#include "shell/ALSettings.h"
-#include "shell/GameConfig.h"
-#include "shell/ServiceHooks.h"
 #include "shell/adservices/InstallAds.h"
 #include "shell/overlays/Overlays.h"
 #include "shell/services/Services.h"
@@ -61,10 +58,8 @@ ShellApp::ShellApp(ShellOptions options) {
     // "-" stands for a setting that the descriptor leaves out.
     it = it->second == "-" ? options.settings.erase(it) : std::next(it);
   }
-  shell::ALSettings::loadXML(descriptorWith(options.settings), "test descriptor");
-  shell::GameConfig::clear();
-  shell::hooks() = shell::ServiceHooks{};
-  shell::adservices::installAds(shell::hooks());
+  shell::ALSettings settings;
+  settings.loadXML(descriptorWith(options.settings), "test descriptor");
 
   platform::logged().connect(scope_, [this](platform::LogLevel, const std::string& line) { lines_.push_back(line); });
   platform::RuntimeOptions runtime;
@@ -76,16 +71,17 @@ ShellApp::ShellApp(ShellOptions options) {
   runtime.config = options.config;
   runtime.config.set("testGame", options.testGame);
   stage_.emplace(runtime);
-  if (options.withServices) shell::services::installServices(shell::hooks());
-  if (options.withOverlays) shell::overlays::installOverlays(shell::hooks());
+  context_.emplace(std::move(settings));
+  shell::adservices::installAds(context_->hooks);
+  if (options.withServices) shell::services::installServices(context_->hooks);
+  if (options.withOverlays) shell::overlays::installOverlays(context_->hooks);
 }
 
 ShellApp::~ShellApp() {
   if (root_) root_->removeFromParent();
   root_.reset();
-  shell::hooks() = shell::ServiceHooks{};
+  context_.reset();
   if (builtInGame_) platform::withdrawBuiltInModule(shell::GameWrapper::GAME_URL);
-  shell::services::uninstallServices();
 }
 
 void ShellApp::start() {
@@ -104,7 +100,7 @@ void ShellApp::startAndLoad() {
 }
 
 bool ShellApp::gameLoaded() {
-  return shell::QVGameWrapper::appController && host().gameLoader && host().gameLoader->module();
+  return shell::context().appController && host().gameLoader && host().gameLoader->module();
 }
 
 platform::ModuleClass& ShellApp::probe() {
@@ -120,8 +116,8 @@ std::vector<std::string> ShellApp::sent() { return texts(probe().call("sent")); 
 
 std::vector<std::string> ShellApp::lines() const {
   std::vector<std::string> all = lines_;
-  if (shell::QVGameWrapper::appController && shell::QVGameWrapper::appController->harness()) {
-    for (std::string& line : shell::QVGameWrapper::appController->harness()->text().lines()) all.push_back(line);
+  if (shell::context().appController && shell::context().appController->harness()) {
+    for (std::string& line : shell::context().appController->harness()->text().lines()) all.push_back(line);
   }
   return all;
 }

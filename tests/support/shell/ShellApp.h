@@ -14,6 +14,7 @@
 #include "shell/AppController.h"
 #include "shell/GameWrapper.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/ShellContext.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryFolder.h"
 
@@ -61,7 +62,9 @@ class ShellApp {
 
   [[nodiscard]] HeadlessStage& stage() { return *stage_; }
   [[nodiscard]] shell::QVGameWrapper& root() { return *root_; }
-  [[nodiscard]] shell::AppController& controller() { return *shell::QVGameWrapper::appController; }
+  [[nodiscard]] shell::AppController& controller() { return *context_->appController; }
+  /// What the run shares.
+  [[nodiscard]] shell::ShellContext& context() { return *context_; }
   [[nodiscard]] shell::GameWrapper& host() { return *controller().gameWrapper; }
   /// The test game's probe; fails the test when no game is loaded.
   [[nodiscard]] platform::ModuleClass& probe();
@@ -82,6 +85,8 @@ class ShellApp {
   TemporaryFolder appFolder_;
   bool builtInGame_ = false;
   std::optional<HeadlessStage> stage_;
+  /// Made on the stage's runtime, and gone before it.
+  std::optional<shell::ShellContext> context_;
   std::shared_ptr<shell::QVGameWrapper> root_;
   std::vector<std::string> lines_;
   platform::Scope scope_;

@@ -1,0 +1,67 @@
+// The names of the game-module protocol, which the shell and the game each keep a copy of: the copies agree, the
+// host offers the game only calls of the list, and the real game, hosted, speaks only names of it.
+#include <set>
+#include <string>
+#include <string_view>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/runtime/qvgameapi/QVProtocol.h"
+#include "platform/core/Runtime.h"
+#include "shell/Protocol.h"
+#include "tests/support/shell/ShellApp.h"
+
+namespace {
+
+using testing::Contains;
+using testing::ElementsAreArray;
+using namespace std::chrono_literals;
+
+TEST(ProtocolNames, TheShellAndTheGameKeepTheSameLists) {
+  EXPECT_THAT(shell::protocol::kNotices, ElementsAreArray(game::protocol::kNotices));
+  EXPECT_THAT(shell::protocol::kCommands, ElementsAreArray(game::protocol::kCommands));
+  EXPECT_THAT(shell::protocol::kCalls, ElementsAreArray(game::protocol::kCalls));
+  std::set<std::string_view> seen;
+  for (const auto& list : {std::span<const std::string_view>(shell::protocol::kNotices),
+                           std::span<const std::string_view>(shell::protocol::kCommands),
+                           std::span<const std::string_view>(shell::protocol::kCalls)}) {
+    for (const std::string_view name : list) EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
+  }
+}
+
+TEST(ProtocolNames, TheHostOffersTheGameOnlyCallsOfTheList) {
+  support::ShellApp app;
+  app.startAndLoad();
+  const platform::Value offered = app.probe().call("calls");
+  ASSERT_FALSE(offered.asList().empty());
+  for (const platform::Value& name : offered.asList()) {
+    EXPECT_THAT(shell::protocol::kCalls, Contains(name.asText()));
+  }
+}
+
+TEST(ProtocolNames, TheHostedGameSpeaksOnlyNamesOfTheList) {
+  support::ShellOptions options;
+  options.builtInGame = hollowmere2ModuleEntry();
+  // The splash holds the game back until the test listens.
+  options.settings = {{"spl", "-"}};
+  support::ShellApp app(std::move(options));
+  std::vector<std::string> commands;
+  app.start();
+  app.stage().wait(shell::QVGameWrapper::kDelayedStartup);
+  app.stage().step();
+  ASSERT_TRUE(app.host().showingSplash);
+  app.host().signaller.bind([&commands](const std::string& name) { commands.push_back(name); });
+  app.stage().wait(8s);
+  ASSERT_THAT(commands, Contains(std::string(shell::protocol::CMD_GAME_READY)));
+  platform::runtime().setActive(false);
+  app.stage().wait(1s);
+  platform::runtime().setActive(true);
+  app.stage().wait(1s);
+  for (const std::string& command : commands) EXPECT_THAT(shell::protocol::kCommands, Contains(command));
+  for (const std::string& line : app.lines()) {
+    EXPECT_THAT(line, testing::Not(testing::HasSubstr("called an unknown function"))) << line;
+  }
+}
+
+}  // namespace
