@@ -79,7 +79,7 @@ StoryGoalItem StoryGoalItem::of(int storyLevel) {
   return {"Pendant", "pendant", "Pendant Found"};
 }
 
-Match3MiniGame::Match3MiniGame() : Match3Screen(kStoryMatch3) {}
+Match3MiniGame::Match3MiniGame(Global& registry) : Match3Screen(registry, kStoryMatch3) {}
 
 int Match3MiniGame::lastPlayBoxOf(int storyLevel) {
   const auto found = std::ranges::find(levelAr, storyLevel);
@@ -372,7 +372,7 @@ void Match3MiniGame::tutorialOk() {
 }
 
 void Match3MiniGame::Kill() {
-  if (global()._windowDisplay) {
+  if (_global._windowDisplay) {
     windows().hideTutorial();
     windows().hideArrow();
   }

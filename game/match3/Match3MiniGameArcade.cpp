@@ -47,7 +47,7 @@ int lastLevel() {
 
 }  // namespace
 
-Match3MiniGameArcade::Match3MiniGameArcade() : Match3Screen(kArcadeMatch3) {}
+Match3MiniGameArcade::Match3MiniGameArcade(Global& registry) : Match3Screen(registry, kArcadeMatch3) {}
 
 int Match3MiniGameArcade::campaignLevel() const { return playContext().currentLevelArcade; }
 

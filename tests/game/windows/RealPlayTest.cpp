@@ -10,6 +10,7 @@
 #include "platform/display/Image.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -25,7 +26,7 @@ struct WithThePlayScreen : testing::Test {
     options.appFolder = scenes.appFolder();
     return options;
   }
-  static Screen* current() { return global()._gameEngine._currentScreen; }
+  static Screen* current() { return support::currentScreen(); }
   /// Closes the help page that the level opens with, if any.
   void closeHelp() {
     if (!windows().windowOpen()) return;
@@ -56,7 +57,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   support::HeadlessStage::screenshot("play-arcade-paused");
   robot->press("MAIN MENU");
   robot->settle();
-  ASSERT_EQ(current(), global()._mainMenuScreen);
+  ASSERT_EQ(current(), &support::mainMenu());
 
   game->restart();
   EXPECT_TRUE(robot->shows("Ada!"));

@@ -9,6 +9,7 @@
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -39,7 +40,7 @@ constexpr TWindowState kEndings[] = {
     TWindowState::MATCH3_FAILED,
 };
 
-game::Screen* current() { return game::global()._gameEngine._currentScreen; }
+game::Screen* current() { return support::currentScreen(); }
 
 }  // namespace
 
@@ -72,7 +73,7 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(play.selectedPack + 1));
     const TWindowState state = window();
     if (endsALevel(state)) return state;
-    if (current() != &play || game::global()._onFade) return TWindowState::NONE;
+    if (current() != &play || support::fading()) return TWindowState::NONE;
     if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
       if (tapLogos && finder.findLogo()) {
@@ -117,7 +118,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
     }
     const TWindowState state = window();
     if (endsALevel(state)) return state;
-    if (current() != board || game::global()._onFade) return TWindowState::NONE;
+    if (current() != board || support::fading()) return TWindowState::NONE;
     if (state == TWindowState::MATCH3_START) {
       windows_.press("START");
       continue;
