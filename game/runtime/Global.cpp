@@ -64,7 +64,7 @@ Global::Global(Settings builtIn, std::span<const EmbeddedAsset> embedded)
   if (running) throw RegistryError("a second game is started while one runs");
   running = this;
   make(_context);
-  make(_bridge, settings.publisherMode());
+  make(_bridge, *this, settings.publisherMode());
 }
 
 Global::~Global() {
