@@ -190,7 +190,7 @@ void Match3Screen::addPauseAndScore() {
   pauseButton_->onPress(scope(), [this] {
     if (!ready || dimmed()) return;
     paused = true;
-    windows().showWindow(TWindowState::PAUSE_GAME);
+    windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
   scoreManager().initScore(static_cast<int>(kScore.x), static_cast<int>(kScore.y));
 }
@@ -216,8 +216,8 @@ void Match3Screen::addDimmerAndBanners(const std::string& outOfMoves, const std:
 void Match3Screen::finishBuild() {
   setMovesBar();
   refreshMoves();
-  windows().initializeWindow(SceneId::GAMESCREEN_ID);
-  windows().showWindow(TWindowState::MATCH3_START);
+  windowLayer().initializeWindow(SceneId::GAMESCREEN_ID);
+  windowLayer().showWindow(TWindowState::MATCH3_START);
   paused = false;
   tweenText_ = false;
   _global.ReportGameState(GameState::GAMESTATE_PLAYING);
@@ -294,8 +294,8 @@ void Match3Screen::Update() {
 void Match3Screen::Suspend() { saveGame(); }
 
 void Match3Screen::Kill() {
-  windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-  windows().Kill(SceneId::GAMESCREEN_ID);
+  windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
+  windowLayer().Kill(SceneId::GAMESCREEN_ID);
   scoreManager().Kill();
   boardScope_.clear();
   if (view_) view_->show(nullptr);

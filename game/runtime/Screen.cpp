@@ -42,6 +42,8 @@ void Screen::load(const std::vector<std::string>& files, std::function<void()> o
 
 void Screen::fadeToScreen(Screen& next) const { _global._game->fadeToScreen(next); }
 
+TWindowDisplay& Screen::windowLayer() const { return *_global._windowDisplay; }
+
 platform::AssetStore& Screen::assets() { return *global().assetManager; }
 
 void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {

@@ -23,6 +23,7 @@ enum class Key : int;
 namespace game {
 
 class Global;
+class TWindowDisplay;
 
 class Screen {
  public:
@@ -57,6 +58,8 @@ class Screen {
 
   /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
   void fadeToScreen(Screen& next) const;
+  /// The window layer over every screen. It is made with the game's root, after the screens.
+  [[nodiscard]] TWindowDisplay& windowLayer() const;
 
   /// Makes a `T` on top of the screen layer, where it stays until the screen is killed.
   template <class T, class... Args>

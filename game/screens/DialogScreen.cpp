@@ -111,16 +111,16 @@ void DialogScreen::addCloseButton() {
   closeBtn->centerPivot();
   closeBtn->setPosition(kStageWidth / 2.0, kStageHeight / 2.0);
   closeBtn->visible = false;
-  closeBtn->onPress(scope(), [] {
-    windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-    windows().undim();
+  closeBtn->onPress(scope(), [this] {
+    windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
+    windowLayer().undim();
     playLevel();
   });
 }
 
 void DialogScreen::finish() {
   if (level_ % 5 == 0) return fadeToScreen(*_global._match3Screen);
-  if (level_ == kCrossPromotionLevel) return windows().showWindow(TWindowState::CROSS_PROMO_ADS);
+  if (level_ == kCrossPromotionLevel) return windowLayer().showWindow(TWindowState::CROSS_PROMO_ADS);
   if (lastScene == 0) return fadeToScreen(*_global._canvasScreen);
   if (leavesPainting(level_)) {
     _global._canvasScreen->scene = canvasAt(level_);

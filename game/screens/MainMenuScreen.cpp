@@ -134,7 +134,7 @@ void MainMenuScreen::initialize() {
   addGreeting();
 
   if (Credits* credits = _global._creditsScreen) credits->init(*_global._gameS, titleAtlas);
-  TWindowDisplay& layer = windows();
+  TWindowDisplay& layer = windowLayer();
   layer.initializeWindow(SceneId::MAINMENU_ID);
   achievements().menuShown();
   bolehKlik_ = true;
@@ -205,8 +205,8 @@ void MainMenuScreen::addGreeting() {
   greetingArea_->alpha = 0.01;
   greetingArea_->setPosition(kGreetingX, playerNameTxt->y + playerNameTxt->boxHeight / 2 - height / 2);
   greetingArea_->useHandCursor = true;
-  greetingArea_->touched.connect(scope(), [](platform::TouchEvent& event) {
-    if (event.getTouch(platform::TouchPhase::Began)) windows().showWindow(TWindowState::CHANGE_PLAYER);
+  greetingArea_->touched.connect(scope(), [this](platform::TouchEvent& event) {
+    if (event.getTouch(platform::TouchPhase::Began)) windowLayer().showWindow(TWindowState::CHANGE_PLAYER);
   });
 }
 
@@ -229,7 +229,7 @@ void MainMenuScreen::setExtrasEnabled(bool enabled) {
 bool MainMenuScreen::extrasEnabled() const { return extrasButton && extrasButton->touchable; }
 
 void MainMenuScreen::onButton(int id) {
-  TWindowDisplay& layer = windows();
+  TWindowDisplay& layer = windowLayer();
   switch (MenuRole(id)) {
     case MenuRole::PLAY_BUTTON:
       return enterCampaign(true);
@@ -268,7 +268,7 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   } else if (DialogScreen* dialog = _global.dialogScreen) {
     dialog->lastScene = 0;
   }
-  TWindowDisplay& layer = windows();
+  TWindowDisplay& layer = windowLayer();
   const TSaveGame& saves = saveData();
   if (saves.lastPlayer < 1) {
     layer.showWindow(TWindowState::CHANGE_PLAYER);
@@ -291,9 +291,9 @@ void MainMenuScreen::Kill() {
   bolehKlik_ = false;
   buttonAr.clear();
   if (Credits* credits = _global._creditsScreen) credits->Kill();
-  if (windows().widgets()._blackScreen || _global.windowLoaded) {
-    windows().hideAllWindow(SceneId::MAINMENU_ID);
-    windows().Kill(SceneId::MAINMENU_ID);
+  if (windowLayer().widgets()._blackScreen || _global.windowLoaded) {
+    windowLayer().hideAllWindow(SceneId::MAINMENU_ID);
+    windowLayer().Kill(SceneId::MAINMENU_ID);
   }
   currentPlayerText.reset();
   playerNameTxt.reset();
