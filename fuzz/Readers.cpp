@@ -34,6 +34,7 @@
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 
 namespace fuzz {
 namespace {
@@ -159,7 +160,7 @@ class Level {
     // A list that can't be played sends the player home with a message.
     game_->wait(300ms);
     game_->settle();
-    game_->goTo(*game::global().homeScreen);
+    game_->goTo(support::homeScreen());
   }
 
  private:

@@ -79,7 +79,7 @@ StoryGoalItem StoryGoalItem::of(int storyLevel) {
   return {"Pendant", "pendant", "Pendant Found"};
 }
 
-Match3MiniGame::Match3MiniGame() : Match3Screen(kStoryMatch3) {}
+Match3MiniGame::Match3MiniGame(Global& registry) : Match3Screen(registry, kStoryMatch3) {}
 
 int Match3MiniGame::lastPlayBoxOf(int storyLevel) {
   const auto found = std::ranges::find(levelAr, storyLevel);
@@ -133,7 +133,7 @@ void Match3MiniGame::build() {
   journalPage_->closed.connect(scope(), [this] {
     platform::delayedCall(scope(), 1s, [this] {
       showingDiary_ = false;
-      windows().showWindow(TWindowState::MATCH3_COMPLETE);
+      windowLayer().showWindow(TWindowState::MATCH3_COMPLETE);
     });
   });
   addDimmerAndBanners("OUT OF MOVES!", "NO POSSIBLE MOVES!", "LEVEL COMPLETE!", 60);
@@ -142,13 +142,13 @@ void Match3MiniGame::build() {
   board_->tileRespawned.connect(scope(), [this] {
     if (match3TutorProgress != kHintStep) return;
     match3TutorProgress = kProgressStep;
-    windows().hideTutorial();
+    windowLayer().hideTutorial();
     showTutor();
   });
   goal_->collected.connect(scope(), [this](const Match3Object& tile) { tweenNotifText(tile.x, tile.y); });
 
   finishBuild();
-  windows().assign(windows().tutorial().okButton(), Role::OK_TUT_BUTTON, [this] { tutorialOk(); });
+  windowLayer().assign(windowLayer().tutorial().okButton(), Role::OK_TUT_BUTTON, [this] { tutorialOk(); });
   showTutor();
 }
 
@@ -214,7 +214,7 @@ void Match3MiniGame::updateGoal() {
 }
 
 bool Match3MiniGame::countsIdle() const {
-  const TutorialOverlay& tutorial = windows().tutorial();
+  const TutorialOverlay& tutorial = windowLayer().tutorial();
   return !(tutorial.tutText && tutorial.tutText->visible);
 }
 
@@ -234,8 +234,8 @@ void Match3MiniGame::tweenNotifText(double x, double y) {
 }
 
 void Match3MiniGame::nextLevel() {
-  windows().hideTutorial();
-  windows().hideArrow();
+  windowLayer().hideTutorial();
+  windowLayer().hideArrow();
   TPlayer& player = currentPlayer();
   player.match3Story.tutorStep = match3TutorProgress;
   player.match3Story.started = false;
@@ -252,7 +252,7 @@ void Match3MiniGame::nextLevel() {
     if (std::ranges::count(levelAr, level) > 0) {
       tweenBox();
     } else {
-      windows().showWindow(TWindowState::MATCH3_COMPLETE);
+      windowLayer().showWindow(TWindowState::MATCH3_COMPLETE);
     }
   });
 }
@@ -262,7 +262,7 @@ void Match3MiniGame::endGame() {
   slideGoalLabelOff();
   currentPlayer().match3Story.started = false;
   saveData().save();
-  flyEndBanner(false, [] { windows().showWindow(TWindowState::MATCH3_FAILED); });
+  flyEndBanner(false, [this] { windowLayer().showWindow(TWindowState::MATCH3_FAILED); });
 }
 
 void Match3MiniGame::tweenBox() {
@@ -314,33 +314,33 @@ void Match3MiniGame::saveGame() {
 
 void Match3MiniGame::Suspend() {
   saveGame();
-  if (!windows().windowOpen() && !dimmed()) windows().showWindow(TWindowState::PAUSE_GAME);
+  if (!windowLayer().windowOpen() && !dimmed()) windowLayer().showWindow(TWindowState::PAUSE_GAME);
 }
 
 void Match3MiniGame::showTutor() {
   if (match3TutorProgress >= kTutorialDone || match3TutorProgress == kGoalStep) return;
-  windows().showTutorial(MATCH3_DIALOGUE, match3TutorProgress);
+  windowLayer().showTutorial(MATCH3_DIALOGUE, match3TutorProgress);
   showDialogue(match3TutorProgress);
 }
 
 void Match3MiniGame::showDialogue(int idx) {
   view_->lockAll(idx != kFreeStep);
   if (idx == kHintStep) {
-    windows().tutorial().okButton().visible = false;
+    windowLayer().tutorial().okButton().visible = false;
     const auto move = board_->highlightPossible(kKindPassedOver);
     if (!move) return;
     for (const BoardCell cell : *move) view_->unlock(cell);
     const Match3Object& first = board_->tiles()[(*move)[0]];
     // The box goes where it leaves the tile to be seen, and stays on the stage.
-    const double boxWidth = windows().tutorial().window->width();
+    const double boxWidth = windowLayer().tutorial().window->width();
     const double boxX = first.cell.col <= 3 ? std::min(500.0, kStageWidth - boxWidth) : 80;
-    windows().showTutorial(MATCH3_DIALOGUE, kHintStep, boxX, first.y > kStageHeight / 2.0 ? 100 : 450);
-    windows().tutorial().okButton().visible = false;
-    windows().showArrow(first.x - kArrowBeforeTile, first.y);
+    windowLayer().showTutorial(MATCH3_DIALOGUE, kHintStep, boxX, first.y > kStageHeight / 2.0 ? 100 : 450);
+    windowLayer().tutorial().okButton().visible = false;
+    windowLayer().showArrow(first.x - kArrowBeforeTile, first.y);
   } else if (idx == kProgressStep) {
-    windows().showArrow(progressGlass_->x + 20, progressGlass_->y + progressGlass_->height() - 170, true);
+    windowLayer().showArrow(progressGlass_->x + 20, progressGlass_->y + progressGlass_->height() - 170, true);
   } else if (idx == 4 || idx == 5) {
-    windows().showArrow(kArrowAtEnergy.x, kArrowAtEnergy.y, true);
+    windowLayer().showArrow(kArrowAtEnergy.x, kArrowAtEnergy.y, true);
   }
 }
 
@@ -350,8 +350,8 @@ bool Match3MiniGame::holdForTutorial() {
   const auto item =
       std::ranges::find_if(board_->tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
   if (item == board_->tiles().end()) return false;
-  windows().showTutorial(MATCH3_DIALOGUE, kGoalStep);
-  windows().showArrow(item->x - kArrowBeforeGoal, item->y);
+  windowLayer().showTutorial(MATCH3_DIALOGUE, kGoalStep);
+  windowLayer().showArrow(item->x - kArrowBeforeGoal, item->y);
   view_->lockAll(true);
   match3TutorProgress = kTutorialDone;
   holdingSettle_ = true;
@@ -359,8 +359,8 @@ bool Match3MiniGame::holdForTutorial() {
 }
 
 void Match3MiniGame::tutorialOk() {
-  windows().hideTutorial();
-  windows().hideArrow();
+  windowLayer().hideTutorial();
+  windowLayer().hideArrow();
   if (match3TutorProgress < kTutorialDone) {
     ++match3TutorProgress;
     showTutor();
@@ -372,9 +372,9 @@ void Match3MiniGame::tutorialOk() {
 }
 
 void Match3MiniGame::Kill() {
-  if (global()._windowDisplay) {
-    windows().hideTutorial();
-    windows().hideArrow();
+  if (_global._windowDisplay) {
+    windowLayer().hideTutorial();
+    windowLayer().hideArrow();
   }
   Match3Screen::Kill();
   goal_.reset();

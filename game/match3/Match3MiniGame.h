@@ -24,7 +24,7 @@ struct StoryGoalItem {
 
 class Match3MiniGame final : public Match3Screen {
  public:
-  Match3MiniGame();
+  explicit Match3MiniGame(Global& registry);
 
   [[nodiscard]] bool arcade() const override { return false; }
   void saveGame() override;

@@ -48,7 +48,7 @@ int lastLevel() {
 
 }  // namespace
 
-Match3MiniGameArcade::Match3MiniGameArcade() : Match3Screen(kArcadeMatch3) {}
+Match3MiniGameArcade::Match3MiniGameArcade(Global& registry) : Match3Screen(registry, kArcadeMatch3) {}
 
 int Match3MiniGameArcade::campaignLevel() const { return playContext().currentLevelArcade; }
 
@@ -205,7 +205,7 @@ void Match3MiniGameArcade::nextLevel() {
     // The summary's save holds the star that it shows.
     const TSaveGame::Together together(saveData());
     currentPlayer().initScore = scoreManager().totalScore;
-    windows().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
+    windowLayer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
     // The window has advanced the level, and the reward goes by the level that comes next.
     starReward().rewardLevel(campaignLevel(), "M3 Arcade");
     if (PlayScreenLink* play = playScreenLink()) play->countLevelWithoutHint();
@@ -215,7 +215,7 @@ void Match3MiniGameArcade::nextLevel() {
 
 void Match3MiniGameArcade::completeCampaign() {
   showDimmer(true);
-  achievements().arcadeCompleted(scope(), [] { windows().showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
+  achievements().arcadeCompleted(scope(), [this] { windowLayer().showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
 }
 
 void Match3MiniGameArcade::endGame() {
@@ -224,7 +224,7 @@ void Match3MiniGameArcade::endGame() {
   saveData().save();
   flyEndBanner(false, [this] {
     showTargets(true);
-    windows().showWindow(TWindowState::ARCADE_LEVEL_FAILED);
+    windowLayer().showWindow(TWindowState::ARCADE_LEVEL_FAILED);
   });
 }
 

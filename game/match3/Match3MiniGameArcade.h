@@ -12,7 +12,7 @@ namespace game {
 
 class Match3MiniGameArcade final : public Match3Screen {
  public:
-  Match3MiniGameArcade();
+  explicit Match3MiniGameArcade(Global& registry);
 
   [[nodiscard]] bool arcade() const override { return true; }
   void saveGame() override;

@@ -64,11 +64,11 @@ Match3Link* match3Link() { return dynamic_cast<Match3Link*>(global()._gameEngine
 
 void Match3Screen::Start() {
   Screen::Start();
-  global().currentSceneID = SceneId::MATCH3SCREEN_ID;
+  _global.currentSceneID = SceneId::MATCH3SCREEN_ID;
   TGlobalClass& context = playContext();
   context.gameMode = GameMode::MATCH3_MODE;
   if (std::exchange(context.loadGame, false)) continueCampaign();
-  global()._game->setLoadingText(loadingText());
+  _global._game->setLoadingText(loadingText());
 
   const std::string table = levelTable();
   load({"match3.png", "match3.xml", "game.png", "game.xml", "match3_BG.png", "match3_backdrop.jpg",
@@ -79,7 +79,7 @@ void Match3Screen::Start() {
          const bool listed = level >= 1 && level <= static_cast<int>(levels.size());
          selectedPackMatch3_ = listed ? sceneOf(levels[level - 1]) : 0;
          // A scene without its picture still plays, on plain wood: the picture is only a backdrop to the board.
-         assets().enqueue(global().graphicsPath + "HO" + std::to_string(selectedPackMatch3_ + 1) + "_BG.jpg");
+         assets().enqueue(_global.graphicsPath + "HO" + std::to_string(selectedPackMatch3_ + 1) + "_BG.jpg");
          assets().loadQueue(
              scope(),
              [this](double ratio) {
@@ -93,7 +93,7 @@ void Match3Screen::buildOrReport(bool sceneFound) {
   try {
     initialize(sceneFound);
   } catch (const platform::Error& error) {
-    global()._game->reportLoadFailure(error);
+    _global._game->reportLoadFailure(error);
   }
 }
 
@@ -190,7 +190,7 @@ void Match3Screen::addPauseAndScore() {
   pauseButton_->onPress(scope(), [this] {
     if (!ready || dimmed()) return;
     paused = true;
-    windows().showWindow(TWindowState::PAUSE_GAME);
+    windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
   scoreManager().initScore(static_cast<int>(kScore.x), static_cast<int>(kScore.y));
 }
@@ -216,11 +216,11 @@ void Match3Screen::addDimmerAndBanners(const std::string& outOfMoves, const std:
 void Match3Screen::finishBuild() {
   setMovesBar();
   refreshMoves();
-  windows().initializeWindow(SceneId::GAMESCREEN_ID);
-  windows().showWindow(TWindowState::MATCH3_START);
+  windowLayer().initializeWindow(SceneId::GAMESCREEN_ID);
+  windowLayer().showWindow(TWindowState::MATCH3_START);
   paused = false;
   tweenText_ = false;
-  global().ReportGameState(GameState::GAMESTATE_PLAYING);
+  _global.ReportGameState(GameState::GAMESTATE_PLAYING);
   ready = true;
 }
 
@@ -294,8 +294,8 @@ void Match3Screen::Update() {
 void Match3Screen::Suspend() { saveGame(); }
 
 void Match3Screen::Kill() {
-  windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-  windows().Kill(SceneId::GAMESCREEN_ID);
+  windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
+  windowLayer().Kill(SceneId::GAMESCREEN_ID);
   scoreManager().Kill();
   boardScope_.clear();
   if (view_) view_->show(nullptr);

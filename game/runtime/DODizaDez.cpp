@@ -30,7 +30,8 @@ constexpr StateRow kStates[] = {
 
 }  // namespace
 
-DODizaDez::DODizaDez(Publisher publisher) : publisher_(publisher), api_(std::make_unique<QVGameAPI>()) {}
+DODizaDez::DODizaDez(Global& registry, Publisher publisher)
+    : registry_(registry), publisher_(publisher), api_(std::make_unique<QVGameAPI>()) {}
 
 DODizaDez::~DODizaDez() = default;
 
@@ -68,20 +69,20 @@ void DODizaDez::onApiReady() {
 }
 
 void DODizaDez::onGamePausing() {
-  if (Game* game = global()._game) game->suspend();
+  if (Game* game = registry_._game) game->suspend();
 }
 
 void DODizaDez::onGameResumed() {
-  if (Game* game = global()._game) game->resume();
+  if (Game* game = registry_._game) game->resume();
 }
 
 void DODizaDez::onGameQuitting() {
-  global().SetMute(true, false);
-  if (Game* game = global()._game; game && hosted()) game->dispose();
+  registry_.SetMute(true, false);
+  if (Game* game = registry_._game; game && hosted()) game->dispose();
 }
 
 void DODizaDez::onMoreGamesDismissed() {
-  if (!global().Mute()) global().SetMute(false, false);
+  if (!registry_.Mute()) registry_.SetMute(false, false);
   moreGamesShowing_ = false;
 }
 

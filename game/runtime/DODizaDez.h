@@ -10,11 +10,13 @@
 
 namespace game {
 
+class Global;
 class QVGameAPI;
 
 class DODizaDez {
  public:
-  explicit DODizaDez(Publisher publisher);
+  /// What the shell asks of the game as a whole, pausing, resuming, quitting and muting, goes to `registry`'s.
+  DODizaDez(Global& registry, Publisher publisher);
   ~DODizaDez();
 
   /// Declares the game ready to the shell, in the maker modes. `GameIsReady` follows once the shell has done the same.
@@ -60,6 +62,7 @@ class DODizaDez {
   void onGameQuitting();
   void onMoreGamesDismissed();
 
+  Global& registry_;
   Publisher publisher_;
   std::string packageName_;
   bool gameIsReady_ = false;

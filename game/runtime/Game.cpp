@@ -34,11 +34,10 @@ constexpr const char* kTextTable = "data/English.xml";
 
 }  // namespace
 
-Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(display)) {
-  Global& registry = global();
+Game::Game(Global& registry, std::shared_ptr<platform::Viewport> display)
+    : registry_(registry), display_(std::move(display)) {
   const auto layer = display_->add<platform::Sprite>();
-  registry._game = this;
-  registry._gameS = layer.get();
+  registry.attachRoot(*this, *layer);
 
   TSaveGame& saves = saveData();
   saves.init();
@@ -47,8 +46,8 @@ Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(dis
 
   loadTexts();
   platform::fonts().define(kMainFace, platform::Face{});
-  windows_ = std::make_unique<TWindowDisplay>();
-  registry._windowDisplay = windows_.get();
+  windows_ = std::make_unique<TWindowDisplay>(registry);
+  registry.attachWindows(*windows_);
   buildLoadingOverlay();
   // Over everything, the loading cover too: what the stores said as they opened is told at once.
   saveNotice_ = std::make_unique<SaveNotice>(*display_);
@@ -59,18 +58,15 @@ Game::Game(std::shared_ptr<platform::Viewport> display) : display_(std::move(dis
 }
 
 Game::~Game() {
-  Global& registry = global();
-  registry._windowDisplay = nullptr;
-  registry.windowLoaded = false;
+  registry_.detachWindows();
   windows_.reset();
-  registry._game = nullptr;
-  registry._gameS = nullptr;
+  registry_.detachRoot();
 }
 
 void Game::loadTexts() {
-  const AssetSource& source = *global().assetSource;
+  const AssetSource& source = *registry_.assetSource;
   const std::string file = source.fileFor(kTextTable);
-  *global().LanguageXMLList = TextTable(platform::Xml::parse(source.read(file), file));
+  *registry_.LanguageXMLList = TextTable(platform::Xml::parse(source.read(file), file));
 }
 
 void Game::buildLoadingOverlay() {
@@ -96,22 +92,21 @@ void Game::addStatsMonitor() {
 
 void Game::start() {
   platform::Runtime& app = platform::runtime();
-  if (Settings::isOn(global().settings.handleDeactivate)) {
+  if (Settings::isOn(registry_.settings.handleDeactivate)) {
     app.deactivated.connect(scope_, [this, &app] {
       suspend();
       app.activated.connectOnce(scope_, [this] { resume(); });
     });
   }
   platform::stage().keyDown.connect(scope_, [this](platform::KeyEvent& event) { onKeyDown(event); });
-  if (Screen* first = global()._gameEngine._currentScreen) first->Start();
+  if (Screen* first = registry_._gameEngine._currentScreen) first->Start();
   app.enterFrame.connect(scope_, [this] { enterFrame(); });
 }
 
 void Game::fadeToScreen(Screen& nextScreen, double musicVolume, double sfxVolume) {
-  Global& registry = global();
-  if (registry._onFade) return;
-  registry._onFade = true;
-  registry._gameEngine._nextScreen = &nextScreen;
+  if (registry_._onFade) return;
+  registry_._onFade = true;
+  registry_._gameEngine._nextScreen = &nextScreen;
   musicTarget_ = musicVolume;
   sfxTarget_ = sfxVolume;
   fadeStep_ = kFullyShown;
@@ -129,22 +124,20 @@ void Game::setDebugText(const std::string& text) { platform::trace(text); }
 void Game::reportLoadFailure(const platform::Error& error) {
   platform::logError(error.what());
   setLoadingText(error.what());
-  Global& registry = global();
   // The screen that could not be built stays covered, with the reason on top.
-  const bool covered = !registry._onFade;
+  const bool covered = !registry_._onFade;
   loading_->visible = true;
   if (covered) loading_->alpha = loadingText_->alpha = 1;
-  Screen* home = registry.homeScreen;
-  if (!home || home == registry._gameEngine._currentScreen) return;
+  Screen* home = registry_.homeScreen;
+  if (!home || home == registry_._gameEngine._currentScreen) return;
   retreat_.clear();
   platform::clock().after(retreat_, kRetreatDelay, [this, home, covered] {
-    Global& registry = global();
-    if (!registry._onFade) {
+    if (!registry_._onFade) {
       fadeToScreen(*home);
       if (covered) fadeStep_ = 0;
       return;
     }
-    registry._gameEngine._nextScreen = home;
+    registry_._gameEngine._nextScreen = home;
     fadingOut_ = true;
   });
 }
@@ -152,14 +145,14 @@ void Game::reportLoadFailure(const platform::Error& error) {
 void Game::suspend() {
   sounds().PauseMusic();
   sounds().PauseSFX();
-  if (Screen* screen = global()._gameEngine._currentScreen; screen && screen->ready) screen->Suspend();
+  if (Screen* screen = registry_._gameEngine._currentScreen; screen && screen->ready) screen->Suspend();
   display_->stop();
   pauseGame_ = true;
 }
 
 void Game::resume() {
   sounds().ResumeMusic();
-  if (Screen* screen = global()._gameEngine._currentScreen; screen && screen->ready) screen->Resume();
+  if (Screen* screen = registry_._gameEngine._currentScreen; screen && screen->ready) screen->Resume();
   display_->start();
   pauseGame_ = false;
 }
@@ -169,10 +162,9 @@ void Game::dispose() {
   retreat_.clear();
   // The screen on show goes as a switch of screens would take it, while the windows that it uses are still here:
   // a level still loading would otherwise go on to build itself on what is gone.
-  if (Screen* screen = global()._gameEngine._currentScreen) screen->Kill();
+  if (Screen* screen = registry_._gameEngine._currentScreen) screen->Kill();
   // The window layer may still be loading, and it draws into the screen layer, which goes with the display.
-  global()._windowDisplay = nullptr;
-  global().windowLoaded = false;
+  registry_.detachWindows();
   windows_.reset();
   display_->removeChildren();
   display_->removeFromParent();
@@ -182,15 +174,15 @@ double Game::timeRatio() const { return std::clamp(fadeStep_ / double(kFullyShow
 
 void Game::enterFrame() {
   if (pauseGame_) return;
-  if (Screen* screen = global()._gameEngine._currentScreen) screen->Update();
-  if (global()._onFade) stepFade();
+  if (Screen* screen = registry_._gameEngine._currentScreen) screen->Update();
+  if (registry_._onFade) stepFade();
 }
 
 void Game::stepFade() {
   if (fadingOut_) {
     if (--fadeStep_ < 0) switchScreen();
-  } else if (global()._gameEngine._currentScreen->ready && ++fadeStep_ > kFullyShown) {
-    global()._onFade = false;
+  } else if (registry_._gameEngine._currentScreen->ready && ++fadeStep_ > kFullyShown) {
+    registry_._onFade = false;
     loading_->visible = false;
     setLoadingText();
   }
@@ -198,7 +190,7 @@ void Game::stepFade() {
 }
 
 void Game::switchScreen() {
-  gameEngine& engine = global()._gameEngine;
+  gameEngine& engine = registry_._gameEngine;
   retreat_.clear();
   // The old screen's pictures go with it, before the next one loads its own.
   if (engine._currentScreen) engine._currentScreen->Kill();
@@ -209,7 +201,7 @@ void Game::switchScreen() {
 
 void Game::showFade() {
   const double shown = timeRatio();
-  if (!global().Mute()) {
+  if (!registry_.Mute()) {
     sounds().SetSFXVolume(shown * sfxTarget_);
     sounds().SetMusicVolume(shown * musicTarget_);
   }
@@ -217,9 +209,9 @@ void Game::showFade() {
 }
 
 void Game::onKeyDown(platform::KeyEvent& event) {
-  if (global()._onFade) return;
+  if (registry_._onFade) return;
   if (event.key == platform::Key::Back) event.defaultPrevented = true;
-  if (Screen* screen = global()._gameEngine._currentScreen) screen->OnKeyDown(event.key);
+  if (Screen* screen = registry_._gameEngine._currentScreen) screen->OnKeyDown(event.key);
 }
 
 void fadeToScreen(Screen& nextScreen) { global()._game->fadeToScreen(nextScreen); }

@@ -18,14 +18,15 @@ struct KeyEvent;
 namespace game {
 
 class ExtendTextField;
+class Global;
 class SaveNotice;
 class Screen;
 class TWindowDisplay;
 
 class Game {
  public:
-  /// Builds the layers in `display`, and loads the saves and the texts.
-  explicit Game(std::shared_ptr<platform::Viewport> display);
+  /// Builds the layers in `display`, puts itself and them in `registry`, and loads the saves and the texts.
+  Game(Global& registry, std::shared_ptr<platform::Viewport> display);
   ~Game();
 
   /// Starts the first screen and the frame loop.
@@ -61,6 +62,7 @@ class Game {
   void showFade();
   void onKeyDown(platform::KeyEvent& event);
 
+  Global& registry_;
   std::shared_ptr<platform::Viewport> display_;
   std::unique_ptr<TWindowDisplay> windows_;
   std::shared_ptr<platform::Quad> loading_;

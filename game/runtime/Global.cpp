@@ -43,48 +43,39 @@ enum class Entry {
 };
 
 struct ScreenRow {
-  Screen* (*make)(Global& registry);
+  Screen* (Global::*make)();
   Entry entry;
 };
 
-template <class T, T* Global::*field>
-Screen* makeScreen(Global& registry) {
-  return registry.*field = registry.make<T>();
-}
-
-// In the order of making.
-constexpr ScreenRow kScreens[] = {
-    {makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
-    {makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
-    {makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
-    {makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
-    {makeScreen<DialogScreen, &Global::dialogScreen>, Entry::Other},
-    {makeScreen<MCanvasDisplay, &Global::_canvasScreen>, Entry::Other},
-    {makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
-    {makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
-    {makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
-    {makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
-};
-
-Screen* screenFor(const std::vector<Screen*>& screens, Entry entry) {
-  for (std::size_t row = 0; row < screens.size(); ++row) {
-    if (kScreens[row].entry == entry) return screens[row];
-  }
-  return nullptr;
-}
-
 }  // namespace
+
+template <class T, Part<T> Global::*field>
+Screen* Global::makeScreen() {
+  // The play screen still finds the running registry by itself.
+  if constexpr (std::is_constructible_v<T, Global&>) {
+    return &make(this->*field, *this);
+  } else {
+    return &make(this->*field);
+  }
+}
 
 Global::Global(Settings builtIn, std::span<const EmbeddedAsset> embedded)
     : settings(std::move(builtIn)), embedded_(embedded) {
+  if (running) throw RegistryError("a second game is started while one runs");
   running = this;
-  _context = make<TGlobalClass>();
-  _bridge = make<DODizaDez>(settings.publisherMode());
+  make(_context);
+  make(_bridge, *this, settings.publisherMode());
 }
 
 Global::~Global() {
-  // The services go in the reverse of their making, while the registry can still be reached.
-  while (!parts_.empty()) parts_.pop_back();
+  // The parts go in the reverse of their making, while the registry can still be reached; one that is gone can no
+  // longer be reached through it.
+  while (!parts_.empty()) {
+    Made last = std::move(parts_.back());
+    parts_.pop_back();
+    last.part.reset();
+    last.forget();
+  }
   running = nullptr;
 }
 
@@ -99,28 +90,48 @@ void Global::init(bool hd, bool embed, bool encrypt) {
   scale = hd ? 1 : kSdScale;
   paths.start(graphicsPath, soundsPath, encrypt);
 
-  assetSource = make<AssetSource>(AssetMode{.embed = embed, .packedNames = encrypt}, settings.assetKey, embedded_);
-  unPurgedAsset = make<platform::AssetStore>(scale, assetSource->hooks());
-  assetManager = make<platform::AssetStore>(scale, assetSource->hooks());
-  _soundAsset = make<SoundAsset>(platform::audio(), *assetSource, soundsPath);
+  const AssetSource& source =
+      make(assetSource, AssetMode{.embed = embed, .packedNames = encrypt}, settings.assetKey, embedded_);
+  make(unPurgedAsset, scale, source.hooks());
+  make(assetManager, scale, source.hooks());
+  make(_soundAsset, platform::audio(), source, soundsPath);
 
-  LanguageXMLList = make<TextTable>();
-  _saveGame = make<TSaveGame>(*_context);
-  _scoreManager = make<ScoreManager>();
-  _achievement = make<Achievement>(*_saveGame, *_context);
-  _starReward = make<StarReward>(*_saveGame, *_context, shellAdverts());
-  _promoPanel = make<AdsClass>(settings.PING_WEBSITE_URL);
-  _analytics = make<GALib>(settings);
+  make(LanguageXMLList);
+  TSaveGame& saves = make(_saveGame, *_context);
+  make(_scoreManager);
+  make(_achievement, saves, *_context);
+  make(_starReward, saves, *_context, shellAdverts());
+  make(_promoPanel, settings.PING_WEBSITE_URL);
+  make(_analytics, settings);
 
-  _creditsScreen = make<Credits>();
+  make(_creditsScreen, settings);
   createScreens();
   _onFade = false;
 }
 
 void Global::createScreens() {
-  for (const ScreenRow& row : kScreens) screens.push_back(row.make(*this));
-  homeScreen = screenFor(screens, Entry::Home);
-  if (Screen* first = screenFor(screens, Entry::First)) first->PreStart();
+  // In the order of making.
+  static constexpr ScreenRow kScreens[] = {
+      {&Global::makeScreen<MainMenuScreen, &Global::_mainMenuScreen>, Entry::Home},
+      {&Global::makeScreen<GameScreen, &Global::gameScreen>, Entry::Other},
+      {&Global::makeScreen<Match3MiniGame, &Global::_match3Screen>, Entry::Other},
+      {&Global::makeScreen<Match3MiniGameArcade, &Global::_match3Arcade>, Entry::Other},
+      {&Global::makeScreen<DialogScreen, &Global::dialogScreen>, Entry::Other},
+      {&Global::makeScreen<MCanvasDisplay, &Global::_canvasScreen>, Entry::Other},
+      {&Global::makeScreen<SecretDoor, &Global::_secretDoorScreen>, Entry::Other},
+      {&Global::makeScreen<dumLoading, &Global::_dumLoadingScreen>, Entry::First},
+      {&Global::makeScreen<AchievementScreen, &Global::_achievementScreen>, Entry::Other},
+      {&Global::makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
+  };
+  const auto screenFor = [this](Entry entry) -> Screen* {
+    for (std::size_t row = 0; row < screens.size(); ++row) {
+      if (kScreens[row].entry == entry) return screens[row];
+    }
+    return nullptr;
+  };
+  for (const ScreenRow& row : kScreens) screens.push_back((this->*row.make)());
+  homeScreen.set(screenFor(Entry::Home));
+  if (Screen* first = screenFor(Entry::First)) first->PreStart();
 }
 
 void Global::ReportGameState(GameState state) const { _bridge->ReportGameState(state); }
@@ -132,6 +143,27 @@ void Global::SetMute(bool value, bool globalMute) {
   if (globalMute) mute_ = value;
 }
 
-Global& global() { return *running; }
+void Global::attachRoot(Game& root, platform::Sprite& layer) {
+  _game.set(&root);
+  _gameS.set(&layer);
+}
+
+void Global::attachWindows(TWindowDisplay& windows) { _windowDisplay.set(&windows); }
+
+void Global::detachWindows() {
+  _windowDisplay.set(nullptr);
+  windowLoaded = false;
+}
+
+void Global::detachRoot() {
+  detachWindows();
+  _game.set(nullptr);
+  _gameS.set(nullptr);
+}
+
+Global& global() {
+  if (!running) throw RegistryError("the game's registry is reached while no game runs");
+  return *running;
+}
 
 }  // namespace game

@@ -1,9 +1,12 @@
 // The registry: the one object that owns all of the game's state, from the module's start to its stop. Each service's
-// own header has a function that reaches it: `playContext()`, `saveData()`, `sounds()`, `text(key)` and so on.
+// own header has a function that reaches it: `playContext()`, `saveData()`, `sounds()`, `text(key)` and so on. The
+// screens are made with it and reach it through their own reference; `global()` is for the rest.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -68,6 +71,41 @@ enum class GameState {
   GAMESTATE_LEVEL_END = 5,
 };
 
+/// Reaching the registry, or one of its parts, when it isn't there: a mistake in the code, never in the player's data.
+class RegistryError : public std::logic_error {
+ public:
+  using std::logic_error::logic_error;
+};
+
+/// A part of the game that the registry makes and owns, lent to be read. Only the registry puts one in place, and
+/// reaching one that isn't there yet, or any more, throws a `RegistryError` that names it.
+template <class T>
+class Part {
+ public:
+  explicit constexpr Part(const char* name) : name_(name) {}
+  Part(const Part&) = delete;
+  Part& operator=(const Part&) = delete;
+
+  [[nodiscard]] T& operator*() const {
+    if (!part_) {
+      throw RegistryError(std::string("the game's ") + name_ +
+                          " is reached when it is not there: before it is made, or after it has gone");
+    }
+    return *part_;
+  }
+  T* operator->() const { return &**this; }
+  /// For asking whether it is there, and for comparing it with a screen.
+  operator T*() const { return part_; }  // NOLINT(google-explicit-constructor)
+  [[nodiscard]] T* get() const { return part_; }
+
+ private:
+  friend class Global;
+  void set(T* part) { part_ = part; }
+
+  const char* name_;
+  T* part_ = nullptr;
+};
+
 struct gameEngine {
   Screen* _currentScreen = nullptr;
   Screen* _nextScreen = nullptr;  ///< Where a running fade leads.
@@ -86,14 +124,6 @@ class Global {
   void init(bool hd = true, bool embed = false, bool encrypt = false);
   [[nodiscard]] bool initialised() const { return firstInit_; }
 
-  /// Makes a `T` that lives as long as the game. Such parts are destroyed in the reverse of their order of making.
-  template <class T, class... Args>
-  T* make(Args&&... args) {
-    auto part = std::make_shared<T>(std::forward<Args>(args)...);
-    parts_.push_back(part);
-    return part.get();
-  }
-
   void ReportGameState(GameState state) const;
 
   [[nodiscard]] bool Mute() const { return mute_; }
@@ -109,57 +139,81 @@ class Global {
   std::string graphicsPath;
   std::string soundsPath;
   assetPath paths;
-  AssetSource* assetSource = nullptr;
-  platform::AssetStore* unPurgedAsset = nullptr;  ///< Kept for the whole run.
-  platform::AssetStore* assetManager = nullptr;   ///< The current screen's; purged when it is killed.
+  Part<AssetSource> assetSource{"asset source"};
+  Part<platform::AssetStore> unPurgedAsset{"lasting asset store"};  ///< Kept for the whole run.
+  Part<platform::AssetStore> assetManager{"screen's asset store"};  ///< The current screen's; purged when it is killed.
 
-  Game* _game = nullptr;
-  platform::Sprite* _gameS = nullptr;        ///< The screen layer, which every screen and window adds its objects to.
-  TWindowDisplay* _windowDisplay = nullptr;  ///< Null until the game's root has made it.
-  bool windowLoaded = false;                 ///< The windows' pictures and the tutorial are in.
-  std::shared_ptr<platform::ParticleSystem> ps;       ///< Flies to a hinted item.
-  std::shared_ptr<platform::ParticleSystem> psFound;  ///< Bursts from a found one.
+  Part<Game> _game{"root"};
+  /// The screen layer, which every screen and window adds its objects to.
+  Part<platform::Sprite> _gameS{"screen layer"};
+  Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
+  bool windowLoaded = false;                            ///< The windows' pictures and the tutorial are in.
+  std::shared_ptr<platform::ParticleSystem> ps;         ///< Flies to a hinted item.
+  std::shared_ptr<platform::ParticleSystem> psFound;    ///< Bursts from a found one.
 
   gameEngine _gameEngine;
   SceneId currentSceneID = SceneId::NONE;
   bool _onFade = false;
 
-  MainMenuScreen* _mainMenuScreen = nullptr;
-  DialogScreen* dialogScreen = nullptr;
-  GameScreen* gameScreen = nullptr;
-  Credits* _creditsScreen = nullptr;
-  Match3MiniGame* _match3Screen = nullptr;
-  Match3MiniGameArcade* _match3Arcade = nullptr;
-  MCanvasDisplay* _canvasScreen = nullptr;
-  SecretDoor* _secretDoorScreen = nullptr;
-  dumLoading* _dumLoadingScreen = nullptr;
-  AchievementScreen* _achievementScreen = nullptr;
-  EndingScreen* _endingScreen = nullptr;
+  Part<MainMenuScreen> _mainMenuScreen{"main menu"};
+  Part<DialogScreen> dialogScreen{"dialogue screen"};
+  Part<GameScreen> gameScreen{"play screen"};
+  Part<Credits> _creditsScreen{"credits"};
+  Part<Match3MiniGame> _match3Screen{"story match-3 screen"};
+  Part<Match3MiniGameArcade> _match3Arcade{"arcade match-3 screen"};
+  Part<MCanvasDisplay> _canvasScreen{"painting screen"};
+  Part<SecretDoor> _secretDoorScreen{"secret door"};
+  Part<dumLoading> _dumLoadingScreen{"start screen"};
+  Part<AchievementScreen> _achievementScreen{"achievement screen"};
+  Part<EndingScreen> _endingScreen{"ending"};
   /// Every screen made, in the order of making.
   std::vector<Screen*> screens;
-  Screen* homeScreen = nullptr;  ///< Where the player is taken when a screen fails to load.
+  Part<Screen> homeScreen{"home screen"};  ///< Where the player is taken when a screen fails to load.
 
-  TGlobalClass* _context = nullptr;
-  DODizaDez* _bridge = nullptr;
-  TSaveGame* _saveGame = nullptr;
-  TextTable* LanguageXMLList = nullptr;
-  SoundAsset* _soundAsset = nullptr;
-  ScoreManager* _scoreManager = nullptr;
-  Achievement* _achievement = nullptr;
-  StarReward* _starReward = nullptr;
-  AdsClass* _promoPanel = nullptr;
-  GALib* _analytics = nullptr;
+  Part<TGlobalClass> _context{"play context"};
+  Part<DODizaDez> _bridge{"shell bridge"};
+  Part<TSaveGame> _saveGame{"save data"};
+  Part<TextTable> LanguageXMLList{"text table"};
+  Part<SoundAsset> _soundAsset{"sound library"};
+  Part<ScoreManager> _scoreManager{"score counter"};
+  Part<Achievement> _achievement{"achievements"};
+  Part<StarReward> _starReward{"star reward"};
+  Part<AdsClass> _promoPanel{"promo panel"};
+  Part<GALib> _analytics{"analytics"};
+
+  /// The game's root puts itself and its layers here while it lives, and takes them away as it goes.
+  void attachRoot(Game& root, platform::Sprite& layer);
+  void attachWindows(TWindowDisplay& windows);
+  void detachWindows();
+  void detachRoot();
+  /// Where a screen that fails to load leads; the main menu unless said otherwise.
+  void setHomeScreen(Screen& screen) { homeScreen.set(&screen); }
 
  private:
+  /// Makes a `T` that lives as long as the game and puts it in `part`. Parts are destroyed in the reverse of their
+  /// order of making.
+  template <class T, class... Args>
+  T& make(Part<T>& part, Args&&... args) {
+    auto made = std::make_shared<T>(std::forward<Args>(args)...);
+    parts_.push_back({made, [&part] { part.set(nullptr); }});
+    part.set(made.get());
+    return *made;
+  }
+  template <class T, Part<T> Global::*field>
+  Screen* makeScreen();
   void createScreens();
 
   std::span<const EmbeddedAsset> embedded_;
   bool firstInit_ = false;
   bool mute_ = false;
-  std::vector<std::shared_ptr<void>> parts_;
+  struct Made {
+    std::shared_ptr<void> part;
+    std::function<void()> forget;  ///< Takes it out of its `Part` once it is gone.
+  };
+  std::vector<Made> parts_;
 };
 
-/// The running game's registry.
+/// The running game's registry. Throws a `RegistryError` when no game runs.
 [[nodiscard]] Global& global();
 [[nodiscard]] inline platform::Sprite& screenLayer() { return *global()._gameS; }
 

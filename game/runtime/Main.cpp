@@ -42,7 +42,7 @@ void Main::StartGame() {
   display_ = root_->add<platform::Viewport>(kStageWidth, kStageHeight);
   resizeStage();
   platform::stage().resized.connect(scope_, [this] { resizeStage(); });
-  game_ = std::make_unique<Game>(display_);
+  game_ = std::make_unique<Game>(global_, display_);
   game_->start();
 }
 

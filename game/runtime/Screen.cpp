@@ -7,16 +7,10 @@
 #include "platform/display/Sprite.h"
 
 namespace game {
-namespace {
 
-/// A bare name lies in the graphics folder of the texture size in use.
-std::string pathOf(const std::string& file) {
-  return file.find('/') == std::string::npos ? global().graphicsPath + file : file;
-}
+Screen::Screen() : Screen(global()) {}
 
-}  // namespace
-
-void Screen::PreStart() { global()._gameEngine._currentScreen = this; }
+void Screen::PreStart() { _global._gameEngine._currentScreen = this; }
 
 void Screen::Kill() {
   ready = false;
@@ -24,26 +18,17 @@ void Screen::Kill() {
   for (const auto& added : std::exchange(added_, {})) {
     if (const auto object = added.lock()) object->removeFromParent();
   }
-  assets().purge();
+  _global.assetManager->purge();
 }
 
 void Screen::load(const std::vector<std::string>& files, std::function<void()> onLoaded) {
-  loadAssets(assets(), visit_, files, std::move(onLoaded));
-}
-
-platform::AssetStore& Screen::assets() { return *global().assetManager; }
-
-void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {
-  screenLayer().addChild(object);
-  added_.push_back(object);
-}
-
-void loadAssets(platform::AssetStore& store, platform::Scope& owner, const std::vector<std::string>& files,
-                std::function<void()> onLoaded) {
-  for (const std::string& file : files) store.enqueue(pathOf(file));
-  const auto fail = [](const platform::Error& error) { global()._game->reportLoadFailure(error); };
+  platform::AssetStore& store = *_global.assetManager;
+  // A bare name lies in the graphics folder of the texture size in use.
+  for (const std::string& file : files)
+    store.enqueue(file.find('/') == std::string::npos ? _global.graphicsPath + file : file);
+  const auto fail = [this](const platform::Error& error) { _global._game->reportLoadFailure(error); };
   store.loadQueue(
-      owner,
+      visit_,
       [onLoaded = std::move(onLoaded), fail](double ratio) {
         if (ratio < 1) return;
         try {
@@ -53,6 +38,17 @@ void loadAssets(platform::AssetStore& store, platform::Scope& owner, const std::
         }
       },
       fail);
+}
+
+void Screen::fadeToScreen(Screen& next) const { _global._game->fadeToScreen(next); }
+
+TWindowDisplay& Screen::windowLayer() const { return *_global._windowDisplay; }
+
+platform::AssetStore& Screen::assets() { return *global().assetManager; }
+
+void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {
+  _global._gameS->addChild(object);
+  added_.push_back(object);
 }
 
 }  // namespace game

@@ -22,9 +22,15 @@ enum class Key : int;
 
 namespace game {
 
+class Global;
+class TWindowDisplay;
+
 class Screen {
  public:
-  Screen() = default;
+  /// A screen is made with the registry that owns it, and reaches the game's other parts through it.
+  explicit Screen(Global& registry) : _global(registry) {}
+  /// Made with the running game's registry.
+  Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   virtual ~Screen() = default;
@@ -50,6 +56,11 @@ class Screen {
   void load(const std::vector<std::string>& files, std::function<void()> onLoaded);
   [[nodiscard]] static platform::AssetStore& assets();
 
+  /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
+  void fadeToScreen(Screen& next) const;
+  /// The window layer over every screen. It is made with the game's root, after the screens.
+  [[nodiscard]] TWindowDisplay& windowLayer() const;
+
   /// Makes a `T` on top of the screen layer, where it stays until the screen is killed.
   template <class T, class... Args>
   std::shared_ptr<T> add(Args&&... args) {
@@ -65,13 +76,12 @@ class Screen {
   /// Built and fit to be shown. The fade-in waits for it.
   bool ready = false;
 
+ protected:
+  Global& _global;
+
  private:
   std::vector<std::weak_ptr<platform::DisplayObject>> added_;
   platform::Scope visit_;
 };
-
-/// As `Screen::load`, into any store.
-void loadAssets(platform::AssetStore& store, platform::Scope& owner, const std::vector<std::string>& files,
-                std::function<void()> onLoaded);
 
 }  // namespace game

@@ -39,7 +39,7 @@ bool hasProfile() { return !currentPlayer().name.empty(); }
 
 void AchievementScreen::Start() {
   Screen::Start();
-  global().currentSceneID = SceneId::ACHIEVEMENTSCREEN_ID;
+  _global.currentSceneID = SceneId::ACHIEVEMENTSCREEN_ID;
   onLoadProgress_ = true;
   load({"achievement.ean", "achievement.xml", "achievement_BG.eag"}, [this] { initialize(); });
 }
@@ -72,8 +72,8 @@ void AchievementScreen::initialize() {
   back->centerPivot();
   back->setPosition(kBack);
   back->useHandCursor = true;
-  back->touched.connect(scope(), [](platform::TouchEvent& event) {
-    if (event.getTouch(platform::TouchPhase::Began)) fadeToScreen(*global()._mainMenuScreen);
+  back->touched.connect(scope(), [this](platform::TouchEvent& event) {
+    if (event.getTouch(platform::TouchPhase::Began)) fadeToScreen(*_global._mainMenuScreen);
   });
   auto caption = add<ExtendTextField>(back->width(), back->height(), "BACK", kMainFace, 34, platform::kWhite, true);
   caption->centerPivot();
@@ -111,7 +111,7 @@ void AchievementScreen::describe(int id) {
 
 void AchievementScreen::Kill() {
   ready = false;
-  global().paths.reset();
+  _global.paths.reset();
   allAchivementAr.clear();
   achievement.reset();
   achievementInfo.reset();

@@ -15,6 +15,7 @@ class ExtendTextField;
 
 class AchievementScreen : public Screen {
  public:
+  explicit AchievementScreen(Global& registry) : Screen(registry) {}
   void Start() override;
   void Kill() override;
 

@@ -2,6 +2,7 @@
 
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/Settings.h"
 #include "game/runtime/cSprite.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
@@ -40,7 +41,7 @@ constexpr Section kSections[] = {
 
 }  // namespace
 
-void Credits::init(const platform::TextureAtlas& titleAtlas) {
+void Credits::init(platform::Sprite& layer, const platform::TextureAtlas& titleAtlas) {
   creditsContainer = std::make_shared<platform::Sprite>();
   platform::Sprite& overlay = *creditsContainer;
   overlay.add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack)->alpha = kDimmerAlpha;
@@ -60,8 +61,7 @@ void Credits::init(const platform::TextureAtlas& titleAtlas) {
   auto logo = overlay.add<cSprite>(titleAtlas.getTexture("corrandellogo"));
   logo->setScale(kLogoScale);
   logo->setPosition(kColumns[1] - 10, 76);
-  const Settings& settings = global().settings;
-  auto version = overlay.add<ExtendTextField>(400, 24, settings.Name + "  v. " + settings.Version, kMainFace, 18,
+  auto version = overlay.add<ExtendTextField>(400, 24, settings_.Name + "  v. " + settings_.Version, kMainFace, 18,
                                               platform::kWhite);
   version->style.hAlign = platform::HAlign::Left;
   version->setPosition(10, kStageHeight - 28);
@@ -71,7 +71,7 @@ void Credits::init(const platform::TextureAtlas& titleAtlas) {
     if (event.getTouch(platform::TouchPhase::Began)) overlay.visible = false;
   });
   overlay.visible = false;
-  screenLayer().addChild(creditsContainer);
+  layer.addChild(creditsContainer);
 }
 
 void Credits::show() {

@@ -10,14 +10,22 @@ class TextureAtlas;
 
 namespace game {
 
+struct Settings;
+
 class Credits {
  public:
-  /// Builds the overlay hidden, on top of the screen layer; the studio's logo comes from the menu's atlas.
-  void init(const platform::TextureAtlas& titleAtlas);
+  /// The credits line names the game and its version from `settings`.
+  explicit Credits(const Settings& settings) : settings_(settings) {}
+
+  /// Builds the overlay hidden, on top of `layer`; the studio's logo comes from the menu's atlas.
+  void init(platform::Sprite& layer, const platform::TextureAtlas& titleAtlas);
   void show();
   void Kill();
 
   std::shared_ptr<platform::Sprite> creditsContainer;
+
+ private:
+  const Settings& settings_;
 };
 
 }  // namespace game

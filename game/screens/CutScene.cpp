@@ -9,7 +9,7 @@ namespace game {
 
 void CutScene::Start() {
   Screen::Start();
-  if (global()._windowDisplay) windows().undim();
+  if (TWindowDisplay* windows = _global._windowDisplay) windows->undim();
 }
 
 void CutScene::Kill() {
@@ -26,7 +26,8 @@ void CutScene::addBackground(std::string_view key) {
 
 SpeechBox& CutScene::addSpeech(const platform::TextureAtlas& atlas, std::vector<SpokenLine> lines,
                                SpeechBox::Place place) {
-  speech_ = add<SpeechBox>(atlas, std::move(lines), place);
+  const platform::Texture face = _global.unPurgedAsset->getTextureAtlas("window").getTexture("button");
+  speech_ = add<SpeechBox>(atlas, face, std::move(lines), place);
   return *speech_;
 }
 

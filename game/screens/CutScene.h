@@ -12,6 +12,7 @@ namespace game {
 
 class CutScene : public Screen {
  public:
+  explicit CutScene(Global& registry) : Screen(registry) {}
   /// Puts away the dimmer that a window of the screen before may have left: a cut-scene opens on no window.
   void Start() override;
   void Kill() override;

@@ -71,14 +71,14 @@ void DialogScreen::Start() {
   level_ = std::max(currentPlayer().story.currentLevel, 1);
   playContext().currentLevelStory = level_;
   lastScene = std::exchange(startDialog, false) ? 1 : conversationAt(level_);
-  global().currentSceneID = SceneId::DIALOG_ID;
+  _global.currentSceneID = SceneId::DIALOG_ID;
   CutScene::Start();
   const PlayScreenLink* play = playScreenLink();
   std::string background;
   try {
     background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
   } catch (const platform::Error& error) {
-    return global()._game->reportLoadFailure(error);
+    return _global._game->reportLoadFailure(error);
   }
   load({"dialog.png", "dialog.xml", background + ".jpg", "data/conversation.xml"},
        [this, background] { initialize(background); });
@@ -93,7 +93,7 @@ void DialogScreen::initialize(const std::string& background) {
   const platform::TextureAtlas& atlas = assets().getTextureAtlas("dialog");
   std::vector<SpokenLine> lines = readLines(assets().getXml("conversation"), "scene", lastScene, "conversation");
   addBackground(background);
-  Portal& portal = *add<Portal>(atlas);
+  Portal& portal = *add<Portal>(atlas, _global.unPurgedAsset->getTextureAtlas("window").getTexture("diary_content"));
   platform::Image& light = addLight(atlas, 0);
   SpeechBox& speech = addSpeech(atlas, std::move(lines), SpeechBox::Place::Top);
   addCloseButton();
@@ -101,31 +101,30 @@ void DialogScreen::initialize(const std::string& background) {
     if (leavesPainting(level_)) goHome(portal, light);
     finish();
   });
-  global().ReportGameState(GameState::GAMESTATE_PLAYING);
+  _global.ReportGameState(GameState::GAMESTATE_PLAYING);
   ready = true;
 }
 
 void DialogScreen::addCloseButton() {
-  const platform::Texture face = global().unPurgedAsset->getTextureAtlas("window").getTexture("button");
+  const platform::Texture face = _global.unPurgedAsset->getTextureAtlas("window").getTexture("button");
   closeBtn = add<TNonStateButton>(face, "CLOSE", kMainFace, 25, platform::kWhite);
   closeBtn->centerPivot();
   closeBtn->setPosition(kStageWidth / 2.0, kStageHeight / 2.0);
   closeBtn->visible = false;
-  closeBtn->onPress(scope(), [] {
-    windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-    windows().undim();
+  closeBtn->onPress(scope(), [this] {
+    windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
+    windowLayer().undim();
     playLevel();
   });
 }
 
 void DialogScreen::finish() {
-  Global& registry = global();
-  if (level_ % 5 == 0) return fadeToScreen(*registry._match3Screen);
-  if (level_ == kCrossPromotionLevel) return windows().showWindow(TWindowState::CROSS_PROMO_ADS);
-  if (lastScene == 0) return fadeToScreen(*registry._canvasScreen);
+  if (level_ % 5 == 0) return fadeToScreen(*_global._match3Screen);
+  if (level_ == kCrossPromotionLevel) return windowLayer().showWindow(TWindowState::CROSS_PROMO_ADS);
+  if (lastScene == 0) return fadeToScreen(*_global._canvasScreen);
   if (leavesPainting(level_)) {
-    registry._canvasScreen->scene = canvasAt(level_);
-    platform::delayedCall(scope(), kHomeAfter, [] { fadeToScreen(*global()._canvasScreen); });
+    _global._canvasScreen->scene = canvasAt(level_);
+    platform::delayedCall(scope(), kHomeAfter, [this] { fadeToScreen(*_global._canvasScreen); });
     return;
   }
   playLevel();

@@ -17,6 +17,7 @@ class TNonStateButton;
 
 class DialogScreen : public CutScene {
  public:
+  using CutScene::CutScene;
   void Start() override;
   void Kill() override;
 

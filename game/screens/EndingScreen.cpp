@@ -47,13 +47,11 @@ std::string noteFor(int step) {
   return platform::replaceAll(page, "\n\n", "\n");
 }
 
-void leave() { fadeToScreen(*global().homeScreen); }
-
 }  // namespace
 
 void EndingScreen::Start() {
   Screen::Start();
-  global().currentSceneID = SceneId::ENDINGSCREEN_ID;
+  _global.currentSceneID = SceneId::ENDINGSCREEN_ID;
   load({"ending.ean", "ending.xml", imageName(1) + ".eag"}, [this] { initialize(); });
 }
 
@@ -65,7 +63,7 @@ void EndingScreen::Kill() {
 }
 
 void EndingScreen::OnKeyDown(platform::Key key) {
-  if (key == platform::Key::Back || key == platform::Key::Escape) leave();
+  if (key == platform::Key::Back || key == platform::Key::Escape) fadeToScreen(*_global.homeScreen);
 }
 
 void EndingScreen::initialize() {
@@ -164,7 +162,7 @@ void EndingScreen::showCompleted() {
     layers_.picture->texture = {};
   }
   if (currentPicIdx == kStudioStep) {
-    timeline.call(1s, leave);
+    timeline.call(1s, [this] { fadeToScreen(*_global.homeScreen); });
   } else if (currentPicIdx < kLastSceneStep && !assets().has(imageName(currentPicIdx + 1))) {
     waitingForPicture_ = true;  // The screen is black by now, and stays so until the picture is in.
   } else {

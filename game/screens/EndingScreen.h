@@ -18,6 +18,7 @@ namespace game {
 
 class EndingScreen : public Screen {
  public:
+  explicit EndingScreen(Global& registry) : Screen(registry) {}
   void Start() override;
   void Kill() override;
   void OnKeyDown(platform::Key key) override;

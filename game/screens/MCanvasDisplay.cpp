@@ -47,19 +47,18 @@ void MCanvasDisplay::initialize() {
 
 void MCanvasDisplay::finish(platform::Image& light) {
   ++lastPaintScene;
-  Global& registry = global();
   if (entersPainting(level_)) {
     light.visible = true;
-    platform::tween(scope(), light, kLightGrows).scale(kFullLight).onComplete([] {
-      fadeToScreen(*global().dialogScreen);
+    platform::tween(scope(), light, kLightGrows).scale(kFullLight).onComplete([this] {
+      fadeToScreen(*_global.dialogScreen);
     });
     return;
   }
-  if (level_ >= kFinaleLevel) return fadeToScreen(*registry._secretDoorScreen);
+  if (level_ >= kFinaleLevel) return fadeToScreen(*_global._secretDoorScreen);
   // The first painting comes between the two conversations of the first level.
   if (level_ == 1) {
-    registry.dialogScreen->startDialog = true;
-    return fadeToScreen(*registry.dialogScreen);
+    _global.dialogScreen->startDialog = true;
+    return fadeToScreen(*_global.dialogScreen);
   }
   if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
 }

@@ -9,6 +9,7 @@ namespace game {
 
 class MCanvasDisplay : public CutScene {
  public:
+  using CutScene::CutScene;
   void Start() override;
 
   /// The painting shown, from 0.

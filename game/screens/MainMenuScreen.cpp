@@ -83,8 +83,7 @@ constexpr std::pair<MenuRole, const char*> kTools[] = {
 };
 
 /// The hint particle, and the found-item burst that starts in random colours.
-void makeParticles(const platform::Xml& settings, const platform::Texture& picture) {
-  Global& registry = global();
+void makeParticles(Global& registry, const platform::Xml& settings, const platform::Texture& picture) {
   const platform::ParticleConfig fire = platform::ParticleConfig::read(settings);
   registry.ps = std::make_shared<platform::ParticleSystem>(fire, picture);
   registry.ps->emitterX = kHintEmitter.x;
@@ -95,23 +94,23 @@ void makeParticles(const platform::Xml& settings, const platform::Texture& pictu
   burst.startColor = {1, 1, 1, 1};
   burst.startColorVariance = {1, 1, 1, burst.startColorVariance[3]};
   registry.psFound = std::make_shared<platform::ParticleSystem>(burst, picture);
-  screenLayer().addChild(registry.ps);
-  screenLayer().addChild(registry.psFound);
+  registry._gameS->addChild(registry.ps);
+  registry._gameS->addChild(registry.psFound);
 }
 
 }  // namespace
 
 void MainMenuScreen::Start() {
   Screen::Start();
-  global().currentSceneID = SceneId::MAINMENU_ID;
+  _global.currentSceneID = SceneId::MAINMENU_ID;
   std::vector<std::string> files{"title.png", "title.xml", "title_BG.jpg"};
-  if (!global().ps) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
+  if (!_global.ps) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
   load(files, [this] {
     if (!std::exchange(soundsLoaded_, true)) sounds().loadGameSounds();
     // The first visit waits for the windows, whose pictures it shows.
-    if (global().windowLoaded) return initialize();
+    if (_global.windowLoaded) return initialize();
     platform::clock().every(scope(), 100ms, [this] {
-      if (global().windowLoaded && !ready) initialize();
+      if (_global.windowLoaded && !ready) initialize();
     });
   });
 }
@@ -124,7 +123,7 @@ void MainMenuScreen::initialize() {
     sounds().playMusic("hog1");
     context.MusicSlowPlaying = true;
   }
-  if (!global().ps) makeParticles(assets().getXml("FireConfig"), assets().getTexture("FireParticle"));
+  if (!_global.ps) makeParticles(_global, assets().getXml("FireConfig"), assets().getTexture("FireParticle"));
   titleAtlas = assets().getTextureAtlas("title");
 
   add<cSprite>(assets().getTexture("title_BG"))->touchable = true;
@@ -134,12 +133,12 @@ void MainMenuScreen::initialize() {
   addButtons();
   addGreeting();
 
-  if (Credits* credits = global()._creditsScreen) credits->init(titleAtlas);
-  TWindowDisplay& layer = windows();
+  if (Credits* credits = _global._creditsScreen) credits->init(*_global._gameS, titleAtlas);
+  TWindowDisplay& layer = windowLayer();
   layer.initializeWindow(SceneId::MAINMENU_ID);
   achievements().menuShown();
   bolehKlik_ = true;
-  global().ReportGameState(GameState::GAMESTATE_MAIN_MENU);
+  _global.ReportGameState(GameState::GAMESTATE_MAIN_MENU);
   if (!analytics().initGALib()) analytics().Init();
   if (!std::exchange(context.firstRun, false)) shellBridge().Show3rdPartyAd("Main Menu");
   context.MirrorMode = context.MagicLensMode = false;
@@ -172,7 +171,7 @@ void MainMenuScreen::addButtons() {
   for (int at = 0; at < 4; ++at) {
     const auto [role, picture] = kTools[at];
     auto button =
-        add<cSprite>(titleAtlas.getTexture(role == MenuRole::SOUND_BUTTON && global().Mute() ? "mute" : picture));
+        add<cSprite>(titleAtlas.getTexture(role == MenuRole::SOUND_BUTTON && _global.Mute() ? "mute" : picture));
     button->centerPivot();
     button->setPosition(kToolsTopLeft.x + (at % 2) * kToolStep, kToolsTopLeft.y + (at / 2) * kToolStep);
     button->idx = int(role);
@@ -206,8 +205,8 @@ void MainMenuScreen::addGreeting() {
   greetingArea_->alpha = 0.01;
   greetingArea_->setPosition(kGreetingX, playerNameTxt->y + playerNameTxt->boxHeight / 2 - height / 2);
   greetingArea_->useHandCursor = true;
-  greetingArea_->touched.connect(scope(), [](platform::TouchEvent& event) {
-    if (event.getTouch(platform::TouchPhase::Began)) windows().showWindow(TWindowState::CHANGE_PLAYER);
+  greetingArea_->touched.connect(scope(), [this](platform::TouchEvent& event) {
+    if (event.getTouch(platform::TouchPhase::Began)) windowLayer().showWindow(TWindowState::CHANGE_PLAYER);
   });
 }
 
@@ -230,7 +229,7 @@ void MainMenuScreen::setExtrasEnabled(bool enabled) {
 bool MainMenuScreen::extrasEnabled() const { return extrasButton && extrasButton->touchable; }
 
 void MainMenuScreen::onButton(int id) {
-  TWindowDisplay& layer = windows();
+  TWindowDisplay& layer = windowLayer();
   switch (MenuRole(id)) {
     case MenuRole::PLAY_BUTTON:
       return enterCampaign(true);
@@ -249,11 +248,11 @@ void MainMenuScreen::onButton(int id) {
     case MenuRole::ACHIEVEMENT_BUTTON:
       if (!ready) return;
       bolehKlik_ = false;
-      if (AchievementScreen* screen = global()._achievementScreen) fadeToScreen(*screen);
+      if (AchievementScreen* screen = _global._achievementScreen) fadeToScreen(*screen);
       return;
     case MenuRole::CREDITS_BUTTON:
       analytics().TrackEvent(DesignEvent::EVENT_CHECK_CREDITS);
-      if (Credits* credits = global()._creditsScreen) credits->show();
+      if (Credits* credits = _global._creditsScreen) credits->show();
       return;
     case MenuRole::CHANGE_PLAYER:
       return layer.showWindow(TWindowState::CHANGE_PLAYER);
@@ -266,10 +265,10 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.storyMode = !arcade;
   if (arcade) {
     if (PlayScreenLink* play = playScreenLink()) play->arcadeXML = play->arcadeTempXML;
-  } else if (DialogScreen* dialog = global().dialogScreen) {
+  } else if (DialogScreen* dialog = _global.dialogScreen) {
     dialog->lastScene = 0;
   }
-  TWindowDisplay& layer = windows();
+  TWindowDisplay& layer = windowLayer();
   const TSaveGame& saves = saveData();
   if (saves.lastPlayer < 1) {
     layer.showWindow(TWindowState::CHANGE_PLAYER);
@@ -284,17 +283,17 @@ void MainMenuScreen::enterCampaign(bool arcade) {
 }
 
 void MainMenuScreen::toggleSound() {
-  global().SetMute(!global().Mute());
-  soundButton->texture = titleAtlas.getTexture(global().Mute() ? "mute" : "sound");
+  _global.SetMute(!_global.Mute());
+  soundButton->texture = titleAtlas.getTexture(_global.Mute() ? "mute" : "sound");
 }
 
 void MainMenuScreen::Kill() {
   bolehKlik_ = false;
   buttonAr.clear();
-  if (Credits* credits = global()._creditsScreen) credits->Kill();
-  if (windows().widgets()._blackScreen || global().windowLoaded) {
-    windows().hideAllWindow(SceneId::MAINMENU_ID);
-    windows().Kill(SceneId::MAINMENU_ID);
+  if (Credits* credits = _global._creditsScreen) credits->Kill();
+  if (windowLayer().widgets()._blackScreen || _global.windowLoaded) {
+    windowLayer().hideAllWindow(SceneId::MAINMENU_ID);
+    windowLayer().Kill(SceneId::MAINMENU_ID);
   }
   currentPlayerText.reset();
   playerNameTxt.reset();

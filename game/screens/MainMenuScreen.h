@@ -22,6 +22,7 @@ class ExtendTextField;
 
 class MainMenuScreen : public Screen {
  public:
+  explicit MainMenuScreen(Global& registry) : Screen(registry) {}
   void Start() override;
   void Kill() override;
 

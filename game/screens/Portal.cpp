@@ -39,8 +39,8 @@ void keepPulsing(DisplayObject& glow, bool brighten) {
 
 }  // namespace
 
-Portal::Portal(const platform::TextureAtlas& atlas) {
-  addCentered(*this, global().unPurgedAsset->getTextureAtlas("window").getTexture("diary_content"));
+Portal::Portal(const platform::TextureAtlas& atlas, const platform::Texture& page) {
+  addCentered(*this, page);
   inner_ = addRing(atlas, "inner_Circle", "inner_Glow");
   outer_ = addRing(atlas, "outer_Circle", "outer_Glow");
   setPosition(kStageWidth / 2.0, kParkedY);

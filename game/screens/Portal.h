@@ -6,15 +6,17 @@
 #include "platform/display/Sprite.h"
 
 namespace platform {
+class Texture;
 class TextureAtlas;
-}
+}  // namespace platform
 
 namespace game {
 
 class Portal : public platform::Sprite {
  public:
   /// It waits out of sight below the stage.
-  explicit Portal(const platform::TextureAtlas& atlas);
+  /// `page` is the journal's page that it carries, of the window atlas.
+  Portal(const platform::TextureAtlas& atlas, const platform::Texture& page);
 
   void open();
 

@@ -49,13 +49,12 @@ std::vector<SpokenLine> script() {
   };
 }
 
-/// The story is over: the profile is ready for a new one, and from now on the ending can be watched from the extras.
-/// What was won on the way, the pages found, the stars and the achievements, stays.
-void endStory() {
+}  // namespace
+
+void SecretDoor::endStory() {
   MainMenuScreen::setStarted(false);
-  Global& registry = global();
-  registry.dialogScreen->lastScene = 0;
-  registry._canvasScreen->scene = registry._canvasScreen->lastPaintScene = 0;
+  _global.dialogScreen->lastScene = 0;
+  _global._canvasScreen->scene = _global._canvasScreen->lastPaintScene = 0;
   TPlayer& player = currentPlayer();
   player.story.score = 0;
   player.story.currentLevel = 1;
@@ -65,10 +64,8 @@ void endStory() {
   saveData().save();
   TGlobalClass& context = playContext();
   context.newGame = context.loadGame = false;
-  fadeToScreen(*registry._mainMenuScreen);
+  fadeToScreen(*_global._mainMenuScreen);
 }
-
-}  // namespace
 
 void SecretDoor::Start() {
   CutScene::Start();
@@ -95,7 +92,7 @@ void SecretDoor::initialize() {
 
 void SecretDoor::showLastPage() {
   const auto page = add<JournalPage>();
-  page->closed.connect(scope(), endStory);
+  page->closed.connect(scope(), [this] { endStory(); });
   page->flyIn(kJournalPageCount - 1);
 }
 

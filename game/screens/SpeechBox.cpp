@@ -28,7 +28,8 @@ constexpr platform::Color kInk = 0x381B0E;
 
 }  // namespace
 
-SpeechBox::SpeechBox(const platform::TextureAtlas& atlas, std::vector<SpokenLine> lines, Place place)
+SpeechBox::SpeechBox(const platform::TextureAtlas& atlas, const platform::Texture& buttonFace,
+                     std::vector<SpokenLine> lines, Place place)
     : lines_(std::move(lines)) {
   const Layout& layout = place == Place::Top ? kAtTop : kAtBottom;
   unmirroredSpeaker_ = layout.unmirroredSpeaker;
@@ -45,8 +46,7 @@ SpeechBox::SpeechBox(const platform::TextureAtlas& atlas, std::vector<SpokenLine
   words_->setPosition(kMiddle, layout.wordsY);
   words_->touchable = false;
 
-  const platform::Texture face = global().unPurgedAsset->getTextureAtlas("window").getTexture("button");
-  button_ = add<TNonStateButton>(face, "", kMainFace, 25, platform::kWhite);
+  button_ = add<TNonStateButton>(buttonFace, "", kMainFace, 25, platform::kWhite);
   button_->centerPivot();
   button_->setPosition(kMiddle, layout.buttonY);
   button_->onPress(scope(), [this] { tapNext(); });

@@ -9,6 +9,7 @@
 
 namespace platform {
 class Image;
+class Texture;
 class TextureAtlas;
 }  // namespace platform
 
@@ -21,8 +22,10 @@ class SpeechBox : public platform::Sprite {
  public:
   enum class Place { Top, Bottom };
 
-  /// `atlas` holds "emma", "gary" and "dialog_box". The first of `lines` shows at once.
-  SpeechBox(const platform::TextureAtlas& atlas, std::vector<SpokenLine> lines, Place place);
+  /// `atlas` holds "emma", "gary" and "dialog_box"; `buttonFace` is the window atlas's button. The first of `lines`
+  /// shows at once.
+  SpeechBox(const platform::TextureAtlas& atlas, const platform::Texture& buttonFace, std::vector<SpokenLine> lines,
+            Place place);
 
   /// A tap brought up the next line. It carries the line that went away.
   platform::Signal<const SpokenLine&> advanced;

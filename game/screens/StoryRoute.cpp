@@ -10,7 +10,7 @@ namespace game {
 
 Screen* cutSceneBefore(int level) {
   if (entersPainting(level)) return global()._canvasScreen;
-  return hasConversation(level) ? global().dialogScreen : nullptr;
+  return hasConversation(level) ? global().dialogScreen.get() : nullptr;
 }
 
 void storeStoryPosition(TPlayer& player) {

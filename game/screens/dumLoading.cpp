@@ -24,8 +24,6 @@ constexpr const char* kClip = "data/movies/logocorrandel1";
 /// Where the clip's origin lies from the stage's centre.
 constexpr platform::Point kClipOffset{-66, -52};
 
-void toMenu() { fadeToScreen(*global()._mainMenuScreen); }
-
 }  // namespace
 
 void dumLoading::Start() {
@@ -40,6 +38,8 @@ void dumLoading::Start() {
     });
   });
 }
+
+void dumLoading::toMenu() { fadeToScreen(*_global._mainMenuScreen); }
 
 void dumLoading::onSplashComplete() {
   try {

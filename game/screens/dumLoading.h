@@ -16,6 +16,7 @@ class cSprite;
 
 class dumLoading : public Screen {
  public:
+  explicit dumLoading(Global& registry) : Screen(registry) {}
   void Start() override;
 
   /// The still logo has gone: the clip takes its place.
@@ -23,6 +24,7 @@ class dumLoading : public Screen {
 
  private:
   void checkClip();
+  void toMenu();
 
   std::shared_ptr<cSprite> logoAwal;
   std::shared_ptr<platform::Movie> logoMC;

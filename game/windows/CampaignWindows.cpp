@@ -31,12 +31,12 @@ constexpr double kExitAnswerY = 300;
 std::string arcadeCount() { return std::to_string(playContext().arcadeLevelCount()); }
 
 /// The story opens with a conversation when the game has one.
-void fadeToStoryStart() {
-  if (DialogScreen* dialog = global().dialogScreen) return fadeToScreen(*dialog);
+void fadeToStoryStart(TWindowDisplay& windows) {
+  if (DialogScreen* dialog = windows.registry().dialogScreen) return fadeToScreen(*dialog);
   fadeToPlay();
 }
 
-void startArcade() {
+void startArcade(TWindowDisplay& /*windows*/) {
   TGlobalClass& context = playContext();
   context.storyMode = false;
   MainMenuScreen::setStarted(true);
@@ -45,31 +45,31 @@ void startArcade() {
   fadeToPlay();
 }
 
-void startStory() {
+void startStory(TWindowDisplay& windows) {
   TGlobalClass& context = playContext();
   context.arcadeMode = false;
   MainMenuScreen::setStarted(true);
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   context.newGame = true;
-  fadeToStoryStart();
+  fadeToStoryStart(windows);
 }
 
 /// Wipes the profile but for its name and slot, and starts the campaign from its first level.
-void startOver(bool arcade) {
+void startOver(TWindowDisplay& windows, bool arcade) {
   TGlobalClass& context = playContext();
   saveData().restartProfile();
   if (arcade) {
     context.storyMode = false;
   } else {
     context.arcadeMode = false;
-    if (DialogScreen* dialog = global().dialogScreen) dialog->lastScene = 0;
+    if (DialogScreen* dialog = windows.registry().dialogScreen) dialog->lastScene = 0;
   }
   context.newGame = true;
   if (PlayScreenLink* play = playScreenLink()) play->selectedPack = 0;
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   MainMenuScreen::setStarted(true);
   if (arcade) return fadeToPlay();
-  fadeToStoryStart();
+  fadeToStoryStart(windows);
 }
 
 void showExit(TWindowDisplay& windows) {
@@ -82,11 +82,12 @@ void showExit(TWindowDisplay& windows) {
   panel.centreButton(text("W_moregames_button"), Role::MOREGAMES_BUTTON, [] { shellBridge().ShowMoreGames(); });
 }
 
-void showEntry(TWindowDisplay& windows, const std::string& title, const std::string& info, void (*play)()) {
+void showEntry(TWindowDisplay& windows, const std::string& title, const std::string& info,
+               void (*play)(TWindowDisplay&)) {
   Panel& panel = windows.small();
   panel.open(title);
   panel.info(info);
-  panel.centreButton(text("T_play_text"), Role::PLAY_BUTTON, play);
+  panel.centreButton(text("T_play_text"), Role::PLAY_BUTTON, [&windows, play] { play(windows); });
   panel.closeButton();
 }
 
@@ -122,7 +123,7 @@ void showSaved(TWindowDisplay& windows, const std::string& title, const std::str
   widgets.redText->visible = true;
   panel.leftButton(text("W_newgame_button"), Role::NEWGAME_BUTTON,
                    [&windows, confirmation] { windows.showWindow(confirmation); });
-  panel.rightButton(text("W_continue_button"), Role::CONTINUE_BUTTON, continueGame);
+  panel.rightButton(text("W_continue_button"), Role::CONTINUE_BUTTON, [&windows] { continueGame(windows); });
   panel.closeButton(Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
 }
 
@@ -148,7 +149,7 @@ void showConfirmation(TWindowDisplay& windows, Role confirm, bool arcade, TWindo
   Panel& panel = windows.small();
   panel.open(text("W_confirmation_title"));
   panel.info("Do you really want to start a New Game?\nThis can't be undone.");
-  panel.leftButton(text("W_newgame_button"), confirm, [arcade] { startOver(arcade); });
+  panel.leftButton(text("W_newgame_button"), confirm, [&windows, arcade] { startOver(windows, arcade); });
   panel.rightButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, back] {
     panel.hide();
     windows.showWindow(back);

@@ -102,7 +102,7 @@ void showExtras(TWindowDisplay& windows) {
   if (currentPlayer().tamat) {
     panel.centreButton("SHOW ENDING", Role::ENDING_BUTTON, [&windows] {
       closeExtras(windows);
-      if (EndingScreen* ending = global()._endingScreen) fadeToScreen(*ending);
+      if (EndingScreen* ending = windows.registry()._endingScreen) fadeToScreen(*ending);
     });
   }
   widgets.star->_text->setText(std::to_string(currentPlayer().starEarned));

@@ -172,10 +172,11 @@ void showJournal(TWindowDisplay& windows) {
   windows.showArrow(first.x - first.width() / 2 - kLessonArrowLeft, first.y);
 }
 
-std::shared_ptr<cSprite>& promotionPicture(WindowWidgets& widgets) {
-  auto& picture = widgets.crossPromoImage;
-  if (!picture && global().unPurgedAsset->has("cross_promo")) {
-    picture = std::make_shared<cSprite>(global().unPurgedAsset->getTexture("cross_promo"));
+std::shared_ptr<cSprite>& promotionPicture(TWindowDisplay& windows) {
+  auto& picture = windows.widgets().crossPromoImage;
+  const platform::AssetStore& store = *windows.registry().unPurgedAsset;
+  if (!picture && store.has("cross_promo")) {
+    picture = std::make_shared<cSprite>(store.getTexture("cross_promo"));
     picture->centerPivot();
     picture->setPosition(layout::kLarge.centre);
     picture->visible = false;
@@ -190,11 +191,11 @@ void showCrossPromotion(TWindowDisplay& windows) {
   screenLayer().addChild(widgets.large.background);
   screenLayer().addChild(widgets.large.title);
   windows.large().open("");
-  if (const auto& picture = promotionPicture(widgets)) {
+  if (const auto& picture = promotionPicture(windows)) {
     picture->visible = true;
     screenLayer().addChild(picture);
   }
-  if (DialogScreen* dialog = global().dialogScreen; dialog && dialog->closeBtn) {
+  if (DialogScreen* dialog = windows.registry().dialogScreen; dialog && dialog->closeBtn) {
     dialog->closeBtn->setPosition(layout::kLarge.centre.x, layout::kLarge.centre.y + kPromoCloseBelow);
     dialog->closeBtn->visible = true;
     screenLayer().addChild(dialog->closeBtn);

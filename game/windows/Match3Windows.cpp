@@ -36,14 +36,14 @@ constexpr double kStarsLineY = 306;
 constexpr int kStoryLastLevel = 75;
 constexpr double kWayOnY = 450;
 
-Match3MiniGame& story() { return *global()._match3Screen; }
-Match3MiniGameArcade& arcade() { return *global()._match3Arcade; }
+Match3MiniGame& story(TWindowDisplay& windows) { return *windows.registry()._match3Screen; }
+Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.registry()._match3Arcade; }
 bool inArcade() { return playContext().arcadeMode; }
 
 void track(DesignEvent event) { analytics().TrackEvent(event, 0, inArcade() ? "ARCADE" : "STORY"); }
 
 /// The rules, and in the arcade the three targets and the moves.
-std::string rulesText() {
+std::string rulesText(TWindowDisplay& windows) {
   const std::string task = inArcade() ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
                                       : "- In this level, you need to find diary page!";
   std::string rules =
@@ -51,7 +51,7 @@ std::string rulesText() {
       "- Match 4 items or more to receive huge bonus!\n" +
       task + "\n\nGood Luck!";
   if (!inArcade()) return rules;
-  const Match3MiniGameArcade& board = arcade();
+  const Match3MiniGameArcade& board = arcade(windows);
   const ArcadeTargets::List& targets = board.targets()->list();
   const auto fill = [&rules](const std::string& mark, const std::string& words) {
     if (const auto at = rules.find(mark); at != std::string::npos) rules.replace(at, mark.size(), words);
@@ -69,12 +69,12 @@ void skipBoard(TWindowDisplay& windows);
 void showStart(TWindowDisplay& windows) {
   Panel& panel = windows.large();
   panel.open("MINI GAME");
-  panel.info(rulesText());
+  panel.info(rulesText(windows));
   panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   panel.rightButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
   track(DesignEvent::EVENT_START_MATCH3);
-  story().skipMatch3 = false;
+  story(windows).skipMatch3 = false;
 }
 
 /// The failed window that a lost story board's summary gives way to keeps that summary's MAIN MENU below its own two
@@ -84,7 +84,8 @@ void keepMenuBelow(TWindowDisplay& windows) {
   large.left->setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
   large.right->setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
   large.info->y = kTipY - 26;
-  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                               [&windows] { leaveForMainMenu(windows); });
 }
 
 void showConfirmSkip(TWindowDisplay& windows) {
@@ -112,7 +113,7 @@ void showConfirmSkip(TWindowDisplay& windows) {
 void skipStoryBoard(TWindowDisplay& windows) {
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
-  Match3MiniGame& board = story();
+  Match3MiniGame& board = story(windows);
   const int skipped = context.currentLevelStory;
   board.skipMatch3 = true;
   player.match3Story.level = ++board.match3Level;
@@ -142,13 +143,13 @@ void skipArcadeBoard(TWindowDisplay& windows) {
   if (context.currentLevelArcade >= context.arcadeLevelCount()) {
     windows.hideAllWindow(SceneId::GAMESCREEN_ID);
     windows.undim();
-    achievements().arcadeCompleted(arcade().scope(),
+    achievements().arcadeCompleted(arcade(windows).scope(),
                                    [&windows] { windows.showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
   } else {
     ++context.currentLevelArcade;
     ScoreManager& score = scoreManager();
     score.score = score.totalScore = player.initScore;
-    player.match3Arcade.level = ++arcade().match3Level;
+    player.match3Arcade.level = ++arcade(windows).match3Level;
     if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
   }
   saveData().save();
@@ -157,7 +158,7 @@ void skipArcadeBoard(TWindowDisplay& windows) {
 void skipBoard(TWindowDisplay& windows) {
   TPlayer& player = currentPlayer();
   player.match3Story.started = player.match3Arcade.started = false;
-  story().lastPlayBox = Match3MiniGame::lastPlayBoxOf(playContext().currentLevelStory);
+  story(windows).lastPlayBox = Match3MiniGame::lastPlayBoxOf(playContext().currentLevelStory);
   windows.small().close();
   if (inArcade()) {
     skipArcadeBoard(windows);
@@ -179,7 +180,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   const TSaveGame::Together together(saveData());
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
-  Match3MiniGame& board = story();
+  Match3MiniGame& board = story(windows);
   WindowWidgets& widgets = windows.widgets();
   track(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
   if (won) {
@@ -203,7 +204,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
             layout::kLarge.centre.x, kBonusY, 400);
   // The way on stands above the way back to the menu: a won board goes on to the next level, a lost one is skipped or
   // tried again.
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   if (won) {
     panel
         .rightButton(text("W_next_level_button"), Role::NEXT_LEVEL,

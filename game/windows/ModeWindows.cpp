@@ -110,7 +110,7 @@ void showNewGameOrContinue(TWindowDisplay& windows) {
     panel.hide();
     openFirstChoice(windows, *mode);
   });
-  panel.rightButton(text("W_continue_button"), Role::CONTINUE_BUTTON, continueGame);
+  panel.rightButton(text("W_continue_button"), Role::CONTINUE_BUTTON, [&windows] { continueGame(windows); });
   panel.closeButton();
 }
 

@@ -37,20 +37,21 @@ void showPause(TWindowDisplay& windows) {
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
   widgets.large.info->y = kTipY;
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   panel.rightButton(text("W_resume_button"), Role::RESUME_BUTTON, [&windows] {
     hidePause(windows);
     if (Match3Link* board = match3Link()) {
       board->resumeGame();
-    } else if (PlayScreenLink* play = playScreenLink(); play && global().currentSceneID == SceneId::GAMESCREEN_ID) {
+    } else if (PlayScreenLink* play = playScreenLink();
+               play && windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
       play->resumeGame();
     }
   });
   widgets.soundText->visible = widgets.soundButton->visible = true;
-  widgets.soundButton->_text->setText(onOff(!global().Mute()));
-  windows.assign(*widgets.soundButton, Role::SOUND_BUTTON, [&widgets] {
-    global().SetMute(!global().Mute());
-    widgets.soundButton->_text->setText(onOff(!global().Mute()));
+  widgets.soundButton->_text->setText(onOff(!windows.registry().Mute()));
+  windows.assign(*widgets.soundButton, Role::SOUND_BUTTON, [&windows, &widgets] {
+    windows.registry().SetMute(!windows.registry().Mute());
+    widgets.soundButton->_text->setText(onOff(!windows.registry().Mute()));
   });
   windows.assign(*widgets.relaxButton, Role::RELAX_BUTTON, [&widgets] {
     TGlobalClass& context = playContext();
@@ -58,7 +59,7 @@ void showPause(TWindowDisplay& windows) {
     saveData().setRelaxMode(context.relaxModeOn);
     widgets.relaxButton->_text->setText(onOff(context.relaxModeOn));
   });
-  if (global().currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink()) play->pauseGame();
   }
   // Relax mode is for the campaigns only.

@@ -17,7 +17,7 @@
 namespace game {
 namespace {
 
-MainMenuScreen& menu() { return *global()._mainMenuScreen; }
+MainMenuScreen& menu(TWindowDisplay& windows) { return *windows.registry()._mainMenuScreen; }
 
 bool used(int slot) { return saveData().slots.at(slot).usedSlot; }
 
@@ -42,8 +42,8 @@ void closeList(TWindowDisplay& windows) {
 
 void makeCurrent(TWindowDisplay& windows, int slot) {
   saveData().loadPlayer(slot);
-  menu().welcomeProfile(currentPlayer().name);
-  menu().setExtrasEnabled(true);
+  menu(windows).welcomeProfile(currentPlayer().name);
+  menu(windows).setExtrasEnabled(true);
   closeList(windows);
 }
 
@@ -60,7 +60,7 @@ void choose(TWindowDisplay& windows, std::optional<int> slot) {
   if (!profile) {
     panel.centreButton(text("W_close_button"), Role::CANCEL_BUTTON, [&windows] {
       closeList(windows);
-      menu().greet(currentSlot() ? currentPlayer().name : "");
+      menu(windows).greet(currentSlot() ? currentPlayer().name : "");
     });
     return;
   }
@@ -120,8 +120,8 @@ void showDelete(TWindowDisplay& windows) {
     if (!wasCurrent && current >= 0) saves.save();
     saves.clear(slot);
     if (wasCurrent) {
-      menu().greet("");
-      menu().setExtrasEnabled(false);
+      menu(windows).greet("");
+      menu(windows).setExtrasEnabled(false);
     } else if (current >= 0) {
       saves.loadPlayer(current);
     }

@@ -99,7 +99,7 @@ void showGameOver(TWindowDisplay& windows, const char* title) {
   widgets.notifMenu->setText(text(title));
   widgets.notifMenu->y = layout::kLarge.titleY;
   widgets.notifMenu->visible = true;
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   promoPanel().checkConnection();
   MainMenuScreen::setStarted(false);
 }
@@ -159,7 +159,7 @@ void showCampaignSummary(TWindowDisplay& windows) {
               text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
   }
   showScoreBoards(windows);
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
   panel.info(playContext().gameMode == GameMode::MEMORY_MODE ? text("W_tips_memory")
                                                              : tipLine(windows.lastFunFact, windows.lastTrivia));
@@ -185,7 +185,7 @@ void showCompactSummary(TWindowDisplay& windows) {
   placeLine(played.arcade ? *widgets.arcadeBonusScoreTextSmall : *widgets.storyBonusScoreTextSmall,
             text("W_current_score") + " " + addCommas(scoreManager().totalScore), layout::kLarge.centre.x,
             kCompactScoreY, 500);
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
   promoPanel().checkConnection();
   promoPanel().reshowAds = true;
@@ -210,7 +210,7 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   } else {
-    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   }
   panel.rightButton(text("W_try_again_button"),
                     played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED, retryCampaignLevel);
@@ -225,7 +225,7 @@ void showArcadeDone(TWindowDisplay& windows) {
   placeLine(*widgets.arcadeScoreText,
             text("W_final_score_text_only") + "\n" + std::to_string(scoreManager().totalScore), layout::kLarge.centre.x,
             kEndScoreY, 400);
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, leaveForMainMenu);
+  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   if (!currentPlayer().survivalUnlock) playContext().survivalJustUnlocked = true;
   MainMenuScreen::setStarted(false);
 }

@@ -58,8 +58,10 @@ PlayScreenLink* playScreenLink() {
   return nullptr;
 }
 
-TWindowDisplay::TWindowDisplay()
-    : large_(*this, widgets_.large, layout::kLarge), small_(*this, widgets_.small, layout::kSmall) {
+TWindowDisplay::TWindowDisplay(Global& registry)
+    : registry_(registry),
+      large_(*this, widgets_.large, layout::kLarge),
+      small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
                       resultWindows(), helpWindows(), match3Windows(), journalWindows()}) {
     for (const WindowRow& row : family) layouts_[row.state] = row.show;
@@ -73,18 +75,16 @@ TWindowDisplay::~TWindowDisplay() = default;
 
 void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
-  Global& registry = global();
-  const std::string& pictures = registry.graphicsPath;
-  loadInto(*registry.unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
+  const std::string& pictures = registry_.graphicsPath;
+  loadInto(*registry_.unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
            [this, pictures] {
-             Global& registry = global();
-             platform::AssetStore& store = *registry.unPurgedAsset;
+             platform::AssetStore& store = *registry_.unPurgedAsset;
              if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
              if (PlayScreenLink* play = playScreenLink(); play && store.has("arcade") && store.has("story")) {
                play->arcadeTempXML = store.getXml("arcade");
                play->storyXML = store.getXml("story");
              }
-             loadInto(*registry.unPurgedAsset, loading_,
+             loadInto(*registry_.unPurgedAsset, loading_,
                       {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
                        pictures + "cross_promo.eag"},
                       [this] { init(); });
@@ -96,18 +96,18 @@ void TWindowDisplay::init() {
   widgets_._blackScreen = std::make_shared<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
   widgets_._blackScreen->alpha = kDimmerAlpha;
   widgets_._blackScreen->visible = false;
-  screenLayer().addChild(widgets_._blackScreen);
-  global().windowLoaded = true;
+  registry_._gameS->addChild(widgets_._blackScreen);
+  registry_.windowLoaded = true;
 }
 
 void TWindowDisplay::initializeWindow(SceneId scene) {
   const bool first = !created_;
   const bool menu = scene == SceneId::MAINMENU_ID;
   const bool game = scene == SceneId::GAMESCREEN_ID;
-  platform::Sprite& layer = screenLayer();
-  if (first && global().unPurgedAsset->has("window")) {
-    widgets_.windowsAtlas = global().unPurgedAsset->getTextureAtlas("window");
-    widgets_.helpAtlas = global().unPurgedAsset->getTextureAtlas("help");
+  platform::Sprite& layer = *registry_._gameS;
+  if (first && registry_.unPurgedAsset->has("window")) {
+    widgets_.windowsAtlas = registry_.unPurgedAsset->getTextureAtlas("window");
+    widgets_.helpAtlas = registry_.unPurgedAsset->getTextureAtlas("help");
   }
   tutorial_.build(layer, widgets_.windowsAtlas, first);
   if (first) {
@@ -185,8 +185,8 @@ bool TWindowDisplay::tutorialOnEarlyLine() const {
 bool TWindowDisplay::pauseWindowOpen() const { return widgets_.soundText && widgets_.soundText->visible; }
 
 int TWindowDisplay::indexBelowWindows() const {
-  if (!widgets_._blackScreen) return screenLayer().numChildren();
-  return screenLayer().getChildIndex(*widgets_._blackScreen).value_or(screenLayer().numChildren());
+  if (!widgets_._blackScreen) return registry_._gameS->numChildren();
+  return registry_._gameS->getChildIndex(*widgets_._blackScreen).value_or(registry_._gameS->numChildren());
 }
 
 void TWindowDisplay::showMemorizeSeconds(double secondsLeft) { showMemorizeCount(int(secondsLeft) + 1); }
@@ -254,7 +254,7 @@ void TWindowDisplay::dimBelow(const platform::DisplayObject& panel) {
   auto& dimmer = widgets_._blackScreen;
   if (!dimmer) return;
   dimmer->visible = true;
-  platform::Sprite& layer = screenLayer();
+  platform::Sprite& layer = *registry_._gameS;
   const int under = layer.getChildIndex(panel).value_or(layer.numChildren());
   const int now = layer.getChildIndex(*dimmer).value_or(0);
   layer.addChildAt(dimmer, now < under ? under - 1 : under);
@@ -283,7 +283,7 @@ void TWindowDisplay::showTutorial(int dialogueSet, int dialogueIdx, double x, do
   TutorLine line = sets[dialogueSet][dialogueIdx];
   line.emma = avaIdx == 0;
   tutorial_.show(line, x, y, true);
-  if (line.waitsForOk && global().currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (line.waitsForOk && registry_.currentSceneID == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink()) play->pauseGame();
   }
 }
@@ -298,7 +298,7 @@ void TWindowDisplay::onTutorialOk() {
   tutorial_.blockTouches();
   const TGlobalClass& context = playContext();
   PlayScreenLink* play = playScreenLink();
-  const bool journalLesson = global().currentSceneID == SceneId::GAMESCREEN_ID && context.storyMode &&
+  const bool journalLesson = registry_.currentSceneID == SceneId::GAMESCREEN_ID && context.storyMode &&
                              context.currentLevelStory == kJournalLessonLevel;
   if (!play || !journalLesson) return;
   int& line = tutorial_.countText;

@@ -44,8 +44,9 @@ struct WindowRow {
 
 class TWindowDisplay {
  public:
-  /// Starts loading the window pictures and the tutorial. `Global::windowLoaded` tells when they are in.
-  TWindowDisplay();
+  /// Starts loading the window pictures and the tutorial into `registry`'s lasting store. `Global::windowLoaded` tells
+  /// when they are in.
+  explicit TWindowDisplay(Global& registry);
   ~TWindowDisplay();
   TWindowDisplay(const TWindowDisplay&) = delete;
   TWindowDisplay& operator=(const TWindowDisplay&) = delete;
@@ -89,6 +90,8 @@ class TWindowDisplay {
 
   // For the window functions.
 
+  /// The game's screens and stores, which the windows lead to and draw from.
+  [[nodiscard]] Global& registry() { return registry_; }
   [[nodiscard]] WindowWidgets& widgets() { return widgets_; }
   [[nodiscard]] Panel& large() { return large_; }
   [[nodiscard]] Panel& small() { return small_; }
@@ -123,6 +126,7 @@ class TWindowDisplay {
   void chooseGameSetting(int value);
   void showStars(const struct StarNotice& notice);
 
+  Global& registry_;
   WindowWidgets widgets_;
   Panel large_;
   Panel small_;

@@ -19,6 +19,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/StoryPath.h"
 #include "game/windows/PlayScreenLink.h"
+#include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowLayout.h"
 
 namespace game {
@@ -32,7 +33,8 @@ void fadeToPlay() {
   if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
 }
 
-void continueGame() {
+void continueGame(TWindowDisplay& windows) {
+  Global& registry = windows.registry();
   TGlobalClass& context = playContext();
   context.loadGame = true;
   // A level is stored only once its play screen saves; before that the profile holds none, which means the first.
@@ -40,19 +42,20 @@ void continueGame() {
     ModeProgress& campaign = context.arcadeMode ? currentPlayer().arcade : currentPlayer().story;
     campaign.currentLevel = std::max(campaign.currentLevel, 1);
     // The story's last level is its finale: a conversation, the last painting and the door, with nothing to play.
-    if (context.storyMode && campaign.currentLevel >= kFinaleLevel) return fadeToScreen(*global().dialogScreen);
+    if (context.storyMode && campaign.currentLevel >= kFinaleLevel) return fadeToScreen(*registry.dialogScreen);
     // Every fifth level of a campaign is a match-3 board, which has its own screen.
     if (campaign.currentLevel % kMatch3Every == 0) {
-      fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*global()._match3Arcade) : *global()._match3Screen);
+      fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*registry._match3Arcade) : *registry._match3Screen);
       return;
     }
   }
   fadeToPlay();
 }
 
-void leaveForMainMenu() {
+void leaveForMainMenu(TWindowDisplay& windows) {
+  Global& registry = windows.registry();
   Match3Link* board = match3Link();
-  if (global().currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
+  if (registry.currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
   promoPanel().RemoveAds();
   promoPanel().forceCancel();
   if (board) {
@@ -60,7 +63,7 @@ void leaveForMainMenu() {
   } else if (PlayScreenLink* play = playScreenLink()) {
     play->saveOnExit();
   }
-  fadeToScreen(*global()._mainMenuScreen);
+  fadeToScreen(*registry._mainMenuScreen);
 }
 
 void retryCampaignLevel() {

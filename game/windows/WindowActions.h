@@ -8,13 +8,15 @@ namespace game {
 
 class ExtendTextField;
 class Screen;
+class TWindowDisplay;
 
 /// Fades to the play screen, or does nothing in a game without one.
 void fadeToPlay();
-/// Continues the saved game of the play context: a campaign's match-3 level on its own screen, anything else in play.
-void continueGame();
+/// Continues the saved game of the play context, on a screen of `windows`' registry: a campaign's match-3 level on its
+/// own screen, anything else in play.
+void continueGame(TWindowDisplay& windows);
 /// Saves what is under way and leaves for the main menu.
-void leaveForMainMenu();
+void leaveForMainMenu(TWindowDisplay& windows);
 /// TRY AGAIN after a lost campaign level or board: the score goes back to the one that the level began with in this
 /// campaign, and the level is played again. A board's retry stores that score at once.
 void retryCampaignLevel();

@@ -6,6 +6,7 @@
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
 #include "tests/app/HostedLevel.h"
+#include "tests/support/game/Screens.h"
 
 namespace {
 
@@ -62,7 +63,7 @@ TEST_F(PlayedLevel, TheScoreAndTheAwardsOfPlayReachEveryGameService) {
 
   // Back on the menu, the second portal presents the reward that play has earned.
   ASSERT_TRUE(tapOn("MAIN MENU"));
-  ASSERT_TRUE(app->stage().waitUntil([] { return !game::global()._onFade && onMainMenu(); }, 30s));
+  ASSERT_TRUE(app->stage().waitUntil([] { return !support::fading() && onMainMenu(); }, 30s));
   EXPECT_THAT(asked("sdk.sessionM", "presentAchievement"), testing::SizeIs(1));
 }
 

@@ -18,6 +18,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace support {
@@ -53,11 +54,9 @@ struct HostedLevel : testing::Test {
     app.emplace(std::move(options));
     app->startAndLoad();
     robot.emplace(app->stage());
-    ASSERT_TRUE(app->stage().waitUntil([] { return !game::global()._onFade && onMainMenu(); }, 30s));
+    ASSERT_TRUE(app->stage().waitUntil([] { return !support::fading() && onMainMenu(); }, 30s));
   }
-  static bool onMainMenu() {
-    return game::global()._gameEngine._currentScreen == static_cast<game::Screen*>(game::global()._mainMenuScreen);
-  }
+  static bool onMainMenu() { return support::currentScreen() == static_cast<game::Screen*>(&support::mainMenu()); }
 
   /// Taps the button or text with this caption, and lets the game answer.
   bool tapOn(std::string_view caption) {
@@ -76,7 +75,7 @@ struct HostedLevel : testing::Test {
   void playTheLevel(const std::function<bool()>& over) {
     ASSERT_TRUE(tapOn("ARCADE"));
     ASSERT_TRUE(tapOn("CONTINUE"));
-    ASSERT_TRUE(app->stage().waitUntil([] { return game::gameScreen().ready && !game::global()._onFade; }, 30s));
+    ASSERT_TRUE(app->stage().waitUntil([] { return game::gameScreen().ready && !support::fading(); }, 30s));
     for (const char* caption : {"GOT IT!", "READY!", "OK", "START"}) {
       if (robot->press(caption)) break;
     }

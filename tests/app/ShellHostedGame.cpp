@@ -6,6 +6,7 @@
 #include "game/runtime/Screen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "platform/core/Runtime.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 
@@ -15,10 +16,8 @@ void ShellHostedGame::launch() {
   options.storageFolder = saves_.path();
   app_.emplace(std::move(options));
   app_->startAndLoad();
-  const bool onMenu = app_->stage().waitUntil([] {
-    const game::Global& registry = game::global();
-    return !registry._onFade && registry._gameEngine._currentScreen == registry._mainMenuScreen;
-  });
+  const bool onMenu =
+      app_->stage().waitUntil([] { return !support::fading() && support::currentScreen() == &support::mainMenu(); });
   if (!onMenu) throw std::runtime_error("the hosted game did not reach its main menu");
 }
 

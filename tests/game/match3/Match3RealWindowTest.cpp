@@ -18,6 +18,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/Match3Strategy.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -52,15 +53,15 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   platform::delayedCall(steps, 1s, [] {
     playContext().arcadeMode = true;
     playContext().currentLevelArcade = 5;
-    fadeToScreen(*global()._match3Arcade);
+    fadeToScreen(support::arcadeBoard());
   });
   platform::delayedCall(steps, 4s, [&] {
-    started = global()._match3Arcade->ready;
+    started = support::arcadeBoard().ready;
     // START, then the greedy swap, dragged from one tile's centre to its neighbour's.
     mouse(at({712, 506}) + " click 1");
   });
   platform::delayedCall(steps, 5.5s, [&] {
-    Match3MiniGameArcade& screen = *global()._match3Arcade;
+    Match3MiniGameArcade& screen = support::arcadeBoard();
     movesBefore = screen.totalMoveLeft();
     const auto swap = support::greedySwap(screen.board()->tiles().kinds());
     ASSERT_TRUE(swap);
@@ -70,7 +71,7 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
           at(to) + " sleep 0.1 mouseup 1");
   });
   platform::delayedCall(steps, 9s, [&] {
-    movesAfter = global()._match3Arcade->totalMoveLeft();
+    movesAfter = support::arcadeBoard().totalMoveLeft();
     app.exit();
   });
   platform::runFrameLoop();

@@ -8,6 +8,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -33,7 +34,7 @@ TEST(AfterAHiddenObjectLevel, TheFifthArcadeLevelIsAMatch3Board) {
   playContext().currentLevelArcade = 5;
   gameScreen().onLevelComplete();
   robot.settle();
-  ASSERT_EQ(support::RunningGame::currentScreen(), global()._match3Arcade);
+  ASSERT_EQ(support::RunningGame::currentScreen(), &support::arcadeBoard());
   EXPECT_EQ(windows().activeState, TWindowState::MATCH3_START);
   robot.press("START");
   EXPECT_EQ(support::Match3Robot::screen().totalMoveLeft(), 35);

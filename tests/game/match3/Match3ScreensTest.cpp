@@ -26,6 +26,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -44,32 +45,32 @@ struct OnABoard : OnTheMenu {
     context.arcadeMode = false;
     context.currentLevelStory = level;
     currentPlayer().match3Story.tutorStep = tutorStep;
-    game.goTo(*global()._match3Screen);
+    game.goTo(support::storyBoard());
   }
   void openArcade(int level) {
     TGlobalClass& context = playContext();
     context.arcadeMode = true;
     context.storyMode = false;
     context.currentLevelArcade = level;
-    game.goTo(*global()._match3Arcade);
+    game.goTo(support::arcadeBoard());
   }
   /// Leaves for the menu and comes back, which takes the board up from the profile.
   void reopen(Screen& board) {
-    game.goTo(*global()._mainMenuScreen);
+    game.goTo(support::mainMenu());
     game.goTo(board);
   }
   /// Plays story level 5's board, started with one move of energy left, to its loss.
   void loseStoryBoard() {
     openStory(5);
     currentPlayer().match3Story.totalMoveLeft = 1;
-    reopen(*global()._match3Screen);
+    reopen(support::storyBoard());
     robot.press("START");
     hand.playToTheEnd();
   }
 
   static Match3Screen& screen() { return Match3Robot::screen(); }
   static Match3Board& board() { return *screen().board(); }
-  static const Match3MiniGameArcade& arcade() { return *global()._match3Arcade; }
+  static const Match3MiniGameArcade& arcade() { return support::arcadeBoard(); }
 
   /// Still, full, free of runs, every tile in its cell, and with a move to make.
   static void expectSoundAtRest() {
@@ -182,16 +183,16 @@ struct OnAWatchedBoard : OnABoard {
 TEST_F(OnAWatchedBoard, AnArcadeBoardReportsItsLossAndItsWin) {
   openArcade(5);
   currentPlayer().match3Arcade.totalMoveLeft = 1;
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   hand.playToTheEnd();
   ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_FAILED);
   EXPECT_THAT(eventsOf("Game:LoseMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
 
   ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   hand.playToTheEnd();
   ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
@@ -215,7 +216,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   openArcade(5);
   ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
@@ -237,7 +238,7 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   openArcade(300);
   ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
   const int before = scoreManager().totalScore;
@@ -256,7 +257,7 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
 TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   openArcade(5);
   currentPlayer().match3Arcade.totalMoveLeft = 1;
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
   shoot("match3-arcade-low-moves");
@@ -290,7 +291,7 @@ TEST_F(OnABoard, TheBoardGoesOnUnderAWindow) {
 TEST_F(OnABoard, TheGoalItemWobblesEverySixTenthsOfASecond) {
   openStory(5);
   currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
-  reopen(*global()._match3Screen);
+  reopen(support::storyBoard());
   robot.press("START");
   const auto goalShown = [] {
     return std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); });
@@ -341,7 +342,7 @@ TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
   saved.targetType = std::vector{3, 4, 5};
   saved.targetTotal = std::vector{100, 100, 100};
   saved.targetCurrent = std::vector{0, 0, 0};
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
   ASSERT_TRUE(board().swapTile({1, 5}, {1, 4}));
@@ -361,7 +362,7 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   openStory(5);
   StoryMatch3Progress& saved = currentPlayer().match3Story;
   saved.itemProgress = saved.minTarget;
-  reopen(*global()._match3Screen);
+  reopen(support::storyBoard());
   robot.press("START");
   hand.playToTheEnd();
 
@@ -375,8 +376,8 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   EXPECT_EQ(playContext().currentLevelStory, 6);
   EXPECT_EQ(currentPlayer().match3Story.level, 1);
   EXPECT_FALSE(currentPlayer().match3Story.started);
-  EXPECT_THAT(robot.texts(), testing::Contains(text("W_bonus_score") + "\n" +
-                                               std::to_string(global()._match3Screen->convertedBonus())));
+  EXPECT_THAT(robot.texts(),
+              testing::Contains(text("W_bonus_score") + "\n" + std::to_string(support::storyBoard().convertedBonus())));
   const std::vector<std::string> tips = textList("Tips_text_story");
   EXPECT_TRUE(std::ranges::any_of(tips, [this](const std::string& tip) {
     return robot.shows(text("W_tips_text_only") + " " + tip);
@@ -427,7 +428,7 @@ struct OnABoardWatchingTheSaves : WatchingTheSaves, OnABoard {
       ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
       *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
     }
-    reopen(story ? static_cast<Match3Screen&>(*global()._match3Screen) : *global()._match3Arcade);
+    reopen(story ? static_cast<Match3Screen&>(support::storyBoard()) : support::arcadeBoard());
     robot.press("START");
     const int stars = currentPlayer().starEarned;
     disk->saves.clear();
@@ -493,7 +494,7 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
   robot.press("TRY AGAIN");
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 40);
-  EXPECT_EQ(global()._match3Screen->match3Level, 0);
+  EXPECT_EQ(support::storyBoard().match3Level, 0);
 }
 
 TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
@@ -502,7 +503,7 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
   player.initScoreStory = player.story.score = 1200;
   player.match3Story.itemProgress = player.match3Story.minTarget;
   player.match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
+  reopen(support::storyBoard());
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
   shoot("match3-story-low-energy");
@@ -562,7 +563,7 @@ TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFaile
   shoot("window-story-failed-after-cancelled-skip");
   robot.press(text("W_main_menu_button"));
   robot.settle();
-  EXPECT_EQ(current(), global()._mainMenuScreen);
+  EXPECT_EQ(current(), &support::mainMenu());
 }
 
 TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
@@ -591,7 +592,7 @@ TEST_F(OnABoard, ASkippedJournalBoardStillBreaksTheBoxOpen) {
   openStory(10);
   robot.press("SKIP");
   robot.press("SKIP");
-  ASSERT_TRUE(game.waitUntil([] { return global()._match3Screen->showingDiary(); }, 5s));
+  ASSERT_TRUE(game.waitUntil([] { return support::storyBoard().showingDiary(); }, 5s));
   game.wait(4s);
   shoot("match3-story-journal-page");
   game.tap({600, 300});
@@ -616,7 +617,7 @@ TEST_F(OnABoard, AStartedFlagWithoutASoundRecordGivesANewBoard) {
     EXPECT_EQ(screen().totalMoveLeft(), inArcade ? 35 : 40);
     robot.press("START");
     ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
-    game.goTo(*global()._mainMenuScreen);
+    game.goTo(support::mainMenu());
   }
 }
 
@@ -646,11 +647,11 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   openStory(5);
   StoryMatch3Progress& saved = currentPlayer().match3Story;
   saved.itemProgress = saved.minTarget - 1;
-  reopen(*global()._match3Screen);
+  reopen(support::storyBoard());
   robot.press("START");
   ASSERT_TRUE(hand.playGreedyMove());
   game.step(Match3Board::kSwapFrames + 1);
-  const StoryGoal::Progress due = global()._match3Screen->goal()->progress();
+  const StoryGoal::Progress due = support::storyBoard().goal()->progress();
   ASSERT_GE(due.itemProgress, saved.minTarget) << "the move's run has made the item due";
   ASSERT_EQ(due.barFilledCount, 0) << "and it has not come yet";
   const Match3Position position = board().position();
@@ -660,16 +661,16 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   playContext().loadGame = true;
   openStory(5);
   // The restored board goes on with its cascade under the rules window, as it would have without the restart.
-  const StoryGoal::Progress restored = global()._match3Screen->goal()->progress();
+  const StoryGoal::Progress restored = support::storyBoard().goal()->progress();
   EXPECT_TRUE(restored.itemProgress >= due.itemProgress || restored.barFilledCount > 0) << "no progress is lost";
   EXPECT_GE(board().totalMoveLeft(), position.totalMoveLeft);
   EXPECT_GE(scoreManager().totalScore, score);
   robot.press("START");
-  for (int move = 0; move < 10 && global()._match3Screen->goal()->progress().barFilledCount == 0; ++move) {
+  for (int move = 0; move < 10 && support::storyBoard().goal()->progress().barFilledCount == 0; ++move) {
     ASSERT_TRUE(hand.playGreedyMove());
     ASSERT_TRUE(hand.waitForRest());
   }
-  EXPECT_EQ(global()._match3Screen->goal()->progress().barFilledCount, 1);
+  EXPECT_EQ(support::storyBoard().goal()->progress().barFilledCount, 1);
   EXPECT_TRUE(std::ranges::any_of(board().tiles(), [](const Match3Object& tile) { return isGoalKind(tile.type); }));
 }
 
@@ -697,7 +698,7 @@ TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
   const TutorialOverlay& tutorial = layer().tutorial();
   robot.press("NEXT");
   robot.press("NEXT");
-  ASSERT_EQ(global()._match3Screen->match3TutorProgress, 2);
+  ASSERT_EQ(support::storyBoard().match3TutorProgress, 2);
 
   // Only the hinted tiles take a finger, and one of them makes the run.
   std::vector<BoardCell> hinted;
@@ -716,10 +717,10 @@ TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
   const bool fromHinted = std::ranges::count(hinted, swap->from) > 0;
   hand.drag(fromHinted ? swap->from : swap->to, fromHinted ? swap->to : swap->from);
   ASSERT_TRUE(game.waitUntil([&] { return tutorial.okBtn->visible; }, 5s));
-  EXPECT_EQ(global()._match3Screen->match3TutorProgress, 3);
+  EXPECT_EQ(support::storyBoard().match3TutorProgress, 3);
   for (const char* caption : {"NEXT", "NEXT", "NEXT", "NEXT"}) robot.press(caption);
   robot.press("OK!");
-  EXPECT_EQ(global()._match3Screen->match3TutorProgress, 8);
+  EXPECT_EQ(support::storyBoard().match3TutorProgress, 8);
 
   // The last step waits for the goal item to land.
   for (int move = 0; move < 60 && !tutorial.tutText->visible && hand.playGreedyMove(); ++move) {
@@ -727,7 +728,7 @@ TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
   if (tutorial.tutText->visible) {
     shoot("match3-story-goal-item");
     robot.press("OK!");
-    EXPECT_EQ(global()._match3Screen->match3TutorProgress, Match3MiniGame::kTutorialDone);
+    EXPECT_EQ(support::storyBoard().match3TutorProgress, Match3MiniGame::kTutorialDone);
   }
   hand.playToTheEnd();
   EXPECT_FALSE(currentPlayer().match3Story.started);
@@ -745,7 +746,7 @@ TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
   }
   saved.tiles = stuck;
   saved.itemProgress = saved.minTarget;
-  reopen(*global()._match3Screen);
+  reopen(support::storyBoard());
   robot.press("START");
   ASSERT_TRUE(game.waitUntil([] { return screen().dimmed(); }, 5s));
   game.wait(1s);
@@ -771,7 +772,7 @@ TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
   game.tap({80, 578});
   robot.press("MAIN MENU");
   robot.settle();
-  game.goTo(*global()._match3Screen);
+  game.goTo(support::storyBoard());
   EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
   EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
 }

@@ -9,6 +9,7 @@
 #include "platform/display/Stage.h"
 #include "platform/display/Viewport.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -48,7 +49,7 @@ struct GameLoop : testing::Test {
   Probe second;
 
   static Game& root() { return *global()._game; }
-  static bool fading() { return global()._onFade; }
+  static bool fading() { return support::fading(); }
   static double musicVolume() { return platform::audio().music().volume(); }
   static double sfxVolume() { return platform::audio().channel(7).volume(); }
   /// Frames until `done`.
@@ -175,7 +176,7 @@ struct Broken : Probe {
 TEST_F(GameLoop, SaysWhatCouldNotBeLoadedAndGoesHome) {
   Broken broken;
   game.goTo(first);
-  global().homeScreen = &second;
+  support::makeHomeScreen(second);
   root().fadeToScreen(broken);
   game.wait(1s);
   std::vector<std::string> shown;

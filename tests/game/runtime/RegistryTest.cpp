@@ -1,10 +1,13 @@
 #include <gmock/gmock.h>
 
+#include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"
 #include "game/runtime/Screen.h"
+#include "game/runtime/SoundAsset.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/dumLoading.h"
+#include "game/windows/TWindowDisplay.h"
 #include "platform/display/AssetStore.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
@@ -33,6 +36,32 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_FALSE(registry.assetEncrypt);
 }
 
+// Reaching the game when none runs, or one of its parts before the registry has made it, is a mistake in the code. It
+// is told in one message that names what was reached, instead of following a pointer to nothing.
+TEST(TheRegistry, SaysWhatWasReachedWhenItIsNotThere) {
+  using testing::HasSubstr;
+  using testing::ThrowsMessage;
+  support::HeadlessStage app;
+  EXPECT_THAT([] { (void)global(); }, ThrowsMessage<std::logic_error>(HasSubstr("no game runs")));
+  {
+    Global registry(support::aloneSettings());
+    EXPECT_EQ(&global(), &registry);
+    const std::pair<std::function<void()>, const char*> early[] = {
+        {[] { (void)saveData(); }, "save data"},
+        {[] { (void)sounds(); }, "sound library"},
+        {[] { (void)windows(); }, "window layer"},
+        {[] { (void)screenLayer(); }, "screen layer"},
+    };
+    for (const auto& [reach, name] : early) {
+      EXPECT_THAT(reach, ThrowsMessage<std::logic_error>(HasSubstr(name))) << "before init";
+    }
+    EXPECT_THAT([] { Global second(support::aloneSettings()); },
+                ThrowsMessage<std::logic_error>(HasSubstr("while one runs")));
+    EXPECT_EQ(&global(), &registry) << "the game that runs stays the one reached";
+  }
+  EXPECT_THAT([] { (void)global(); }, ThrowsMessage<std::logic_error>(HasSubstr("no game runs"))) << "once it is gone";
+}
+
 TEST(TheGame, StartsAtOnceOnItsOwnAndChoosesItsTexturesByTheScreen) {
   const std::tuple<const char*, int, const char*> rows[] = {
       {"all", 1024, "data/graphic/sd/"}, {"all", 1280, "data/graphic/hd/"}, {"sd", 1280, "data/graphic/sd/"}};
@@ -57,6 +86,7 @@ namespace {
 // proportions and centred: a window of another shape has bars at its sides or above and below, and a round button
 // stays round.
 TEST(TheGame, KeepsItsPicturesProportionsCentredInAWindowOfAnyShape) {
+  support::RunningGame game;
   struct Marked : Screen {
     void Start() override {
       Screen::Start();
@@ -66,7 +96,6 @@ TEST(TheGame, KeepsItsPicturesProportionsCentredInAWindowOfAnyShape) {
     }
     std::shared_ptr<platform::Quad> mark;
   } screen;
-  support::RunningGame game;
   game.goTo(screen);
   const auto& mark = screen.mark;
   EXPECT_EQ(platform::stage().scaleMode(), platform::ScaleMode::NoScale);

@@ -12,6 +12,7 @@
 #include "platform/display/Movie.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -19,7 +20,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-Screen* current() { return global()._gameEngine._currentScreen; }
+Screen* current() { return support::currentScreen(); }
 
 struct Menu : testing::Test {
   support::RunningGame game;
@@ -27,8 +28,8 @@ struct Menu : testing::Test {
 };
 
 TEST_F(Menu, TheGameStartsOnTheMenuWithItsParticlesAndAGreeting) {
-  EXPECT_EQ(current(), global()._mainMenuScreen);
-  EXPECT_TRUE(global().ps && global().psFound);
+  EXPECT_EQ(current(), &support::mainMenu());
+  EXPECT_TRUE(support::particlesMade());
   EXPECT_TRUE(robot.shows("Please tap here to create New Profile!"));
   EXPECT_TRUE(playContext().MusicSlowPlaying);
 }
@@ -36,7 +37,7 @@ TEST_F(Menu, TheGameStartsOnTheMenuWithItsParticlesAndAGreeting) {
 TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
   game.tap({80 + 86, 350 + 86});
   game.step();
-  Credits& credits = *global()._creditsScreen;
+  Credits& credits = support::credits();
   ASSERT_TRUE(credits.creditsContainer->visible);
   support::HeadlessStage::screenshot("screen-credits");
   for (const char* heading :
@@ -58,22 +59,22 @@ TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
 
 TEST_F(Menu, TheSoundButtonMutesForTheRun) {
   game.tap({80, 350});
-  EXPECT_TRUE(global().Mute());
+  EXPECT_TRUE(support::muted());
   game.tap({80, 350});
-  EXPECT_FALSE(global().Mute());
+  EXPECT_FALSE(support::muted());
 }
 
 TEST_F(Menu, AchievementsWithoutAProfileSayHowToGetSome) {
   game.tap({80, 350 + 86});
   robot.settle();
-  ASSERT_EQ(current(), global()._achievementScreen);
+  ASSERT_EQ(current(), &support::achievementScreen());
   EXPECT_TRUE(robot.shows("NO ACHIEVEMENTS YET"));
   support::HeadlessStage::screenshot("screen-achievements-none");
   game.tap({212, 170});
   EXPECT_TRUE(robot.shows("NO ACHIEVEMENTS YET"));
   robot.press("BACK");
   robot.settle();
-  EXPECT_EQ(current(), global()._mainMenuScreen);
+  EXPECT_EQ(current(), &support::mainMenu());
 }
 
 TEST_F(Menu, ABadgeTellsItsProgressOrWhatWasDone) {
@@ -102,8 +103,8 @@ namespace {
 TEST(StartScreen, TheSplashHoldsTheLogoThenPlaysItsClipToTheEndAndLeavesForTheMenu) {
   support::RunningGame game;
   support::WindowRobot robot{game};
-  Screen& start = *global()._dumLoadingScreen;
-  global()._mainMenuScreen->Kill();
+  Screen& start = support::startScreen();
+  support::mainMenu().Kill();
   playContext().EnableSplashScreen = true;
   start.PreStart();
   start.Start();
@@ -116,7 +117,7 @@ TEST(StartScreen, TheSplashHoldsTheLogoThenPlaysItsClipToTheEndAndLeavesForTheMe
   ASSERT_EQ(clips.size(), 1u);
   EXPECT_LT(clips.front()->currentFrame(), clips.front()->totalFrames());
   robot.settle();
-  EXPECT_EQ(current(), global()._mainMenuScreen);
+  EXPECT_EQ(current(), &support::mainMenu());
   EXPECT_TRUE(support::HeadlessStage::showing<platform::Movie>().empty());
   playContext().EnableSplashScreen = false;
 }

@@ -13,13 +13,14 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/TextField.h"
 #include "tests/game/screens/StoryFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
 
 TEST_F(Story, TheDoorOpensAfterTheSixthLineAndTheTalkGoesOnBehindIt) {
-  visit(*global()._secretDoorScreen, kFinaleLevel);
-  const SpeechBox& speech = *global()._secretDoorScreen->speech();
+  visit(support::secretDoor(), kFinaleLevel);
+  const SpeechBox& speech = *support::secretDoor().speech();
   for (int line = 0; line < 6; ++line) robot->press(speech.button()._text->text());
   EXPECT_EQ(speech.lineIndex(), 6);
   EXPECT_FALSE(speech.showing()) << "the heroes step back for the door";
@@ -44,7 +45,7 @@ platform::DisplayObject* note() {
 }
 
 TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) {
-  EndingScreen& ending = *global()._endingScreen;
+  EndingScreen& ending = support::ending();
   game->goTo(ending);
   EXPECT_TRUE(currentPlayer().tamat);
   std::set<double> slants;
@@ -60,13 +61,13 @@ TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) 
   EXPECT_GE(slants.size(), 4U);
   game->key(platform::Key::Back);
   robot->settle();
-  EXPECT_EQ(current(), global().homeScreen);
+  EXPECT_EQ(current(), &support::homeScreen());
   game->restart();
   EXPECT_TRUE(currentPlayer().tamat) << "it was saved at once";
 }
 
 TEST_F(Story, TheEndingStandsStillInTheBackgroundAndEndsWithTheStudio) {
-  EndingScreen& ending = *global()._endingScreen;
+  EndingScreen& ending = support::ending();
   game->goTo(ending);
   ASSERT_TRUE(game->waitUntil([&] { return ending.currentPicIdx == 2; }, 12s));
   game->wait(4s);
@@ -88,7 +89,7 @@ TEST_F(Story, TheEndingStandsStillInTheBackgroundAndEndsWithTheStudio) {
   game->wait(4s);
   EXPECT_TRUE(robot->shows(text("Ending_studio_line")));
   support::HeadlessStage::screenshot("screen-ending-studio");
-  ASSERT_TRUE(game->waitUntil([] { return current() == global().homeScreen; }, 12s));
+  ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 12s));
 }
 
 }  // namespace

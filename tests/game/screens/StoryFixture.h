@@ -16,15 +16,16 @@
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
 
 using namespace std::chrono_literals;
 
-inline Screen* current() { return global()._gameEngine._currentScreen; }
-inline DialogScreen& dialog() { return *global().dialogScreen; }
-inline MCanvasDisplay& canvas() { return *global()._canvasScreen; }
+inline Screen* current() { return support::currentScreen(); }
+inline DialogScreen& dialog() { return support::conversation(); }
+inline MCanvasDisplay& canvas() { return support::painting(); }
 
 /// The magic item of the painting, if it has one: it waits above the stage until its cue.
 inline std::vector<MagicItem*> keepsakes() {
@@ -81,14 +82,14 @@ class Story : public testing::Test {
         EXPECT_EQ(current(), &dialog());
         break;
       case Next::Door:
-        EXPECT_EQ(current(), global()._secretDoorScreen);
+        EXPECT_EQ(current(), &support::secretDoor());
         break;
       case Next::Play:
-        EXPECT_EQ(current(), global().gameScreen);
+        EXPECT_EQ(current(), &support::playScreen());
         EXPECT_EQ(playContext().currentLevelStory, level);
         break;
       case Next::Match3:
-        EXPECT_EQ(current(), global()._match3Screen);
+        EXPECT_EQ(current(), &support::storyBoard());
         break;
       case Next::Promotion:
         EXPECT_EQ(current(), &dialog());

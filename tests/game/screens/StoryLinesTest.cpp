@@ -16,6 +16,7 @@
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "platform/display/TextField.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -54,15 +55,15 @@ class StoryLines : public Story {
 };
 
 TEST_F(StoryLines, EveryConversationFitsItsBox) {
-  visitAfterTheLast(*global().dialogScreen, 1);
+  visitAfterTheLast(support::conversation(), 1);
   readThrough("conversation 0");
-  global().dialogScreen->startDialog = true;
-  visitAfterTheLast(*global().dialogScreen, 1);
+  support::conversation().startDialog = true;
+  visitAfterTheLast(support::conversation(), 1);
   readThrough("conversation 1");
   int scene = 2;
   for (const int level : kConversationLevels) {
-    visitAfterTheLast(*global().dialogScreen, level);
-    ASSERT_EQ(global().dialogScreen->lastScene, scene);
+    visitAfterTheLast(support::conversation(), level);
+    ASSERT_EQ(support::conversation().lastScene, scene);
     readThrough(fmt::format("conversation {}", scene++));
   }
   EXPECT_THAT(spilled, testing::IsEmpty());
@@ -71,15 +72,15 @@ TEST_F(StoryLines, EveryConversationFitsItsBox) {
 TEST_F(StoryLines, EveryPaintingsTalkFitsItsBox) {
   int painting = 0;
   for (const int level : kPaintingLevels) {
-    visitAfterTheLast(*global()._canvasScreen, level);
-    ASSERT_EQ(global()._canvasScreen->lastPaintScene, painting);
+    visitAfterTheLast(support::painting(), level);
+    ASSERT_EQ(support::painting().lastPaintScene, painting);
     readThrough(fmt::format("painting {}", painting++));
   }
   EXPECT_THAT(spilled, testing::IsEmpty());
 }
 
 TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
-  visitAfterTheLast(*global()._secretDoorScreen, kFinaleLevel);
+  visitAfterTheLast(support::secretDoor(), kFinaleLevel);
   readThrough("door");
   EXPECT_THAT(spilled, testing::IsEmpty());
 }
@@ -99,7 +100,7 @@ TEST_F(StoryLines, EveryJournalPageFitsItsPage) {
 }
 
 TEST_F(StoryLines, EveryNoteOfTheEndingFitsItsPaper) {
-  EndingScreen& ending = *global()._endingScreen;
+  EndingScreen& ending = support::ending();
   game->goTo(ending);
   for (int step = 1; step <= kEndingNotes; ++step) {
     ASSERT_TRUE(game->waitUntil([&] { return ending.currentPicIdx == step; }, 20s));

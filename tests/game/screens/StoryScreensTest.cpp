@@ -20,6 +20,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "tests/game/screens/StoryFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -156,7 +157,7 @@ INSTANTIATE_TEST_SUITE_P(Story, Paintings, testing::ValuesIn(kPaintings),
                          });
 
 TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLevel) {
-  game->goTo(*global().homeScreen);
+  game->goTo(support::homeScreen());
   robot->press("STORY");
   robot->press("PLAY!");
   robot->settle();
@@ -181,7 +182,7 @@ TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLe
   EXPECT_FALSE(dialog().startDialog) << "asked for once";
   robot->talkThrough();
   expectNext(Next::Play, 1);
-  EXPECT_EQ(global().gameScreen->selectedPack, 4) << "the first level is in the basement";
+  EXPECT_EQ(support::playScreen().selectedPack, 4) << "the first level is in the basement";
 }
 
 TEST_F(Story, TheConversationBeforeLevelThirteenShowsTheOtherGameUntilClosed) {
@@ -274,7 +275,7 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   EXPECT_TRUE(Screen::assets().has("Ocean_BG"));
   robot->talkThrough();
   robot->settle();
-  ASSERT_EQ(current(), global()._secretDoorScreen);
+  ASSERT_EQ(current(), &support::secretDoor());
   support::HeadlessStage::screenshot("screen-secret-door");
   EXPECT_EQ(robot->talkThrough().size(), 19U);
   JournalPage* page = openPage();
@@ -287,7 +288,7 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   support::HeadlessStage::screenshot("screen-secret-door-last-page");
   game->tap(*page);
   robot->settle();
-  EXPECT_EQ(current(), global().homeScreen);
+  EXPECT_EQ(current(), &support::homeScreen());
   for (const TPlayer& stored : {currentPlayer(), (game->restart(), currentPlayer())}) {
     EXPECT_TRUE(stored.tamat) << "the ending can be watched";
     EXPECT_FALSE(stored.story.started);
@@ -304,10 +305,10 @@ TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
   platform::logged().connect(listening, [&errors](platform::LogLevel level, const std::string& line) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
   });
-  global().gameScreen->storyXML = platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml");
+  support::playScreen().storyXML = platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml");
   currentPlayer().story.currentLevel = 3;
   game->goTo(dialog());
-  ASSERT_TRUE(game->waitUntil([] { return current() == global().homeScreen; }, 10s));
+  ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));
   EXPECT_THAT(errors, ElementsAre(testing::StartsWith("data/story.xml: has no row for level 3")));
   EXPECT_EQ(currentPlayer().story.currentLevel, 3) << "the story is where it was";
 }
@@ -381,7 +382,7 @@ TEST_F(ASceneWithoutLines, IsNamedAndTheGameGoesBackToTheMenu) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
   });
   game->goTo(dialog());
-  ASSERT_TRUE(game->waitUntil([] { return current() == global().homeScreen; }, 10s));
+  ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));
   ASSERT_EQ(errors.size(), 1U);
   EXPECT_THAT(errors[0],
               testing::AllOf(testing::StartsWith("data/conversation.xml"), testing::HasSubstr("scene 0 has no lines")));

@@ -3,6 +3,7 @@
 #include "game/screens/DialogScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -96,7 +97,7 @@ TEST_F(CampaignEntry, MendContinuingTheStoryAtItsFinaleOpensTheLastConversation)
   robot.press("STORY");
   robot.press("CONTINUE");
   robot.settle();
-  EXPECT_EQ(current(), global().dialogScreen);
+  EXPECT_EQ(current(), &support::conversation());
 }
 
 TEST_F(CampaignEntry, ANewStoryBeginsAtItsFirstLevel) {

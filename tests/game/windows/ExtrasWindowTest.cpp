@@ -4,6 +4,7 @@
 #include "game/windows/WindowLayout.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -71,7 +72,7 @@ TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
   playContext().memoryFlashJustUnlocked = playContext().memoryJustUnlocked = true;
   currentPlayer().survivalUnlock = currentPlayer().memoryFlashUnlock = false;
   game.goTo(play);
-  game.goTo(*global()._mainMenuScreen);
+  game.goTo(support::mainMenu());
   EXPECT_EQ(layer().activeState, TWindowState::JUSTUNLOCK_MEMORY);
   shoot("window-unlocked-memory");
   robot.press("OK");

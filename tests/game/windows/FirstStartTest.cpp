@@ -2,6 +2,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -23,7 +24,7 @@ TEST_F(OnTheMenu, ANewPlayerMakesAProfilePlaysTheArcadePausesLeavesAndContinuesA
     robot.press("MAIN MENU");
     robot.settle();
     EXPECT_THAT(play.calls, testing::ElementsAre("pause", "save"));
-    EXPECT_EQ(current(), global()._mainMenuScreen);
+    EXPECT_EQ(current(), &support::mainMenu());
     game.restart();
   }
   PlayStandIn play;

@@ -3,6 +3,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -137,7 +138,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     EXPECT_FALSE(context.inCampaign());
     EXPECT_TRUE(currentPlayer().progress(mode.saved).started);
     playContext().newGame = false;
-    game.goTo(*global()._mainMenuScreen);
+    game.goTo(support::mainMenu());
 
     openExtrasFor(mode.caption);
     robot.press(mode.caption);
@@ -147,7 +148,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     EXPECT_EQ(current(), &play);
     EXPECT_TRUE(playContext().loadGame);
     playContext().loadGame = false;
-    game.goTo(*global()._mainMenuScreen);
+    game.goTo(support::mainMenu());
   }
 }
 

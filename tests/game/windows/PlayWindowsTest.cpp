@@ -6,6 +6,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -51,14 +52,14 @@ TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
   game.step();
   TNonStateButton& sound = *layer().widgets().soundButton;
   game.tap(sound);
-  EXPECT_TRUE(global().Mute());
+  EXPECT_TRUE(support::muted());
   EXPECT_EQ(sound._text->text(), text("W_off_button"));
   game.tap(*layer().widgets().relaxButton);
   EXPECT_TRUE(playContext().relaxModeOn);
   EXPECT_TRUE(currentPlayer().relaxMode);
   EXPECT_TRUE(saveData().slots.at(0).player.relaxMode);
   game.tap(sound);
-  EXPECT_FALSE(global().Mute());
+  EXPECT_FALSE(support::muted());
 }
 
 TEST_F(InPlay, MainMenuSavesTheGameAndLeaves) {
@@ -66,7 +67,7 @@ TEST_F(InPlay, MainMenuSavesTheGameAndLeaves) {
   robot.press("MAIN MENU");
   robot.settle();
   EXPECT_THAT(play.calls, ElementsAre("pause", "save"));
-  EXPECT_EQ(current(), global()._mainMenuScreen);
+  EXPECT_EQ(current(), &support::mainMenu());
 }
 
 TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {

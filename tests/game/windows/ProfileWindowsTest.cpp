@@ -5,11 +5,12 @@
 #include "game/screens/MainMenuScreen.h"
 #include "platform/display/TextInput.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
 
-MainMenuScreen& menu() { return *global()._mainMenuScreen; }
+MainMenuScreen& menu() { return support::mainMenu(); }
 std::string nameIn(int slot) { return saveData().slots.at(slot).player.name; }
 
 TEST_F(OnTheMenu, AFirstStartAsksForANameAndGreetsItsOwner) {

@@ -11,6 +11,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -26,7 +27,7 @@ struct WithThePlayScreen : testing::Test {
     options.appFolder = scenes.appFolder();
     return options;
   }
-  static Screen* current() { return global()._gameEngine._currentScreen; }
+  static Screen* current() { return support::currentScreen(); }
   /// Closes the help page that the level opens with, if any.
   void closeHelp() {
     if (!windows().windowOpen()) return;
@@ -57,7 +58,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   support::HeadlessStage::screenshot("play-arcade-paused");
   robot->press("MAIN MENU");
   robot->settle();
-  ASSERT_EQ(current(), global()._mainMenuScreen);
+  ASSERT_EQ(current(), &support::mainMenu());
 
   game->restart();
   EXPECT_TRUE(robot->shows("Ada!"));

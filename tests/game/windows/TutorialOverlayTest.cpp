@@ -5,6 +5,7 @@
 #include "platform/core/Xml.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -68,7 +69,7 @@ TEST_F(JournalLesson, TheLastOkEndsTheLessonWithTheMirroredHelp) {
 
 TEST_F(JournalLesson, LeavingTheScreenPutsTheTutorialAway) {
   layer().showArrow(300, 300, true);
-  game.goTo(*global()._mainMenuScreen);
+  game.goTo(support::mainMenu());
   EXPECT_FALSE(tutorial().arrow->visible);
   EXPECT_EQ(tutorial().arrow->scaleX, 1);
   EXPECT_FALSE(tutorial().window->visible);

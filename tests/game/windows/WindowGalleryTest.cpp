@@ -8,6 +8,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -150,7 +151,7 @@ struct Gallery : OnTheMenu {
 
 TEST_F(Gallery, EveryMenuWindowFitsItsTextsAndHasAWayOut) {
   for (const Shown& shown : kMenuWindows) {
-    game.goTo(*global()._mainMenuScreen);
+    game.goTo(support::mainMenu());
     // The extras' arrows and star outlast a screen change; only their own close puts them away.
     WindowWidgets& widgets = layer().widgets();
     for (platform::DisplayObject* shared : parts(widgets.nextArrow, widgets.prevArrow, widgets.star)) {

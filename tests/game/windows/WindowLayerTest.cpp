@@ -4,6 +4,7 @@
 #include "game/windows/WindowActions.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -54,7 +55,7 @@ TEST_F(OnTheMenu, LeavingAScreenTakesItsButtonsAwayAndTheNextOneBuildsItsOwn) {
   EXPECT_EQ(layer().widgets().buttonAr.size(), shared + 4);
   EXPECT_TRUE(layer().widgets().soundButton);
   EXPECT_FALSE(layer().widgets().classicButton);
-  game.goTo(*global()._mainMenuScreen);
+  game.goTo(support::mainMenu());
   EXPECT_EQ(layer().widgets().buttonAr.size(), shared + 6);
   EXPECT_FALSE(layer().widgets().soundButton);
 }

@@ -10,6 +10,7 @@
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -24,7 +25,7 @@ struct OnTheMenu : testing::Test {
 
   static TWindowDisplay& layer() { return windows(); }
   static bool windowOpen() { return windows().windowOpen(); }
-  static Screen* current() { return global()._gameEngine._currentScreen; }
+  static Screen* current() { return support::currentScreen(); }
   void shoot(const std::string& name) { support::HeadlessStage::screenshot(name); }
 
   /// A profile made by typing its name and pressing Done, now the current one, with the list closed.

@@ -12,6 +12,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -42,7 +43,7 @@ constexpr TWindowState kEndings[] = {
     TWindowState::MATCH3_FAILED,
 };
 
-game::Screen* current() { return game::global()._gameEngine._currentScreen; }
+game::Screen* current() { return support::currentScreen(); }
 
 }  // namespace
 
@@ -86,7 +87,7 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(PlayView::scene()));
     const TWindowState state = window();
     if (endsALevel(state)) return ended(state);
-    if (current() != play || game::global()._onFade) return TWindowState::NONE;
+    if (current() != play || support::fading()) return TWindowState::NONE;
     if (aside && aside()) continue;
     if (state == TWindowState::NONE) {
       if (tapLogos && finder.findLogo()) {
@@ -130,7 +131,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
     }
     const TWindowState state = window();
     if (endsALevel(state)) return ended(state);
-    if (current() != board || game::global()._onFade) return TWindowState::NONE;
+    if (current() != board || support::fading()) return TWindowState::NONE;
     if (state == TWindowState::MATCH3_START) {
       windows_.press("START");
       continue;

@@ -7,6 +7,7 @@
 #include "game/runtime/Global.h"
 #include "platform/display/Image.h"
 #include "tests/support/game/Match3Strategy.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -28,7 +29,7 @@ std::vector<int> wantedKinds(const game::Match3Screen& screen) {
 }  // namespace
 
 game::Match3Screen& Match3Robot::screen() {
-  auto* shown = dynamic_cast<game::Match3Screen*>(game::global()._gameEngine._currentScreen);
+  auto* shown = dynamic_cast<game::Match3Screen*>(support::currentScreen());
   if (!shown || !shown->ready || !shown->board()) throw std::runtime_error("no match-3 board shows");
   return *shown;
 }

@@ -15,6 +15,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/TextField.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -25,7 +26,7 @@ constexpr int kRetries = 5;
 /// Far beyond the longest game, the arcade's 300 levels with a retry now and then.
 constexpr int kLevelsPerGame = 2000;
 
-game::Screen* current() { return game::global()._gameEngine._currentScreen; }
+game::Screen* current() { return support::currentScreen(); }
 
 bool lost(TWindowState result) {
   return result == TWindowState::ARCADE_LEVEL_FAILED || result == TWindowState::STORY_LEVEL_FAILED ||
@@ -55,7 +56,7 @@ void RunRobot::watchAchievements() {
     for (int id = 0; id < game::kAchievementCount; ++id) {
       const bool set = now.unlocked[id];
       if (set && !unlocked_[static_cast<std::size_t>(id)]) {
-        const std::string where = current() == game::global()._mainMenuScreen ? "main menu" : road.back();
+        const std::string where = current() == &support::mainMenu() ? "main menu" : road.back();
         awards.push_back({static_cast<game::AchievementId>(id),
                           game::achievements().toast().achievementNotifTitle->text(), where,
                           now.achievementCounter[id]});
@@ -108,7 +109,7 @@ std::string RunRobot::levelName() const {
 void RunRobot::leaveForTheMenu() {
   windows_.press("MAIN MENU");
   windows_.settle();
-  if (current() != game::global()._mainMenuScreen) throw std::runtime_error("the game did not go back to the menu");
+  if (current() != &support::mainMenu()) throw std::runtime_error("the game did not go back to the menu");
 }
 
 bool RunRobot::goOn(TWindowState result) {
@@ -126,7 +127,7 @@ std::optional<TWindowState> RunRobot::playOn(const std::function<bool(int level)
     windows_.settle();
     game::Screen* screen = current();
     const bool board = dynamic_cast<game::Match3Screen*>(screen) != nullptr;
-    if (!board && screen != game::global().gameScreen) {
+    if (!board && screen != &support::playScreen()) {
       throw std::runtime_error("the game went somewhere unexpected after " +
                                (road.empty() ? "its start" : road.back()));
     }

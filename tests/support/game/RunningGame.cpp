@@ -7,6 +7,7 @@
 #include "platform/core/Disk.h"
 #include "platform/core/Error.h"
 #include "platform/display/Stage.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 
@@ -87,7 +88,7 @@ void RunningGame::crashAndRestart() {
 }
 
 void RunningGame::settle() {
-  if (!waitUntil([] { return !game::global()._onFade; })) throw std::runtime_error("a fade is still running");
+  if (!waitUntil([] { return !support::fading(); })) throw std::runtime_error("a fade is still running");
 }
 
 void RunningGame::goTo(game::Screen& screen) {

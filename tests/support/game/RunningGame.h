@@ -6,6 +6,7 @@
 
 #include "game/runtime/Global.h"
 #include "tests/support/HeadlessStage.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 class Main;
@@ -35,7 +36,7 @@ class RunningGame : public HeadlessStage {
   void settle();
   /// Fades to the screen and settles.
   void goTo(game::Screen& screen);
-  [[nodiscard]] static game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
+  [[nodiscard]] static game::Screen* currentScreen() { return support::currentScreen(); }
 
  private:
   class PowerCutDisk;

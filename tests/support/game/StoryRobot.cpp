@@ -23,6 +23,7 @@
 #include "platform/display/Sprite.h"
 #include "tests/support/game/Match3Strategy.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -36,7 +37,7 @@ constexpr int kRetries = 3;
 constexpr int kStepsPerStory = 1000;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
-game::Screen* current() { return game::global()._gameEngine._currentScreen; }
+game::Screen* current() { return support::currentScreen(); }
 TWindowState window() { return game::windows().windowOpen() ? game::windows().activeState : TWindowState::NONE; }
 
 /// The picture that the cut-scene stands in front of: the only scene or painting in its store.
@@ -107,24 +108,23 @@ void StoryRobot::talk(const std::string& what) {
 }
 
 bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
-  game::Global& registry = game::global();
   for (int step = 0;; ++step) {
     if (step == kStepsPerStory) throw std::runtime_error("the story went on without end after " + road.back());
     windows_.settle();
     game::Screen* screen = current();
     const int level = game::playContext().currentLevelStory;
-    if (screen == registry.homeScreen) return false;
+    if (screen == &homeScreen()) return false;
     // The story's last level has no play of its own; its conversation is where a stored story goes on.
-    const bool finale = screen == registry.dialogScreen && level >= game::kFinaleLevel;
-    if ((finale || screen == registry.gameScreen || screen == registry._match3Screen) && level != lastLevel_) {
+    const bool finale = screen == &conversation() && level >= game::kFinaleLevel;
+    if ((finale || screen == &playScreen() || screen == &storyBoard()) && level != lastLevel_) {
       lastLevel_ = level;
       if (stopAt && stopAt(level)) return true;
     }
-    if (screen == registry.dialogScreen) {
-      talk("conversation " + std::to_string(registry.dialogScreen->lastScene) + " at " + backgroundShown());
-    } else if (screen == registry._canvasScreen) {
-      talk("painting " + std::to_string(registry._canvasScreen->lastPaintScene) + " at " + backgroundShown());
-    } else if (screen == registry._secretDoorScreen) {
+    if (screen == &conversation()) {
+      talk("conversation " + std::to_string(conversation().lastScene) + " at " + backgroundShown());
+    } else if (screen == &painting()) {
+      talk("painting " + std::to_string(painting().lastPaintScene) + " at " + backgroundShown());
+    } else if (screen == &secretDoor()) {
       road.push_back("door");
       windows_.talkThrough();
       if (!game_.waitUntil([] { return openPage() && !openPage()->tweeningDiary(); }, 5s)) {
@@ -132,9 +132,9 @@ bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
       }
       closePage();
       waitToLeave(screen, 5s);
-    } else if (screen == registry.gameScreen) {
+    } else if (screen == &playScreen()) {
       playLevel();
-    } else if (screen == registry._match3Screen) {
+    } else if (screen == &storyBoard()) {
       playBoard();
     } else {
       throw std::runtime_error("the story went somewhere unexpected");
@@ -235,7 +235,7 @@ bool StoryRobot::followBoardLesson() {
     windows_.press(tutorial.okBtn->_text->text());
     return true;
   }
-  game::Match3Board* tiles = game::global()._match3Screen->board();
+  game::Match3Board* tiles = support::storyBoard().board();
   if (!tiles || tiles->finished() || !boards_.waitForRest()) return false;
   // The tutorial lets only its hinted tiles move, and wants the run that they make.
   std::vector<game::BoardCell> hinted;
@@ -265,9 +265,9 @@ void StoryRobot::watchEnding() {
   windows_.press("EXTRAS");
   windows_.press("SHOW ENDING");
   windows_.settle();
-  if (current() != game::global()._endingScreen) throw std::runtime_error("the ending did not start");
+  if (current() != &support::ending()) throw std::runtime_error("the ending did not start");
   road.push_back("ending");
-  if (!game_.waitUntil([] { return current() == game::global().homeScreen; }, 200s)) {
+  if (!game_.waitUntil([] { return current() == &support::homeScreen(); }, 200s)) {
     throw std::runtime_error("the ending did not end");
   }
   windows_.settle();

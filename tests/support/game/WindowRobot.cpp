@@ -11,6 +11,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -91,14 +92,14 @@ bool WindowRobot::shows(std::string_view text) const { return HeadlessStage::fin
 
 void WindowRobot::settle() {
   const bool done = stage_.waitUntil([] {
-    const game::Global& registry = game::global();
-    return !registry._onFade && registry._gameEngine._currentScreen && registry._gameEngine._currentScreen->ready;
+    const game::Screen* current = currentScreen();
+    return !fading() && current && current->ready;
   });
   if (!done) throw std::runtime_error("the screen did not settle");
 }
 
 std::vector<std::string> WindowRobot::talkThrough(const std::function<void()>& atEachLine) {
-  const auto* scene = dynamic_cast<const game::CutScene*>(game::global()._gameEngine._currentScreen);
+  const auto* scene = dynamic_cast<const game::CutScene*>(support::currentScreen());
   if (!scene || !scene->speech()) throw std::runtime_error("no one is talking");
   const game::SpeechBox& speech = *scene->speech();
   std::vector<std::string> read;

@@ -1,0 +1,26 @@
+#include "tests/support/game/Screens.h"
+
+#include "game/runtime/Global.h"
+
+namespace support {
+
+game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
+bool fading() { return game::global()._onFade; }
+bool muted() { return game::global().Mute(); }
+bool particlesMade() { return game::global().ps && game::global().psFound; }
+
+game::dumLoading& startScreen() { return *game::global()._dumLoadingScreen; }
+game::MainMenuScreen& mainMenu() { return *game::global()._mainMenuScreen; }
+game::Screen& homeScreen() { return *game::global().homeScreen; }
+void makeHomeScreen(game::Screen& screen) { game::global().setHomeScreen(screen); }
+game::Credits& credits() { return *game::global()._creditsScreen; }
+game::AchievementScreen& achievementScreen() { return *game::global()._achievementScreen; }
+game::GameScreen& playScreen() { return *game::global().gameScreen; }
+game::DialogScreen& conversation() { return *game::global().dialogScreen; }
+game::MCanvasDisplay& painting() { return *game::global()._canvasScreen; }
+game::SecretDoor& secretDoor() { return *game::global()._secretDoorScreen; }
+game::EndingScreen& ending() { return *game::global()._endingScreen; }
+game::Match3MiniGame& storyBoard() { return *game::global()._match3Screen; }
+game::Match3MiniGameArcade& arcadeBoard() { return *game::global()._match3Arcade; }
+
+}  // namespace support

@@ -1,0 +1,47 @@
+// The running game's screens as the tests name them, and what the frame loop is doing. Tests reach the screens only
+// through here, so that a change in how the game keeps them changes this file and not the tests.
+#pragma once
+
+namespace game {
+class AchievementScreen;
+class Credits;
+class DialogScreen;
+class dumLoading;
+class EndingScreen;
+class GameScreen;
+class MainMenuScreen;
+class Match3MiniGame;
+class Match3MiniGameArcade;
+class MCanvasDisplay;
+class Screen;
+class SecretDoor;
+}  // namespace game
+
+namespace support {
+
+/// The screen that the frame loop runs, which during a fade is the one it leaves until the picture is black.
+[[nodiscard]] game::Screen* currentScreen();
+/// A fade from one screen to the next runs.
+[[nodiscard]] bool fading();
+/// The sound is switched off, by the menu's button or the pause window's.
+[[nodiscard]] bool muted();
+/// The hint's particle and the found item's burst are there: the main menu makes them, once in a run.
+[[nodiscard]] bool particlesMade();
+
+[[nodiscard]] game::dumLoading& startScreen();
+[[nodiscard]] game::MainMenuScreen& mainMenu();
+/// Where the player is taken when a screen fails to load.
+[[nodiscard]] game::Screen& homeScreen();
+/// Leads the player there from now on when a screen fails to load.
+void makeHomeScreen(game::Screen& screen);
+[[nodiscard]] game::Credits& credits();
+[[nodiscard]] game::AchievementScreen& achievementScreen();
+[[nodiscard]] game::GameScreen& playScreen();
+[[nodiscard]] game::DialogScreen& conversation();
+[[nodiscard]] game::MCanvasDisplay& painting();
+[[nodiscard]] game::SecretDoor& secretDoor();
+[[nodiscard]] game::EndingScreen& ending();
+[[nodiscard]] game::Match3MiniGame& storyBoard();
+[[nodiscard]] game::Match3MiniGameArcade& arcadeBoard();
+
+}  // namespace support
