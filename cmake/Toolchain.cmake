@@ -14,11 +14,14 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
+# Flags that only GCC knows. clang-tidy reads the compile commands without them (cmake/Tidy.cmake).
+set(GCC_ONLY_FLAGS
+    # A unique symbol would pin its module in memory for good.
+    -fno-gnu-unique
+    # GCC 12 raises these falsely inside the standard library's strings and optionals.
+    -Wno-restrict -Wno-maybe-uninitialized)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # A unique symbol would pin its module in memory for good.
-  add_compile_options(-fno-gnu-unique)
-  # GCC 12 raises these falsely inside the standard library's strings and optionals.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  add_compile_options(${GCC_ONLY_FLAGS})
 endif()
 
 # GCC leaves a number too large for its integer type out of "undefined"; outside numbers can be anything.
