@@ -27,3 +27,12 @@ function(add_loadable_module target)
   hide_symbols(${target})
   target_link_libraries(${target} PRIVATE platform)
 endfunction()
+
+# The standard library's headers that most sources include, read once for each target rather than once for each
+# source: they took half the time of compiling most of the game's files. A target's own headers stay out, so that
+# touching one rebuilds only the sources that include it.
+set(STANDARD_HEADERS <algorithm> <array> <chrono> <cstddef> <cstdint> <filesystem> <functional> <map> <memory>
+                     <optional> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
+function(precompile_standard_headers target)
+  target_precompile_headers(${target} PRIVATE ${STANDARD_HEADERS} ${ARGN})
+endfunction()

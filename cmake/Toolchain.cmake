@@ -14,11 +14,14 @@ set(CMAKE_INSTALL_RPATH "$ORIGIN")
 
 add_compile_options(-Wall -Wextra -Wpedantic -Wnon-virtual-dtor -Woverloaded-virtual -Werror
                     -Wno-missing-field-initializers)
+# Flags that only GCC knows. clang-tidy reads the compile commands without them (cmake/Tidy.cmake).
+set(GCC_ONLY_FLAGS
+    # A unique symbol would pin its module in memory for good.
+    -fno-gnu-unique
+    # GCC 12 raises these falsely inside the standard library's strings and optionals.
+    -Wno-restrict -Wno-maybe-uninitialized)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-  # A unique symbol would pin its module in memory for good.
-  add_compile_options(-fno-gnu-unique)
-  # GCC 12 raises these falsely inside the standard library's strings and optionals.
-  add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+  add_compile_options(${GCC_ONLY_FLAGS})
 endif()
 
 # GCC leaves a number too large for its integer type out of "undefined"; outside numbers can be anything.
@@ -35,9 +38,12 @@ if(HOLLOWMERE_FUZZ)
   add_link_options(-fsanitize=address,undefined)
 endif()
 
+# ccache caches a source compiled against a precompiled header only when told that the header's macros and times
+# may be left out of what it compares.
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1 "${CCACHE}")
+  set(CMAKE_CXX_COMPILER_LAUNCHER env "CCACHE_BASEDIR=${PROJECT_SOURCE_DIR}" CCACHE_NOHASHDIR=1
+                                  CCACHE_SLOPPINESS=pch_defines,time_macros "${CCACHE}")
 endif()
 
 find_program(MOLD mold)

@@ -46,7 +46,7 @@ std::filesystem::path dataFolder(const RuntimeOptions& options) {
 std::filesystem::path appPath(const std::filesystem::path& file) {
   if (!hasRuntime()) return file.is_absolute() ? file : executableFolder() / file;
   const RuntimeOptions& options = runtime().options();
-  const std::filesystem::path path = (options.appFolder / file).lexically_normal();
+  std::filesystem::path path = (options.appFolder / file).lexically_normal();
   if (inside(path, options.appFolder) || inside(path, dataFolder(options))) return path;
   throw Error(percentEncode(file.string(), "/ "), "lies outside the app's folders");
 }

@@ -35,7 +35,10 @@ Rgb saturation(double kept) {
   return weights;
 }
 
-std::uint8_t toByte(double value) { return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5); }
+// Adding a half rounds correctly here, the value being clamped to 0 at least, and it costs no call for each pixel.
+std::uint8_t toByte(double value) {
+  return static_cast<std::uint8_t>(std::clamp(value, 0.0, 255.0) + 0.5);  // NOLINT(bugprone-incorrect-roundings)
+}
 
 void apply(const ColorMatrix& matrix, Bitmap& picture, double /*scale*/) {
   for (Pixel& value : picture.edit()) {

@@ -28,7 +28,7 @@ struct BadFiles : testing::Test {
   const std::string png = Bitmap::create(16, 16)->encodePng();
 
   std::filesystem::path write(const std::string& name, const std::string& contents) const {
-    const std::filesystem::path file = folder.path() / name;
+    std::filesystem::path file = folder.path() / name;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file, std::ios::binary) << contents;
     return file;
@@ -72,7 +72,8 @@ TEST_F(BadFiles, AreRefusedWithAnErrorThatNamesThem) {
       {write("cut.zip", "PK\x03\x04 and then nothing"), loadMovie},
   };
   for (const auto& [file, load] : cases) {
-    EXPECT_THAT([&] { load(file); }, testing::ThrowsMessage<Error>(HasSubstr(file.filename().string())));
+    const auto loading = [&file = file, &load = load] { load(file); };
+    EXPECT_THAT(loading, testing::ThrowsMessage<Error>(HasSubstr(file.filename().string())));
   }
 }
 

@@ -14,7 +14,7 @@ namespace {
 
 using support::HeadlessStage;
 
-constexpr TextStyle kPlain{.fontSize = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top};
+const TextStyle kPlain{.fontSize = 20, .hAlign = HAlign::Left, .vAlign = VAlign::Top};
 
 struct Selection : testing::Test {
   support::HeadlessStage app;

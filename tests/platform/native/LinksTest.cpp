@@ -2,6 +2,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
 #include <thread>
 
 #include <gmock/gmock.h>
@@ -17,6 +18,12 @@ namespace {
 
 using namespace std::chrono_literals;
 
+/// The folders searched for programs, empty where none are set.
+std::string searchPath() {
+  const char* path = std::getenv("PATH");
+  return path ? path : "";
+}
+
 /// An opener in place of the system's, which writes down the arguments it was given, one a line.
 void installRecordingOpener(const std::filesystem::path& folder) {
   const std::filesystem::path opener = folder / "xdg-open";
@@ -24,13 +31,13 @@ void installRecordingOpener(const std::filesystem::path& folder) {
                            "for argument in \"$@\"; do printf '%s\\n' \"$argument\" >> \"$0.arguments\"; done\n"
                            "touch \"$0.done\"\n";
   std::filesystem::permissions(opener, std::filesystem::perms::owner_all);
-  setenv("PATH", (folder.string() + ":" + std::getenv("PATH")).c_str(), 1);
+  setenv("PATH", (folder.string() + ":" + searchPath()).c_str(), 1);
 }
 
 // Only a run with a window starts the opener.
 TEST(InAWindow, ALinkReachesTheOpenerAsOneArgumentThatNoShellReads) {
   const support::TemporaryFolder folder;
-  const std::string path = std::getenv("PATH");
+  const std::string path = searchPath();
   installRecordingOpener(folder.path());
   Runtime app({.storageFolder = folder.path()});
   const std::filesystem::path planted = folder.path() / "planted";

@@ -8,7 +8,6 @@
 #include <exception>
 #include <string>
 
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/windows/TWindowState.h"
