@@ -182,10 +182,11 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
 bool hintsAtOnce(support::RunningGame& game) {
   game.step();
   const bool filled = PlayView::hintTimer() > 0;
-  PlayView::forgetHint();
-  game.tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
-  game.step();
-  return filled && PlayView::hintTimer() < 0.5 && PlayView::hinted();
+  const bool shown = PlayView::showsHintAfter([&game] {
+    game.tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
+    game.step();
+  });
+  return filled && PlayView::hintTimer() < 0.5 && shown;
 }
 
 // A full meter is a hint ready, whichever way it came to be full.
