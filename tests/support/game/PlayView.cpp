@@ -6,8 +6,11 @@
 #include "game/play/HOClass.h"
 #include "game/play/HOClassDebug.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Image.h"
+#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 
 namespace support {
@@ -22,6 +25,12 @@ const game::HOClass& PlayView::engine() {
   if (!built) throw std::runtime_error("no level is built");
   return *built;
 }
+
+void PlayView::enter() { game::global()._game->fadeToScreen(game::gameScreen()); }
+
+bool PlayView::current() { return game::global()._gameEngine._currentScreen == &play(); }
+
+bool PlayView::shows() { return play().ready && !game::global()._onFade; }
 
 bool PlayView::ready() { return play().ready; }
 int PlayView::scene() { return play().selectedPack + 1; }
@@ -102,6 +111,8 @@ const platform::Sprite* PlayView::hintedItem() {
 }
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
+
+bool PlayView::hintParticleEmitting() { return game::global().ps && game::global().ps->emitting(); }
 
 platform::Image& PlayView::button(game::PlayHud::Role role) { return play().hud().button(role); }
 

@@ -29,6 +29,12 @@ namespace support {
 
 class PlayView {
  public:
+  /// Fades to the play screen, as a choice in the menus does, to build the level that the play context says.
+  static void enter();
+  /// The play screen is the current screen, built or not.
+  [[nodiscard]] static bool current();
+  /// The level is built and shows, the fade over.
+  [[nodiscard]] static bool shows();
   /// A level is built and shows.
   [[nodiscard]] static bool ready();
   /// The level's scene, from 1, and its set, 'A' to 'C'.
@@ -75,6 +81,8 @@ class PlayView {
   [[nodiscard]] static const platform::Sprite* hintedItem();
 
   [[nodiscard]] static const game::Spotlight* spotlight();
+  /// The hint particle is emitting.
+  [[nodiscard]] static bool hintParticleEmitting();
   [[nodiscard]] static platform::Image& button(game::PlayHud::Role role);
   /// Memory Flash's start prompt, while it shows.
   [[nodiscard]] static const game::ExtendTextField* startPrompt();
