@@ -50,34 +50,7 @@ namespace {
 using platform::Point;
 
 constexpr double kPlayFrameRate = 60;
-constexpr int kTrainingLists = 45;
 constexpr double kFullWidth = kStageWidth;
-
-/// The files of one scene and set, and the keys the store keeps them under.
-struct SceneFiles {
-  std::string atlas;  ///< The picture and the description share this base name.
-  std::string itemList;
-  std::string background;
-  std::string pictureExtension = ".png";
-};
-
-SceneFiles filesOf(int number, char set) {
-  const std::string scene = "HO" + std::to_string(number);
-  return {scene + "_" + set, scene + "_data_" + set, scene + "_BG"};
-}
-
-/// The training list: sets A and B of the first fifteen scenes in turn, then their sets C.
-SceneFiles trainingFiles(int entry) {
-  const int i = entry + 1;
-  SceneFiles files = i <= 30 ? filesOf((i + 1) / 2, i % 2 == 1 ? 'A' : 'B') : filesOf(i - 30, 'C');
-  files.pictureExtension = ".ean";
-  return files;
-}
-
-bool inClassicFamily(GameMode mode) {
-  return mode == GameMode::CLASSIC_MODE || mode == GameMode::NEGATIVE_MODE || mode == GameMode::HALFBAKED_MODE ||
-         mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
-}
 
 std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, platform::Random& random) {
   switch (mode) {
@@ -98,54 +71,11 @@ std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, platform::R
   }
 }
 
-/// The saved game's own progress record, for the mode in play.
-ModeProgress* savedProgress() {
-  const auto mode = playContext().saveMode();
-  return mode ? &currentPlayer().progress(*mode) : nullptr;
-}
-
-void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
-  if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
-}
-
 platform::Texture hudPicture(std::string_view name) {
   return Screen::assets().getTextureAtlas("game").getTexture(name);
 }
 
 }  // namespace
-
-const std::array<std::string_view, 30> kSceneNames = {
-    "Gate",
-    "Mansion Front",
-    "Living Room",
-    "Bedroom",
-    "Basement",
-    "Attic",
-    "Child Bedroom",
-    "Bathroom",
-    "Cabin Front",
-    "Cabin",
-    "Graveyard",
-    "Jungle",
-    "Treehouse Front",
-    "Treehouse Inside",
-    "Treehouse Outside",
-    "Farm House",
-    "Pumpkin_Farm",
-    "Windmill",
-    "Ghost_House",
-    "Inside_Ghost_House",
-    "Town_Gate",
-    "Ruins",
-    "Tree",
-    "Waterfall",
-    "Gate",
-    "Townsquare",
-    "Treasure_Room",
-    "Beach",
-    "Ship",
-    "Undersea",
-};
 
 GameScreen::GameScreen() = default;
 GameScreen::~GameScreen() = default;
@@ -162,15 +92,13 @@ void GameScreen::Start() {
   registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
   registry.currentSceneID = SceneId::GAMESCREEN_ID;
   try {
-    while (!prepare()) {
+    while (!choice_.prepare()) {
     }
-    const SceneFiles files = playContext().gameMode == GameMode::DEBUG_MODE
-                                 ? trainingFiles(selectedPack)
-                                 : filesOf(selectedPack + 1, "ABC"[gameSet - 1]);
+    const SceneFiles files = choice_.files();
     sceneKey_ = files.atlas;
     itemListKey_ = files.itemList;
     backgroundKey_ = files.background;
-    setLoadingText();
+    choice_.setLoadingText();
     load({"game.png", "game.xml", files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
           files.background + ".jpg"},
          [this] { initialize(); });
@@ -179,204 +107,31 @@ void GameScreen::Start() {
   }
 }
 
-void GameScreen::checkSceneFiles(int scene) const {
-  const bool training = playContext().gameMode == GameMode::DEBUG_MODE;
-  const int count = training ? kTrainingLists : kSceneCount;
-  if (scene < 0 || scene >= count)
-    throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
-  const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[gameSet - 1]);
-  const std::string folder = global().graphicsPath;
-  for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
-                                  files.background + ".jpg"}) {
-    if (!global().assetSource->has(folder + file))
-      throw platform::Error(folder + file, "this scene is not in the game");
-  }
-}
-
-void GameScreen::resolveCampaignLevel() {
-  TGlobalClass& context = playContext();
-  platform::Xml& table = context.arcadeMode ? arcadeXML : storyXML;
-  const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
-  const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
-  if (!table) table = platform::Xml::load(source);
-  const auto rows = table.children("level");
-  if (level < 1 || level > static_cast<int>(rows.size())) {
-    throw platform::Error(source, "has no row for level " + std::to_string(level));
-  }
-  const platform::Xml& row = rows[static_cast<std::size_t>(level - 1)];
-  const std::string pack = platform::trim(row.child("pack").text());
-  int number = 0;
-  try {
-    number = std::stoi(pack);
-  } catch (const std::exception&) {
-    row.fail("the scene number \"" + pack + "\" is not a number");
-  }
-  if (number < 1 || number > kSceneCount) row.fail("the scene number " + pack + " is not one of the 30 scenes");
-  const std::string code = platform::trim(row.child("HOmode").text());
-  if (!context.applyLevelCode(code) || context.gameMode == GameMode::MATCH3_MODE) {
-    row.fail("\"" + code + "\" is not the code of a hidden-object level");
-  }
-  selectedPack = number - 1;
-  gameSet = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
-  if (context.gameMode == GameMode::SPECIAL_MODE) gameSet = 3;
-  context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
-}
-
-bool GameScreen::prepare() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  TSaveGame& saves = saveData();
-  if (context.inCampaign() && !context.fromMainMenu) context.MirrorMode = context.MagicLensMode = false;
-  context.fromMainMenu = false;
-  const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
-  if (context.newGame) {
-    currentLevelSurvival = 1;
-    if (context.arcadeMode) {
-      context.currentLevelArcade = 1;
-      player.match3Arcade.level = 0;
-      player.match3Arcade.started = false;
-      saveNewGame_ = true;
-    }
-    if (context.storyMode) {
-      context.currentLevelStory = 1;
-      player.match3Story.level = 0;
-      player.match3Story.started = false;
-      saveNewGame_ = true;
-    }
-    selectedPack = survival ? RandomRange(0, kSceneCount - 1) : 0;
-    scoreManager().setScore(0);
-    hints_.setReady(true);
-  }
-  if (context.loadGame) {
-    if (context.arcadeMode) context.currentLevelArcade = player.arcade.currentLevel;
-    if (context.storyMode) context.currentLevelStory = player.story.currentLevel;
-  }
-  if (context.inCampaign()) {
-    resolveCampaignLevel();
-  } else {
-    if (context.loadGame) context.gameDifficulty = saves.loadGameDifficulty();
-    const bool hard = context.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
-    gameSet = context.gameMode == GameMode::SPECIAL_MODE ? 3 : hard ? 2 : 1;
-  }
-  if (!context.inCampaign() && context.loadGame) {
-    context.HOMode = saves.loadHOMode();
-    selectedPack = saves.loadSelectedPack();
-    context.bonusLevel = saves.loadBonusLevel();
-    context.setMaxItems();
-    if (skipFinishedLevel()) return false;
-    context.unusedItemAr = player.unusedItemAr;
-    context.unusedItemArClassic = player.classic.unusedItemAr;
-    context.unusedItemArMirror = player.mirror.unusedItemAr;
-    context.unusedItemArMagicLens = player.magicLens.unusedItemAr;
-    context.unusedItemArNegative = player.negative.unusedItemAr;
-    context.unusedItemArHalfBaked = player.halfBaked.unusedItemAr;
-    context.unusedItemArNight = player.night.unusedItemAr;
-    context.unusedItemArMystery = player.mystery.unusedItemAr;
-  }
-  if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
-  checkSceneFiles(selectedPack);
-  context.setMaxItems();
-  const double recoverTime = context.getHintRecoverTime();
-  totalTime = context.getGameDuration();
-  gameDuration = totalTime;
-  hints_.fill(recoverTime, recoverTime);
-  if (context.loadGame) {
-    scoreManager().setScore(saves.loadScore());
-    const bool levelDone =
-        (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
-    if (!levelDone) {
-      gameDuration = saves.loadGameDuration();
-      hints_.fill(recoverTime, saves.loadHintTimer());
-      context.bonusLevel = context.inCampaign() ? saves.loadBonusLevel() : context.bonusLevel;
-    }
-    hints_.setReady(hints_.hintTimer() >= recoverTime);
-    currentLevelSurvival = player.survival.currentLevel;
-  }
-  if (context.gameMode == GameMode::EXPRESS_MODE) hints_.drain();
-  bonusLevel = context.bonusLevel;
-  return true;
-}
-
-bool GameScreen::skipFinishedLevel() {
-  TGlobalClass& context = playContext();
-  const IntList listed = saveData().loadListedItems();
-  const IntList found = saveData().loadFoundItems();
-  const bool finished =
-      !listed.empty() && std::ranges::all_of(*listed, [&](int id) { return std::ranges::count(*found, id) > 0; });
-  if (!finished) return false;
-  ModeProgress* progress = savedProgress();
-  const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
-  int next = selectedPack + 1;
-  if (next >= kSceneCount) {
-    // Past the last scene a finished game is over, as finishing that scene would have ended it; Survival goes on
-    // elsewhere, as its level end does.
-    if (!survival) return false;
-    do next = RandomRange(0, kSceneCount - 1);
-    while (next == selectedPack);
-  }
-  checkSceneFiles(next);
-  if (!survival) progress->bonusLevel = false;
-  // Survival counts its levels, and the finished one is saved under its own number.
-  if (survival) ++progress->currentLevel;
-  progress->selectedPack = next;
-  progress->itemFoundAr->clear();
-  progress->listedItemAr->clear();
-  freshLevel_ = true;
-  return true;
-}
-
-void GameScreen::setLoadingText() const {
-  const TGlobalClass& context = playContext();
-  std::string first;
-  int level = selectedPack + 1;
-  if (context.arcadeMode) {
-    first = "Level XX - Hidden Object ARCADE MODE";
-    level = context.currentLevelArcade;
-  } else if (context.storyMode) {
-    first = "Level XX - Hidden Object STORY MODE";
-    level = context.currentLevelStory;
-  } else if (context.gameMode == GameMode::SURVIVAL_MODE) {
-    first = "Level XX - Hidden Object GG MODE";
-    level = currentLevelSurvival;
-    replaceFirst(first, "GG", context.getGameModeName());
-  } else if (selectedPack < kSceneCount) {
-    first = "Level XX - Hidden Object GMC MODE";
-    replaceFirst(first, "GMC", context.getGameModeName());
-  } else {
-    return;
-  }
-  replaceFirst(first, "XX", std::to_string(level));
-  const int scene = context.gameMode == GameMode::DEBUG_MODE
-                        ? (selectedPack < 30 ? selectedPack / 2 : selectedPack - 30)
-                        : selectedPack;
-  global()._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
-}
-
 // ---- Building the level
 
 void GameScreen::initialize() {
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
   hints_.startLevel();
-  if (saveNewGame_) {
+  if (choice_.takeNewGameSave()) {
     // A game continued from this save plays its first level from the start, as leaving it now would store it.
     ModeProgress& progress = player.progress(context.arcadeMode ? SaveMode::Arcade : SaveMode::Story);
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.gameDuration = gameDuration;
     progress.hintTimer = hints_.hintTimer();
     saveData().save();
-    saveNewGame_ = false;
   }
   buildScene();
   playMusic();
-  if (!context.inCampaign() && (context.newGame || !inClassicFamily(context.gameMode))) context.bonusLevel = false;
+  if (!context.inCampaign() && (context.newGame || !HOClassClassic::inFamily(context.gameMode)))
+    context.bonusLevel = false;
   bonusLevel = context.bonusLevel;
   context.setMaxItems();
   context.difficultyMultiplier = context.getDifficultyMultiplier();
   MAX_ITEMS = context.maxItems;
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
   bool& levelDone = context.arcadeMode ? player.forceNewGame : player.forceNewGameStory;
-  if ((context.inCampaign() && std::exchange(levelDone, false)) || std::exchange(freshLevel_, false)) {
+  if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
   _HOClass = makeEngine(context.gameMode, *this, platform::random());
@@ -384,10 +139,10 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->itemCounting;
+  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->list().itemCounting;
   _HOClass->initHOItems(selectedPack, MAX_ITEMS, atlas);
   buildHud();
-  openFirstWindow();
+  opening_.openFirstWindow();
   promoPanel().initAds(362, 190);
   memory2ItemCount = 0;
   bonusScore = 0;
@@ -473,78 +228,6 @@ void GameScreen::buildHud() {
   windows().initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
-TWindowState GameScreen::helpPage() const {
-  const TGlobalClass& context = playContext();
-  const bool level11 = context.storyMode && context.currentLevelStory == 11;
-  const GameMode mode = context.gameMode;
-  if (mode == GameMode::CLASSIC_MODE && context.bonusLevel)
-    return level11 ? TWindowState::NONE : TWindowState::BONUS_HELP;
-  if (context.HOMode == FindMode::WORDANAGRAM_MODE) return TWindowState::WORDANAGRAM_HELP;
-  if (mode == GameMode::MEMORY_MODE) return TWindowState::MEMORY_HELP;
-  if (mode == GameMode::SPECIAL_MODE) return TWindowState::SPECIAL_HELP;
-  if (mode == GameMode::EXPRESS_MODE) return TWindowState::EXPRESS_HELP;
-  if (mode == GameMode::CLASSIC_MODE) {
-    switch (context.HOMode) {
-      case FindMode::PICTURE_MODE:
-        return TWindowState::CLASSIC_HELP;
-      case FindMode::SILHOUETTE_MODE:
-        return TWindowState::SILHOUETTE_HELP;
-      case FindMode::WORD_MODE:
-        return TWindowState::WORD_HELP;
-      case FindMode::NEGATIVE_MODE:
-        return TWindowState::NEGATIVE_HELP;
-      case FindMode::MIRROR_MODE:
-        return level11 ? TWindowState::NONE : TWindowState::MIRRORED_HELP;
-      case FindMode::MAGICLENS_MODE:
-        return TWindowState::MAGICLENS_HELP;
-      default:
-        return TWindowState::NONE;
-    }
-  }
-  if (mode == GameMode::MEMORYFLASH_MODE) return TWindowState::MEMORYFLASH_HELP;
-  return TWindowState::NONE;
-}
-
-void GameScreen::openFirstWindow() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  const auto startMemorizing = [this, &context] {
-    onMemorize = true;
-    memorizeDuration = 3.0 * context.maxItems;
-    openWindow(TWindowState::SETUP_MEMORY_ITEM);
-  };
-  if (_HOClass->totalItems <= 0) {
-    _HOClass->onLevelComplete();
-  } else if (!context.inCampaign() && inClassicFamily(context.gameMode) && gameDuration > 0 && context.bonusLevel) {
-    openWindow(TWindowState::BONUS_LEVEL);
-  } else if (!context.inCampaign() && context.gameMode == GameMode::MEMORY_MODE) {
-    startMemorizing();
-  }
-  if (player.showHelp.empty()) player.showHelp = std::vector<bool>(kHelpFlagCount);
-  if (context.inCampaign() && _HOClass->totalItems > 0) {
-    const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
-    if (level == 2) {
-      openWindow(TWindowState::ZOOM_HELP);
-    } else if (level == 3) {
-      openWindow(TWindowState::HINT_HELP);
-    } else if (const TWindowState page = helpPage(); page != TWindowState::NONE) {
-      const bool closedLast = page == lastHelpShown;
-      if (page == TWindowState::MEMORY_HELP && closedLast) {
-        startMemorizing();
-      } else if (page == TWindowState::MEMORY_HELP) {
-        memoryEngine()->moveDisplayItems();
-        openWindow(page);
-      } else if (!closedLast) {
-        openWindow(page);
-      }
-    }
-  }
-  if (context.storyMode && context.currentLevelStory == 11) {
-    tutoring = true;
-    windows().startDialog();
-  }
-}
-
 // ---- Play
 
 void GameScreen::openWindow(TWindowState state) const { windows().showWindow(state); }
@@ -622,9 +305,9 @@ void GameScreen::stepClock(double dt) {
   if (gameDuration >= 0) {
     const bool noClock =
         context.gameDifficulty == Difficulty::CASUAL_DIFFICULTY && context.gameMode != GameMode::SURVIVAL_MODE;
-    if ((express && _HOClass->itemTweening) || noClock) return;
+    if ((express && _HOClass->list().itemTweening) || noClock) return;
     gameDuration -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
-  } else if (!_HOClass->itemTweening) {
+  } else if (!_HOClass->list().itemTweening) {
     levelEnd_.timeUp();
   }
 }
@@ -639,19 +322,19 @@ void GameScreen::touchButton(PlayHud::Role role) {
   const TGlobalClass& context = playContext();
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
-  if (context.bonusLevel && _HOClass->itemTweening) return;
+  if (context.bonusLevel && _HOClass->list().itemTweening) return;
   if (!hints_.hasHint()) return;
   hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->revealedItem) {
-    camera_->moveLensTo(_HOClass->revealedItem->display->position(), 0.5);
+  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem) {
+    camera_->moveLensTo(_HOClass->list().revealedItem->display->position(), 0.5);
   }
 }
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (tutoring && tutorialOnEarlyLine()) return;
-  if (_HOClass->itemFoundCount >= _HOClass->maxItems || touchDragged || hud_.startText().visible) return;
+  if (_HOClass->list().itemFoundCount >= _HOClass->list().maxItems || touchDragged || hud_.startText().visible) return;
   sounds().playSFX("wrong_click");
   _HOClass->onMissClick();
 }

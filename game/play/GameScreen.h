@@ -11,7 +11,9 @@
 #include <vector>
 
 #include "game/play/HintMeter.h"
+#include "game/play/LevelChoice.h"
 #include "game/play/LevelEnd.h"
+#include "game/play/LevelOpening.h"
 #include "game/play/PlayHud.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/Screen.h"
@@ -36,9 +38,6 @@ class HOClass;
 class HOClassMemory;
 class SceneCamera;
 enum class TWindowState : unsigned;
-
-/// The scenes by index, as the loading text names them.
-extern const std::array<std::string_view, 30> kSceneNames;
 
 class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
  public:
@@ -98,23 +97,17 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
 
  private:
+  friend class LevelChoice;
   friend class LevelEnd;
+  friend class LevelOpening;
   friend class SceneCamera;
   /// The tests' one window on the level, so that they reach nothing else of it.
   friend class support::PlayView;
 
-  /// Works out the level to play. False when the save held a finished level and the next one is to be worked out.
-  bool prepare();
-  void resolveCampaignLevel();
-  [[nodiscard]] bool skipFinishedLevel();
-  void checkSceneFiles(int scene) const;
-  void setLoadingText() const;
   void initialize();
   void listenToEngine();
   void buildScene();
   void buildHud();
-  void openFirstWindow();
-  [[nodiscard]] TWindowState helpPage() const;
   void playMusic() const;
   void Update() override;
   void stepClock(double dt);
@@ -137,7 +130,9 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_;
+  LevelChoice choice_{*this};
   LevelEnd levelEnd_{*this};
+  LevelOpening opening_{*this};
 
   bool gameOver = false;
   bool paused_ = false;
@@ -154,8 +149,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
 
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;
-  bool saveNewGame_ = false;  ///< A new campaign's reset is saved once its first level is in.
-  bool freshLevel_ = false;   ///< The saved level was finished: the next one is built afresh.
   platform::Scope level_;
 };
 

@@ -12,7 +12,11 @@
 
 #include "game/model/ConstClass.h"
 #include "game/model/SharedList.h"
+#include "game/play/FindList.h"
+#include "game/play/FindPresenter.h"
 #include "game/play/HOObjects.h"
+#include "game/play/ListSlots.h"
+#include "game/play/PlayTable.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
 #include "platform/core/Xml.h"
@@ -34,31 +38,10 @@ class ExtendTextField;
 class PlayTable;
 class Spotlight;
 
-/// The list strip's three slots, as its picture draws them: centred on x 90, each 114 wide and 104 high.
-constexpr double kSlotX = 90;
-constexpr double kSlotWidth = 114, kSlotHeight = 104;
-/// The room for text on a slot of the list strip: longer texts shrink their type to fit.
-constexpr double kSlotTextWidth = 104;
-/// The room for a picture on a slot.
-constexpr double kSlotPictureWidth = 102, kSlotPictureHeight = 92;
-
-/// A word entry of the list, centred on its point, whose type shrinks until the words fit a slot.
-[[nodiscard]] std::shared_ptr<ExtendTextField> listWord(const std::string& words, double size);
-/// Scales a list picture down, keeping its proportions, until it fits the room of a slot. Smaller ones keep their size.
-void fitInSlot(platform::DisplayObject& picture);
-/// Puts a list entry at `wanted`, or, where some of it would stand over the edge of slot `slot`'s frame, at the nearest
-/// point from which all of it lies inside. A text is measured by its words, anything else by its bounds.
-void placeNearestInSlot(platform::DisplayObject& entry, platform::Point wanted, int slot);
-
-/// Whether the find list shows pictures or words, for a find mode and the mirror and lens flags.
-[[nodiscard]] bool isWordFindMode(FindMode mode, bool mirror, bool lens);
-
 class HOClass {
  public:
-  static constexpr int MAX_DISPLAYED_ITEMS = 3;
-  static constexpr double HINT_X = 100, HINT_Y = 520;
-  /// Where a found item's pictures wait, out of sight.
-  static constexpr double kOffStage = -500;
+  static constexpr int MAX_DISPLAYED_ITEMS = FindList::MAX_DISPLAYED_ITEMS;
+  static constexpr double HINT_X = FindPresenter::HINT_X, HINT_Y = FindPresenter::HINT_Y;
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
@@ -101,6 +84,13 @@ class HOClass {
   void finishNow();
   /// Finds the first listed item whose icon is on show, as the web build's space bar does.
   void findFirstOnShow();
+
+  /// Whether this level's list shows words.
+  [[nodiscard]] bool wordList() const { return wordList_; }
+  /// The entry of a list index: a word entry in word lists, else the icon's display.
+  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
+  /// The level's items, list and counters, to read.
+  [[nodiscard]] const FindList& list() const { return list_; }
   /// The night spot over the scene, in a night level.
   [[nodiscard]] Spotlight* spotlight() const { return spotFx.get(); }
 
@@ -114,56 +104,6 @@ class HOClass {
   platform::Signal<> levelCompleted;
   /// The level is over without a summary, and play goes on at once, as training does.
   platform::Signal<> levelPassed;
-
-  /// Whether this level's list shows words.
-  [[nodiscard]] bool wordList() const;
-  /// The entry of a list index: a word entry in word lists, else the icon's display.
-  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
-
-  // The scene's items, by id: the entry's position in its list.
-  platform::Xml itemsData;
-  std::vector<std::string> itemFileNameAr;
-  std::vector<std::string> itemNameAr;
-  std::vector<double> itemPosXAr, itemPosYAr;
-  std::vector<ItemType> itemTypeAr;
-  std::vector<std::string> itemPluralAr, itemDescriptionAr;
-  std::vector<int> itemAsNormal;  ///< Findables not yet listed, in file order.
-  int itemCounting = 0;
-  std::vector<int> itemCoins;
-  int itemLogoIdx = -1;
-  std::vector<std::vector<int>> itemMultiples;
-  std::vector<std::unique_ptr<HOObjects>> itemHOAr;
-  std::shared_ptr<const platform::HitMap> pixelHitArea;
-  int loadedPack = 0;
-
-  // The find list.
-  IntList listedItemAr;
-  IntList itemFoundAr;
-  std::vector<std::unique_ptr<HOObjects>> itemUIAr;
-  std::vector<std::shared_ptr<ExtendTextField>> itemTextUIAr;
-  std::shared_ptr<platform::Quad> listedItemsPlace;
-  std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
-  int totalItems = 0;
-  int maxItems = 0;
-  int itemFoundCount = 0;
-  int missClickCount = 0;
-  int allowedMissClick = 3;
-  int comboCount = 0;
-  int soundCombo = 0;
-  bool itemTweening = false;
-  int multipleItemsTweening = 0;
-  int targetIDBegan = 0;
-  bool onScaleBack = false;
-  std::shared_ptr<Spotlight> spotFx;
-  int currentItemIdx = 0, currentItemUIIdx = 0;
-
-  // The hint.
-  int revealedIdx = -1;
-  HOObjects* revealedItem = nullptr;
-  double centerX = 150, centerY = 150, radiusX = 80, radiusY = 80;
-  double currentAngle = 0.25;
-  double angleStep = 0.01;
-  int revealedDisplayIdx = 0;
 
  protected:
   /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.
@@ -179,7 +119,7 @@ class HOClass {
   void buildWordEntries(bool mystery);
   void hideCoinsAndLogo(GameMode gameMode);
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
-  void liftToScreen(HOObjects& item);
+  void liftToScreen(HOObjects& item) { presenter_.liftToScreen(item); }
   /// Raises it to the top of the scene, remembering where it was.
   void raiseInScene(HOObjects& item);
   void playFindSound() const;
@@ -189,33 +129,34 @@ class HOClass {
   void creditHintMeter();
   /// Picks the hint's item from `candidates` and spends the hint; false, spending nothing, when there are none.
   bool chooseRevealed(const std::vector<int>& candidates);
-  void popItem(HOObjects& item, std::function<void()> then);
-  void stopHintCircle();
+  void popItem(HOObjects& item, std::function<void()> then) { presenter_.popItem(item, std::move(then)); }
+  void stopHintCircle() { presenter_.stopHintCircle(); }
   /// Zooms the scene back to its whole size before a hint.
   void zoomBack();
   /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
   void pointAtRevealed();
   void placeEntry(int uiIdx, int slot);
   void freeSlot(int placeNumber);
-  [[nodiscard]] static int leadingCount(const std::string& text);
-  [[nodiscard]] std::string groupWord(int item) const;
+  [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   /// Lowers the profile's count of word entries left in the game under way.
   void countWordEntryDone() const;
-  [[nodiscard]] bool stillPlaying() const;
+  [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
+  [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
-  [[nodiscard]] HOObjects& item(int id) const { return *itemHOAr.at(static_cast<std::size_t>(id)); }
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
   PlayTable& table_;
-  platform::Random& random_;
-  std::vector<int> depthBefore_;  ///< The scene index of a raised item, by id.
-  bool wordList_ = false;
-  std::unique_ptr<BezierPath> hintPath_;
-  platform::Scope circleScope_;
+  FindList list_;
+  FindPresenter presenter_;
+  std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
+  platform::Random& random_;
+
+ private:
+  bool wordList_ = false;
 };
 
 }  // namespace game

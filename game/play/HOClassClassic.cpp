@@ -7,7 +7,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
+#include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "platform/display/Filter.h"
@@ -20,6 +20,11 @@ constexpr double kBonusWordY = 275;
 constexpr int kGroupChance = 8;
 
 }  // namespace
+
+bool HOClassClassic::inFamily(GameMode mode) {
+  return mode == GameMode::CLASSIC_MODE || mode == GameMode::NEGATIVE_MODE || mode == GameMode::HALFBAKED_MODE ||
+         mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
+}
 
 IntList& HOClassClassic::poolOf(SaveMode mode) {
   TGlobalClass& context = playContext();
@@ -46,7 +51,7 @@ IntList& HOClassClassic::pool() const { return poolOf(playContext().saveMode().v
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
   if (!unused.empty()) return;
-  for (const int id : itemAsNormal) {
+  for (const int id : list_.itemAsNormal) {
     if (!item(id).listed) unused->push_back(id);
   }
 }
@@ -54,7 +59,7 @@ void HOClassClassic::setUnusedIfEmpty() {
 int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
-  for (const int id : *listedItemAr) {
+  for (const int id : *list_.listedItemAr) {
     if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
       groups.insert(groupWord(id));
     } else {
@@ -67,22 +72,22 @@ int HOClassClassic::entryCount() const {
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   TGlobalClass& context = playContext();
   createItems(pack, atlas);
-  totalItems = listItemCount;
+  list_.totalItems = listItemCount;
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
-  for (const auto& group : itemMultiples) {
+  for (const auto& group : list_.itemMultiples) {
     for (const int id : group) item(id).isMultiple = true;
   }
   const bool words = wordList();
   TPlayer& player = currentPlayer();
   ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
   if (!context.loadGame || !restoreSavedLists()) {
-    std::vector<std::vector<int>> groupsLeft = itemMultiples;
+    std::vector<std::vector<int>> groupsLeft = list_.itemMultiples;
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
     for (int entry = 0; entry < listItemCount; ++entry) {
       if (groups && RandomRange(0, kGroupChance - 1) == 0 && !groupsLeft.empty()) {
         const int at = RandomRange(0, static_cast<int>(groupsLeft.size()) - 1);
         for (const int id : groupsLeft[static_cast<std::size_t>(at)]) {
-          listedItemAr->push_back(id);
+          list_.listedItemAr->push_back(id);
           item(id).listed = true;
         }
         groupsLeft.erase(groupsLeft.begin() + at);
@@ -94,14 +99,14 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
       const int at = RandomRange(0, static_cast<int>(unused.size()) - 1);
       const int id = unused[static_cast<std::size_t>(at)];
       unused->erase(unused->begin() + at);
-      listedItemAr->push_back(id);
+      list_.listedItemAr->push_back(id);
       item(id).listed = true;
     }
-    if (words) counter.totalItems = totalItems;
+    if (words) counter.totalItems = list_.totalItems;
   } else if (words) {
     // A group counts as one entry however many of its members are found, so the entries left are what the saved
     // counter says; it can say no more than the list holds.
-    totalItems = counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
+    list_.totalItems = counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
   }
   finishItems();
 }
@@ -111,19 +116,19 @@ void HOClassClassic::setDisplayedItems() {
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size());
+  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
   for (int slot = 0; slot < slots; ++slot) {
-    if (occupiedPlace[static_cast<std::size_t>(slot)]) continue;
+    if (list_.occupiedPlace[static_cast<std::size_t>(slot)]) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
       if (words) {
-        ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+        ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
         if (entry.itemIsFound || entry.aktif) continue;
         entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
         entry.aktif = true;
         entry.placeNumber = slot;
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
       } else {
-        HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+        HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
         if (icon.itemIsFound || icon.displayed) continue;
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
@@ -131,7 +136,7 @@ void HOClassClassic::setDisplayedItems() {
         icon.displayed = true;
         icon.placeNumber = slot;
       }
-      occupiedPlace[static_cast<std::size_t>(slot)] = true;
+      list_.occupiedPlace[static_cast<std::size_t>(slot)] = true;
       break;
     }
   }
@@ -142,7 +147,7 @@ void HOClassClassic::addScore() {
   const int base = 100 * context.difficultyMultiplier;
   if (!context.bonusLevel) return scoreManager().updateScore(base);
   if (context.inCampaign()) return scoreManager().updateScore(base + 100);
-  scoreManager().updateScore(base * (comboCount + 1));
+  scoreManager().updateScore(base * (list_.comboCount + 1));
 }
 
 }  // namespace game

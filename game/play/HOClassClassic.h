@@ -17,6 +17,9 @@ class HOClassClassic : public HOClass {
   void setDisplayedItems() override;
   void addScore() override;
 
+  /// Whether a game mode is one of the family: classic, negative, half baked, mystery or night.
+  [[nodiscard]] static bool inFamily(GameMode mode);
+
   /// The pool of findables not yet listed that a game draws from: each free mode has its own, the campaigns share the
   /// classic one.
   [[nodiscard]] static IntList& poolOf(SaveMode mode);

@@ -28,20 +28,14 @@ std::string trainingName(const std::string& word) {
 }  // namespace
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  listedItemsPlace = std::make_shared<platform::Quad>(150, 400);
-  listedItemsPlace->centerPivot();
-  listedItemsPlace->setPosition(100, 300);
-  listedItemsPlace->alpha = 0;
-  listedItemsPlace->touchable = false;
-  screenLayer().addChild(listedItemsPlace);
-  for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
-    const int id = listedItemAr[i];
-    const platform::Texture picture = atlas.getTexture(itemFileNameAr[static_cast<std::size_t>(id)]);
+  list_.placeListArea(screenLayer(), 300);
+  for (std::size_t i = 0; i < list_.listedItemAr.size(); ++i) {
+    const int id = list_.listedItemAr[i];
+    const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
-                                            kIconMakeX, y, nullptr);
-    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), itemTypeAr[static_cast<std::size_t>(id)], id,
-                                                  kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+    auto silhouette =
+        std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
@@ -52,49 +46,49 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     shown.touchable = silhouette->display->touchable = false;
     screenLayer().addChild(icon->display);
     screenLayer().addChild(silhouette->display);
-    itemUIAr.push_back(std::move(icon));
+    list_.itemUIAr.push_back(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->idx = id;
     name->setPosition(100, -300);
     screenLayer().addChild(name);
-    itemTextUIAr.push_back(std::move(name));
+    list_.itemTextUIAr.push_back(std::move(name));
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
-  HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
   HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
-  ExtendTextField& name = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+  ExtendTextField& name = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
   icon.display->setPosition(kSlotX, 150);
   silhouette.display->setPosition(kSlotX, 270);
   name.setPosition(kSlotX, 390);
   icon.displayed = silhouette.displayed = true;
   name.aktif = true;
   icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;
-  occupiedPlace[0] = true;
+  list_.occupiedPlace[0] = true;
   itemDebugCount = uiIdx;
 }
 
 void HOClassDebug::setListedItems() {
-  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-    if (!itemUIAr[ui]->itemIsFound) return show(static_cast<int>(ui));
+  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+    if (!list_.itemUIAr[ui]->itemIsFound) return show(static_cast<int>(ui));
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-    if (!itemUIAr[ui]->itemIsFound && !itemUIAr[ui]->displayed) return show(static_cast<int>(ui));
+  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+    if (!list_.itemUIAr[ui]->itemIsFound && !list_.itemUIAr[ui]->displayed) return show(static_cast<int>(ui));
   }
 }
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (itemFoundCount >= maxItems || !tapped.listed || tapped.found) return;
-  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-    if (itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
-    if (itemUIAr[ui]->displayed && !itemUIAr[ui]->itemIsFound) {
+  if (list_.itemFoundCount >= list_.maxItems || !tapped.listed || tapped.found) return;
+  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+    if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
+    if (list_.itemUIAr[ui]->displayed && !list_.itemUIAr[ui]->itemIsFound) {
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       sounds().playSFX("right_click");
     } else {
@@ -109,7 +103,7 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
   found.onTween = true;
-  itemTweening = true;
+  list_.itemTweening = true;
   platform::tween(scope_, *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
@@ -117,23 +111,23 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  itemUIAr[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->display->x = -100;
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
-  itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
-  occupiedPlace[0] = false;
+  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
+  list_.occupiedPlace[0] = false;
   settleBack(item(targetIdx));
-  --totalItems;
-  itemTweening = false;
-  if (totalItems > 0) return setDisplayedItems();
+  --list_.totalItems;
+  list_.itemTweening = false;
+  if (list_.totalItems > 0) return setDisplayedItems();
   levelPassed.emit();
 }
 
 void HOClassDebug::revealItem() {
   std::vector<int> candidates;
-  for (const auto& icon : itemUIAr) {
+  for (const auto& icon : list_.itemUIAr) {
     if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
   }
-  if (chooseRevealed(candidates)) tweenRevealedItem(revealedIdx);
+  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx);
 }
 
 void HOClassDebug::Kill() {

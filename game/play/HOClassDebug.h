@@ -19,10 +19,12 @@ class HOClassDebug : public HOClass {
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void revealItem() override;
 
-  std::vector<std::unique_ptr<HOObjects>> itemUIAr2;  ///< The silhouettes.
-  int itemDebugCount = 0;
+  /// The silhouettes, one beside each picture of the list.
+  [[nodiscard]] const std::vector<std::unique_ptr<HOObjects>>& silhouettes() const { return itemUIAr2; }
 
  private:
+  std::vector<std::unique_ptr<HOObjects>> itemUIAr2;  ///< The silhouettes.
+  int itemDebugCount = 0;
   void show(int uiIdx);
 };
 

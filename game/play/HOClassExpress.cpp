@@ -1,6 +1,7 @@
 #include "game/play/HOClassExpress.h"
 
 #include <cmath>
+#include <numbers>
 
 #include "game/model/Achievement.h"
 #include "game/model/Numbers.h"
@@ -31,43 +32,32 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 }  // namespace
 
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  listedItemsPlace = std::make_shared<platform::Quad>(150, 400);
-  listedItemsPlace->centerPivot();
-  listedItemsPlace->setPosition(100, 275);
-  listedItemsPlace->alpha = 0;
-  listedItemsPlace->touchable = false;
-  screenLayer().addChild(listedItemsPlace);
+  list_.placeListArea(screenLayer(), 275);
   buildIcons(atlas, false, false);
-  for (const int id : *listedItemAr) {
+  for (const int id : *list_.listedItemAr) {
     auto entry = listWord(entryLabel(groupWord(id)), 28);
     entry->idx = id;
     entry->setPosition(100, -300);
     entry->itemIsFound = item(id).found;
     screenLayer().addChild(entry);
-    itemTextUIAr.push_back(std::move(entry));
+    list_.itemTextUIAr.push_back(std::move(entry));
   }
   if (!playContext().loadGame) {
-    for (int hidden = 0; hidden < kCoinsHidden && !itemCoins.empty(); ++hidden) {
-      const int at = RandomRange(0, static_cast<int>(itemCoins.size()) - 1);
-      const int id = itemCoins[static_cast<std::size_t>(at)];
-      item(id).display->visible = false;
-      itemFoundAr->push_back(id);
-      itemCoins.erase(itemCoins.begin() + at);
-    }
+    list_.hideCoins(kCoinsHidden, random_);
   }
-  if (itemLogoIdx >= 0) {
+  if (list_.itemLogoIdx >= 0) {
     const TPlayer& player = currentPlayer();
     const bool known = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || playContext().storyMode || !playContext().arcadeMode) item(itemLogoIdx).display->visible = false;
+    if (known || playContext().storyMode || !playContext().arcadeMode) item(list_.itemLogoIdx).display->visible = false;
   }
   setListedItems();
 }
 
 void HOClassExpress::setListedItems() {
-  for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
     randMode = RandomRange(0, 2);
-    HOObjects& icon = *itemUIAr[ui];
-    ExtendTextField& entry = *itemTextUIAr[ui];
+    HOObjects& icon = *list_.itemUIAr[ui];
+    ExtendTextField& entry = *list_.itemTextUIAr[ui];
     if (icon.itemIsFound || entry.itemIsFound) continue;
     if (randMode == 2) {
       placeNearestInSlot(entry, kShown, kShownSlot);
@@ -81,34 +71,34 @@ void HOClassExpress::setListedItems() {
       icon.displayed = true;
       icon.placeNumber = 0;
     }
-    occupiedPlace[0] = true;
-    currentItemIdx = icon.itemIdx;
-    currentItemUIIdx = static_cast<int>(ui);
+    list_.occupiedPlace[0] = true;
+    list_.currentItemIdx = icon.itemIdx;
+    list_.currentItemUIIdx = static_cast<int>(ui);
     return;
   }
 }
 
 void HOClassExpress::setDisplayedItems() {
-  if (!occupiedPlace[0]) setListedItems();
+  if (!list_.occupiedPlace[0]) setListedItems();
 }
 
 bool HOClassExpress::onShow(int uiIdx) const {
-  const HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
-  const ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+  const HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+  const ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
   return (icon.displayed || entry.aktif) && !icon.itemIsFound;
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (itemFoundCount >= maxItems || table_.dragged() || targetIDBegan != tapped.itemIdx) return;
+  if (list_.itemFoundCount >= list_.maxItems || table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
   const auto wrongTap = [&] {
     onMissClick();
     sounds().playSFX("wrong_click");
   };
   if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      if (itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
+    for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+      if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
       if (!onShow(static_cast<int>(ui))) return wrongTap();
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       return playFindSound();
@@ -126,51 +116,43 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
   HOObjects& found = item(targetID);
   liftToScreen(found);
   found.found = true;
-  itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  itemFoundAr->push_back(targetID);
-  missClickCount = 0;
+  list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
+  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
+  list_.itemFoundAr->push_back(targetID);
+  list_.missClickCount = 0;
   creditFind(targetID, uiIdx);
 }
 
 void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
-  platform::Sprite& shown = *flying.display;
+  const platform::Sprite& shown = *flying.display;
   flying.onTween = true;
-  itemTweening = true;
+  list_.itemTweening = true;
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
-  platform::killTweensOf(shown);
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+  const HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
   const platform::Point from = shown.position();
   const double dy = from.y - icon.display->y;
-  flying.path.setFollower(flying.display);
-  flying.path.init({from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_});
   // The time is measured to a point below the stage, as the mode has always flown.
   const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
-  flying.path.start(
-      seconds, platform::Ease::Linear, [this] { return stillPlaying(); },
-      [this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
-  platform::tween(scope_, shown, platform::Seconds(seconds))
-      .scaleX(icon.display->scaleX)
-      .scaleY(icon.display->scaleY)
-      .rotation(shown.rotation + 2 * 3.141592653589793)
-      .ease(platform::Ease::Linear);
+  presenter_.fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_}, seconds,
+                 {icon.display->scaleX, icon.display->scaleY}, 2 * std::numbers::pi,
+                 [this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
-  HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
   icon.image->filters.clear();
   icon.display->x = -500;
-  itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -500;
-  occupiedPlace[0] = false;
+  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -500;
+  list_.occupiedPlace[0] = false;
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
   done.onTween = false;
-  --totalItems;
-  itemTweening = false;
-  if (totalItems <= 0) return onLevelComplete();
+  --list_.totalItems;
+  list_.itemTweening = false;
+  if (list_.totalItems <= 0) return onLevelComplete();
   table_.restartClock();
   setDisplayedItems();
 }
@@ -180,12 +162,12 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
 void HOClassExpress::missCurrentItem() {
-  HOObjects& missed = item(currentItemIdx);
-  itemUIAr[static_cast<std::size_t>(currentItemUIIdx)]->itemIsFound = true;
-  itemTextUIAr[static_cast<std::size_t>(currentItemUIIdx)]->itemIsFound = true;
+  HOObjects& missed = item(list_.currentItemIdx);
+  list_.itemUIAr[static_cast<std::size_t>(list_.currentItemUIIdx)]->itemIsFound = true;
+  list_.itemTextUIAr[static_cast<std::size_t>(list_.currentItemUIIdx)]->itemIsFound = true;
   missed.found = true;
-  itemFoundAr->push_back(currentItemIdx);
-  removeMissedItem(currentItemIdx, currentItemUIIdx);
+  list_.itemFoundAr->push_back(list_.currentItemIdx);
+  removeMissedItem(list_.currentItemIdx, list_.currentItemUIIdx);
 }
 
 void HOClassExpress::addScore() { scoreManager().updateScore(200 * playContext().difficultyMultiplier); }

@@ -23,9 +23,8 @@ class HOClassExpress : public HOClass {
   void missCurrentItem();
   void removeMissedItem(int targetIdx, int uiIdx);
 
-  int randMode = 0;  ///< How the entry on show is shown: 0 picture, 1 inverted picture, 2 word.
-
  private:
+  int randMode = 0;  ///< How the entry on show is shown: 0 picture, 1 inverted picture, 2 word.
   [[nodiscard]] bool onShow(int uiIdx) const;
   /// Where the entry on show stands, and a found item flies.
   platform::Point shownAt_;

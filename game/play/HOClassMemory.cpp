@@ -51,27 +51,27 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
 }
 
 void HOClassMemory::writeCounter() {
-  if (itemsFoundText) itemsFoundText->setText(foundCounterText(maxItems - totalItems, maxItems));
+  if (itemsFoundText) itemsFoundText->setText(foundCounterText(list_.maxItems - list_.totalItems, list_.maxItems));
 }
 
 void HOClassMemory::setListedItems() {
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size());
+  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
   for (int i = 0; i < entries; ++i) {
-    const bool found = words ? itemTextUIAr[static_cast<std::size_t>(i)]->itemIsFound
-                             : itemUIAr[static_cast<std::size_t>(i)]->itemIsFound;
+    const bool found = words ? list_.itemTextUIAr[static_cast<std::size_t>(i)]->itemIsFound
+                             : list_.itemUIAr[static_cast<std::size_t>(i)]->itemIsFound;
     if (found) {
-      ++itemFoundCount;
+      ++list_.itemFoundCount;
       continue;
     }
     const platform::Point at{170 + 35.0 * i, 325};
     if (words) {
-      ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(i)];
+      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
       entry.setPosition(at);
       entry.aktif = true;
       entry.placeNumber = i;
     } else {
-      HOObjects& icon = *itemUIAr[static_cast<std::size_t>(i)];
+      HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(i)];
       icon.display->setPosition(at);
       icon.displayed = true;
       icon.placeNumber = i;
@@ -86,20 +86,20 @@ void HOClassMemory::reload() { writeCounter(); }
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();
   if (!showList) {
-    for (const auto& entry : itemTextUIAr) {
+    for (const auto& entry : list_.itemTextUIAr) {
       entry->visible = false;
       entry->setPosition(100, 300);
     }
-    for (const auto& icon : itemUIAr) {
+    for (const auto& icon : list_.itemUIAr) {
       icon->display->visible = false;
       icon->display->setPosition(100, 300);
     }
     return;
   }
   if (words) {
-    const int count = static_cast<int>(itemTextUIAr.size());
+    const int count = static_cast<int>(list_.itemTextUIAr.size());
     for (int i = 0; i < count; ++i) {
-      ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(i)];
+      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
       if (entry.itemIsFound) continue;
       entry.style.color = kInk;
       const bool lastAlone = i == count - 1 && i % 2 == 0;
@@ -107,14 +107,14 @@ void HOClassMemory::setMemoryList(bool showList) {
       entry.visible = true;
       entry.aktif = true;
       entry.placeNumber = i;
-      screenLayer().addChild(itemTextUIAr[static_cast<std::size_t>(i)]);
+      screenLayer().addChild(list_.itemTextUIAr[static_cast<std::size_t>(i)]);
     }
     return;
   }
-  const GridRow& grid = gridFor(static_cast<int>(itemUIAr.size()));
+  const GridRow& grid = gridFor(static_cast<int>(list_.itemUIAr.size()));
   int shown = 0;
-  for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
-    HOObjects& icon = *itemUIAr[i];
+  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
+    HOObjects& icon = *list_.itemUIAr[i];
     if (icon.itemIsFound) continue;
     const int column = shown % grid.perRow, row = shown / grid.perRow;
     platform::Sprite& picture = *icon.display;
@@ -130,18 +130,18 @@ void HOClassMemory::setMemoryList(bool showList) {
 
 std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
   std::vector<platform::Rect> shown;
-  for (const auto& entry : itemTextUIAr) {
+  for (const auto& entry : list_.itemTextUIAr) {
     if (entry->visible && !entry->itemIsFound) shown.push_back(entry->transform().apply(entry->textBounds()));
   }
-  for (const auto& icon : itemUIAr) {
+  for (const auto& icon : list_.itemUIAr) {
     if (icon->display->visible && !icon->itemIsFound) shown.push_back(icon->display->bounds());
   }
   return shown;
 }
 
 void HOClassMemory::moveDisplayItems() {
-  for (const auto& entry : itemTextUIAr) entry->setPosition(300, 1500);
-  for (const auto& icon : itemUIAr) icon->display->setPosition(300, 1500);
+  for (const auto& entry : list_.itemTextUIAr) entry->setPosition(300, 1500);
+  for (const auto& icon : list_.itemUIAr) icon->display->setPosition(300, 1500);
 }
 
 void HOClassMemory::Kill() {

@@ -25,9 +25,8 @@ class HOClassMemory : public HOClass {
   /// Parks the entries below the stage while the help page is up.
   void moveDisplayItems();
 
-  std::shared_ptr<ExtendTextField> itemsFoundText;
-
  private:
+  std::shared_ptr<ExtendTextField> itemsFoundText;
   void writeCounter();
 };
 

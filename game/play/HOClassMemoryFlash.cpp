@@ -16,19 +16,19 @@ namespace game {
 using namespace std::chrono_literals;
 
 void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  decoyCandidates_ = itemAsNormal;
+  decoyCandidates_ = list_.itemAsNormal;
   HOClass::initHOItems(pack, listItemCount, atlas);
 }
 
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const auto& each : itemHOAr) {
-    if (each->itemType == ItemType::AS_HO_OBJECT_ID || each->itemType == ItemType::AS_MULTIPLE_ID) {
-      each->display->visible = false;
+  for (const Item& each : list_.items) {
+    if (each.type == ItemType::AS_HO_OBJECT_ID || each.type == ItemType::AS_MULTIPLE_ID) {
+      each.object->display->visible = false;
     }
   }
-  for (const auto& icon : itemUIAr) icon->image->visible = false;
-  for (const int id : *listedItemAr) std::erase(decoyCandidates_, id);
+  for (const auto& icon : list_.itemUIAr) icon->image->visible = false;
+  for (const int id : *list_.listedItemAr) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
     item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
@@ -45,14 +45,14 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
 }
 
 void HOClassMemoryFlash::writeCounter() {
-  if (itemsFoundText) itemsFoundText->setText(foundCounterText(maxItems - totalItems, maxItems));
+  if (itemsFoundText) itemsFoundText->setText(foundCounterText(list_.maxItems - list_.totalItems, list_.maxItems));
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
-    HOObjects& icon = *itemUIAr[i];
+  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
+    HOObjects& icon = *list_.itemUIAr[i];
     if (icon.itemIsFound) {
-      ++itemFoundCount;
+      ++list_.itemFoundCount;
       continue;
     }
     icon.display->setPosition(100, 170 + 35.0 * static_cast<double>(i));
@@ -66,13 +66,13 @@ void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 void HOClassMemoryFlash::reload() { writeCounter(); }
 
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (itemFoundCount >= maxItems || table_.waitingForStart() || table_.dragged()) return;
-  if (targetIDBegan != tapped.itemIdx) return;
+  if (list_.itemFoundCount >= list_.maxItems || table_.waitingForStart() || table_.dragged()) return;
+  if (list_.targetIDBegan != tapped.itemIdx) return;
   if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      if (itemUIAr[ui]->itemIdx != tapped.itemIdx || !itemUIAr[ui]->displayed) continue;
+    for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+      if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx || !list_.itemUIAr[ui]->displayed) continue;
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       return playFindSound();
     }
@@ -84,14 +84,14 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
     return;
   }
   sounds().playSFX("wrong_click");
-  ++missClickCount;
+  ++list_.missClickCount;
 }
 
 void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   found.onTween = true;
-  itemTweening = true;
-  if (targetID == revealedIdx) stopHintCircle();
+  list_.itemTweening = true;
+  if (targetID == list_.revealedIdx) stopHintCircle();
   popItem(found, [this, targetID, uiIdx] {
     platform::delayedCall(scope_, 0.2s, [this, targetID, uiIdx] {
       if (stillPlaying()) removeItem(targetID, uiIdx);
@@ -100,26 +100,26 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 }
 
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
-  HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
   icon.displayed = false;
   settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
-  --totalItems;
-  itemTweening = false;
+  --list_.totalItems;
+  list_.itemTweening = false;
   writeCounter();
-  if (totalItems <= 0) onLevelComplete();
+  if (list_.totalItems <= 0) onLevelComplete();
 }
 
 void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
-  for (const auto& icon : itemUIAr) {
+  for (const auto& icon : list_.itemUIAr) {
     if (icon->displayed && !icon->itemIsFound && item(icon->itemIdx).display->visible) {
       candidates.push_back(icon->itemIdx);
     }
   }
   if (candidates.empty()) return;
-  revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  revealedItem = &item(revealedIdx);
+  list_.revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
+  list_.revealedItem = &item(list_.revealedIdx);
   hintSpent.emit();
   pointAtRevealed();
 }
@@ -127,7 +127,7 @@ void HOClassMemoryFlash::revealItem() {
 void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
 
 void HOClassMemoryFlash::showListedItem(int index) {
-  item(listedItemAr[static_cast<std::size_t>(index)]).display->visible = true;
+  item(list_.listedItemAr[static_cast<std::size_t>(index)]).display->visible = true;
 }
 
 void HOClassMemoryFlash::Kill() {

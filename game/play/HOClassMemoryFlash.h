@@ -28,9 +28,8 @@ class HOClassMemoryFlash : public HOClass {
   /// The listed item at `index` of the list shows in the scene.
   void showListedItem(int index);
 
-  std::shared_ptr<ExtendTextField> itemsFoundText;
-
  private:
+  std::shared_ptr<ExtendTextField> itemsFoundText;
   void writeCounter();
   std::vector<int> decoyCandidates_;
 };

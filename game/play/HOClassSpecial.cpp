@@ -1,7 +1,7 @@
 #include "game/play/HOClassSpecial.h"
 
 #include "game/model/TGlobalClass.h"
-#include "game/play/GameScreen.h"
+#include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
@@ -17,11 +17,11 @@ constexpr platform::Point kCounterPlace{90, 300};
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   category_ = text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
   createItems(pack, atlas);
-  totalItems = listItemCount;
+  list_.totalItems = listItemCount;
   if (!playContext().loadGame || !restoreSavedLists()) {
-    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(itemAsNormal.size()); ++entry) {
-      const int id = itemAsNormal[static_cast<std::size_t>(entry)];
-      listedItemAr->push_back(id);
+    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(list_.itemAsNormal.size()); ++entry) {
+      const int id = list_.itemAsNormal[static_cast<std::size_t>(entry)];
+      list_.listedItemAr->push_back(id);
       item(id).listed = true;
     }
   }
@@ -30,7 +30,7 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const auto& icon : itemUIAr) icon->image->visible = false;
+  for (const auto& icon : list_.itemUIAr) icon->image->visible = false;
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
@@ -38,21 +38,21 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   screenLayer().addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
-  for (const auto& icon : itemUIAr) icon->display->setPosition(itemsFoundText->position());
+  for (const auto& icon : list_.itemUIAr) icon->display->setPosition(itemsFoundText->position());
 }
 
 void HOClassSpecial::writeCounter() {
   if (!itemsFoundText) return;
-  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(maxItems - totalItems) + "  OF  " +
-                          std::to_string(maxItems));
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(list_.maxItems - list_.totalItems) + "  OF  " +
+                          std::to_string(list_.maxItems));
   // Centred on the list's middle where it fits, else drawn back just inside the strip's middle slot.
   placeNearestInSlot(*itemsFoundText, kCounterPlace, 1);
 }
 
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
-  for (std::size_t i = 0; i < itemUIAr.size(); ++i) {
-    HOObjects& icon = *itemUIAr[i];
+  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
+    HOObjects& icon = *list_.itemUIAr[i];
     icon.display->setPosition(kCounterPlace);
     icon.displayed = true;
     icon.placeNumber = static_cast<int>(i);

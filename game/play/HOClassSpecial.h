@@ -17,9 +17,8 @@ class HOClassSpecial : public HOClass {
   void setDisplayedItems() override;
   void reload() override;
 
-  std::shared_ptr<ExtendTextField> itemsFoundText;
-
  private:
+  std::shared_ptr<ExtendTextField> itemsFoundText;
   void writeCounter();
   std::string category_;
 };

@@ -6,25 +6,25 @@
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(loadedPack));
+  std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
   if (!pool.empty()) return;
-  for (const int id : itemAsNormal) {
+  for (const int id : list_.itemAsNormal) {
     if (!item(id).listed) pool.push_back(id);
   }
 }
 
 void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
-  totalItems = listItemCount;
+  list_.totalItems = listItemCount;
   if (!playContext().loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(loadedPack));
+      std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];
       pool.erase(pool.begin() + at);
-      listedItemAr->push_back(id);
+      list_.listedItemAr->push_back(id);
       item(id).listed = true;
     }
   }
@@ -34,7 +34,7 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
   if (playContext().HOMode != FindMode::SILHOUETTE_MODE) return;
-  for (const auto& icon : itemUIAr) {
+  for (const auto& icon : list_.itemUIAr) {
     if (icon->displayed) icon->image->color = platform::kBlack;
   }
 }

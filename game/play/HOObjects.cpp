@@ -42,4 +42,16 @@ void HOObjects::Kill() {
   path.kill();
 }
 
+void HOObjects::cropTo(platform::Point from, platform::Point to) {
+  const platform::Texture& whole = image->texture;
+  const platform::Rect region = whole.region();
+  const platform::Rect part(region.width * from.x, region.height * from.y, region.width * (to.x - from.x),
+                            region.height * (to.y - from.y));
+  // The part keeps the size it has in the whole picture, so it stands centred where the whole one would.
+  const platform::Point shift{part.x / whole.scale(), part.y / whole.scale()};
+  image->texture = whole.cropped(part);
+  image->x += shift.x;
+  image->y += shift.y;
+}
+
 }  // namespace game

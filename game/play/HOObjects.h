@@ -40,6 +40,9 @@ class HOObjects {
   HOObjects& operator=(const HOObjects&) = delete;
 
   void Kill();
+  /// Shows only the part of its picture between the corners `from` and `to`, given as shares of its width and height;
+  /// the part keeps the size and place it has in the whole picture.
+  void cropTo(platform::Point from, platform::Point to);
 
   std::shared_ptr<platform::Sprite> display;
   std::shared_ptr<PixelPerfectObject> image;

@@ -29,11 +29,6 @@ namespace {
 constexpr int kFlashUnlockLevel = 8;
 constexpr int kTrainingLists = 45;
 
-bool inClassicFamily(GameMode mode) {
-  return mode == GameMode::CLASSIC_MODE || mode == GameMode::NEGATIVE_MODE || mode == GameMode::HALFBAKED_MODE ||
-         mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
-}
-
 }  // namespace
 
 // The summary window saves the finished level. The stars, the score and the achievements that come with it, before
@@ -192,7 +187,8 @@ void LevelEnd::goOn() {
   if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints_.usingHint())
     achievements().arcadeLevelCompletedWithoutHint();
   const GameMode mode = context.gameMode;
-  if (!context.inCampaign() && inClassicFamily(mode) && context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
+  if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
+      context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
   } else if (!context.inCampaign() && mode == GameMode::MEMORY_MODE) {
     player.memory.score = scoreManager().totalScore;
@@ -255,11 +251,11 @@ void LevelEnd::saveOnExit() {
   const GameMode gameMode = context.gameMode;
   const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
   const HOClass& engine = *play._HOClass;
-  const bool done = engine.totalItems <= 0;
+  const bool done = engine.list().totalItems <= 0;
   progress.selectedPack = play.selectedPack;
   if (context.inCampaign() || !memoryLike) {
-    progress.itemFoundAr = engine.itemFoundAr;
-    progress.listedItemAr = engine.listedItemAr;
+    progress.itemFoundAr = engine.list().itemFoundAr;
+    progress.listedItemAr = engine.list().listedItemAr;
   }
   if (context.inCampaign()) {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;

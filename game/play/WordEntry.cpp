@@ -140,4 +140,12 @@ std::string anagramText(std::string_view text) {
   return joined(parts);
 }
 
+int leadingCount(const std::string& text) {
+  const auto blank = text.find(' ');
+  const std::string head = text.substr(0, blank);
+  if (head.empty() || !std::ranges::all_of(head, [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return 0;
+  return std::stoi(head);
+}
+
 }  // namespace game

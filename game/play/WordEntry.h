@@ -15,5 +15,7 @@ namespace game {
 [[nodiscard]] std::string mysteryText(std::string_view text);
 /// Lower case, each word's letters shuffled but for a few at one end. A word that no shuffle can change stays as it is.
 [[nodiscard]] std::string anagramText(std::string_view text);
+/// The number a multiple group's entry starts with, as in "3 candles"; 0 when it starts with none.
+[[nodiscard]] int leadingCount(const std::string& text);
 
 }  // namespace game

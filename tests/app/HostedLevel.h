@@ -17,6 +17,7 @@
 #include "platform/native/ModuleInterface.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/shell/ShellApp.h"
@@ -75,7 +76,7 @@ struct HostedLevel : testing::Test {
   void playTheLevel(const std::function<bool()>& over) {
     ASSERT_TRUE(tapOn("ARCADE"));
     ASSERT_TRUE(tapOn("CONTINUE"));
-    ASSERT_TRUE(app->stage().waitUntil([] { return game::gameScreen().ready && !support::fading(); }, 30s));
+    ASSERT_TRUE(app->stage().waitUntil([] { return support::PlayView::shows(); }, 30s));
     for (const char* caption : {"GOT IT!", "READY!", "OK", "START"}) {
       if (robot->press(caption)) break;
     }

@@ -64,8 +64,8 @@ TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
   startApp();
   context().gameMode = GameMode::CLASSIC_MODE;
   context().newGame = true;
-  global()._game->fadeToScreen(play());
-  ASSERT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == &gameScreen(); }));
+  PlayView::enter();
+  ASSERT_TRUE(game->waitUntil([] { return PlayView::current(); }));
   ASSERT_FALSE(play().ready) << "the level is still loading";
   global()._game->dispose();
   game->step(30);
@@ -81,7 +81,7 @@ TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   c.arcadeMode = c.storyMode = false;
   c.gameMode = GameMode::CLASSIC_MODE;
   c.loadGame = true;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   game->wait(1s);
   EXPECT_NE(support::HeadlessStage::findText("data/graphic/hd/HO1_A.png: this scene is not in the game"), nullptr);
   EXPECT_TRUE(wentHome());
@@ -98,7 +98,7 @@ TEST_F(Faults, ABrokenItemListSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   c.arcadeMode = c.storyMode = false;
   c.gameMode = GameMode::CLASSIC_MODE;
   c.loadGame = true;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   game->wait(1s);
   const auto fields = support::HeadlessStage::showing<platform::TextField>();
   EXPECT_TRUE(std::ranges::any_of(
@@ -116,7 +116,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   c.storyMode = true;
   c.arcadeMode = false;
   c.currentLevelStory = 2;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   game->wait(1s);
   EXPECT_NE(support::HeadlessStage::findText("data/story.xml: has no row for level 2"), nullptr);
   EXPECT_TRUE(wentHome());

@@ -121,8 +121,8 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
   context.HOMode = FindMode::PICTURE_MODE;
   context.gameDifficulty = Difficulty::CASUAL_DIFFICULTY;
   context.newGame = true;
-  global()._game->fadeToScreen(gameScreen());
-  ASSERT_TRUE(mouse.waitUntil([] { return gameScreen().ready && !global()._onFade; }, 30s));
+  support::PlayView::enter();
+  ASSERT_TRUE(mouse.waitUntil([] { return support::PlayView::shows(); }, 30s));
 
   support::PlayRobot player(mouse);
   player.findAll(3 * support::PlayView::itemsToFind());

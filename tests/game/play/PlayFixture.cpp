@@ -40,7 +40,7 @@ void PlayTest::startFree(const FreeGame& free) {
   c.fromMainMenu = true;
   c.newGame = true;
   c.loadGame = false;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   waitForLevel();
 }
 
@@ -54,7 +54,7 @@ void PlayTest::continueFree(const FreeGame& free) {
   c.fromMainMenu = true;
   c.newGame = false;
   c.loadGame = true;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   waitForLevel();
 }
 
@@ -63,7 +63,7 @@ void PlayTest::continueCampaign(bool arcade) {
   c.arcadeMode = arcade;
   c.storyMode = !arcade;
   c.loadGame = true;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   waitForLevel();
 }
 
@@ -77,7 +77,7 @@ void PlayTest::startCampaign(bool arcade, int level) {
   c.newGame = level == 1;
   c.loadGame = false;
   if (level > 1) (arcade ? c.currentLevelArcade : c.currentLevelStory) = level;
-  global()._game->fadeToScreen(play());
+  PlayView::enter();
   waitForLevel();
 }
 
@@ -93,7 +93,7 @@ void PlayTest::startArcade(const std::vector<ArcadeRow>& rows) {
 }
 
 void PlayTest::waitForLevel() {
-  ASSERT_TRUE(game->waitUntil([] { return gameScreen().ready && !global()._onFade; }, 20s));
+  ASSERT_TRUE(game->waitUntil([] { return support::PlayView::shows(); }, 20s));
 }
 
 void PlayTest::closeStartWindow() {

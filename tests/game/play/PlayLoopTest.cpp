@@ -114,8 +114,7 @@ TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
   const TNonStateButton& menu = *windows().widgets().large.centre;
   ASSERT_TRUE(menu.visible);
   game->tap(menu.position());
-  EXPECT_FALSE(game->waitUntil([] { return support::RunningGame::currentScreen() != &gameScreen(); }, 3s))
-      << "the player is still looking at the window";
+  EXPECT_FALSE(game->waitUntil([] { return !PlayView::current(); }, 3s)) << "the player is still looking at the window";
   EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
 
   game->tap(menu.position());
@@ -182,10 +181,11 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
 bool hintsAtOnce(support::RunningGame& game) {
   game.step();
   const bool filled = PlayView::hintTimer() > 0;
-  PlayView::forgetHint();
-  game.tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
-  game.step();
-  return filled && PlayView::hintTimer() < 0.5 && PlayView::hinted();
+  const bool shown = PlayView::showsHintAfter([&game] {
+    game.tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
+    game.step();
+  });
+  return filled && PlayView::hintTimer() < 0.5 && shown;
 }
 
 // A full meter is a hint ready, whichever way it came to be full.
@@ -235,7 +235,7 @@ TEST_F(PlayTest, AMemoryFlashHintSendsTheParticleToAnItemAlreadyFlashedIn) {
   game->step();
   EXPECT_FALSE(PlayView::hasHint());
   EXPECT_EQ(PlayView::hinted(), PlayView::listed()[0]);
-  EXPECT_TRUE(global().ps->emitting());
+  EXPECT_TRUE(PlayView::hintParticleEmitting());
   game->wait(0.3s);
   EXPECT_EQ(PlayView::hintedItem()->rotation, 0) << "the particle points at it, the item keeps still";
 }

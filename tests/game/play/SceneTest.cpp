@@ -34,19 +34,20 @@ std::vector<FixtureItem> oddScene() {
 TEST_F(PlayTest, ReadsEveryKindOfEntryByItsName) {
   scenes.addScene(1, 'A', oddScene());
   startFree({});
-  const HOClass& rules = PlayView::engine();
+  const std::vector<ItemType> types = PlayView::itemTypes();
+  const std::vector<std::string> words = PlayView::itemWords();
   using T = ItemType;
   EXPECT_THAT(
-      std::vector(rules.itemTypeAr.begin() + 26, rules.itemTypeAr.end()),
+      std::vector(types.begin() + 26, types.end()),
       ElementsAre(T::AS_HO_OBJECT_ID, T::AS_HO_OBJECT_ID, T::AS_HO_OBJECT_ID, T::AS_MULTIPLE_ID, T::AS_MULTIPLE_ID,
                   T::AS_MULTIPLE_ID, T::AS_MULTIPLE_ID, T::AS_LOGO_ID, T::AS_BG_ID, T::AS_BG2_ID, T::AS_BG_ID));
-  EXPECT_THAT(std::vector(rules.itemNameAr.begin() + 26, rules.itemNameAr.begin() + 33),
+  EXPECT_THAT(std::vector(words.begin() + 26, words.begin() + 33),
               ElementsAre("mousetrap", "hat17", "chess piece_13", "band aid", "band aid", "binoculars", "binocualars"));
-  EXPECT_THAT(rules.itemMultiples, ElementsAre(ElementsAre(29, 30), ElementsAre(31), ElementsAre(32)));
-  EXPECT_EQ(rules.itemLogoIdx, 33);
-  EXPECT_EQ(rules.itemCounting, 29);
-  EXPECT_FALSE(rules.itemHOAr[33]->display->visible) << "the logo shows only in the arcade";
-  EXPECT_FALSE(rules.itemHOAr[35]->display->touchable) << "a decoration lets taps through";
+  EXPECT_THAT(PlayView::groups(), ElementsAre(ElementsAre(29, 30), ElementsAre(31), ElementsAre(32)));
+  EXPECT_EQ(PlayView::logo(), 33);
+  EXPECT_EQ(PlayView::findables(), 29);
+  EXPECT_FALSE(PlayView::sceneItem(33).visible) << "the logo shows only in the arcade";
+  EXPECT_FALSE(PlayView::sceneItem(35).touchable) << "a decoration lets taps through";
 }
 
 TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
@@ -75,14 +76,15 @@ TEST_F(PlayTest, TrainingShowsEachSilhouetteAtTheSizeOfItsPicture) {
   items[2].width = 200;
   scenes.addScene(1, 'A', items);
   startFree({.mode = GameMode::DEBUG_MODE});
-  const auto& training = dynamic_cast<const HOClassDebug&>(PlayView::engine());
-  ASSERT_EQ(training.itemUIAr2.size(), training.itemUIAr.size());
-  for (std::size_t entry = 0; entry < training.itemUIAr.size(); ++entry) {
-    const platform::Sprite& picture = *training.itemUIAr[entry]->display;
-    const platform::Sprite& silhouette = *training.itemUIAr2[entry]->display;
-    EXPECT_LE(picture.height(), 140 + 1e-9) << training.itemUIAr[entry]->itemName;
-    EXPECT_DOUBLE_EQ(silhouette.height(), picture.height()) << training.itemUIAr[entry]->itemName;
-    EXPECT_DOUBLE_EQ(silhouette.width(), picture.width()) << training.itemUIAr[entry]->itemName;
+  const std::vector<const HOObjects*> pictures = PlayView::listPictures();
+  const std::vector<const HOObjects*> silhouettes = PlayView::silhouettes();
+  ASSERT_EQ(silhouettes.size(), pictures.size());
+  for (std::size_t entry = 0; entry < pictures.size(); ++entry) {
+    const platform::Sprite& picture = *pictures[entry]->display;
+    const platform::Sprite& silhouette = *silhouettes[entry]->display;
+    EXPECT_LE(picture.height(), 140 + 1e-9) << pictures[entry]->itemName;
+    EXPECT_DOUBLE_EQ(silhouette.height(), picture.height()) << pictures[entry]->itemName;
+    EXPECT_DOUBLE_EQ(silhouette.width(), picture.width()) << pictures[entry]->itemName;
   }
 }
 

@@ -4,8 +4,13 @@
 
 #include "game/play/GameScreen.h"
 #include "game/play/HOClass.h"
+#include "game/play/HOClassDebug.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "platform/core/Scope.h"
 #include "platform/display/Image.h"
+#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 
 namespace support {
@@ -21,45 +26,72 @@ const game::HOClass& PlayView::engine() {
   return *built;
 }
 
+void PlayView::enter() { game::global()._game->fadeToScreen(game::gameScreen()); }
+
+bool PlayView::current() { return game::global()._gameEngine._currentScreen == &play(); }
+
+bool PlayView::shows() { return play().ready && !game::global()._onFade; }
+
 bool PlayView::ready() { return play().ready; }
 int PlayView::scene() { return play().selectedPack + 1; }
 char PlayView::set() { return "ABC"[play().set() - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }
-int PlayView::findables() { return engine().itemCounting; }
-int PlayView::itemsLeft() { return engine().totalItems; }
-int PlayView::itemsFound() { return engine().itemFoundCount; }
-int PlayView::wrongTaps() { return engine().missClickCount; }
-std::vector<int> PlayView::listed() { return *engine().listedItemAr; }
-std::vector<int> PlayView::found() { return *engine().itemFoundAr; }
+int PlayView::findables() { return engine().list().itemCounting; }
+int PlayView::itemsLeft() { return engine().list().totalItems; }
+int PlayView::itemsFound() { return engine().list().itemFoundCount; }
+int PlayView::wrongTaps() { return engine().list().missClickCount; }
+std::vector<int> PlayView::listed() { return *engine().list().listedItemAr; }
+std::vector<int> PlayView::found() { return *engine().list().itemFoundAr; }
+
+std::vector<game::ItemType> PlayView::itemTypes() {
+  std::vector<game::ItemType> types;
+  for (const game::Item& item : engine().list().items) types.push_back(item.type);
+  return types;
+}
+
+std::vector<std::string> PlayView::itemWords() {
+  std::vector<std::string> words;
+  for (const game::Item& item : engine().list().items) words.push_back(item.name);
+  return words;
+}
+
+std::vector<std::vector<int>> PlayView::groups() { return engine().list().itemMultiples; }
+int PlayView::logo() { return engine().list().itemLogoIdx; }
+
+std::vector<const game::HOObjects*> PlayView::silhouettes() {
+  std::vector<const game::HOObjects*> shown;
+  if (const auto* training = dynamic_cast<const game::HOClassDebug*>(&engine())) {
+    for (const auto& silhouette : training->silhouettes()) shown.push_back(silhouette.get());
+  }
+  return shown;
+}
 
 std::vector<const game::HOObjects*> PlayView::sceneItems() {
   std::vector<const game::HOObjects*> items;
-  for (const auto& item : engine().itemHOAr) items.push_back(item.get());
+  for (const game::Item& item : engine().list().items) items.push_back(item.object.get());
   return items;
 }
 
-const platform::Sprite& PlayView::sceneItem(int id) {
-  return *engine().itemHOAr.at(static_cast<std::size_t>(id))->display;
-}
+const platform::Sprite& PlayView::sceneItem(int id) { return *engine().list().item(id).display; }
 
 platform::Sprite* PlayView::sceneLayer() { return const_cast<platform::Sprite*>(play().scene()); }
 const platform::Image* PlayView::background() { return play().background(); }
 
 std::vector<const game::HOObjects*> PlayView::listPictures() {
   std::vector<const game::HOObjects*> pictures;
-  for (const auto& icon : engine().itemUIAr) pictures.push_back(icon.get());
+  for (const auto& icon : engine().list().itemUIAr) pictures.push_back(icon.get());
   return pictures;
 }
 
 std::vector<const game::ExtendTextField*> PlayView::listWords() {
   std::vector<const game::ExtendTextField*> words;
-  for (const auto& entry : engine().itemTextUIAr) words.push_back(entry.get());
+  for (const auto& entry : engine().list().itemTextUIAr) words.push_back(entry.get());
   return words;
 }
 
 std::vector<int> PlayView::picturesOnShow() {
   std::vector<int> shown;
-  for (const auto& icon : engine().itemUIAr) {
+  for (const auto& icon : engine().list().itemUIAr) {
     if (icon->displayed && !icon->itemIsFound) shown.push_back(icon->itemIdx);
   }
   return shown;
@@ -70,15 +102,17 @@ double PlayView::hintTimer() { return play().hints().hintTimer(); }
 double PlayView::recoverTime() { return play().hints().recoverTime(); }
 
 std::optional<int> PlayView::hinted() {
-  if (!engine().revealedItem) return std::nullopt;
-  return engine().revealedIdx;
+  if (!engine().list().revealedItem) return std::nullopt;
+  return engine().list().revealedIdx;
 }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().revealedItem ? engine().revealedItem->display.get() : nullptr;
+  return engine().list().revealedItem ? engine().list().revealedItem->display.get() : nullptr;
 }
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
+
+bool PlayView::hintParticleEmitting() { return game::global().ps && game::global().ps->emitting(); }
 
 platform::Image& PlayView::button(game::PlayHud::Role role) { return play().hud().button(role); }
 
@@ -107,6 +141,12 @@ void PlayView::spendHint() {
   screen.drawMeters();
 }
 
-void PlayView::forgetHint() { game::gameScreen()._HOClass->revealedItem = nullptr; }
+bool PlayView::showsHintAfter(const std::function<void()>& action) {
+  bool shown = false;
+  platform::Scope listening;
+  game::gameScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
+  action();
+  return shown && engine().list().revealedItem != nullptr;
+}
 
 }  // namespace support

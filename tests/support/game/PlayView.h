@@ -4,10 +4,12 @@
 // file alone.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "game/play/HOObjects.h"
 #include "game/play/PlayHud.h"
 
 namespace platform {
@@ -27,6 +29,12 @@ namespace support {
 
 class PlayView {
  public:
+  /// Fades to the play screen, as a choice in the menus does, to build the level that the play context says.
+  static void enter();
+  /// The play screen is the current screen, built or not.
+  [[nodiscard]] static bool current();
+  /// The level is built and shows, the fade over.
+  [[nodiscard]] static bool shows();
   /// A level is built and shows.
   [[nodiscard]] static bool ready();
   /// The level's scene, from 1, and its set, 'A' to 'C'.
@@ -46,6 +54,13 @@ class PlayView {
 
   /// The level's rules engine, to read.
   [[nodiscard]] static const game::HOClass& engine();
+  /// What the scene's item list says of each entry, by id: its type and its word; the multiple groups, and the logo.
+  [[nodiscard]] static std::vector<game::ItemType> itemTypes();
+  [[nodiscard]] static std::vector<std::string> itemWords();
+  [[nodiscard]] static std::vector<std::vector<int>> groups();
+  [[nodiscard]] static int logo();
+  /// Training's silhouettes, one beside each picture of the list.
+  [[nodiscard]] static std::vector<const game::HOObjects*> silhouettes();
   /// The scene's items, by id, and the layer that holds them.
   [[nodiscard]] static std::vector<const game::HOObjects*> sceneItems();
   [[nodiscard]] static const platform::Sprite& sceneItem(int id);
@@ -66,6 +81,8 @@ class PlayView {
   [[nodiscard]] static const platform::Sprite* hintedItem();
 
   [[nodiscard]] static const game::Spotlight* spotlight();
+  /// The hint particle is emitting.
+  [[nodiscard]] static bool hintParticleEmitting();
   [[nodiscard]] static platform::Image& button(game::PlayHud::Role role);
   /// Memory Flash's start prompt, while it shows.
   [[nodiscard]] static const game::ExtendTextField* startPrompt();
@@ -90,8 +107,8 @@ class PlayView {
   static void setSurvivalLevel(int level);
   /// Empties the hint meter, as a hint does.
   static void spendHint();
-  /// Forgets which item the last hint showed.
-  static void forgetHint();
+  /// Whether `action` makes the level show a hint, pointing at an item.
+  [[nodiscard]] static bool showsHintAfter(const std::function<void()>& action);
 };
 
 }  // namespace support

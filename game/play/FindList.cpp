@@ -1,0 +1,336 @@
+#include "game/play/FindList.h"
+
+#include <algorithm>
+#include <numbers>
+#include <string_view>
+
+#include "game/play/Chance.h"
+#include "game/play/ListSlots.h"
+#include "game/play/WordEntry.h"
+#include "game/runtime/ExtendTextField.h"
+#include "platform/core/Error.h"
+#include "platform/display/Quad.h"
+#include "platform/display/TextureAtlas.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+namespace {
+
+/// What the type text after the first comma of an item's name says it is, by the first test that matches.
+struct TypeRow {
+  std::string_view contains;
+  ItemType type;
+};
+constexpr TypeRow kTypes[] = {
+    {"nm,mul", ItemType::AS_MULTIPLE_ID}, {"nm,coin", ItemType::AS_COIN_ID}, {"nm,logo", ItemType::AS_LOGO_ID},
+    {"nm", ItemType::AS_HO_OBJECT_ID},    {"bg2", ItemType::AS_BG2_ID},      {"bg", ItemType::AS_BG_ID},
+};
+
+ItemType typeOf(const std::string& name) {
+  const auto comma = name.find(',');
+  const std::string typeText = comma == std::string::npos ? name : name.substr(comma + 1);
+  for (const TypeRow& row : kTypes) {
+    if (typeText.find(row.contains) != std::string::npos) return row.type;
+  }
+  return ItemType::NONE;
+}
+
+/// The list area, an invisible rectangle whose x places the slots.
+constexpr double kListWidth = 150, kListHeight = 400, kListX = 100;
+/// Pictures smaller than this take taps a margin round their box.
+constexpr double kSmallPicture = 25, kTouchMargin = 5;
+/// The middle of the play area, about which a mirrored level mirrors its items.
+constexpr double kMirrorAxis = 612;
+
+}  // namespace
+
+void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
+  int id = static_cast<int>(items.size());
+  for (const platform::Xml& entry : itemData.children()) {
+    Item read;
+    read.fileName = entry.requiredAttribute("name");
+    const std::string& name = read.fileName;
+    const double left = entry.requiredNumber("locX");
+    read.x = mirror ? kMirrorAxis + (kMirrorAxis - left) : left;
+    read.y = entry.requiredNumber("locY");
+    read.plural = entry.textAttribute("plural");
+    read.description = entry.textAttribute("description");
+    const ItemType type = typeOf(name);
+    // An entry of no known type lets taps through, like a decoration, so that the ids stay those of the file.
+    read.type = type == ItemType::NONE ? ItemType::AS_BG2_ID : type;
+    if (type == ItemType::AS_MULTIPLE_ID) {
+      std::string word = name.substr(0, name.find('_'));
+      // A member named without its number still has its word before the comma.
+      if (name.find('_') == std::string::npos) word = name.substr(0, name.find(','));
+      read.name = word;
+      items.push_back(std::move(read));
+      auto group = std::ranges::find_if(
+          itemMultiples, [&](const std::vector<int>& members) { return groupWord(members.front()) == word; });
+      if (group == itemMultiples.end()) {
+        itemMultiples.push_back({id});
+      } else {
+        group->push_back(id);
+      }
+    } else {
+      read.name = name.substr(0, name.find(','));
+      items.push_back(std::move(read));
+      if (type == ItemType::AS_COIN_ID) itemCoins.push_back(id);
+      if (type == ItemType::AS_LOGO_ID) itemLogoIdx = id;
+      if (type == ItemType::AS_HO_OBJECT_ID) {
+        itemAsNormal.push_back(id);
+        ++itemCounting;
+      }
+    }
+    ++id;
+  }
+}
+
+void FindList::startReading(const platform::Xml& itemData) {
+  itemsData = itemData;
+  items.clear();
+  itemAsNormal.clear();
+  itemCoins.clear();
+  itemMultiples.clear();
+  itemCounting = 0;
+  itemLogoIdx = -1;
+}
+
+void FindList::markItems() {
+  for (const int id : itemCoins) item(id).isCoin = true;
+  if (itemLogoIdx >= 0) item(itemLogoIdx).isLogo = true;
+  for (const Item& each : items) {
+    HOObjects& one = *each.object;
+    const bool exact = !one.listed && !one.isCoin && !one.isLogo && one.itemType != ItemType::AS_BG2_ID;
+    one.image->hitMap = exact ? pixelHitArea : nullptr;
+    one.image->touchMarginX = !exact && one.image->width() < kSmallPicture ? kTouchMargin : 0;
+    one.image->touchMarginY = !exact && one.image->height() < kSmallPicture ? kTouchMargin : 0;
+  }
+}
+
+void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene) {
+  for (std::size_t id = 0; id < items.size(); ++id) {
+    Item& made = items[id];
+    made.depthBefore = -1;
+    if (!atlas.has(made.fileName)) {
+      throw platform::Error(itemsData.source(), "no picture named \"" + made.fileName + "\" in the scene's atlas");
+    }
+    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), made.name, made.type,
+                                              static_cast<int>(id), made.x, made.y, pixelHitArea);
+    scene.addChild(made.object->display);
+  }
+}
+
+void FindList::list(int id) {
+  listedItemAr->push_back(id);
+  item(id).listed = true;
+}
+
+bool FindList::wasFound(int id) const { return std::ranges::find(*itemFoundAr, id) != itemFoundAr->end(); }
+
+bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
+  const int count = size();
+  const auto typeOf = [&](int id) { return at(id).type; };
+  const auto once = [](const IntList& ids) {
+    return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
+  };
+  // Lists saved from another scene, or from an older list of this one, would point at the wrong things.
+  const bool listsFindables = std::ranges::all_of(*listed, [&](int id) {
+    return id >= 0 && id < count && (typeOf(id) == ItemType::AS_HO_OBJECT_ID || typeOf(id) == ItemType::AS_MULTIPLE_ID);
+  });
+  // Only listed items, coins and the logo can have been found.
+  const bool foundFits = std::ranges::all_of(*found, [&](int id) {
+    return id >= 0 && id < count &&
+           (typeOf(id) == ItemType::AS_COIN_ID || typeOf(id) == ItemType::AS_LOGO_ID ||
+            std::ranges::count(*listed, id) > 0);
+  });
+  if (listed.empty() || !listsFindables || !foundFits || !once(listed) || !once(found)) return false;
+  listedItemAr = listed;
+  itemFoundAr = found;
+  // The saved list says how long the level is, whatever the rules say now.
+  totalItems = static_cast<int>(listed.size());
+  for (const int id : *listedItemAr) {
+    item(id).listed = true;
+    std::erase(itemAsNormal, id);
+  }
+  for (const int id : *itemFoundAr) {
+    HOObjects& restored = item(id);
+    restored.found = true;
+    restored.itemIsFound = true;
+    restored.display->x = kOffStage;
+    if (restored.itemType != ItemType::AS_COIN_ID && restored.itemType != ItemType::AS_LOGO_ID) {
+      --totalItems;
+      ++itemFoundCount;
+    }
+  }
+  return true;
+}
+
+void FindList::placeListArea(platform::Sprite& layer, double y) {
+  listedItemsPlace = std::make_shared<platform::Quad>(kListWidth, kListHeight);
+  listedItemsPlace->centerPivot();
+  listedItemsPlace->setPosition(kListX, y);
+  listedItemsPlace->alpha = 0;
+  listedItemsPlace->touchable = false;
+  layer.addChild(listedItemsPlace);
+}
+
+void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite& layer,
+                          const std::function<void(HOObjects&)>& dress) {
+  for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
+    const int id = listedItemAr[i];
+    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), at(id).name, at(id).type, id, kIconMakeX,
+                                            100 + 70.0 * static_cast<double>(i), nullptr);
+    platform::Sprite& shown = *icon->display;
+    if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);
+    fitInSlot(shown);
+    dress(*icon);
+    layer.addChild(icon->display);
+    icon->display->touchable = false;
+    if (wasFound(id)) icon->itemIsFound = true;
+    itemUIAr.push_back(std::move(icon));
+  }
+}
+
+void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
+  std::vector<int> skipped;
+  for (const int id : *listedItemAr) {
+    if (std::ranges::find(skipped, id) != skipped.end()) continue;
+    const HOObjects& listed = item(id);
+    std::string text = at(id).name;
+    if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
+      if (listed.found) continue;
+      int members = 0;
+      for (const int other : *listedItemAr) {
+        if (item(other).itemType != ItemType::AS_MULTIPLE_ID || groupWord(other) != groupWord(id)) continue;
+        if (item(other).found) continue;
+        ++members;
+        if (other != id) skipped.push_back(other);
+      }
+      const std::string& plural = at(id).plural;
+      text = members == 1 ? text : std::to_string(members) + " " + (plural.empty() ? text + "s" : plural);
+    }
+    if (!at(id).description.empty()) text = at(id).description;
+    text = entryLabel(text);
+    if (mystery) text = mysteryText(text);
+    auto entry = listWord(text, 25);
+    entry->idx = id;
+    entry->setPosition(100, -300);
+    if (wasFound(id)) entry->itemIsFound = true;
+    layer.addChild(entry);
+    itemTextUIAr.push_back(std::move(entry));
+  }
+}
+
+int FindList::entries(bool words) const { return static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size()); }
+
+bool FindList::waiting(int uiIdx, bool words) const {
+  const auto at = static_cast<std::size_t>(uiIdx);
+  return words ? !itemTextUIAr[at]->itemIsFound && !itemTextUIAr[at]->aktif
+               : !itemUIAr[at]->itemIsFound && !itemUIAr[at]->displayed;
+}
+
+void FindList::placeEntry(int uiIdx, int slot, bool words) {
+  if (words) {
+    ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+    entry.setPosition(kSlotX, slotY(slot));
+    entry.aktif = true;
+    entry.placeNumber = slot;
+  } else {
+    HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
+    icon.display->setPosition(kSlotX, slotY(slot));
+    icon.displayed = true;
+    icon.placeNumber = slot;
+  }
+  occupiedPlace[static_cast<std::size_t>(slot)] = true;
+}
+
+void FindList::freeSlot(int placeNumber) {
+  // The modes that show their whole list at once number their entries past the three slots.
+  if (placeNumber >= 0 && placeNumber < MAX_DISPLAYED_ITEMS)
+    occupiedPlace[static_cast<std::size_t>(placeNumber)] = false;
+}
+
+std::optional<FindList::Entry> FindList::entryFor(int id, bool words) const {
+  if (!words) {
+    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+      const HOObjects& icon = *itemUIAr[ui];
+      if (icon.itemIdx == id && !icon.itemIsFound) return Entry{static_cast<int>(ui), icon.displayed};
+    }
+    return std::nullopt;
+  }
+  const bool member = item(id).itemType == ItemType::AS_MULTIPLE_ID;
+  for (std::size_t ui = 0; ui < itemTextUIAr.size(); ++ui) {
+    const ExtendTextField& entry = *itemTextUIAr[ui];
+    if (entry.itemIsFound) continue;
+    if (member && entry.aktif && groupWord(entry.idx) == groupWord(id)) return Entry{static_cast<int>(ui), true};
+    if (!member && entry.idx == id) return Entry{static_cast<int>(ui), entry.aktif};
+  }
+  return std::nullopt;
+}
+
+std::vector<int> FindList::hintCandidates(bool words) const {
+  std::vector<int> candidates;
+  if (!words) {
+    for (const auto& icon : itemUIAr) {
+      if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
+    }
+    return candidates;
+  }
+  for (const auto& entry : itemTextUIAr) {
+    if (!entry->aktif || entry->itemIsFound) continue;
+    if (item(entry->idx).itemType != ItemType::AS_MULTIPLE_ID) {
+      candidates.push_back(entry->idx);
+      continue;
+    }
+    for (const int id : *listedItemAr) {
+      if (!item(id).found && item(id).itemType == ItemType::AS_MULTIPLE_ID && groupWord(id) == groupWord(entry->idx))
+        candidates.push_back(id);
+    }
+  }
+  return candidates;
+}
+
+void FindList::hideCoins(int count, platform::Random& random) {
+  for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
+    const int drawn = drawBetween(random, 0, static_cast<int>(itemCoins.size()) - 1);
+    const int id = itemCoins[static_cast<std::size_t>(drawn)];
+    item(id).display->visible = false;
+    itemFoundAr->push_back(id);
+    itemCoins.erase(itemCoins.begin() + drawn);
+  }
+}
+
+std::optional<std::pair<int, int>> FindList::firstOnShow() const {
+  for (const int id : *listedItemAr) {
+    if (item(id).found) continue;
+    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
+      const HOObjects& icon = *itemUIAr[ui];
+      if (icon.displayed && !icon.itemIsFound) return std::pair{id, static_cast<int>(ui)};
+    }
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+void FindList::kill() {
+  for (const Item& each : items) {
+    if (!each.object) continue;
+    platform::killTweensOf(*each.object->display);
+    each.object->Kill();
+  }
+  for (const auto& icon : itemUIAr) {
+    icon->image->filters.clear();
+    icon->Kill();
+  }
+  for (const auto& entry : itemTextUIAr) entry->removeFromParent();
+  if (listedItemsPlace) listedItemsPlace->removeFromParent();
+  items.clear();
+  itemUIAr.clear();
+  itemTextUIAr.clear();
+  pixelHitArea.reset();
+  itemAsNormal.clear();
+  itemMultiples.clear();
+  itemsData = {};
+}
+
+}  // namespace game

@@ -1,0 +1,191 @@
+#include "game/play/FindPresenter.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "game/play/Chance.h"
+#include "game/play/HOObjects.h"
+#include "game/play/PlayTable.h"
+#include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
+#include "platform/core/Random.h"
+#include "platform/core/Runtime.h"
+#include "platform/display/ParticleSystem.h"
+#include "platform/tween/Tween.h"
+
+namespace game {
+
+using namespace std::chrono_literals;
+namespace {
+
+using platform::Point;
+
+constexpr double kFullTurn = 2 * std::numbers::pi;
+constexpr double kDegree = std::numbers::pi / 180;
+/// The circle of the hint particle ends after two turns.
+constexpr double kCircleEnd = -1.75;
+constexpr int kSwings = 5;
+
+}  // namespace
+
+void FindPresenter::liftToScreen(HOObjects& lifted) {
+  platform::Sprite& shown = *lifted.display;
+  const Point at = shown.parent() ? shown.parent()->localToGlobal(shown.position()) : shown.position();
+  const double zoom = table_.sceneLayer().scaleX;
+  shown.scaleX *= zoom;
+  shown.scaleY *= zoom;
+  screenLayer().addChildAt(lifted.display, windows().indexBelowWindows());
+  shown.setPosition(at);
+}
+
+int FindPresenter::raiseInScene(HOObjects& raised) {
+  platform::Sprite& scene = table_.sceneLayer();
+  const auto index = scene.getChildIndex(*raised.display);
+  const int before = index && *index != scene.numChildren() - 1 ? *index : -1;
+  scene.addChild(raised.display);
+  return before;
+}
+
+void FindPresenter::settleBack(HOObjects& raised, int before, std::function<void()> then) {
+  platform::tween(scope_, *raised.display, 0.3s)
+      .scale(1)
+      .rotation(0)
+      .ease(platform::Ease::Linear)
+      .onComplete([this, &raised, before, then = std::move(then)] {
+        if (before >= 0) table_.sceneLayer().addChildAt(raised.display, before);
+        raised.onTween = false;
+        if (then) then();
+      });
+}
+
+void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
+  platform::Sprite& shown = *popped.display;
+  platform::killTweensOf(shown);
+  platform::tween(scope_, shown, 0.4s)
+      .scaleX(shown.scaleX + 0.4)
+      .scaleY(shown.scaleY + 0.4)
+      .ease(platform::Ease::ElasticOut)
+      .onComplete(std::move(then));
+}
+
+void FindPresenter::sparkle(const HOObjects& found) {
+  const auto& particle = global().psFound;
+  if (!particle) return;
+  const platform::Sprite& shown = *found.display;
+  particle->start();
+  screenLayer().addChildAt(particle, windows().indexBelowWindows());
+  const Point at = shown.parent()->localToGlobal(shown.position());
+  particle->emitterX = at.x;
+  particle->emitterY = at.y;
+  platform::delayedCall(scope_, 0.5s, [particle] { particle->pause(); });
+}
+
+void FindPresenter::fly(HOObjects& flying, const std::array<Point, 4>& curve, double seconds, Point scale, double turn,
+                        std::function<void()> landed) {
+  platform::Sprite& shown = *flying.display;
+  platform::killTweensOf(shown);
+  flying.path.setFollower(flying.display);
+  flying.path.init(curve);
+  flying.path.start(
+      seconds, platform::Ease::Linear, [this] { return table_.stillPlaying(); }, std::move(landed));
+  platform::tween(scope_, shown, platform::Seconds(seconds))
+      .scaleX(scale.x)
+      .scaleY(scale.y)
+      .rotation(shown.rotation + turn)
+      .ease(platform::Ease::Linear);
+}
+
+void FindPresenter::vanish(HOObjects& item, std::function<void()> gone) {
+  platform::tween(scope_, *item.display, 0.4s)
+      .scale(1.5)
+      .ease(platform::Ease::ElasticOut)
+      .onComplete([this, &item, gone = std::move(gone)] {
+        platform::tween(scope_, *item.display, 0.5s).scale(0).onComplete(gone);
+      });
+}
+
+void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, *member.display, 0.7s).scale(0); }
+
+bool FindPresenter::pointAt(const HOObjects& revealed) {
+  const auto& particle = global().ps;
+  if (!particle) return false;
+  particle->start();
+  particle->emitterX = HINT_X;
+  particle->emitterY = HINT_Y;
+  const platform::Sprite& shown = *revealed.display;
+  const Point at = table_.sceneLayer().localToGlobal(shown.position());
+  radiusX = shown.width();
+  radiusY = shown.height();
+  centerX = at.x;
+  centerY = at.y;
+  hintPath_ = std::make_unique<BezierPath>();
+  hintPath_->setFollower(particle);
+  hintPath_->init({Point{HINT_X, HINT_Y},
+                   {HINT_X, HINT_Y - drawBetween(random_, -100, 300)},
+                   {at.x - drawBetween(random_, 200, 400), at.y + radiusY},
+                   {at.x, at.y + radiusY}});
+  const double distance = std::hypot(at.x - HINT_X, at.y - HINT_Y);
+  hintPath_->startPS(
+      0.003 * distance, platform::Ease::Linear, [this] { return table_.stillPlaying(); },
+      [this] { platform::runtime().enterFrame.connect(circleScope_, [this] { tweenCircle(); }); });
+  return true;
+}
+
+void FindPresenter::tweenCircle() {
+  if (table_.paused()) return;
+  const auto& particle = global().ps;
+  currentAngle -= angleStep;
+  particle->emitterX = centerX + std::cos(currentAngle * kFullTurn) * radiusX;
+  particle->emitterY = centerY + std::sin(currentAngle * kFullTurn) * radiusY;
+  if (currentAngle < kCircleEnd) stopHintCircle();
+}
+
+void FindPresenter::stopHintCircle() {
+  if (global().ps) global().ps->pause();
+  circleScope_.clear();
+  currentAngle = 0.25;
+}
+
+void FindPresenter::tweenRevealedItem(HOObjects& wobbled) {
+  platform::tween(scope_, *wobbled.display, 0.3s).scale(0.8).ease(platform::Ease::Linear).onComplete([this, &wobbled] {
+    platform::Sprite* parent = wobbled.display->parent();
+    revealedDisplayIdx = parent ? parent->getChildIndex(*wobbled.display).value_or(0) : 0;
+    if (parent) parent->addChild(wobbled.display);
+    platform::tween(scope_, *wobbled.display, 0.6s).scale(1.4).ease(platform::Ease::ExpoOut);
+    platform::tween(scope_, *wobbled.display, 0.3s)
+        .rotation(-20 * kDegree)
+        .ease(platform::Ease::Linear)
+        .onComplete([this, &wobbled] { tweenRotation(wobbled, 0); });
+  });
+}
+
+void FindPresenter::tweenRotation(HOObjects& wobbled, int count) {
+  if (count <= kSwings) {
+    platform::tween(scope_, *wobbled.display, 0.3s)
+        .rotation(20 * kDegree)
+        .ease(platform::Ease::Linear)
+        .onComplete([this, count, &wobbled] {
+          platform::tween(scope_, *wobbled.display, 0.3s)
+              .rotation(-20 * kDegree)
+              .ease(platform::Ease::Linear)
+              .onComplete([this, count, &wobbled] { tweenRotation(wobbled, count + 1); });
+        });
+    return;
+  }
+  platform::tween(scope_, *wobbled.display, 0.3s)
+      .scale(1)
+      .rotation(0)
+      .ease(platform::Ease::Linear)
+      .onComplete([this, &wobbled] {
+        if (platform::Sprite* parent = wobbled.display->parent())
+          parent->addChildAt(wobbled.display, revealedDisplayIdx);
+      });
+}
+
+void FindPresenter::kill() {
+  stopHintCircle();
+  scope_.clear();
+  if (hintPath_) hintPath_->kill();
+}
+
+}  // namespace game

@@ -1,0 +1,258 @@
+#include "game/play/LevelChoice.h"
+
+#include <algorithm>
+#include <exception>
+
+#include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/runtime/AssetSource.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "platform/core/Error.h"
+#include "platform/core/Text.h"
+
+namespace game {
+namespace {
+
+constexpr int kTrainingLists = 45;
+
+SceneFiles filesOf(int number, char set) {
+  const std::string scene = "HO" + std::to_string(number);
+  return {scene + "_" + set, scene + "_data_" + set, scene + "_BG"};
+}
+
+/// The training list: sets A and B of the first fifteen scenes in turn, then their sets C.
+SceneFiles trainingFiles(int entry) {
+  const int i = entry + 1;
+  SceneFiles files = i <= 30 ? filesOf((i + 1) / 2, i % 2 == 1 ? 'A' : 'B') : filesOf(i - 30, 'C');
+  files.pictureExtension = ".ean";
+  return files;
+}
+
+/// The saved game's own progress record, for the mode in play.
+ModeProgress* savedProgress() {
+  const auto mode = playContext().saveMode();
+  return mode ? &currentPlayer().progress(*mode) : nullptr;
+}
+
+void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
+  if (const auto at = text.find(from); at != std::string::npos) text.replace(at, from.size(), to);
+}
+
+}  // namespace
+
+const std::array<std::string_view, 30> kSceneNames = {
+    "Gate",
+    "Mansion Front",
+    "Living Room",
+    "Bedroom",
+    "Basement",
+    "Attic",
+    "Child Bedroom",
+    "Bathroom",
+    "Cabin Front",
+    "Cabin",
+    "Graveyard",
+    "Jungle",
+    "Treehouse Front",
+    "Treehouse Inside",
+    "Treehouse Outside",
+    "Farm House",
+    "Pumpkin_Farm",
+    "Windmill",
+    "Ghost_House",
+    "Inside_Ghost_House",
+    "Town_Gate",
+    "Ruins",
+    "Tree",
+    "Waterfall",
+    "Gate",
+    "Townsquare",
+    "Treasure_Room",
+    "Beach",
+    "Ship",
+    "Undersea",
+};
+
+SceneFiles LevelChoice::files() const {
+  return playContext().gameMode == GameMode::DEBUG_MODE ? trainingFiles(play_.selectedPack)
+                                                        : filesOf(play_.selectedPack + 1, "ABC"[play_.gameSet - 1]);
+}
+
+void LevelChoice::checkSceneFiles(int scene) const {
+  const bool training = playContext().gameMode == GameMode::DEBUG_MODE;
+  const int count = training ? kTrainingLists : kSceneCount;
+  if (scene < 0 || scene >= count)
+    throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
+  const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[play_.gameSet - 1]);
+  const std::string folder = global().graphicsPath;
+  for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
+                                  files.background + ".jpg"}) {
+    if (!global().assetSource->has(folder + file))
+      throw platform::Error(folder + file, "this scene is not in the game");
+  }
+}
+
+void LevelChoice::resolveCampaignLevel() {
+  TGlobalClass& context = playContext();
+  platform::Xml& table = context.arcadeMode ? play_.arcadeXML : play_.storyXML;
+  const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
+  const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
+  if (!table) table = platform::Xml::load(source);
+  const auto rows = table.children("level");
+  if (level < 1 || level > static_cast<int>(rows.size())) {
+    throw platform::Error(source, "has no row for level " + std::to_string(level));
+  }
+  const platform::Xml& row = rows[static_cast<std::size_t>(level - 1)];
+  const std::string pack = platform::trim(row.child("pack").text());
+  int number = 0;
+  try {
+    number = std::stoi(pack);
+  } catch (const std::exception&) {
+    row.fail("the scene number \"" + pack + "\" is not a number");
+  }
+  if (number < 1 || number > kSceneCount) row.fail("the scene number " + pack + " is not one of the 30 scenes");
+  const std::string code = platform::trim(row.child("HOmode").text());
+  if (!context.applyLevelCode(code) || context.gameMode == GameMode::MATCH3_MODE) {
+    row.fail("\"" + code + "\" is not the code of a hidden-object level");
+  }
+  play_.selectedPack = number - 1;
+  play_.gameSet = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
+  if (context.gameMode == GameMode::SPECIAL_MODE) play_.gameSet = 3;
+  context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
+}
+
+bool LevelChoice::prepare() {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  TSaveGame& saves = saveData();
+  if (context.inCampaign() && !context.fromMainMenu) context.MirrorMode = context.MagicLensMode = false;
+  context.fromMainMenu = false;
+  const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
+  if (context.newGame) {
+    play_.currentLevelSurvival = 1;
+    if (context.arcadeMode) {
+      context.currentLevelArcade = 1;
+      player.match3Arcade.level = 0;
+      player.match3Arcade.started = false;
+      saveNewGame_ = true;
+    }
+    if (context.storyMode) {
+      context.currentLevelStory = 1;
+      player.match3Story.level = 0;
+      player.match3Story.started = false;
+      saveNewGame_ = true;
+    }
+    play_.selectedPack = survival ? RandomRange(0, kSceneCount - 1) : 0;
+    scoreManager().setScore(0);
+    play_.hints_.setReady(true);
+  }
+  if (context.loadGame) {
+    if (context.arcadeMode) context.currentLevelArcade = player.arcade.currentLevel;
+    if (context.storyMode) context.currentLevelStory = player.story.currentLevel;
+  }
+  if (context.inCampaign()) {
+    resolveCampaignLevel();
+  } else {
+    if (context.loadGame) context.gameDifficulty = saves.loadGameDifficulty();
+    const bool hard = context.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
+    play_.gameSet = context.gameMode == GameMode::SPECIAL_MODE ? 3 : hard ? 2 : 1;
+  }
+  if (!context.inCampaign() && context.loadGame) {
+    context.HOMode = saves.loadHOMode();
+    play_.selectedPack = saves.loadSelectedPack();
+    context.bonusLevel = saves.loadBonusLevel();
+    context.setMaxItems();
+    if (skipFinishedLevel()) return false;
+    context.unusedItemAr = player.unusedItemAr;
+    context.unusedItemArClassic = player.classic.unusedItemAr;
+    context.unusedItemArMirror = player.mirror.unusedItemAr;
+    context.unusedItemArMagicLens = player.magicLens.unusedItemAr;
+    context.unusedItemArNegative = player.negative.unusedItemAr;
+    context.unusedItemArHalfBaked = player.halfBaked.unusedItemAr;
+    context.unusedItemArNight = player.night.unusedItemAr;
+    context.unusedItemArMystery = player.mystery.unusedItemAr;
+  }
+  if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
+  checkSceneFiles(play_.selectedPack);
+  context.setMaxItems();
+  const double recoverTime = context.getHintRecoverTime();
+  play_.totalTime = context.getGameDuration();
+  play_.gameDuration = play_.totalTime;
+  play_.hints_.fill(recoverTime, recoverTime);
+  if (context.loadGame) {
+    scoreManager().setScore(saves.loadScore());
+    const bool levelDone =
+        (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
+    if (!levelDone) {
+      play_.gameDuration = saves.loadGameDuration();
+      play_.hints_.fill(recoverTime, saves.loadHintTimer());
+      context.bonusLevel = context.inCampaign() ? saves.loadBonusLevel() : context.bonusLevel;
+    }
+    play_.hints_.setReady(play_.hints_.hintTimer() >= recoverTime);
+    play_.currentLevelSurvival = player.survival.currentLevel;
+  }
+  if (context.gameMode == GameMode::EXPRESS_MODE) play_.hints_.drain();
+  play_.bonusLevel = context.bonusLevel;
+  return true;
+}
+
+bool LevelChoice::skipFinishedLevel() {
+  TGlobalClass& context = playContext();
+  const IntList listed = saveData().loadListedItems();
+  const IntList found = saveData().loadFoundItems();
+  const bool finished =
+      !listed.empty() && std::ranges::all_of(*listed, [&](int id) { return std::ranges::count(*found, id) > 0; });
+  if (!finished) return false;
+  ModeProgress* progress = savedProgress();
+  const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
+  int next = play_.selectedPack + 1;
+  if (next >= kSceneCount) {
+    // Past the last scene a finished game is over, as finishing that scene would have ended it; Survival goes on
+    // elsewhere, as its level end does.
+    if (!survival) return false;
+    do next = RandomRange(0, kSceneCount - 1);
+    while (next == play_.selectedPack);
+  }
+  checkSceneFiles(next);
+  if (!survival) progress->bonusLevel = false;
+  // Survival counts its levels, and the finished one is saved under its own number.
+  if (survival) ++progress->currentLevel;
+  progress->selectedPack = next;
+  progress->itemFoundAr->clear();
+  progress->listedItemAr->clear();
+  freshLevel_ = true;
+  return true;
+}
+
+void LevelChoice::setLoadingText() const {
+  const TGlobalClass& context = playContext();
+  std::string first;
+  int level = play_.selectedPack + 1;
+  if (context.arcadeMode) {
+    first = "Level XX - Hidden Object ARCADE MODE";
+    level = context.currentLevelArcade;
+  } else if (context.storyMode) {
+    first = "Level XX - Hidden Object STORY MODE";
+    level = context.currentLevelStory;
+  } else if (context.gameMode == GameMode::SURVIVAL_MODE) {
+    first = "Level XX - Hidden Object GG MODE";
+    level = play_.currentLevelSurvival;
+    replaceFirst(first, "GG", context.getGameModeName());
+  } else if (play_.selectedPack < kSceneCount) {
+    first = "Level XX - Hidden Object GMC MODE";
+    replaceFirst(first, "GMC", context.getGameModeName());
+  } else {
+    return;
+  }
+  replaceFirst(first, "XX", std::to_string(level));
+  const int scene = context.gameMode == GameMode::DEBUG_MODE
+                        ? (play_.selectedPack < 30 ? play_.selectedPack / 2 : play_.selectedPack - 30)
+                        : play_.selectedPack;
+  global()._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
+}
+
+}  // namespace game

@@ -1,0 +1,85 @@
+#include "game/play/LevelOpening.h"
+
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/play/GameScreen.h"
+#include "game/play/HOClassClassic.h"
+#include "game/play/HOClassMemory.h"
+#include "game/runtime/Global.h"
+#include "game/windows/TWindowDisplay.h"
+
+namespace game {
+TWindowState LevelOpening::helpPage() const {
+  const TGlobalClass& context = playContext();
+  const bool level11 = context.storyMode && context.currentLevelStory == 11;
+  const GameMode mode = context.gameMode;
+  if (mode == GameMode::CLASSIC_MODE && context.bonusLevel)
+    return level11 ? TWindowState::NONE : TWindowState::BONUS_HELP;
+  if (context.HOMode == FindMode::WORDANAGRAM_MODE) return TWindowState::WORDANAGRAM_HELP;
+  if (mode == GameMode::MEMORY_MODE) return TWindowState::MEMORY_HELP;
+  if (mode == GameMode::SPECIAL_MODE) return TWindowState::SPECIAL_HELP;
+  if (mode == GameMode::EXPRESS_MODE) return TWindowState::EXPRESS_HELP;
+  if (mode == GameMode::CLASSIC_MODE) {
+    switch (context.HOMode) {
+      case FindMode::PICTURE_MODE:
+        return TWindowState::CLASSIC_HELP;
+      case FindMode::SILHOUETTE_MODE:
+        return TWindowState::SILHOUETTE_HELP;
+      case FindMode::WORD_MODE:
+        return TWindowState::WORD_HELP;
+      case FindMode::NEGATIVE_MODE:
+        return TWindowState::NEGATIVE_HELP;
+      case FindMode::MIRROR_MODE:
+        return level11 ? TWindowState::NONE : TWindowState::MIRRORED_HELP;
+      case FindMode::MAGICLENS_MODE:
+        return TWindowState::MAGICLENS_HELP;
+      default:
+        return TWindowState::NONE;
+    }
+  }
+  if (mode == GameMode::MEMORYFLASH_MODE) return TWindowState::MEMORYFLASH_HELP;
+  return TWindowState::NONE;
+}
+
+void LevelOpening::openFirstWindow() {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  const auto startMemorizing = [this, &context] {
+    play_.onMemorize = true;
+    play_.memorizeDuration = 3.0 * context.maxItems;
+    play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
+  };
+  if (play_._HOClass->list().totalItems <= 0) {
+    play_._HOClass->onLevelComplete();
+  } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.gameDuration > 0 &&
+             context.bonusLevel) {
+    play_.openWindow(TWindowState::BONUS_LEVEL);
+  } else if (!context.inCampaign() && context.gameMode == GameMode::MEMORY_MODE) {
+    startMemorizing();
+  }
+  if (player.showHelp.empty()) player.showHelp = std::vector<bool>(kHelpFlagCount);
+  if (context.inCampaign() && play_._HOClass->list().totalItems > 0) {
+    const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
+    if (level == 2) {
+      play_.openWindow(TWindowState::ZOOM_HELP);
+    } else if (level == 3) {
+      play_.openWindow(TWindowState::HINT_HELP);
+    } else if (const TWindowState page = helpPage(); page != TWindowState::NONE) {
+      const bool closedLast = page == play_.lastHelpShown;
+      if (page == TWindowState::MEMORY_HELP && closedLast) {
+        startMemorizing();
+      } else if (page == TWindowState::MEMORY_HELP) {
+        play_.memoryEngine()->moveDisplayItems();
+        play_.openWindow(page);
+      } else if (!closedLast) {
+        play_.openWindow(page);
+      }
+    }
+  }
+  if (context.storyMode && context.currentLevelStory == 11) {
+    play_.tutoring = true;
+    windows().startDialog();
+  }
+}
+
+}  // namespace game

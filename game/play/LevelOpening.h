@@ -1,0 +1,23 @@
+// The windows that a hidden-object level opens with: the summary of a level found whole already, the bonus window,
+// Memory's memorising, the lessons of a campaign's second and third levels, the help page of the mode unless it was
+// the last one closed, and the journal lesson of story level 11.
+#pragma once
+
+namespace game {
+
+class GameScreen;
+enum class TWindowState : unsigned;
+
+class LevelOpening {
+ public:
+  explicit LevelOpening(GameScreen& play) : play_(play) {}
+
+  void openFirstWindow();
+  /// The help page of the level's mode, or NONE.
+  [[nodiscard]] TWindowState helpPage() const;
+
+ private:
+  GameScreen& play_;
+};
+
+}  // namespace game
