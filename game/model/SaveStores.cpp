@@ -27,6 +27,8 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 /// No stored count, score or level is negative, and none comes near the end of the integers, which a few rewards
 /// added to it would pass.
 constexpr int kMostStored = 999'999'999;
+/// No level's clock or hint meter comes near a day, and the time bonus, 20 points a second left, must stay a count.
+constexpr double kMostSeconds = 86'400;
 
 std::optional<int> wholeNumber(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
@@ -43,9 +45,9 @@ std::optional<bool> flag(const Value& value) {
   return value.asBool();
 }
 
-std::optional<double> realNumber(const Value& value) {
+std::optional<double> seconds(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
-  return value.asNumber();
+  return std::clamp(value.asNumber(), -kMostSeconds, kMostSeconds);
 }
 
 std::optional<int> count(const Value& value) {
@@ -169,7 +171,7 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
       Overloaded{
           [&](bool* target) { return take(*target, stored, flag); },
           [&](int* target) { return take(*target, stored, count); },
-          [&](double* target) { return take(*target, stored, realNumber); },
+          [&](double* target) { return take(*target, stored, seconds); },
           [&](std::string* target) { return take(*target, stored, name); },
           [&](FindMode* target) { return take(*target, stored, id<FindMode>); },
           [&](Difficulty* target) { return take(*target, stored, id<Difficulty>); },

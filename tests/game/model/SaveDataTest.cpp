@@ -118,7 +118,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
       {"playerName", R"(["Ann", 7, null, "Dee"])", R"(["Ann","","","Dee",""])"},
       {"usedSlot", R"([true, 1, false, "true", true, true])", "[true,false,false,false,true]"},
       {"listedItemArArcade", R"([[1, 2], [1, "a"], 7, [], [4.5]])", "[[1,2],[],[],[],[]]"},
-      {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,1e+300]"},
+      {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,86400]"},
       {"HOModeMirror", R"([31, 32.5, 99999999999, [], 33])", "[31,0,0,0,33]"},
       {"starEarned", R"([5, -3, "9", false, 2147483647])", "[5,0,0,0,999999999]"},
       {"targetFulfilled", R"([[true, false, true], [1], "x", [], [false]])", "[[true,false,true],[],[],[],[false]]"},
