@@ -233,6 +233,7 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
     }
     platform::logError(store->file().string() + ": set aside, going on from what could be read");
     store->setAside(entries, false);
+    readInPart_ = true;
   }
   if (!main_.has(kLastPlayerKey)) return false;
   Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
@@ -242,6 +243,10 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
 }
 
 bool SaveStores::broughtBack() const { return main_.wentBackToLastGoodCopy() || second_.wentBackToLastGoodCopy(); }
+
+bool SaveStores::readInPart() const {
+  return readInPart_ || main_.openedEmptyForDamage() || second_.openedEmptyForDamage();
+}
 
 std::filesystem::path SaveStores::folder() const { return main_.file().parent_path(); }
 

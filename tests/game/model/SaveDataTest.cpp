@@ -179,6 +179,35 @@ TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
   }
 }
 
+// Without a last good copy to stand in, a store that could not be read whole leaves profiles at their defaults: the
+// player is told, with the folder where the store is kept aside, as for a copy brought back.
+TEST_F(SaveData, MendAStoreReadOnlyInPartWithNoCopyToStandInIsTold) {
+  struct Layout {
+    const char* name;
+    std::function<void(const std::filesystem::path& store)> damage;
+  };
+  const Layout layouts[] = {
+      {"wrong shapes",
+       [](const std::filesystem::path& store) {
+         edit(store, [](Value& entries) { entries.set("usedSlot", Value::Map()); });
+       }},
+      {"cut short", [](const std::filesystem::path& store) { std::filesystem::resize_file(store, 20); }},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    restart([](const std::filesystem::path& stores) { std::filesystem::remove_all(stores); });
+    fillAllAndSave();
+    restart([&](const std::filesystem::path& stores) {
+      std::filesystem::remove(stores / "Hollowmere2.json.previous");
+      layout.damage(stores / "Hollowmere2.json");
+    });
+    const std::filesystem::path stores = app.storageFolder() / "stores";
+    EXPECT_TRUE(std::filesystem::exists(stores / "Hollowmere2.json.damaged-1"));
+    EXPECT_THAT(data().toldSoFar(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("no good copy"),
+                                                                        testing::HasSubstr(stores.string()))));
+  }
+}
+
 // Values that no play makes: a star count at the end of the integers, which the next level's star would turn
 // negative, a score below nothing, and names of a million letters or of what the profile window never takes.
 TEST_F(SaveData, HostileValuesAreKeptToWhatPlayMakes) {
