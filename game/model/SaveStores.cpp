@@ -27,6 +27,8 @@ Overloaded(Ts...) -> Overloaded<Ts...>;
 /// No stored count, score or level is negative, and none comes near the end of the integers, which a few rewards
 /// added to it would pass.
 constexpr int kMostStored = 999'999'999;
+/// No level's clock or hint meter comes near a day, and the time bonus, 20 points a second left, must stay a count.
+constexpr double kMostSeconds = 86'400;
 
 std::optional<int> wholeNumber(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
@@ -43,9 +45,9 @@ std::optional<bool> flag(const Value& value) {
   return value.asBool();
 }
 
-std::optional<double> realNumber(const Value& value) {
+std::optional<double> seconds(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
-  return value.asNumber();
+  return std::clamp(value.asNumber(), -kMostSeconds, kMostSeconds);
 }
 
 std::optional<int> count(const Value& value) {
@@ -169,7 +171,7 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
       Overloaded{
           [&](bool* target) { return take(*target, stored, flag); },
           [&](int* target) { return take(*target, stored, count); },
-          [&](double* target) { return take(*target, stored, realNumber); },
+          [&](double* target) { return take(*target, stored, seconds); },
           [&](std::string* target) { return take(*target, stored, name); },
           [&](FindMode* target) { return take(*target, stored, id<FindMode>); },
           [&](Difficulty* target) { return take(*target, stored, id<Difficulty>); },
@@ -231,6 +233,7 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
     }
     platform::logError(store->file().string() + ": set aside, going on from what could be read");
     store->setAside(entries, false);
+    readInPart_ = true;
   }
   if (!main_.has(kLastPlayerKey)) return false;
   Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
@@ -240,6 +243,10 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
 }
 
 bool SaveStores::broughtBack() const { return main_.wentBackToLastGoodCopy() || second_.wentBackToLastGoodCopy(); }
+
+bool SaveStores::readInPart() const {
+  return readInPart_ || main_.openedEmptyForDamage() || second_.openedEmptyForDamage();
+}
 
 std::filesystem::path SaveStores::folder() const { return main_.file().parent_path(); }
 

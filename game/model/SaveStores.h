@@ -26,6 +26,8 @@ class SaveStores {
   bool load(SaveSlots& slots, int& lastPlayer);
   /// Whether a store went back to its last good copy as it opened or loaded.
   [[nodiscard]] bool broughtBack() const;
+  /// Whether a store could not be read whole and had no last good copy that could stand in.
+  [[nodiscard]] bool readInPart() const;
   [[nodiscard]] std::filesystem::path folder() const;
 
   /// Changes reach the device with the next flush.
@@ -41,6 +43,7 @@ class SaveStores {
 
   platform::Store& main_;
   platform::Store& second_;
+  bool readInPart_ = false;
 };
 
 }  // namespace game

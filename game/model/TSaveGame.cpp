@@ -52,6 +52,7 @@ void TSaveGame::loadAll() {
   platform::trace("LOAD EVERYTHING BACK TO ALL SAVE GAME VAR");
   const bool loaded = stores_->load(slots, lastPlayer);
   if (stores_->broughtBack()) tell(News::BroughtBack);
+  if (stores_->readInPart()) tell(News::ReadInPart);
   if (!loaded) {
     platform::trace("NOTHING WAS LOADED");
     return;
@@ -225,14 +226,24 @@ void TSaveGame::flush() {
 }
 
 void TSaveGame::tell(News news) {
-  bool& told = news == News::SaveFailed ? toldFailure_ : toldBroughtBack_;
+  bool& told = news == News::SaveFailed ? toldFailure_ : news == News::BroughtBack ? toldBroughtBack_ : toldReadInPart_;
   if (std::exchange(told, true)) return;
   const std::string folder = stores_->folder().string();
-  toldSoFar_.push_back(news == News::SaveFailed
-                           ? "Your progress could not be saved in " + folder +
-                                 ". Play goes on, and each save tries again."
-                           : "The latest save in " + folder +
-                                 " could not be read. Your profiles were brought back from their last good copy.");
+  switch (news) {
+    case News::SaveFailed:
+      toldSoFar_.push_back("Your progress could not be saved in " + folder +
+                           ". Play goes on, and each save tries again.");
+      break;
+    case News::BroughtBack:
+      toldSoFar_.push_back("The latest save in " + folder +
+                           " could not be read. Your profiles were brought back from their last good copy.");
+      break;
+    case News::ReadInPart:
+      toldSoFar_.push_back("The latest save in " + folder +
+                           " could not be read whole, and there was no good copy of it. It is kept there, set aside, "
+                           "and play goes on from what could be read.");
+      break;
+  }
   this->told.emit(toldSoFar_.back());
 }
 

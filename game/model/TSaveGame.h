@@ -109,13 +109,14 @@ class TSaveGame {
   int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
 
   /// What the player is to be told of the saves, in plain words with the saves' folder: once in a run that a save
-  /// failed, and once that profiles were brought back from their last good copy.
+  /// failed, once that profiles were brought back from their last good copy, and once that a store could be read only
+  /// in part, with no copy to stand in.
   platform::Signal<const std::string&> told;
   /// Everything told so far in this run, for a notice that comes up later than the news.
   [[nodiscard]] const std::vector<std::string>& toldSoFar() const { return toldSoFar_; }
 
  private:
-  enum class News { SaveFailed, BroughtBack };
+  enum class News { SaveFailed, BroughtBack, ReadInPart };
   void tell(News news);
 
   /// Which games a getter may answer from: the clocks pass over the campaigns' memory levels, which keep none.
@@ -134,6 +135,7 @@ class TSaveGame {
   bool heldFlush_ = false;
   bool toldFailure_ = false;
   bool toldBroughtBack_ = false;
+  bool toldReadInPart_ = false;
 };
 
 [[nodiscard]] TSaveGame& saveData();

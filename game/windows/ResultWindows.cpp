@@ -228,6 +228,12 @@ void showArcadeDone(TWindowDisplay& windows) {
   panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   if (!currentPlayer().survivalUnlock) playContext().survivalJustUnlocked = true;
   MainMenuScreen::setStarted(false);
+  // The campaign's end is saved as the window shows it, whichever way its last level ended: leaving a finished board
+  // saves nothing, and a crash here would bring that board back to be played again.
+  TPlayer& player = currentPlayer();
+  player.arcade.score = scoreManager().totalScore;
+  player.match3Arcade.started = false;
+  saveData().save();
 }
 
 constexpr WindowRow kWindows[] = {

@@ -144,6 +144,8 @@ Store::Store(std::filesystem::path file, Disk& disk) : file_(std::move(file)), d
     entries_ = std::move(*lastGood);
     pending_ = true;
     fromLastGood_ = true;
+  } else {
+    emptyForDamage_ = std::ranges::find(damaged_, file_) != damaged_.end();
   }
   try {
     setDamagedFilesAside();

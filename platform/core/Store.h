@@ -54,6 +54,8 @@ class Store {
   void setAside(Value entries, bool fromLastGoodCopy);
   /// Whether the store went back to its last good copy when it opened, its own file being damaged or gone.
   [[nodiscard]] bool wentBackToLastGoodCopy() const { return fromLastGood_; }
+  /// Whether its own file was damaged when it opened and no last good copy could stand in: it opened empty.
+  [[nodiscard]] bool openedEmptyForDamage() const { return emptyForDamage_; }
   [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
  private:
@@ -79,6 +81,7 @@ class Store {
   bool pending_ = false;
   bool closed_ = false;
   bool fromLastGood_ = false;
+  bool emptyForDamage_ = false;
   std::vector<std::filesystem::path> damaged_;
 };
 

@@ -254,6 +254,32 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   shoot("match3-arcade-complete-all");
 }
 
+// The window that closes the arcade is the last summary the player sees of it: a crash under it must not bring the last
+// board back to be played again, nor lose the score it shows.
+TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
+  currentPlayer().arcade.started = true;
+  saveData().save();
+  openArcade(300);
+  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  reopen(*global()._match3Arcade);
+  robot.press("START");
+  for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
+  }
+  ASSERT_EQ(board().phase(), Match3Board::Phase::Won);
+  game.wait(2.5s);
+  ASSERT_EQ(layer().activeState, TWindowState::ARCADE_COMPLETE_ALL);
+  const int shown = scoreManager().totalScore;
+  ASSERT_GT(shown, 0);
+
+  game.crashAndRestart();
+  const TPlayer& player = currentPlayer();
+  EXPECT_FALSE(player.arcade.started) << "the campaign is over, not to be continued at its last board";
+  EXPECT_FALSE(player.match3Arcade.started);
+  EXPECT_EQ(player.arcade.score, shown);
+  EXPECT_TRUE(player.unlocked[static_cast<int>(AchievementId::GAME_COMPLETED)]);
+}
+
 TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   openArcade(5);
   currentPlayer().match3Arcade.totalMoveLeft = 1;

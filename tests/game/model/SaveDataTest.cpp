@@ -118,7 +118,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
       {"playerName", R"(["Ann", 7, null, "Dee"])", R"(["Ann","","","Dee",""])"},
       {"usedSlot", R"([true, 1, false, "true", true, true])", "[true,false,false,false,true]"},
       {"listedItemArArcade", R"([[1, 2], [1, "a"], 7, [], [4.5]])", "[[1,2],[],[],[],[]]"},
-      {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,1e+300]"},
+      {"hintTimerStory", R"([1.5, -2, "3", null, 1e300])", "[1.5,-2,0,0,86400]"},
       {"HOModeMirror", R"([31, 32.5, 99999999999, [], 33])", "[31,0,0,0,33]"},
       {"starEarned", R"([5, -3, "9", false, 2147483647])", "[5,0,0,0,999999999]"},
       {"targetFulfilled", R"([[true, false, true], [1], "x", [], [false]])", "[[true,false,true],[],[],[],[false]]"},
@@ -176,6 +176,35 @@ TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
     restart();
     for (int profile = 0; profile < kSlotCount; ++profile)
       EXPECT_EQ(data().slots[profile].player.name, expected[profile].player.name) << "after save " << save + 1;
+  }
+}
+
+// Without a last good copy to stand in, a store that could not be read whole leaves profiles at their defaults: the
+// player is told, with the folder where the store is kept aside, as for a copy brought back.
+TEST_F(SaveData, MendAStoreReadOnlyInPartWithNoCopyToStandInIsTold) {
+  struct Layout {
+    const char* name;
+    std::function<void(const std::filesystem::path& store)> damage;
+  };
+  const Layout layouts[] = {
+      {"wrong shapes",
+       [](const std::filesystem::path& store) {
+         edit(store, [](Value& entries) { entries.set("usedSlot", Value::Map()); });
+       }},
+      {"cut short", [](const std::filesystem::path& store) { std::filesystem::resize_file(store, 20); }},
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    restart([](const std::filesystem::path& stores) { std::filesystem::remove_all(stores); });
+    fillAllAndSave();
+    restart([&](const std::filesystem::path& stores) {
+      std::filesystem::remove(stores / "Hollowmere2.json.previous");
+      layout.damage(stores / "Hollowmere2.json");
+    });
+    const std::filesystem::path stores = app.storageFolder() / "stores";
+    EXPECT_TRUE(std::filesystem::exists(stores / "Hollowmere2.json.damaged-1"));
+    EXPECT_THAT(data().toldSoFar(), testing::ElementsAre(testing::AllOf(testing::HasSubstr("no good copy"),
+                                                                        testing::HasSubstr(stores.string()))));
   }
 }
 

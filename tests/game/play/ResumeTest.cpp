@@ -3,6 +3,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/core/Store.h"
 
 namespace game {
 namespace {
@@ -113,6 +114,22 @@ TEST_F(PlayTest, MendANewCampaignStoppedAtItsFirstSaveGoesOnWithTheLevelsWholeCl
     game->wait(0.5s);
     EXPECT_FALSE(PlayView::over()) << arcade;
   }
+}
+
+// A clock that no level has, put into the store by hand: the time bonus at the level's end, 20 points for each second
+// left, must still be a score.
+TEST_F(PlayTest, AContinuedLevelWithAClockOfNoLevelEndsWithAScore) {
+  scenes.addPlainScene(16);
+  startCampaign(true);
+  platform::Store& saves = platform::store("Hollowmere2");
+  saves.set("gameDurationArcade", platform::Value::List{1e300, 1e300, 1e300, 1e300, 1e300});
+  ASSERT_TRUE(saves.flush());
+  game->crashAndRestart();
+  continueCampaign(true);
+  finishLevel();
+  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_GT(play().bonusScore, 0);
+  EXPECT_GT(scoreManager().totalScore, 0);
 }
 
 }  // namespace
