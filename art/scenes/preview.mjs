@@ -87,5 +87,10 @@ for (const { name } of entries) counts[kindOf(name)] = (counts[kindOf(name)] ?? 
 console.log(`${out}: ${JSON.stringify(counts)} in ${((performance.now() - started) / 1000).toFixed(1)} s`);
 fs.writeFileSync(
   out.replace(/\.png$/, '.txt'),
-  entries.map((e) => `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}`).join('\n') + '\n',
+  entries
+    .map(
+      (e) =>
+        `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}\t${e.blend?.toFixed(2) ?? ''}`,
+    )
+    .join('\n') + '\n',
 );

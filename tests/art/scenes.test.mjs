@@ -7,7 +7,18 @@ import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { RULES, boxFault, likeness, overlaps, silhouette, thickness } from '../../art/scenes/kit/fairness.mjs';
+import {
+  LINEUP,
+  RULES,
+  blending,
+  boxFault,
+  lineUp,
+  likeness,
+  overlaps,
+  silhouette,
+  thickness,
+} from '../../art/scenes/kit/fairness.mjs';
+import { nails } from '../../art/scenes/kit/furniture.mjs';
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
 import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
@@ -54,7 +65,12 @@ async function bakedSet(number, letter) {
     entries: entries.map((entry) => {
       const rect = rects.get(entry.name);
       assert.ok(rect, `scene ${number} set ${letter}: "${entry.name}" has no picture in the atlas`);
-      return { ...entry, kind: kindOf(entry.name), word: wordOf(entry.name), picture: cut(rect) };
+      return {
+        ...entry,
+        kind: kindOf(entry.name),
+        word: wordOf(entry.name),
+        picture: cut(rect),
+      };
     }),
   };
 }
@@ -69,7 +85,13 @@ function solidBox({ x, y, picture }) {
       count += 1;
     }
   }
-  return { x: x + x0, y: y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1, count };
+  return {
+    x: x + x0,
+    y: y + y0,
+    width: x1 - x0 + 1,
+    height: y1 - y0 + 1,
+    count,
+  };
 }
 
 /** How much of a findable's solid picture the later entries leave to be seen. */
@@ -108,6 +130,35 @@ function contrast({ x, y, picture }, background) {
   }
   return sum / count;
 }
+
+/** How far a findable melts into the scenery round it (see `blending`), from its picture and the background. */
+function blendingOf(item, box, background) {
+  const { x, y, picture } = item;
+  const colours = [];
+  for (let i = 0; i < picture.data.length; i += 4)
+    if (picture.data[i + 3] >= 200) colours.push([...picture.data.subarray(i, i + 3)]);
+  const own = (px, py) => {
+    const [ox, oy] = [px - x, py - y];
+    if (ox < 0 || oy < 0 || ox >= picture.width || oy >= picture.height) return false;
+    return picture.data[(oy * picture.width + ox) * 4 + 3] > 20;
+  };
+  const reach = Math.round(Math.max(box.width, box.height) / 2);
+  const ring = [];
+  for (let py = Math.max(0, box.y - reach); py < Math.min(600, box.y + box.height + reach); py++) {
+    for (let px = Math.max(200, box.x - reach); px < Math.min(1024, box.x + box.width + reach); px++) {
+      const j = (py * background.width + px - 200) * 4;
+      if (!own(px, py)) ring.push([...background.data.subarray(j, j + 3)]);
+    }
+  }
+  return blending(colours, ring);
+}
+
+/** The most blending each kind of set allows, with a little room for the halving and the JPEG. */
+const MOST_BLENDING = {
+  easy: RULES.mostBlending,
+  hard: RULES.mostBlending + 0.15,
+  hunt: RULES.mostBlending + 0.2,
+};
 
 const WORDS = new Set([...CATALOGUE.values()].map((row) => row.word));
 /** The catalogue rows that a word can stand for. */
@@ -153,6 +204,13 @@ for (const [number, scene] of Object.entries(SCENES)) {
       }
       // Where and how each findable lies.
       const boxes = findables.map(solidBox);
+      const row = lineUp(boxes);
+      assert.ok(
+        row.length < LINEUP.least,
+        `scene ${number} set ${letter}: ${row.map((k) => findables[k].name).join(', ')} are lined up along a row`,
+      );
+      const plan = scene.sets[letter];
+      const mostBlending = MOST_BLENDING[plan.hunt ? 'hunt' : plan.difficulty] + 0.08;
       findables.forEach((item, k) => {
         const box = boxes[k];
         const long = Math.max(box.width, box.height);
@@ -165,6 +223,11 @@ for (const [number, scene] of Object.entries(SCENES)) {
         assert.ok(
           contrast(item, background) >= RULES.leastContrast * 0.8,
           `${label(item)} hardly stands out from the scene`,
+        );
+        const blend = blendingOf(item, box, background);
+        assert.ok(
+          blend <= mostBlending,
+          `${label(item)} melts into the scenery round it: ${(blend * 100) | 0}% of it is the thing's colour`,
         );
         boxes.forEach((other, j) => {
           if (j !== k) assert.ok(!overlaps(box, other), `${label(item)} overlaps ${findables[j].name}`);
@@ -186,8 +249,8 @@ for (const [number, scene] of Object.entries(SCENES)) {
   }
 }
 
-/** A bare room with one short shelf: too small for a full set. */
-const tinyScene = (sets) => ({
+/** A bare room with one short shelf (or what `build` puts there): too small for a full set. */
+const tinyScene = (sets, build) => ({
   number: 99,
   name: 'Cupboard',
   theme: 'basement',
@@ -202,8 +265,11 @@ const tinyScene = (sets) => ({
     ambient: 0.8,
   },
   build(stage) {
-    stage.tiled([-2, 2.5, 3], [4, 0, 0], [0, -2.5, 0], plain());
-    stage.rest([-0.3, 1, 2.9], [0.3, 1, 2.9], { room: 0.5 });
+    if (build) build(stage);
+    else {
+      stage.tiled([-2, 2.5, 3], [4, 0, 0], [0, -2.5, 0], plain());
+      stage.rest([-0.3, 1, 2.9], [0.3, 1, 2.9], { room: 0.5 });
+    }
     stage.light([0, 2, 1], '#ffffff', 2, { fill: true });
   },
   sets,
@@ -215,13 +281,59 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
     /scene 99 \(Cupboard\) set A: .*(found no fair spot|could be placed fairly)/,
   );
   await assert.rejects(
-    composeScene(tinyScene({ A: { count: 1, multiple: ['dragon-egg', 2], difficulty: 'easy' } })),
+    composeScene(
+      tinyScene({
+        A: { count: 1, multiple: ['dragon-egg', 2], difficulty: 'easy' },
+      }),
+    ),
     /"dragon-egg" is not in the catalogue/,
   );
   await assert.rejects(
     composeScene(tinyScene({ C: { hunt: { icons: ['hammer', 'sonic-screwdriver'] } } }), ['C']),
     /"sonic-screwdriver" is not in the catalogue/,
   );
+});
+
+/**
+ * A wall close up with one place to put things: a peg on the bare wall, a peg with a hook drawn on it, a rest in
+ * the air, or a rest on a drawn shelf.
+ */
+const porch = (place) => {
+  const scene = tinyScene({ C: { hunt: { icons: [place.startsWith('peg') ? 'old-key' : 'jar'] } } }, (stage) => {
+    stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), { tint: '#6a7a8a' });
+    if (place === 'peg on a bare wall') stage.peg([0, 1.3, 1.58], { drop: 0.8 });
+    if (place === 'peg with a hook') nails(stage, [[0, 1.33, 1.6]], { hook: true, drop: 0.8 });
+    if (place === 'rest on a shelf')
+      stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#6a4a30' });
+    if (place.startsWith('rest')) stage.rest([-0.1, 1.1, 1.5], [0.1, 1.1, 1.5], { room: 0.5 });
+  });
+  // Close enough that a hook shows as many pixels as one across a room in the game.
+  return { ...scene, camera: { ...scene.camera, focal: 1200 } };
+};
+
+test('a thing is seated: it hangs only from what is drawn to hold it, and stands only on a surface', async () => {
+  for (const [place, fault] of [
+    ['peg on a bare wall', /no fair spot for key \((nothing is drawn|it hangs on a bare surface)/],
+    ['rest in the air', /no fair spot for jar \(nothing under it/],
+  ])
+    await assert.rejects(composeScene(porch(place), ['C']), fault, place);
+  for (const place of ['peg with a hook', 'rest on a shelf']) {
+    const { sets } = await composeScene(porch(place), ['C']);
+    assert.equal(sets.C.filter((e) => kindOf(e.name) === 'findable').length, 1, place);
+  }
+});
+
+test('things set out along a row are told apart from things strewn about', () => {
+  const box = (x, y, width = 30, height = 30) => ({ x, y, width, height });
+  for (const [boxes, lined, why] of [
+    [[box(300, 100), box(340, 101), box(380, 99), box(420, 100)], true, 'four feet on a shelf'],
+    [[box(300, 100), box(340, 110), box(380, 120), box(420, 130)], true, 'four feet on a sloping rim'],
+    [[box(300, 100, 30, 20), box(340, 90, 30, 30), box(380, 80, 30, 40), box(420, 100, 30, 20)], true, 'four tops'],
+    [[box(300, 100), box(340, 112), box(380, 99), box(420, 113)], false, 'feet up and down'],
+    [[box(300, 100), box(340, 100), box(700, 100), box(760, 100)], false, 'two pairs far apart'],
+    [[box(300, 100), box(300, 200), box(300, 300), box(300, 400)], false, 'a column'],
+  ])
+    assert.equal(lineUp(boxes).length >= LINEUP.least, lined, why);
 });
 
 test('across the game, at least 400 different things are hidden', () => {
