@@ -1,12 +1,13 @@
 // Bakes the hidden-object scenes (from the shared bake cache when nothing changed) and checks that every list is
 // fair to the player: what it must hold, and where and how each findable lies.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
+import { promisify } from 'node:util';
 import {
   LINEUP,
   RULES,
@@ -33,14 +34,33 @@ const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..')
 /** Any key will do: the bake packs with it and the checks unpack with it. */
 const KEY = 'scene_check';
 const out = fs.mkdtempSync(path.join(os.tmpdir(), 'scenes-test-'));
-execFileSync(
-  process.execPath,
-  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene', '--asset-key', KEY],
-  {
-    stdio: ['ignore', 'ignore', 'inherit'],
-  },
-);
 const HD = path.join(out, 'baked-only/graphic/hd');
+const run = promisify(execFile);
+/** Bakes the scenes that `only` names into `folder`. */
+const bake = (only, folder) =>
+  run(process.execPath, [
+    path.join(ROOT, 'art/bake.mjs'),
+    ...['--out', path.join(folder, 'data'), '--only', only, '--asset-key', KEY],
+  ]);
+/** Why each scene that could not be baked failed, by its number. */
+const unbaked = new Map();
+try {
+  await bake('scenes/scene', out);
+} catch {
+  // The first scene that cannot be filled fairly stops the bake. Each is then baked alone, from what the first bake
+  // left in the cache, so that the others are still checked and each failure is told against its own scene.
+  fs.mkdirSync(HD, { recursive: true });
+  for (const number of Object.keys(SCENES)) {
+    const alone = path.join(out, `scene ${number}`);
+    try {
+      await bake(`scenes/scene ${number}`, alone);
+      fs.cpSync(path.join(alone, 'baked-only/graphic/hd'), HD, { recursive: true });
+    } catch (error) {
+      const said = error.stderr.split('\n').find((line) => line.startsWith('The bake failed: '));
+      unbaked.set(number, said?.replace(/^The bake failed: scenes\/scene \d+: /, '') ?? error.message);
+    }
+  }
+}
 test.after(() => fs.rmSync(out, { recursive: true, force: true }));
 
 /** One baked set: its entries with their pictures cut from the atlas, and the background behind them. */
@@ -171,6 +191,7 @@ const lookAlike = (a, b) =>
 for (const [number, scene] of Object.entries(SCENES)) {
   for (const letter of ['A', 'B', 'C']) {
     test(`scene ${number} (${scene.name}) set ${letter} is fair to the player`, async () => {
+      assert.ok(!unbaked.has(number), unbaked.get(number));
       const { entries, background } = await bakedSet(number, letter);
       const findables = entries.filter((e) => ['findable', 'multiple', 'logo'].includes(e.kind));
       const label = (e) => `scene ${number} set ${letter}: ${e.name}`;
