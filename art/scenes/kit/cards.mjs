@@ -16,7 +16,7 @@ export function card(stage, texture, { foot, size, pose, across = [1, 0, 0] }) {
   const up = pose === 'l' ? [0, h * 0.55, h * 0.83] : [0, h, 0];
   const top = pose === 'h' ? add(foot, [0, 0, -0.012]) : add(foot, up);
   const prim = stage.primitive(add(top, across, -w / 2), scale(across, w), scale(up, -1), texture, {
-    wrap: 0.6,
+    wrap: 0.25,
     tint: [0.7, 0.67, 0.62],
     metres: Math.max(w, h),
   });

@@ -21,9 +21,9 @@ export const CLINGING = new Set([
   'worm',
 ]);
 
-/** How far below a foot a surface may lie and still carry it, and how far above it may reach into it, in metres. */
+/** How far below a foot a surface may lie and still carry it, and how far above it (a foot sunk in sand), in metres. */
 const BELOW = 0.06;
-const ABOVE = 0.03;
+const ABOVE = 0.06;
 
 /** The height of `prim` straight above or below (x, z), with how upward it faces there, or null if none. */
 function heightAt(prim, x, z) {
