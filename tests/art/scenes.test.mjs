@@ -13,6 +13,7 @@ import {
   RULES,
   blending,
   boxFault,
+  glare,
   lineUp,
   likeness,
   overlaps,
@@ -151,8 +152,8 @@ function contrast({ x, y, picture }, background) {
   return sum / count;
 }
 
-/** How far a findable melts into the scenery round it (see `blending`), from its picture and the background. */
-function blendingOf(item, box, background) {
+/** A findable's own solid colours and those of the background in a ring round it, half its size wide. */
+function colouring(item, box, background) {
   const { x, y, picture } = item;
   const colours = [];
   for (let i = 0; i < picture.data.length; i += 4)
@@ -170,7 +171,7 @@ function blendingOf(item, box, background) {
       if (!own(px, py)) ring.push([...background.data.subarray(j, j + 3)]);
     }
   }
-  return blending(colours, ring);
+  return { colours, ring };
 }
 
 /** The most blending each kind of set allows, with a little room for the halving and the JPEG. */
@@ -245,10 +246,16 @@ for (const [number, scene] of Object.entries(SCENES)) {
           contrast(item, background) >= RULES.leastContrast * 0.8,
           `${label(item)} hardly stands out from the scene`,
         );
-        const blend = blendingOf(item, box, background);
+        const { colours, ring } = colouring(item, box, background);
+        const blend = blending(colours, ring);
         assert.ok(
           blend <= mostBlending,
           `${label(item)} melts into the scenery round it: ${(blend * 100) | 0}% of it is the thing's colour`,
+        );
+        const bright = glare(colours, ring);
+        assert.ok(
+          bright <= RULES.mostGlare + 0.15,
+          `${label(item)} is ${bright.toFixed(1)} times as bright as the light round it gives the scenery`,
         );
         boxes.forEach((other, j) => {
           if (j !== k) assert.ok(!overlaps(box, other), `${label(item)} overlaps ${findables[j].name}`);
@@ -355,6 +362,26 @@ test('things set out along a row are told apart from things strewn about', () =>
     [[box(300, 100), box(300, 200), box(300, 300), box(300, 400)], false, 'a column'],
   ])
     assert.equal(lineUp(boxes).length >= LINEUP.least, lined, why);
+});
+
+test('a thing that melts into the scenery round it, or glows brighter than its light, is told from a fair one', () => {
+  const many = (colour, count = 40) => Array.from({ length: count }, () => colour);
+  const [gold, blue, dim, white] = [
+    [200, 160, 60],
+    [60, 80, 150],
+    [40, 34, 30],
+    [235, 230, 220],
+  ];
+  const mixed = [...many(blue, 30), ...many(dim, 30), ...many(gold, 10)];
+  for (const [thing, ring, melts, glows, why] of [
+    [many(gold), many(gold), true, false, 'a gold key on gold coins'],
+    [many(gold), mixed, false, false, 'a gold key among blue and dark things'],
+    [many(white), many(dim), false, true, 'a white card in a dark corner'],
+    [many(white), [...many(dim, 90), ...many(white, 10)], false, false, 'a white thing beside a lit candle'],
+  ]) {
+    assert.equal(blending(thing, ring) > RULES.mostBlending, melts, `${why} melts into the scenery`);
+    assert.equal(glare(thing, ring) > RULES.mostGlare, glows, `${why} glows`);
+  }
 });
 
 test('across the game, at least 400 different things are hidden', () => {

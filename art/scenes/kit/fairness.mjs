@@ -23,6 +23,11 @@ export const RULES = {
    * and a hunt allow more, since some things there should take a hunt.
    */
   mostBlending: 0.3,
+  /**
+   * The brightest a findable may be against the scenery round it (see `glare`): a thing lit by the same light as
+   * what lies about it is never twice as bright as the brightest of it.
+   */
+  mostGlare: 2,
   /** Two silhouettes this alike (share of their masks in common) are too easily taken for each other. */
   mostAlike: 0.86,
 };
@@ -126,4 +131,18 @@ export function blending(colours, ring, near = 30) {
   const mean = [0, 1, 2].map((c) => colours.reduce((sum, colour) => sum + colour[c], 0) / colours.length);
   const alike = ring.filter((colour) => Math.hypot(...mean.map((v, c) => v - colour[c])) < near).length;
   return alike / ring.length;
+}
+
+const brightness = ([r, g, b]) => 0.3 * r + 0.55 * g + 0.15 * b;
+
+/**
+ * How much brighter a findable is than the scenery round it: the mean brightness of `colours`, its own, over that of
+ * the brightest twentieth of `ring`, the colours about it (0-255 RGB). A flat bright card in a dim corner scores
+ * high; a thing lit as the scenery is stays near or below one, however pale its paint.
+ */
+export function glare(colours, ring) {
+  if (!colours.length || !ring.length) return 0;
+  const around = ring.map(brightness).sort((a, b) => a - b);
+  const mean = colours.reduce((sum, colour) => sum + brightness(colour), 0) / colours.length;
+  return mean / (around[Math.floor(around.length * 0.95)] + 8);
 }

@@ -4,7 +4,18 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
 import { entry, belongingTo } from './catalogue.mjs';
-import { LINEUP, RULES, blending, boxFault, lineUp, likeness, overlaps, silhouette, thickness } from './fairness.mjs';
+import {
+  LINEUP,
+  RULES,
+  blending,
+  boxFault,
+  glare,
+  lineUp,
+  likeness,
+  overlaps,
+  silhouette,
+  thickness,
+} from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
@@ -58,8 +69,8 @@ function slenderness(texture) {
   return texture.slenderness;
 }
 
-/** How far a lit card (see `litPixels`) melts into the scenery round it, as `blending` measures it. */
-function blendingIn(render, measured) {
+/** A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide. */
+function colouring(render, measured) {
   const { width: W, height: H } = render.camera;
   const own = new Set(measured.pixels.map((p) => p.i));
   const colours = measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
@@ -72,7 +83,7 @@ function blendingIn(render, measured) {
       if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
     }
   }
-  return blending(colours, ring);
+  return { colours, ring };
 }
 
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
@@ -182,9 +193,14 @@ class SetBuilder {
         fail(contrast < this.rules.leastContrast ? 'too like what is behind it' : 'too dark');
         continue;
       }
-      const blend = blendingIn(this.render, measured);
+      const { colours, ring } = colouring(this.render, measured);
+      const blend = blending(colours, ring);
       if (!decoration && blend > this.rules.mostBlending) {
         fail('too like the scenery round it');
+        continue;
+      }
+      if (!decoration && glare(colours, ring) > RULES.mostGlare) {
+        fail('brighter than the light round it allows');
         continue;
       }
       // Feet and tops are measured on the solid picture, as a player sees them, with a pixel to spare.
