@@ -27,6 +27,7 @@ import { readPicture } from '../../art/lib/pictures.mjs';
 import { unpackPicture } from '../../art/lib/packed.mjs';
 import { ENDING_SCENES, TRAINING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
+import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
@@ -51,16 +52,21 @@ try {
   // The first scene that cannot be filled fairly stops the bake. Each is then baked alone, from what the first bake
   // left in the cache, so that the others are still checked and each failure is told against its own scene.
   fs.mkdirSync(HD, { recursive: true });
-  for (const number of Object.keys(SCENES)) {
-    const alone = path.join(out, `scene ${number}`);
-    try {
-      await bake(`scenes/scene ${number}`, alone);
-      fs.cpSync(path.join(alone, 'baked-only/graphic/hd'), HD, { recursive: true });
-    } catch (error) {
-      const said = error.stderr.split('\n').find((line) => line.startsWith('The bake failed: '));
-      unbaked.set(number, said?.replace(/^The bake failed: scenes\/scene \d+: /, '') ?? error.message);
+  const numbers = Object.keys(SCENES);
+  const alone = async () => {
+    for (let number = numbers.shift(); number; number = numbers.shift()) {
+      const folder = path.join(out, `scene ${number}`);
+      try {
+        await bake(`scenes/scene ${number}`, folder);
+        fs.cpSync(path.join(folder, 'baked-only/graphic/hd'), HD, { recursive: true });
+      } catch (error) {
+        const said = error.stderr.split('\n').find((line) => line.startsWith('The bake failed: '));
+        unbaked.set(number, said?.replace(/^The bake failed: scenes\/scene \d+: /, '') ?? error.message);
+      }
     }
-  }
+  };
+  // As many scenes at once as the bake would run parts.
+  await Promise.all(Array.from({ length: jobCount() }, alone));
 }
 test.after(() => fs.rmSync(out, { recursive: true, force: true }));
 
