@@ -98,11 +98,11 @@ const HOLDER_SEEN = 36;
 
 /**
  * What is wrong with hanging the card `measured` (see `measure`) from peg `spot`, as the camera of `render` sees
- * it, or null. Something must be drawn at the peg, standing at least a centimetre and a half out from what is seen a
+ * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at least a centimetre and a half out from what is seen a
  * hand's breadth below it (or with nothing close behind, as under a branch); enough of it must show round the
  * thing; and the thing's picture must reach up to it, not hang below it on nothing.
  */
-export function hangingFault(render, spot, measured) {
+export function hangingFault(render, spot, measured = null) {
   const { camera } = render;
   const Z = render.cam.depth;
   const W = camera.width;
@@ -131,12 +131,13 @@ export function hangingFault(render, spot, measured) {
   const backing = behind.length ? behind[behind.length >> 1] : Infinity;
   if (!(backing - holder > 0.015)) return 'it hangs on a bare surface, from nothing drawn';
   // The card's own solid pixels hide the holder where they lie over it.
-  const solid = new Set(measured.pixels.filter((p) => p.a > 0.5).map((p) => p.i));
+  const solid = new Set(measured?.pixels.filter((p) => p.a > 0.5).map((p) => p.i));
   let seen = 0;
   around(0.03, (i) => {
     if (Z[i] < backing - 0.01 && !solid.has(i)) seen += 1;
   });
   if (seen < HOLDER_SEEN) return 'what it hangs from is hidden or too small to see';
+  if (!measured) return null;
   let reach = Infinity;
   for (const p of measured.pixels) {
     if (p.a <= 0.5) continue;
