@@ -44,11 +44,25 @@ function sees(light, x, y, z, jx, jy) {
 }
 
 /**
- * How a cut-out picture (a findable, or the same picture set in as dressing) takes the light as a thing with
- * volume: its outline rounded into a low dome that turns its edges away from the card's face, and an edge that
- * darkens where the form turns away, as a real rounded thing's does.
+ * How a cut-out picture (a findable, or the same picture set in as dressing) takes the light as a thing with volume
+ * rather than as a flat card.
  */
-export const FORM = { side: 64, radius: 0.16, tilt: 1.8, rim: 0.45, relief: 0.35, pale: 0.8 };
+export const FORM = {
+  /** The outline's dome is worked out on a grid this many cells across. */
+  side: 64,
+  /** How far in from the outline the dome rises to its top, as a share of the grid. */
+  radius: 0.16,
+  /** How far the dome turns the card's normal towards its edges. */
+  tilt: 1.8,
+  /** How much darker the rim is, where the form turns away, than the top. */
+  rim: 0.45,
+  /** The share of the picture's own relief kept: its grain, not its form. */
+  relief: 0.35,
+  /** How strongly pale paint is held down to the scenery's range. */
+  pale: 0.8,
+  /** The share of the scenery's bloom laid over a findable. */
+  bloom: 0.4,
+};
 
 const forms = new WeakMap();
 /** The dome of `texture`'s outline: its height (0 at the edge, 1 well inside) and slope, `FORM.side` across. */
@@ -367,8 +381,16 @@ export class Render {
     });
   }
 
-  /** Linear light to an sRGB byte: exposure, bloom, vignette and a filmic curve. */
-  tone(value, channel, pixel) {
+  /**
+   * A findable's linear light to an sRGB byte, as `tone` does for the scenery but under only part of the bloom: a
+   * thing before a bright window keeps its own colour, in the scene and in the find list alike.
+   */
+  toneFindable(value, channel, pixel) {
+    return this.tone(value, channel, pixel, FORM.bloom);
+  }
+
+  /** Linear light to an sRGB byte: exposure, `bloom` (a share of the picture's), vignette and a filmic curve. */
+  tone(value, channel, pixel, bloom = 1) {
     if (!this.darkening) {
       const { width: W, height: H, exposure = 1, vignette = 1.05 } = this.camera;
       this.darkening = Float32Array.from({ length: W * H }, (_, i) => {
@@ -376,7 +398,7 @@ export class Render {
         return exposure * (1 - (x * x + y * y) * vignette);
       });
     }
-    const v = (value + this.bloom[channel][pixel]) * this.darkening[pixel];
+    const v = (value + this.bloom[channel][pixel] * bloom) * this.darkening[pixel];
     const curve = (v * (2.51 * v + 0.12)) / (v * (2.43 * v + 0.59) + 0.14) + [0.003, 0.003, 0.008][channel];
     return 255 * Math.min(1, Math.max(0, curve)) ** (1 / 2.2);
   }
