@@ -98,9 +98,10 @@ const HOLDER_SEEN = 36;
 
 /**
  * What is wrong with hanging the card `measured` (see `measure`) from peg `spot`, as the camera of `render` sees
- * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at least a centimetre and a half out from what is seen a
- * hand's breadth below it (or with nothing close behind, as under a branch); enough of it must show round the
- * thing; and the thing's picture must reach up to it, not hang below it on nothing.
+ * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at
+ * least a centimetre and a half out from what is seen a hand's breadth below it (or with nothing close behind, as
+ * under a branch); enough of it must show round the thing; and the thing's picture must reach up to it, not hang
+ * below it on nothing.
  */
 export function hangingFault(render, spot, measured = null) {
   const { camera } = render;
