@@ -55,11 +55,13 @@ export const FORM = {
   /** How far the dome turns the card's normal towards its edges. */
   tilt: 1.8,
   /** How much darker the rim is, where the form turns away, than the top. */
-  rim: 0.45,
+  rim: 0.35,
   /** The share of the picture's own relief kept: its grain, not its form. */
   relief: 0.35,
   /** How strongly pale paint is held down to the scenery's range. */
-  pale: 0.8,
+  pale: 0.6,
+  /** The share of the occlusion of the scenery behind a findable that it takes as its own. */
+  occlusion: 0.7,
   /** The share of the scenery's bloom laid over a findable. */
   bloom: 0.4,
 };
@@ -274,7 +276,7 @@ export class Render {
     if (prim.pose) {
       this.rounded(prim, u, v);
       // A thing set into the scene lies as deep in its corner as the scenery round it.
-      ao = Math.max(ao, this.occlusion[pixel] * 0.9);
+      ao = Math.max(ao, this.occlusion[pixel] * FORM.occlusion);
     }
     const W = this.camera.width;
     const up = o[5] * 0.5 + 0.5;
