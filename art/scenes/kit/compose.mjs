@@ -44,5 +44,5 @@ export async function composeScene(scene, letters = ['A', 'B', 'C'], { lenient =
       : await fill;
   }
   if (making !== letters) delete sets.A;
-  return { background, sets, stage, camera };
+  return { background, sets, stage, camera, render };
 }
