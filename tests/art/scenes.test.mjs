@@ -22,7 +22,7 @@ import {
 } from '../../art/scenes/kit/fairness.mjs';
 import { nails } from '../../art/scenes/kit/furniture.mjs';
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
-import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
+import { itemListXml, kindOf, readAtlas, readFaults, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { unpackPicture } from '../../art/lib/packed.mjs';
 import { ENDING_SCENES, TRAINING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
@@ -73,7 +73,8 @@ test.after(() => fs.rmSync(out, { recursive: true, force: true }));
 
 /** One baked set: its entries with their pictures cut from the atlas, and the background behind them. */
 async function bakedSet(number, letter) {
-  const entries = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
+  const list = fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8');
+  const entries = readItemList(list);
   const rects = readAtlas(fs.readFileSync(path.join(HD, `HO${number}_${letter}.xml`), 'utf8'));
   const atlas = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_${letter}.png`)));
   const background = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
@@ -90,6 +91,7 @@ async function bakedSet(number, letter) {
   };
   return {
     background,
+    faults: readFaults(list),
     entries: entries.map((entry) => {
       const rect = rects.get(entry.name);
       assert.ok(rect, `scene ${number} set ${letter}: "${entry.name}" has no picture in the atlas`);
@@ -200,7 +202,9 @@ for (const [number, scene] of Object.entries(SCENES)) {
   for (const letter of ['A', 'B', 'C']) {
     test(`scene ${number} (${scene.name}) set ${letter} is fair to the player`, async () => {
       assert.ok(!unbaked.has(number), unbaked.get(number));
-      const { entries, background } = await bakedSet(number, letter);
+      const { entries, background, faults } = await bakedSet(number, letter);
+      // What the placement could only put where it is not seated, or lined up, melting in or glowing.
+      assert.deepEqual(faults, [], faults.map((fault) => `scene ${number} set ${letter}: ${fault}`).join('\n'));
       const findables = entries.filter((e) => ['findable', 'multiple', 'logo'].includes(e.kind));
       const label = (e) => `scene ${number} set ${letter}: ${e.name}`;
       assert.ok(
@@ -347,14 +351,18 @@ const porch = (place) => {
 };
 
 test('a thing is seated: it hangs only from what is drawn to hold it, and stands only on a surface', async () => {
+  // With nowhere better, the thing is placed all the same, and the list says what is wrong with it, by name.
   for (const [place, fault] of [
-    ['peg on a bare wall', /no fair spot for key \((nothing is drawn|it hangs on a bare surface)/],
-    ['rest in the air', /no fair spot for jar \(nothing under it/],
-  ])
-    await assert.rejects(composeScene(porch(place), ['C']), fault, place);
-  for (const place of ['peg with a hook', 'rest on a shelf']) {
+    ['peg on a bare wall', /^<!-- unfair: key,nm: (nothing is drawn|it hangs on a bare surface)/m],
+    ['rest in the air', /^<!-- unfair: jar,nm: nothing under it to stand or lie on -->$/m],
+    ['peg with a hook', null],
+    ['rest on a shelf', null],
+  ]) {
     const { sets } = await composeScene(porch(place), ['C']);
     assert.equal(sets.C.filter((e) => kindOf(e.name) === 'findable').length, 1, place);
+    const list = itemListXml(sets.C, place);
+    if (fault) assert.match(list, fault, place);
+    else assert.deepEqual(readFaults(list), [], place);
   }
 });
 
