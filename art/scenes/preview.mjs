@@ -62,7 +62,7 @@ const onStage = ([x, y, z]) => [
   200 + (camera.width / 2 + (camera.focal * x) / z) / 2,
   (camera.horizon - (camera.focal * (y - camera.eye)) / z) / 2,
 ];
-const supports = new Supports(stage);
+const supports = Supports.of(stage);
 const spots = showSpots
   ? stage.spots
       .map((spot) => {

@@ -41,18 +41,33 @@ function heightAt(prim, x, z) {
   return { y: o[1] + s * u[1] + t * v[1], up };
 }
 
-/** The bounds of a primitive in x, y and z. */
-function bounds(prim) {
-  const corners = [prim.origin, prim.origin.map((x, k) => x + prim.u[k]), prim.origin.map((x, k) => x + prim.v[k])];
-  if (!prim.triangle) corners.push(prim.origin.map((x, k) => x + prim.u[k] + prim.v[k]));
-  return [0, 1, 2].map((k) => [Math.min(...corners.map((c) => c[k])), Math.max(...corners.map((c) => c[k]))]);
+/** The bounds of each primitive that could carry a thing, six numbers each (least and most x, y, z), and which. */
+function boundsOf(prims) {
+  const carriers = prims.filter((prim) => !prim.ghost && !prim.pose);
+  const bounds = new Float64Array(carriers.length * 6);
+  carriers.forEach((prim, n) => {
+    const { origin: o, u, v } = prim;
+    for (let k = 0; k < 3; k++) {
+      const ends = [o[k], o[k] + u[k], o[k] + v[k], prim.triangle ? o[k] : o[k] + u[k] + v[k]];
+      bounds[n * 6 + k * 2] = Math.min(...ends);
+      bounds[n * 6 + k * 2 + 1] = Math.max(...ends);
+    }
+  });
+  return { carriers, bounds };
 }
 
+const supportsOf = new WeakMap();
+
 /**
- * Finds what carries things on a stage's rest spots. Each spot's nearby surfaces are gathered once; `carries(spot,
- * point)` then says whether a surface facing up lies just under `point`.
+ * Finds what carries things on a stage's rest spots, once per stage however many sets ask. Each spot's nearby
+ * surfaces are gathered once; `carries(spot, point)` then says whether a surface facing up lies just under `point`.
  */
 export class Supports {
+  static of(stage) {
+    if (!supportsOf.has(stage)) supportsOf.set(stage, new Supports(stage));
+    return supportsOf.get(stage);
+  }
+
   constructor(stage) {
     this.stage = stage;
     this.near = new Map();
@@ -60,6 +75,8 @@ export class Supports {
 
   surfacesNear(spot) {
     if (!this.near.has(spot)) {
+      this.all ??= boundsOf(this.stage.prims);
+      const { carriers, bounds } = this.all;
       const reach = 0.25 + (spot.depth ?? 0);
       const span = (k, below = reach, above = reach) => [
         Math.min(spot.a[k], spot.b[k]) - below,
@@ -68,11 +85,9 @@ export class Supports {
       const box = [span(0), span(1, BELOW + 0.2, ABOVE), span(2)];
       this.near.set(
         spot,
-        this.stage.prims.filter((prim) => {
-          if (prim.ghost || prim.pose) return false;
-          const b = bounds(prim);
-          return b.every(([p0, p1], k) => p1 >= box[k][0] && p0 <= box[k][1]);
-        }),
+        carriers.filter((_, n) =>
+          box.every(([lo, hi], k) => bounds[n * 6 + k * 2 + 1] >= lo && bounds[n * 6 + k * 2] <= hi),
+        ),
       );
     }
     return this.near.get(spot);

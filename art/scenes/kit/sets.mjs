@@ -71,7 +71,10 @@ function slenderness(texture) {
   return texture.slenderness;
 }
 
-/** A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide. */
+/**
+ * A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide: every
+ * other pixel of the stage each way is enough to measure by.
+ */
 function colouring(render, measured) {
   const { width: W, height: H } = render.camera;
   const own = new Set(measured.pixels.map((p) => p.i));
@@ -79,8 +82,8 @@ function colouring(render, measured) {
   const { x0, x1, y0, y1 } = measured.box;
   const reach = Math.round(Math.max(x1 - x0, y1 - y0) / 2);
   const ring = [];
-  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 2) {
-    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 2) {
+  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 4) {
+    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 4) {
       const i = y * W + x;
       if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
     }
@@ -98,7 +101,7 @@ class SetBuilder {
     this.covers = [];
     this.decorations = [];
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
-    this.supports = new Supports(stage);
+    this.supports = Supports.of(stage);
   }
 
   /**
