@@ -1,6 +1,7 @@
 // Whether a findable is seated where it is placed: a standing or lying thing needs a surface under its foot, and a
 // hanging thing a hook, nail, peg, branch or string drawn where it hangs, standing out from what lies behind. Live
-// things that cling (a snail, a butterfly, a spider) may sit on any surface.
+// things that cling (a snail, a butterfly, a spider) may sit on any surface, and those that swim keep station in the
+// water where they are put.
 
 /** The look-alike groups of things that cling to walls, leaves and bark by themselves. */
 export const CLINGING = new Set([
@@ -20,6 +21,9 @@ export const CLINGING = new Set([
   'web',
   'worm',
 ]);
+
+/** The look-alike groups of things that swim, and need nothing under them where the water holds them. */
+export const SWIMMING = new Set(['dolphin', 'fish', 'jellyfish', 'octopus', 'seal', 'shark', 'shrimp', 'squid']);
 
 /** How far below a foot a surface may lie and still carry it, and how far above it (a foot sunk in sand), in metres. */
 const BELOW = 0.06;

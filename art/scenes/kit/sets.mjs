@@ -19,7 +19,7 @@ import {
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
-import { CLINGING, Supports, hangingFault } from './seating.mjs';
+import { CLINGING, SWIMMING, Supports, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
 import { VARIETY, checkPlans, rowsFor } from './variety.mjs';
 import { kindOf, wordOf } from './item-list.mjs';
@@ -111,8 +111,9 @@ class SetBuilder {
    */
   place(thing, { decoration = false, waive = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
-    // A thing that clings sits on whatever it is put; any other hangs only from what is drawn to hold it.
-    const clings = CLINGING.has(thing.row.group);
+    // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
+    // only from what is drawn to hold it, and stands only on what can carry it.
+    const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
     const places = placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = random.chance(this.rules.coverChance);
