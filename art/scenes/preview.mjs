@@ -74,7 +74,7 @@ const spots = showSpots
         const [bx, by] = onStage(spot.b);
         const line = `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
         const bare = Array.from({ length: 9 }, (_, k) => spot.a.map((x, c) => x + ((spot.b[c] - x) * k) / 8))
-          .filter((p) => supports.seatFault(spot, p))
+          .filter((p) => !supports.carries(spot, p))
           .map((p) => onStage(p))
           .map(([x, y]) => `<circle cx="${x}" cy="${y}" r="2.5" fill="#f00"/>`);
         return line + bare.join('');

@@ -335,17 +335,13 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
 
 /**
  * A wall close up with one place to put things: a peg on the bare wall, a peg with a hook drawn on it, a rest in
- * the air, on open water, or on a drawn shelf.
+ * the air, or a rest on a drawn shelf.
  */
 const porch = (place) => {
   const scene = tinyScene({ C: { hunt: { icons: [place.startsWith('peg') ? 'old-key' : 'jar'] } } }, (stage) => {
     stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), { tint: '#6a7a8a' });
     if (place === 'peg on a bare wall') stage.peg([0, 1.3, 1.58], { drop: 0.8 });
     if (place === 'peg with a hook') nails(stage, [[0, 1.33, 1.6]], { hook: true, drop: 0.8 });
-    if (place === 'rest on open water')
-      stage.named('water', () =>
-        stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#30506a' }),
-      );
     if (place === 'rest on a shelf')
       stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#6a4a30' });
     if (place.startsWith('rest')) stage.rest([-0.1, 1.1, 1.5], [0.1, 1.1, 1.5], { room: 0.5 });
@@ -359,7 +355,6 @@ test('a thing is seated: it hangs only from what is drawn to hold it, and stands
   for (const [place, fault] of [
     ['peg on a bare wall', /^<!-- unfair: key,nm: (nothing is drawn|it hangs on a bare surface)/m],
     ['rest in the air', /^<!-- unfair: jar,nm: nothing under it to stand or lie on -->$/m],
-    ['rest on open water', /^<!-- unfair: jar,nm: it sits in open water -->$/m],
     ['peg with a hook', null],
     ['rest on a shelf', null],
   ]) {

@@ -64,7 +64,7 @@ const supportsOf = new WeakMap();
 
 /**
  * Finds what carries things on a stage's rest spots, once per stage however many sets ask. Each spot's nearby
- * surfaces are gathered once; `seatFault(spot, point)` then says whether what lies just under `point` can carry it.
+ * surfaces are gathered once; `carries(spot, point)` then says whether a surface facing up lies just under `point`.
  */
 export class Supports {
   static of(stage) {
@@ -97,28 +97,14 @@ export class Supports {
     return this.near.get(spot);
   }
 
-  /** What faces up within a few centimetres under `point`, near `spot`: the primitives that could carry it. */
-  under(spot, [x, y, z]) {
-    return this.surfacesNear(spot).filter((prim) => {
+  /** Whether something facing up lies within a few centimetres under `point`, near `spot`. */
+  carries(spot, [x, y, z]) {
+    return this.surfacesNear(spot).some((prim) => {
       const hit = heightAt(prim, x, z);
       return hit && hit.up > 0.5 && hit.y <= y + ABOVE && hit.y >= y - BELOW;
     });
   }
-
-  /**
-   * What is wrong with standing or laying a thing at `point` of rest `spot`, or null: nothing under it, or only open
-   * water, where nothing but what swims or floats belongs (a spot that names its groups says who that is).
-   */
-  seatFault(spot, point) {
-    const under = this.under(spot, point);
-    if (!under.length) return 'nothing under it to stand or lie on';
-    if (!spot.groups && under.every((prim) => OPEN_WATER.has(prim.owner))) return 'it sits in open water';
-    return null;
-  }
 }
-
-/** What props that draw open water are named (`stage.named`), which carries nothing that does not swim or float. */
-export const OPEN_WATER = new Set(['water', 'sea', 'pool', 'pond']);
 
 /** Where a world point lands in the camera's picture, in its pixels. */
 const onScreen = (camera, [x, y, z]) => [

@@ -150,8 +150,8 @@ class SetBuilder {
         fail('no place of its size');
         continue;
       }
-      const unseated = !clings && proposal.pose !== 'h' && this.supports.seatFault(proposal.spot, proposal.foot);
-      if (unseated && breaks(unseated)) continue;
+      const unsupported = !clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot);
+      if (unsupported && breaks('nothing under it to stand or lie on')) continue;
       const prim = card(this.stage, thing.texture, proposal);
       // The card's corners rule out most bad spots before its pixels are looked at.
       const rough = outline(this.render, prim);
