@@ -13,10 +13,10 @@ candle                        | candle         | candles       | 0.2  | stand   
 mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house mill
 rat                           | rat            | rats          | 0.3  | stand        | rodent     | basement mill town ship
 mouse                         | mouse          | mice          | 0.12 | stand        | rodent     | house mill town field
-spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate jungle town mill lostcity
-bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand lie    | bottle     | basement ghosthouse town vault sea ship
+spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate jungle town mill lostcity mansion
+bottle-with-popping-cork/-30  | wine bottle    | wine bottles  | 0.3  | stand lie    | bottle     | basement ghosthouse town vault sea ship house
 jar                           | jar            | jars          | 0.16 | stand        | jar        | basement house town sea vault lostcity
-honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar mug    | house cabin mill town
+honey-pot                     | honey pot      | honey pots    | 0.14 | stand        | jar mug    | house cabin mill town vault
 canned-food                   | tin can        | tin cans      | 0.11 | stand        | can        | basement
 potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house field
 onion                         | onion          | onions        | 0.1  | lie stand hang     | onion potato | basement house field town
@@ -28,7 +28,7 @@ wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie
 carpentry-saw                 | saw            | saws          | 0.45 | hang         | saw        | basement gate town ship
 axe/-30                       | axe            | axes          | 0.45 | hang         | axe        | gate basement ghosttown town jungle lostcity ship vault
 pick                          | pickaxe        | pickaxes      | 0.5  | hang         | pickaxe hammer | gate graveyard ghosttown jungle town
-shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate graveyard field ghosttown lostcity town jungle
+shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate graveyard field ghosttown lostcity town jungle mansion
 clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
 magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
 nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement mill
@@ -48,12 +48,12 @@ puzzle-piece                  | jigsaw piece   | jigsaw pieces | 0.08 | lie     
 roller-skate                  | roller skate   | roller skates | 0.28 | stand        | skate      | basement
 ice-skate                     | ice skate      | ice skates    | 0.3  | stand hang   | skate      | basement
 basket                        | basket         | baskets       | 0.35 | stand        | basket     | house gate field town mansion mill jungle lostcity
-package                       | parcel         | parcels       | 0.3  | stand        | box        | basement gate
+package                       | parcel         | parcels       | 0.3  | stand        | box        | basement gate mansion
 closed-book                   | book           | books         | 0.22 | lie stand    | book       | basement house
 envelope                      | letter         | letters       | 0.2  | lie          | letter | gate house towngate mansion mill town
 scroll                        | scroll         | scrolls       | 0.25 | lie          | paper      | basement town lostcity ship
 framed-picture                | picture        | pictures      | 0.35 | hang         | picture    | basement house vault
-alarm-clock                   | alarm clock    | alarm clocks  | 0.15 | stand        | clock      | basement
+alarm-clock                   | alarm clock    | alarm clocks  | 0.15 | stand        | clock      | basement house
 mantelpiece-clock             | clock          | clocks        | 0.28 | stand        | clock      | house parlour ghosthouse vault
 hourglass-done                | hourglass      | hourglasses   | 0.2  | stand        | hourglass  | basement town mill lostcity sea
 money-bag                     | money bag      | money bags    | 0.22 | stand        | sack       | basement ghosttown towngate mill sea ship
@@ -66,26 +66,26 @@ postal-horn                   | horn           | horns         | 0.3  | hang    
 drum                          | drum           | drums         | 0.3  | stand        | drum       | basement town vault lostcity ship
 black-cat                     | cat            | cats          | 0.45 | stand        | cat        | basement house gate town mill ship
 owl                           | owl            | owls          | 0.35 | stand        | owl        | gate basement town field mill
-bird                          | bird           | birds         | 0.2  | stand        | bird       | gate field mill jungle
-snail                         | snail          | snails        | 0.1  | stand        | snail      | gate lostcity town field jungle
+bird                          | bird           | birds         | 0.2  | stand        | bird       | gate field mill jungle mansion
+snail                         | snail          | snails        | 0.1  | stand        | snail      | gate lostcity town field jungle mansion
 hedgehog                      | hedgehog       | hedgehogs     | 0.25 | stand        | hedgehog   | gate woodland graveyard field mansion town
-butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate field
-lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate field jungle
+butterfly                     | butterfly      | butterflies   | 0.12 | hang         | butterfly  | gate field mansion
+lady-beetle                   | ladybird       | ladybirds     | 0.08 | hang stand   | bug        | gate field jungle mansion
 feather/-40                   | feather        | feathers      | 0.2  | lie          | feather    | gate house lostcity town mill jungle field vault ship
 fallen-leaf                   | leaf           | leaves        | 0.12 | lie          | leaf       | gate woodland graveyard field
 maple-leaf                    | leaf           | leaves        | 0.14 | lie          | leaf       | gate woodland graveyard field
 four-leaf-clover              | clover         | clovers       | 0.1  | lie          | leaf       | gate field
 rose                          | rose           | roses         | 0.22 | lie          | flower     | gate graveyard mansion town
 tulip                         | tulip          | tulips        | 0.22 | lie stand    | flower     | house gate mansion
-sunflower                     | sunflower      | sunflowers    | 0.3  | lie hang     | sunflower  | gate house field
-mushroom                      | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | gate field jungle town lostcity
-rock                          | stone          | stones        | 0.15 | lie          | rock       | gate lostcity jungle field sea town
+sunflower                     | sunflower      | sunflowers    | 0.3  | lie hang     | sunflower  | gate house field mansion
+mushroom                      | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | gate field jungle town lostcity mansion
+rock                          | stone          | stones        | 0.15 | lie          | rock       | gate lostcity jungle field sea town mansion
 top-hat                       | top hat        | top hats      | 0.25 | stand hang   | hat        | gate ghosttown mansion
 womans-hat                    | sun hat        | sun hats      | 0.35 | hang stand   | hat | house mansion field jungle
 scarf                         | scarf          | scarves       | 0.35 | hang         | scarf      | gate house mansion field town
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house field town mansion
-hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house jungle field sea
-kite                          | kite           | kites         | 0.5  | hang         | kite       | gate beach treehouse
+hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house jungle field sea mansion
+kite                          | kite           | kites         | 0.5  | hang         | kite       | gate beach treehouse mansion
 compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate lostcity sea
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement sea
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house vault
@@ -115,46 +115,46 @@ grapes                        | grapes         | grapes        | 0.15 | lie hang
 sheaf-of-rice                 | wheat          | wheat         | 0.4  | hang stand   | wheat      | house town mill field
 salt                          | salt           | salt          | 0.12 | stand        | shaker     | house town vault
 baby-chick                    | chick          | chicks        | 0.1  | stand        | chick butter | house field mill
-nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate field lostcity
+nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate field lostcity mansion
 yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn glass | house town
 scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement mill town sea ship
 sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house ghosthouse mill town
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house sea
 soap                          | soap           | soap          | 0.1  | lie          | soap       | house
-broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate town mansion field mill ship
-bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house town field mill jungle lostcity sea ship
+broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate town mansion field mill ship basement
+bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house town field mill jungle lostcity sea ship mansion
 paintbrush/-40                | paintbrush     | paintbrushes  | 0.25 | lie hang     | brush      | gate basement
 pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house treehouse jungle mill lostcity
 straight-ruler/-30            | ruler          | rulers        | 0.3  | lie hang     | ruler      | basement treehouse
 triangular-ruler              | set square     | set squares   | 0.2  | lie hang     | square      | basement
 plunger                       | plunger        | plungers      | 0.45 | stand        | plunger    | basement
 chipmunk                      | squirrel       | squirrels     | 0.25 | stand        | squirrel   | gate woodland mansion town
-rabbit                        | rabbit         | rabbits       | 0.3  | stand        | rabbit     | gate field town
-honeybee                      | bee            | bees          | 0.08 | hang stand   | bee        | gate field lostcity jungle
-worm                          | worm           | worms         | 0.12 | lie          | worm       | gate graveyard field jungle
-seedling                      | seedling       | seedlings     | 0.12 | stand        | plant      | gate field lostcity
-bone                          | bone           | bones         | 0.2  | lie          | bone       | gate field lostcity sea
-wood                          | log            | logs          | 0.3  | lie          | log        | gate woodland ghosttown lostcity jungle sea town field ship
-rolled-up-newspaper           | newspaper      | newspapers    | 0.3  | lie          | paper      | gate towngate
+rabbit                        | rabbit         | rabbits       | 0.3  | stand        | rabbit     | gate field town mansion
+honeybee                      | bee            | bees          | 0.08 | hang stand   | bee        | gate field lostcity jungle mansion
+worm                          | worm           | worms         | 0.12 | lie          | worm       | gate graveyard field jungle mansion
+seedling                      | seedling       | seedlings     | 0.12 | stand        | plant      | gate field lostcity mansion
+bone                          | bone           | bones         | 0.2  | lie          | bone       | gate field lostcity sea vault
+wood                          | log            | logs          | 0.3  | lie          | log        | gate woodland ghosttown lostcity jungle sea town field ship basement mansion
+rolled-up-newspaper           | newspaper      | newspapers    | 0.3  | lie          | paper      | gate towngate house mansion
 glasses                       | glasses        | glasses       | 0.14 | lie hang     | glasses    | gate house sea
 watch                         | watch          | watches       | 0.08 | lie hang     | clock      | gate ghosttown jungle lostcity
 handbag                       | handbag        | handbags      | 0.3  | stand hang   | bag        | gate
 backpack                      | backpack       | backpacks     | 0.4  | stand hang   | bag        | gate jungle
-fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate beach jungle lostcity
-badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate treehouse
-soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate
+fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate beach jungle lostcity basement
+badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate treehouse basement mansion
+soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate mansion
 bouquet                       | bouquet        | bouquets      | 0.3  | lie          | flower | gate graveyard mansion town
 rooster                       | rooster        | roosters      | 0.4  | stand        | fowl       | field mill town
 turkey                        | turkey         | turkeys       | 0.5  | stand        | fowl       | field
 chicken                       | hen            | hens          | 0.35 | stand        | fowl       | mill field town
 duck                          | duck           | ducks         | 0.35 | stand        | duck       | mill town field
 eggplant/-30                  | aubergine      | aubergines    | 0.2  | lie          | aubergine  | field house town
-hot-pepper/-30                | chilli         | chillies      | 0.1  | lie hang     | pepper     | field lostcity jungle
+hot-pepper/-30                | chilli         | chillies      | 0.1  | lie hang     | pepper     | field lostcity jungle house
 bell-pepper                   | pepper         | peppers       | 0.1  | lie stand    | pepper     | field house
 broccoli                      | broccoli       | broccoli      | 0.15 | lie stand    | broccoli   | field house
-watermelon                    | melon          | melons        | 0.2  | lie          | melon      | field beach jungle
+watermelon                    | melon          | melons        | 0.2  | lie          | melon      | field beach jungle house
 peach                         | peach          | peaches       | 0.08 | lie stand    | peach      | field house town
-peanuts                       | peanut         | peanuts       | 0.05 | lie          | nut        | field lostcity jungle
+peanuts                       | peanut         | peanuts       | 0.05 | lie          | nut        | field lostcity jungle house
 pea-pod/-30                   | pea pod        | pea pods      | 0.1  | lie hang     | pea        | field house town
 ant                           | ant            | ants          | 0.05 | stand        | ant        | field gate lostcity jungle
 cricket                       | cricket        | crickets      | 0.08 | stand hang   | cricket    | field treehouse gate basement jungle
@@ -163,15 +163,15 @@ goat                          | goat           | goats         | 0.8  | stand   
 pig                           | pig            | pigs          | 0.8  | stand        | pig        | field town
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill town
 sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill beach treehouse
-knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill ghosttown towngate lostcity town jungle sea ship
+knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill ghosttown towngate lostcity town jungle sea ship basement
 baseball                      | baseball | baseballs | 0.08 | lie          | ball       | field
-balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field treehouse gate beach
+balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field treehouse gate beach mansion
 wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime lantern | mill gate
 triangular-flag               | flag           | flags         | 0.25 | hang         | flag       | mill treehouse beach town
 abacus                        | abacus         | abacuses      | 0.3  | stand lie    | abacus     | mill vault
 ledger                        | ledger         | ledgers       | 0.25 | lie          | book       | mill ship
 bagel                         | bagel          | bagels        | 0.1  | lie          | ring       | mill house
-cupcake                       | cupcake        | cupcakes      | 0.08 | stand        | cake       | mill treehouse
+cupcake                       | cupcake        | cupcakes      | 0.08 | stand        | cake       | mill treehouse house
 pancakes                      | pancakes       | pancakes      | 0.2  | stand        | pancake    | mill house
 waffle                        | waffle         | waffles       | 0.12 | lie          | waffle     | mill house
 flatbread                     | flatbread      | flatbreads    | 0.2  | lie          | bread      | mill house cabin town
@@ -184,19 +184,19 @@ saxophone                     | saxophone      | saxophones    | 0.6  | hang lie
 flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic lostcity town jungle vault ship
 folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic parlour
 dagger/-30                    | dagger         | daggers       | 0.25 | lie hang     | blade knife | attic town lostcity sea ship
-film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic parlour
+film-projector                | projector      | projectors    | 0.3  | stand        | projector  | attic parlour basement
 coat                          | coat           | coats         | 0.9  | hang         | coat       | attic bedroom town
 luggage                       | suitcase       | suitcases     | 0.6  | stand        | case       | mansion basement bedroom
 briefcase                     | briefcase      | briefcases    | 0.42 | stand        | case       | estate basement bedroom mansion
 jack-o-lantern                | pumpkin        | pumpkins      | 0.35 | stand        | pumpkin    | estate mansion
 black-bird                    | crow           | crows         | 0.3  | stand        | crow       | field estate town vault
-bat                           | bat            | bats          | 0.3  | hang         | bat        | mill mansion ghosthouse town lostcity jungle
+bat                           | bat            | bats          | 0.3  | hang         | bat        | mill mansion ghosthouse town lostcity jungle basement
 dove                          | dove           | doves         | 0.28 | stand        | bird       | estate gate mansion graveyard town mill
-potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | field estate parlour
-lizard                        | lizard         | lizards       | 0.22 | stand lie    | lizard     | mansion lostcity jungle
+potted-plant                  | pot plant      | pot plants    | 0.35 | stand        | plant      | field estate parlour mansion
+lizard                        | lizard         | lizards       | 0.22 | stand lie    | lizard     | mansion lostcity jungle vault
 brick                         | brick          | bricks        | 0.22 | lie stand    | brick      | mansion gate basement lostcity town
 ladder                        | ladder         | ladders       | 1.2  | stand        | ladder     | mansion basement town jungle lostcity
-dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill mansion town
+dog                           | dog            | dogs          | 0.6  | stand        | dog        | field mill mansion town house
 turtle                        | turtle         | turtles       | 0.3  | stand        | turtle     | mill estate lostcity jungle
 snake                         | snake          | snakes        | 0.6  | lie          | snake      | estate lostcity jungle vault
 badger                        | badger         | badgers       | 0.6  | stand        | badger     | field estate
@@ -212,15 +212,15 @@ crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand   
 globe-showing-europe-africa   | globe          | globes        | 0.4  | stand        | globe      | attic estate parlour
 telescope/-20                 | telescope      | telescopes    | 0.7  | stand        | telescope  | estate sea
 trophy                        | trophy         | trophies      | 0.3  | stand        | trophy     | attic estate sea
-wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate parlour sea town lostcity
+wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate parlour sea town lostcity house
 pie                           | pie            | pies          | 0.25 | stand lie    | pie        | field estate house mill town
 cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | mill estate house parlour
-candy                         | sweet          | sweets        | 0.07 | lie          | sweet      | estate treehouse parlour
+candy                         | sweet          | sweets        | 0.07 | lie          | sweet      | estate treehouse parlour house
 flower-playing-cards          | playing card   | playing cards | 0.09 | lie          | card       | estate parlour ghosttown ghosthouse vault ship
 musical-score                 | sheet music    | sheet music   | 0.3  | lie          | music      | estate parlour vault
-telephone                     | telephone      | telephones    | 0.22 | stand        | phone      | attic estate parlour
-camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate jungle
-radio                         | radio          | radios        | 0.35 | stand        | radio      | attic estate
+telephone                     | telephone      | telephones    | 0.22 | stand        | phone      | attic estate parlour basement
+camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate jungle basement
+radio                         | radio          | radios        | 0.35 | stand        | radio      | attic estate basement
 fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic estate parlour mill
 notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook book lock | estate
 balance-scale                 | scales         | scales        | 0.35 | stand        | scales     | mill estate ghosttown town sea lostcity
@@ -228,7 +228,7 @@ military-medal                | medal          | medals        | 0.12 | hang lie
 rosette                       | rosette        | rosettes      | 0.14 | hang lie     | rosette medal | estate parlour
 crown                         | crown          | crowns        | 0.2  | stand lie    | crown      | attic estate lostcity sea
 amphora                       | vase           | vases         | 0.45 | stand        | vase       | parlour lostcity vault town sea jungle
-cat                           | tabby cat      | tabby cats    | 0.45 | stand        | cat        | estate parlour mansion
+cat                           | tabby cat      | tabby cats    | 0.45 | stand        | cat        | estate parlour mansion house
 parrot                        | parrot         | parrots       | 0.35 | stand        | parrot     | estate lostcity jungle ship
 pool-8-ball                   | snooker ball   | snooker balls | 0.06 | lie          | ball       | estate parlour
 bullseye                      | dartboard      | dartboards    | 0.45 | hang         | target     | estate basement
@@ -238,12 +238,12 @@ maracas                       | maracas        | maracas       | 0.25 | lie     
 banjo/-30                     | banjo          | banjos        | 0.8  | hang         | strings    | attic estate
 nesting-dolls                 | nesting dolls  | nesting dolls | 0.15 | stand        | doll       | attic estate parlour
 croissant                     | croissant      | croissants    | 0.13 | lie          | pastry     | mill estate house parlour
-doughnut                      | doughnut       | doughnuts     | 0.09 | lie          | ring       | mill estate parlour
-chocolate-bar                 | chocolate      | chocolates    | 0.14 | lie          | chocolate  | estate treehouse parlour
-shortcake                     | cake           | cakes         | 0.12 | stand        | cake       | estate parlour
+doughnut                      | doughnut       | doughnuts     | 0.09 | lie          | ring       | mill estate parlour house
+chocolate-bar                 | chocolate      | chocolates    | 0.14 | lie          | chocolate  | estate treehouse parlour house
+shortcake                     | cake           | cakes         | 0.12 | stand        | cake       | estate parlour house
 goose                         | goose          | geese         | 0.6  | stand        | fowl       | mill estate field town
 peacock                       | peacock        | peacocks      | 0.9  | stand        | peacock    | estate lostcity mansion jungle
-hot-beverage                  | teacup         | teacups       | 0.15 | stand        | cup        | estate
+hot-beverage                  | teacup         | teacups       | 0.15 | stand        | cup        | estate vault
 necktie                       | tie            | ties          | 0.45 | hang lie     | tie        | attic estate bedroom
 t-shirt                       | shirt          | shirts        | 0.6  | hang lie     | shirt      | estate
 jeans                         | jeans          | jeans         | 0.9  | hang lie     | trousers   | estate bedroom
@@ -259,10 +259,10 @@ razor                         | razor          | razors        | 0.14 | lie     
 purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic estate
 clutch-bag                    | clutch bag     | clutch bags   | 0.28 | lie stand    | bag        | estate bedroom
 adhesive-bandage              | plaster        | plasters      | 0.07 | lie          | plaster    | estate bedroom bathroom
-thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill estate bedroom ghosthouse town
-safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate bedroom bathroom
+thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill estate bedroom ghosthouse town house
+safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate bedroom bathroom house
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate beach bedroom
-socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate bedroom bathroom
+socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate bedroom bathroom house
 spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell oyster | beach sea bathroom lostcity jungle treehouse ship
 crab                          | crab           | crabs         | 0.15 | stand        | crab lobster | beach sea lostcity jungle ship
 lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster crab shrimp | beach sea
@@ -294,7 +294,7 @@ crossed-swords                | swords         | swords        | 0.8  | hang lie
 gem-stone                     | gem            | gems          | 0.06 | lie stand    | gem        | sea ship lostcity treehouse vault jungle
 treasure-chest                | treasure chest | treasure chests | 0.5 | stand      | chest      | sea lostcity vault jungle ship
 trident-emblem/-20            | trident        | tridents      | 0.6  | lie hang     | trident    | sea lostcity vault
-flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach nursery treehouse gate
+flying-disc                   | frisbee        | frisbees      | 0.25 | lie stand    | disc       | beach nursery treehouse gate mansion
 tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
 cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
 bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
@@ -304,16 +304,16 @@ popcorn                       | popcorn        | popcorn       | 0.16 | stand   
 lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach nursery treehouse
 french-fries                  | chips          | chips         | 0.15 | stand        | chips      | beach
 mango                         | mango          | mangoes       | 0.12 | lie stand    | mango potato | beach ship lostcity jungle treehouse
-tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship
+tangerine                     | orange         | oranges       | 0.08 | lie stand    | citrus     | beach ship house
 ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach treehouse
 meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship cabin town
 diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp lantern | ship cabin graveyard ghosttown lostcity treehouse sea town jungle
-tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown sea vault
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown sea vault house
 spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | treehouse attic jungle lostcity
 link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship sea vault
 nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship graveyard lostcity sea jungle
 stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | basement attic
-fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship cabin sea vault
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship cabin sea vault house
 crayon                        | crayon         | crayons       | 0.1  | lie          | crayon     | nursery treehouse
 locomotive                    | toy train      | toy trains    | 0.25 | stand        | train      | nursery treehouse
 racing-car                    | toy car        | toy cars      | 0.2  | stand lie    | car        | nursery treehouse
@@ -336,8 +336,8 @@ blueberries                   | blueberries    | blueberries   | 0.08 | lie     
 herb                          | herbs          | herbs         | 0.15 | lie hang     | herb       | woodland cabin treehouse
 bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse town
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin town
-pot-of-food                   | stew           | stews         | 0.25 | stand        | pan bowl | cabin treehouse town ship
-ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
+pot-of-food                   | stew           | stews         | 0.25 | stand        | pan bowl | cabin treehouse town ship house
+ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown vault
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown lostcity vault town
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown vault
 headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
@@ -345,7 +345,7 @@ scorpion                      | scorpion       | scorpions     | 0.1  | lie stan
 placard                       | sign           | signs         | 0.4  | stand hang   | sign       | ghosttown ghosthouse
 firecracker/-30               | dynamite       | dynamite      | 0.2  | lie          | dynamite   | ghosttown ghosthouse
 dollar-banknote               | banknote       | banknotes     | 0.16 | lie          | money      | ghosttown ghosthouse towngate
-joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown ghosthouse towngate
+joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown ghosthouse towngate vault
 raccoon                       | raccoon        | raccoons      | 0.6  | stand        | raccoon    | ghosttown woodland graveyard towngate
 moai                          | stone head     | stone heads   | 0.4  | stand        | statue     | lostcity jungle
 prayer-beads                  | beads          | beads         | 0.2  | hang lie     | beads      | lostcity vault town graveyard jungle
@@ -374,19 +374,19 @@ elephant                      | elephant       | elephants     | 0.2  | stand   
 books                         | books          | books         | 0.25 | stand lie    | book       | treehouse vault
 alembic                       | flask          | flasks        | 0.25 | stand        | flask      | ghosthouse
 horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie     | horseshoe  | towngate town ghosttown field
-leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town
-green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town field
+leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town house
+green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town field house
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town lostcity vault
 ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault lostcity sea town
 coin                          | coin           | coins         | 0.05 | lie          | coin       | vault lostcity ghosttown towngate town sea mill jungle ship
 // The garden and the gate.
-kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery treehouse
-closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate ghosttown towngate
-skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery treehouse
+kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery treehouse basement mansion
+closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate ghosttown towngate mansion
+skateboard                    | skateboard     | skateboards   | 0.75 | lie stand    | board      | gate basement nursery treehouse mansion
 rugby-football                | rugby ball     | rugby balls   | 0.28 | lie          | ball       | gate nursery beach
 label                         | label          | labels        | 0.08 | lie hang     | label      | gate house attic mill
 // The cellar.
-fly                           | fly            | flies         | 0.06 | stand hang   | fly        | basement house
+fly                           | fly            | flies         | 0.06 | stand hang   | fly        | basement house vault
 cockroach                     | cockroach      | cockroaches   | 0.08 | stand        | beetle     | basement vault
 sled                          | sledge         | sledges       | 0.7  | stand        | sledge     | basement woodland
 boxing-glove                  | boxing glove   | boxing gloves | 0.3  | hang lie     | glove      | basement attic
@@ -406,16 +406,16 @@ birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand  
 memo                          | note           | notes         | 0.15 | lie          | paper letter | house mill
 // The estate's rooms and grounds: the attic's old wonders, the nursery's toys, the bathroom shelf, the cabin's
 // larder and bench, the graveyard and the woods round the cabin.
-television                    | television     | televisions   | 0.5  | stand        | screen     | attic
-floppy-disk                   | floppy disk    | floppy disks  | 0.09 | lie          | disk       | attic
+television                    | television     | televisions   | 0.5  | stand        | screen     | attic basement
+floppy-disk                   | floppy disk    | floppy disks  | 0.09 | lie          | disk       | attic basement
 film-frames                   | film strip     | film strips   | 0.3  | lie hang     | film       | attic
 clapper-board                 | clapper board  | clapper boards | 0.3 | lie stand hang | clapper  | attic
 movie-camera                  | cine camera    | cine cameras  | 0.35 | stand        | projector  | attic
 trombone                      | trombone       | trombones     | 0.8  | hang lie     | horn       | attic
 graduation-cap                | graduation cap | graduation caps | 0.3 | hang lie    | hat        | attic
-military-helmet               | helmet         | helmets       | 0.3  | hang stand   | helmet     | attic
+military-helmet               | helmet         | helmets       | 0.3  | hang stand   | helmet     | attic basement
 carousel-horse                | carousel horse | carousel horses | 0.9 | stand       | horse      | attic
-love-letter                   | love letter    | love letters  | 0.2  | lie          | letter     | bedroom attic
+love-letter                   | love letter    | love letters  | 0.2  | lie          | letter     | bedroom attic vault
 airplane                      | toy plane      | toy planes    | 0.3  | stand hang   | plane      | nursery treehouse
 helicopter                    | toy helicopter | toy helicopters | 0.25 | stand      | helicopter | nursery treehouse
 fire-engine                   | fire engine    | fire engines  | 0.25 | stand        | lorry      | nursery treehouse
@@ -425,15 +425,15 @@ beverage-box                  | juice box      | juice boxes   | 0.1  | stand   
 eraser                        | eraser         | erasers       | 0.06 | lie          | eraser     | nursery treehouse
 dragon                        | dragon         | dragons       | 0.3  | stand        | dragon     | nursery treehouse
 briefs                        | swimming trunks | swimming trunks | 0.3 | hang lie    | swimsuit   | bathroom
-ice-hockey                    | hockey stick   | hockey sticks | 0.9  | hang lie     | stick      | attic
-cricket-game                  | cricket bat    | cricket bats  | 0.8  | hang lie     | cricket bat | attic nursery treehouse
+ice-hockey                    | hockey stick   | hockey sticks | 0.9  | hang lie     | stick      | attic basement
+cricket-game                  | cricket bat    | cricket bats  | 0.8  | hang lie     | cricket bat | attic nursery treehouse basement
 clipboard                     | clipboard      | clipboards    | 0.3  | hang lie     | board      | attic bedroom treehouse towngate
 party-popper                  | party popper   | party poppers | 0.15 | lie          | popper     | nursery parlour treehouse
 shower                        | shower head    | shower heads  | 0.2  | hang lie     | shower     | bathroom
-pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin
+pickle                        | gherkin        | gherkins      | 0.08 | lie          | cucumber   | cabin basement
 newspaper                     | newspaper      | newspapers    | 0.4  | lie          | paper      | parlour mansion
 poodle                        | poodle         | poodles       | 0.5  | stand        | dog        | mansion parlour
-root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet nut | cabin town
+root-vegetable                | beetroot       | beetroots     | 0.25 | lie hang     | beet nut | cabin town house
 brown-mushroom                | mushroom       | mushrooms     | 0.1  | stand        | mushroom   | woodland graveyard lostcity
 coffin                        | coffin         | coffins       | 1.9  | lie stand    | coffin     | graveyard ghosttown
 broken-chain                  | broken chain   | broken chains | 0.3  | hang lie     | chain      | graveyard ghosttown ghosthouse vault
@@ -470,7 +470,7 @@ clinking-beer-mugs            | tankards       | tankards      | 0.25 | stand   
 1st-place-medal               | gold medal     | gold medals   | 0.1  | hang lie     | medal      | vault sea
 3rd-place-medal               | bronze medal   | bronze medals | 0.1  | hang lie     | medal      | vault sea
 // The beach: a day out by the sea.
-tennis                        | tennis racket  | tennis rackets | 0.65 | lie hang    | racket     | beach treehouse
+tennis                        | tennis racket  | tennis rackets | 0.65 | lie hang    | racket     | beach treehouse basement
 soft-ice-cream                | ice cream cone | ice cream cones | 0.16 | stand      | ice cream  | beach
 shaved-ice                    | snow cone      | snow cones    | 0.14 | stand        | ice cream  | beach
 seal                          | seal           | seals         | 1.3  | lie          | seal       | beach sea

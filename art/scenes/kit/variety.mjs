@@ -110,7 +110,7 @@ export function allot(scenes) {
     return Math.min(A.size, new Set([...A, ...B]).size - 30 + VARIETY.mostShared, B.size);
   };
   // Below this many, a set may run out before its places are filled.
-  const ENOUGH = 45;
+  const ENOUGH = 55;
   const tieBreak = (scene, word) => seededRandom(`${word} in scene ${scene.number}`)();
 
   const where = new Map();
