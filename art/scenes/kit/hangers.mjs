@@ -8,7 +8,7 @@ const TWINE = paint('#b8a27a');
 
 /**
  * A place to hang a thing at `p`, in the stage's frame, with what holds it: `kind` 'nail' (a nail head just above,
- * the thing's loop of twine below it), 'peg' (a stub of pale wood standing out of the wall or bark), 'hook' (an iron
+ * the thing's loop of twine below it), 'peg' (a stub of pale wood standing out of the wall or bark, the thing on a loop below it), 'hook' (an iron
  * hook, its crook at `p`) or 'cord' (a cord running `reach` metres straight up to whatever bears it). The holder is
  * drawn larger the further it stands, so that it shows at every depth. The rest of the options are the peg's.
  */
@@ -21,7 +21,8 @@ export function hanger(stage, p, { kind = 'nail', reach = 0.3, tint, ...peg } = 
     box(stage, [x, y + s * 0.9, z - s], [s, s, s], plain(), { ...IRON, tint: tint ?? IRON.tint });
     box(stage, [x, y - 0.01, z - 0.006], [s * 0.3, s * 1.3, 0.004], plain(), TWINE);
   } else if (kind === 'peg') {
-    box(stage, [x, y, z - s * 3.5], [s * 1.4, s * 1.4, s * 3.5], wood(tint ?? '#b89466'));
+    box(stage, [x, y + s * 1.2, z - s * 3.5], [s * 1.4, s * 1.4, s * 3.5], wood(tint ?? '#b89466'));
+    box(stage, [x, y - 0.01, z - 0.006], [s * 0.3, s * 1.4, 0.004], plain(), TWINE);
   } else if (kind === 'hook') {
     box(stage, [x, y + s * 1.4, z - s * 0.5], [s * 1.2, s * 1.2, s * 0.5], plain(), IRON);
     box(stage, [x, y + s * 0.2, z - s * 1.6], [s * 0.4, s * 1.6, s * 0.4], plain(), IRON);
