@@ -54,21 +54,29 @@ function land(stage) {
 
 function fences(stage) {
   stage.named('fence', () => {
-    fence(stage, [
-      [-4.4, 3.0],
-      [-3.7, 4.5],
-      [-3.15, 6.0],
-      [-2.75, 7.6],
-      [-2.45, 9.2],
-      [-2.2, 11.0],
-    ]);
-    fence(stage, [
-      [-2.2, 11.0],
-      [0.2, 11.6],
-      [2.6, 12.0],
-      [5.0, 12.4],
-      [7.4, 12.6],
-    ]);
+    fence(
+      stage,
+      [
+        [-4.4, 3.0],
+        [-3.7, 4.5],
+        [-3.15, 6.0],
+        [-2.75, 7.6],
+        [-2.45, 9.2],
+        [-2.2, 11.0],
+      ],
+      { spaced: true },
+    );
+    fence(
+      stage,
+      [
+        [-2.2, 11.0],
+        [0.2, 11.6],
+        [2.6, 12.0],
+        [5.0, 12.4],
+        [7.4, 12.6],
+      ],
+      { spaced: true },
+    );
   });
   stage.named('grass', () => {
     const random = stage.randomFor('fence grass');
@@ -139,7 +147,7 @@ function pumpkins(stage) {
       [-1.1, -0.4, 3.5],
       [0.9, 1.6, 3.7],
     ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor' });
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor', depth: 0.3 });
     // Tucked in behind each pumpkin, where what was dropped peeps out past it and the vines about it.
     const near = [
       [-2.35, 2.5, 0.42],
