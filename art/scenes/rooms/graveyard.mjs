@@ -20,6 +20,7 @@ import { ground, leaves, stone } from '../kit/materials.mjs';
 import { bench, grass, wall } from '../kit/outdoor.mjs';
 import { trunk } from '../kit/woodland.mjs';
 import { painted } from '../kit/textures.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { moved } from '../kit/vector.mjs';
 
 const TOMB = [0.2, 0, 10.2];
@@ -107,7 +108,7 @@ function stones(stage) {
       [-4.0, 1.6, 7.68],
       [-4.05, 2.2, 7.7],
     ])
-      stage.peg([x, y, z], { drop: 0.6, width: 0.3 });
+      hanger(stage, [x, y, z], { drop: 0.6, width: 0.3 });
   });
   stage.named('lamp', () => lampPost(stage, [1.25, 0, 5.2], 2.3, 1.2));
   stage.named('sexton', () => {
@@ -117,7 +118,7 @@ function stones(stage) {
       [TOMB[0] - 1.55, 1.2, TOMB[2] + 0.3],
       [TOMB[0] + 1.55, 1.2, TOMB[2] + 0.3],
     ])
-      stage.peg([x, y, z], { drop: 0.7, width: 0.35 });
+      hanger(stage, [x, y, z], { drop: 0.7, width: 0.35 });
   });
   stage.named('fresh grave', () => mound(stage, [2.4, 0, 3.4], 1.6));
   stage.named('near stones', () => {
@@ -126,11 +127,27 @@ function stones(stage) {
     headstone(stage, [-1.45, 0, 2.2], [0.55, 0.7, 0.09], { shape: 'square', lean: -3, tilt: 5, yaw: 10, l: 58 });
     urn(stage, [-3.1, 0, 3.4], 0.55, weathered(58));
   });
+  stage.named('their stones', () => {
+    // By the path, where the walk from the house ends: Nell's stone, and beside it Ambrose's, newer, with the words
+    // he had cut for them both.
+    headstone(stage, [0.95, 0, 3.05], [0.62, 0.92, 0.1], {
+      shape: 'arch',
+      yaw: -6,
+      l: 60,
+      words: ['NELL', 'Now you see her'],
+    });
+    headstone(stage, [1.65, 0, 3.2], [0.58, 0.85, 0.1], {
+      shape: 'shoulder',
+      yaw: -10,
+      l: 66,
+      words: ['AMBROSE', 'With Nell'],
+    });
+  });
   stage.named('bench', () => bench(stage, [-2.3, 0, 2.7], 1.2, 12));
   stage.named('old tree', () => {
     // An old lime at the left, its crown above the picture, framing the way in.
     trunk(stage, [-3.3, 0, 4.6], 0.34, 12);
-    for (const y of [1.5, 2.2, 2.9]) stage.peg([-3.25, y, 4.26], { drop: 0.7, width: 0.4 });
+    for (const y of [1.55, 2.75]) hanger(stage, [-3.25, y, 4.26], { drop: 0.7, width: 0.4 });
   });
   stage.named('sky', () => {
     // Bats flying home to the tomb and the yews as the light comes: places in the air for bats alone.
@@ -221,6 +238,8 @@ export default {
     try {
       land(stage);
       stones(stage);
+      // The flowerpot at the foot of Nell's stone, where the lists were left for her.
+      await dress(stage, 'potted-plant', [0.72, 0.03, 2.9], { size: 0.3 });
       // The urn on the grave and the lamp over the tomb door.
       stage.shows('vase', 'lamp');
     } finally {
