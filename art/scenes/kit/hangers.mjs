@@ -1,6 +1,5 @@
 // What a thing hangs from. A place to hang is declared with what holds it drawn, so that nothing in the picture
-// hangs on nothing: a forged nail with a loop of twine, a peg of pale wood, an iron hook, or a cord tied to a
-// branch or a beam above.
+// hangs on nothing: a forged nail, a peg of pale wood, an iron hook, or a cord tied to a branch or a beam above.
 import { IRON, paint, plain, wood } from './materials.mjs';
 import { box } from './shapes.mjs';
 
