@@ -41,5 +41,5 @@ export async function composeScene(scene, letters = ['A', 'B', 'C'], { lenient =
       ? await fill.catch((error) => (console.error(error.message), error.partial ?? []))
       : await fill;
   }
-  return { background, sets, stage, camera };
+  return { background, sets, stage, camera, render };
 }
