@@ -31,6 +31,7 @@ import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
+import { VARIETY } from '../../art/scenes/kit/variety.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 /** Any key will do: the bake packs with it and the checks unpack with it. */
@@ -390,15 +391,26 @@ test('a thing that melts into the scenery round it, or glows brighter than its l
   }
 });
 
-test('across the game, at least 400 different things are hidden', () => {
-  const words = new Set();
+test('the lists are varied: few things in many scenes, a harder list mostly new, 400 things in all', () => {
+  const scenesOf = new Map();
+  const different = new Set();
   for (const number of Object.keys(SCENES)) {
+    const words = {};
     for (const letter of ['A', 'B', 'C']) {
       const list = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
-      for (const { name } of list) if (['findable', 'multiple'].includes(kindOf(name))) words.add(wordOf(name));
+      words[letter] = new Set(
+        list.filter(({ name }) => ['findable', 'multiple'].includes(kindOf(name))).map(({ name }) => wordOf(name)),
+      );
     }
+    for (const word of [...words.A, ...words.B]) different.add(word);
+    for (const word of new Set([...words.A, ...words.B, ...words.C]))
+      scenesOf.set(word, [...(scenesOf.get(word) ?? []), number]);
+    const shared = [...words.B].filter((word) => words.A.has(word));
+    assert.ok(shared.length <= VARIETY.mostShared, `scene ${number} set B shares ${shared.join(', ')} with set A`);
   }
-  assert.ok(words.size >= 400, `only ${words.size} different things are hidden`);
+  for (const [word, numbers] of scenesOf)
+    assert.ok(numbers.length <= VARIETY.mostScenes, `${word} is hunted in scenes ${numbers.join(', ')}`);
+  assert.ok(different.size >= VARIETY.leastDifferent, `sets A and B hunt only ${different.size} different things`);
 });
 
 test('every word a list can show fits the find list, two lines at most', () => {

@@ -3,7 +3,7 @@
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
 import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
-import { entry, belongingTo } from './catalogue.mjs';
+import { entry } from './catalogue.mjs';
 import {
   LINEUP,
   RULES,
@@ -21,6 +21,8 @@ import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
 import { CLINGING, Supports, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
+import { VARIETY, checkPlans, rowsFor } from './variety.mjs';
+import { kindOf, wordOf } from './item-list.mjs';
 
 /** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
 const DIFFICULTY = {
@@ -301,9 +303,11 @@ class SetBuilder {
 /**
  * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without }`. Draws from the
  * catalogue rows of the scene's theme (and `extra` icons, less the `without` icons that would look out of place in
- * this scene), in an order of the set's own.
+ * this scene), as far as the game's variety leaves them to it (`variety.mjs`), in an order of the set's own; of what
+ * the scene's `earlier` list (entries) hunts, only a few things again.
  */
-export async function searchSet(render, stage, scene, letter, plan) {
+export async function searchSet(render, stage, scene, letter, plan, earlier = []) {
+  const rows = rowsFor(scene, letter);
   const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
   await set.decorate(plan.decorations ?? []);
   try {
@@ -313,16 +317,22 @@ export async function searchSet(render, stage, scene, letter, plan) {
     error.partial = set.entries();
     throw error;
   }
-  const without = new Set(plan.without ?? []);
-  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)].filter((row) => !without.has(row.icon));
-  const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
+  const order = seededRandom(`${scene.number} ${letter} order`).shuffled(rows);
+  // What the scene's earlier list hunts, of which this one may hunt only a few again.
+  const before = new Set(
+    earlier.filter(({ name }) => ['findable', 'multiple'].includes(kindOf(name))).map(({ name }) => wordOf(name)),
+  );
+  let again = before.has(entry(plan.multiple[0]).word) ? 1 : 0;
   const missed = [];
   let count = 0;
   for (const row of order) {
     if (count === plan.count) break;
+    if (before.has(row.word) && again >= VARIETY.mostShared) continue;
     if (set.shows(row)) continue;
-    if (await set.findable(row.icon)) count++;
-    else missed.push(`${row.word} (${set.lastFailure()})`);
+    if (await set.findable(row.icon)) {
+      count++;
+      if (before.has(row.word)) again++;
+    } else missed.push(`${row.word} (${set.lastFailure()})`);
   }
   if (count < plan.count) {
     const error = new Error(
@@ -344,6 +354,8 @@ export async function searchSet(render, stage, scene, letter, plan) {
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
+  const faults = checkPlans(scene);
+  if (faults.length) throw new Error(faults.join('; '));
   const set = new SetBuilder(render, stage, scene, letter, 'hunt');
   set.enlarge = plan.enlarge;
   await set.decorate(plan.decorations ?? []);
