@@ -15,18 +15,21 @@ export function hanger(stage, p, { kind = 'nail', reach = 0.3, tint, ...peg } = 
   const [x, y, z] = p;
   const far = Math.min(2.5, Math.max(1, stage.point(p)[2] / 4));
   const s = 0.03 * far;
-  // Each holder stands just above the card's top edge, at the point it hangs from, so that it shows round the thing
-  // and never covers it.
+  // Each holder is centred on the point the thing hangs from, standing a few centimetres out from what it is driven
+  // into, so that it shows round the top of the thing.
+  const iron = { ...IRON, tint: tint ?? IRON.tint };
   if (kind === 'nail') {
-    box(stage, [x, y, z - s], [s, s, s], plain(), { ...IRON, tint: tint ?? IRON.tint });
+    box(stage, [x, y - s * 0.5, z - 0.012], [s, s * 1.3, 0.012], plain(), iron);
+    box(stage, [x, y - s * 0.25, z - 0.04], [s * 0.45, s * 0.45, 0.04], plain(), iron);
   } else if (kind === 'peg') {
-    box(stage, [x, y, z - s * 3], [s * 1.3, s * 1.3, s * 3], wood(tint ?? '#b89466'));
+    box(stage, [x, y - s * 0.55, z - 0.045], [s * 1.2, s * 1.2, 0.045 + s], wood(tint ?? '#b89466'));
   } else if (kind === 'hook') {
-    box(stage, [x, y + s * 0.6, z - s * 0.4], [s * 1.1, s * 1.1, s * 0.4], plain(), IRON);
-    box(stage, [x, y, z - s * 1.5], [s * 0.5, s * 1.2, s * 1.1], plain(), IRON);
+    box(stage, [x, y - s * 0.3, z - 0.01], [s * 0.9, s * 1.5, 0.01], plain(), iron);
+    box(stage, [x, y - s * 0.6, z - 0.04], [s * 0.4, s * 0.9, 0.03], plain(), iron);
   } else if (kind === 'cord') {
-    box(stage, [x, y, z - s * 0.8], [s * 0.5, reach, s * 0.5], plain(), tint ? paint(tint) : TWINE);
-    box(stage, [x, y, z - s], [s, s * 0.9, s * 0.9], plain(), tint ? paint(tint) : TWINE);
+    const cord = tint ? paint(tint) : TWINE;
+    box(stage, [x, y, z - 0.02], [s * 0.5, reach, s * 0.5], plain(), cord);
+    box(stage, [x, y - s * 0.5, z - 0.035], [s, s, 0.035], plain(), cord);
   } else {
     throw new Error(`a thing can hang from a nail, peg, hook or cord, not a ${kind}`);
   }

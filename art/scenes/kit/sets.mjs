@@ -257,7 +257,10 @@ class SetBuilder {
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
-      if (!this.place(thing)) throw new Error(`${this.label}: ${row.word} number ${k} of ${count} found no fair spot`);
+      if (!this.place(thing))
+        throw new Error(
+          `${this.label}: ${row.word} number ${k} of ${count} found no fair spot (${this.lastFailure()})`,
+        );
     }
     this.showing(row);
   }
@@ -265,7 +268,8 @@ class SetBuilder {
   logo() {
     const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
     const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
-    if (!this.place(thing)) throw new Error(`${this.label}: the studio logo found no fair spot`);
+    if (!this.place(thing))
+      throw new Error(`${this.label}: the studio logo found no fair spot (${this.lastFailure()})`);
   }
 
   async decorate(icons) {

@@ -372,7 +372,7 @@ export default {
     // its scavengers have carried there since. The town's own things (oil lamps, signs, dynamite) are in both.
     A: {
       count: 30,
-      multiple: ['black-bird', 3],
+      multiple: ['cactus', 3],
       difficulty: 'easy',
       // An eagle is too large a picture to sit among the small things of a yard.
       without: ['eagle'],

@@ -85,6 +85,17 @@ function greatTree(stage) {
   stage.at(AT, [], () => {
     stage.named('tree', () => {
       giantTree(stage, [TRUNK.x, -HIGH, TRUNK.z], 0.6, HIGH + 7, random, { fins: 6 });
+      // In the crooks between its roots.
+      for (const dx of [-1.0, -0.55, 0.6, 1.05])
+        stage.rest(
+          [TRUNK.x + dx - 0.12, -HIGH + 0.01, TRUNK.z - 0.75],
+          [TRUNK.x + dx + 0.12, -HIGH + 0.01, TRUNK.z - 0.75],
+          {
+            room: 0.8,
+            tag: 'floor',
+            depth: 0.2,
+          },
+        );
       crown(stage, HOUSE.ridge + 1.5, random);
     });
     stage.named('house', () => {
@@ -128,7 +139,7 @@ function greatTree(stage) {
       ]) {
         box(stage, [TRUNK.x + dx, y - 0.1, TRUNK.z - 0.95], [0.2, 0.2, 0.4], bark());
         box(stage, [TRUNK.x + dx, y - 0.08, TRUNK.z - 0.96], [0.16, 0.16, 0.02], wood('#c09a68'));
-        stage.peg([TRUNK.x + dx, y - 0.11, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
+        hanger(stage, [TRUNK.x + dx, y - 0.02, TRUNK.z - 0.97], { kind: 'peg', drop: 0.7, width: 0.35 });
       }
     });
     stage.named('pulley', () => {
@@ -173,6 +184,20 @@ function camp(stage) {
     stage.rest([3.1, 0.46, 6.3], [3.4, 0.46, 6.3], { room: 0.6, tag: 'table' });
     stump(stage, [0.75, 0, 5.6], 0.22, 0.38);
   });
+  stage.named('mat', () => {
+    // A woven mat by the fire where the day's finds are sorted, and a second, shorter log to sit on.
+    const weave = painted(
+      128,
+      96,
+      '<rect width="128" height="96" fill="#b89a62"/>' +
+        Array.from({ length: 12 }, (_, k) => `<rect x="${k * 11}" width="5" height="96" fill="#8a6a3a"/>`).join('') +
+        '<rect x="2" y="2" width="124" height="92" fill="none" stroke="#6a4a2a" stroke-width="4"/>',
+    );
+    stage.tiled([-2.3, 0.006, 6.2], [1.1, 0, 0], [0, 0, -0.7], weave);
+    stage.rest([-2.2, 0.02, 6.05], [-1.35, 0.02, 6.05], { room: 0.8, tag: 'floor', depth: 0.45 });
+    log(stage, [0.55, 0.16, 4.75], 0.9, 0.16, { yaw: 8 });
+    stage.rest([0.7, 0.33, 4.7], [1.2, 0.33, 4.63], { room: 0.6, tag: 'table' });
+  });
   stage.named('log', () => {
     // A fallen trunk at the left of the clearing, moss on its back; a seat, and a place to leave things.
     log(stage, [-4.2, 0.2, 6.0], 2.0, 0.2, { yaw: -12 });
@@ -201,6 +226,12 @@ function camp(stage) {
     leafClump(stage, [3.8, 0, 5.2], 1.7, random, { kind: 'split', count: 8, hue: 104 });
     banana(stage, [-4.6, 0, 8.2], 2.8, random);
     banana(stage, [4.4, 0, 9.6], 3, random);
+    // At the foot of each banana plant, among its old leaves.
+    for (const [x, z] of [
+      [-4.6, 8.2],
+      [4.4, 9.6],
+    ])
+      stage.rest([x - 0.6, 0.01, z - 0.35], [x + 0.6, 0.01, z - 0.35], { room: 0.9, tag: 'floor', depth: 0.3 });
     for (const [x, z, size] of [
       [-2.4, 4.9, 0.7],
       [2.1, 4.8, 0.6],
@@ -208,16 +239,30 @@ function camp(stage) {
       [-3.0, 9.5, 1.1],
       [3.2, 11.5, 1.1],
       [-1.2, 11.8, 1.0],
-    ])
+    ]) {
       fern(stage, [x, 0, z], size, random);
+      for (const side of [-1, 1])
+        stage.rest([x + side * size * 0.5, 0.01, z + size * 0.3], [x + side * size * 0.9, 0.01, z + size * 0.3], {
+          room: 0.9,
+          tag: 'floor',
+          depth: 0.2,
+        });
+    }
     for (let i = 0; i < 24; i++) {
       const z = random(5, 13);
       const x = random(-0.7, 0.7) * z;
       if (Math.abs(x + 0.5) < 2.6 && z < 9) continue;
-      leafClump(stage, [x, 0, z], random(0.35, 0.6), random, {
+      const size = random(0.35, 0.6);
+      leafClump(stage, [x, 0, z], size, random, {
         kind: random.pick(['heart', 'split']),
         count: 5,
         hue: random(88, 110),
+      });
+      // Just behind each clump, where what was dropped peeps out between its leaves.
+      stage.rest([x - size * 0.4, 0.01, z + size * 0.35], [x + size * 0.4, 0.01, z + size * 0.35], {
+        room: 0.9,
+        tag: 'floor',
+        depth: 0.2,
       });
     }
     hangingFronds(
@@ -361,7 +406,7 @@ export default {
     eye: 2.2,
     focal: 1100,
     horizon: 700,
-    enlarge: 4,
+    enlarge: 4.6,
     sky: '#c0c8a0',
     bounce: '#7a7048',
     ambient: 0.72,
