@@ -274,7 +274,7 @@ export function fence(
     box(stage, [x, 0, z - 0.06], [0.12, h + 0.12, 0.12], texture);
     if (!spaced || k % 3 === 1)
       stage.rest([x - 0.04, h + 0.12, z - 0.04], [x + 0.04, h + 0.12, z - 0.04], { room: 0.45, tag: 'table' });
-    if (pegs && !spaced) stage.peg([x, h * 0.45, z - 0.07], { drop: 0.4, width: 0.3 });
+    if (pegs && !spaced) hanger(stage, [x, h * 0.45, z - 0.07], { drop: 0.4, width: 0.3 });
     if (pegs && spaced && k % 2 === 0)
       hanger(stage, [x, h * (0.45 + 0.1 * (k % 3)), z - 0.07], { drop: 0.4, width: 0.3 });
     const next = points[k + 1];

@@ -362,7 +362,7 @@ export function deadTree(stage, base, height, random, { lean = 8, texture = bark
       width: 0.2,
       groups: ['spider', 'bug', 'beetle', 'snail', 'butterfly', 'lizard'],
     });
-  stage.peg(add(base, [dir[0] * 1.6, 1.6, -height * 0.045 - 0.01]), { drop: 0.7, width: 0.3 });
+  hanger(stage, add(base, [dir[0] * 1.6, 1.6, -height * 0.045 - 0.01]), { drop: 0.7, width: 0.3 });
 }
 
 /** A water trough of planks on two trestles, half full of dark water; its rim takes things. */
@@ -402,7 +402,7 @@ export function hitchingRail(stage, base, w, yaw = 0) {
       ),
     );
     stage.rest([-w / 2 + 0.2, 1.08, 0.04], [w / 2 - 0.2, 1.08, 0.04], { room: 0.4, tag: 'table' });
-    for (const x of [-w / 4, w / 4]) stage.peg([x, 0.96, -0.01], { drop: 0.6, width: 0.3 });
+    for (const x of [-w / 4, w / 4]) hanger(stage, [x, 0.96, -0.01], { drop: 0.6, width: 0.3 });
   });
 }
 
@@ -516,7 +516,7 @@ export function picketFence(stage, points, random, { h = 0.95, missing = 0.2, pa
           stage.flat([-0.04, h * random(0.94, 1.04), 0], [0.08, 0, 0], [0, -h, 0], picket),
         );
       }
-      stage.peg([span / 2, h * 0.7, -0.02], { drop: 0.5, width: 0.3 });
+      hanger(stage, [span / 2, h * 0.7, -0.02], { drop: 0.5, width: 0.3 });
     });
   }
 }

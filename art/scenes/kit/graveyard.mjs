@@ -5,6 +5,7 @@ import { lettered } from './frontier.mjs';
 import { ashlar, column, pediment } from './mansion.mjs';
 import { IRON, ground, plain, stone } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
+import { hanger } from './hangers.mjs';
 import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
@@ -151,7 +152,7 @@ export function tomb(stage, base, w, h = 2.4) {
     stage.rest([-w / 2 - 0.05, 0.25, -0.4], [-0.6, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([0.6, 0.25, -0.4], [w / 2 + 0.05, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([-w / 2 - 0.1, 0.02, -0.6], [w / 2 + 0.1, 0.02, -0.6], { room: 1, tag: 'floor' });
-    for (const x of [-w / 2 + 0.3, w / 2 - 0.3]) stage.peg([x, 1.3, -0.42], { drop: 0.6, width: 0.3 });
+    for (const x of [-w / 2 + 0.3, w / 2 - 0.3]) hanger(stage, [x, 1.3, -0.42], { drop: 0.6, width: 0.3 });
   });
 }
 
@@ -178,7 +179,8 @@ export function railings(stage, [ax, az], [bx, bz], h = 0.75) {
   run(ax, az, ax, bz);
   run(bx, az, bx, bz);
   run(ax, bz, bx, bz);
-  for (const x of [ax + gap / 2, bx - gap / 2]) stage.peg([x, h - 0.1, az - 0.03], { drop: 0.5, width: 0.3 });
+  for (const x of [ax + gap / 2, bx - gap / 2])
+    hanger(stage, [x, h - 0.1, az - 0.03], { kind: 'hook', drop: 0.5, width: 0.3 });
 }
 
 /** A clipped yew, dark and tall, narrowing to its top; `random` shapes it. Bats roost in it. */
@@ -277,6 +279,6 @@ export function lampPost(stage, base, h = 2.4, power = 1.2) {
     );
     stage.light([0, h + 0.15, -0.25], '#ffc070', power, { soft: 6 });
     rod(stage, [-0.25, h * 0.62, 0], 0.5, 0.015, plain(), iron);
-    stage.peg([0.22, h * 0.62 - 0.02, -0.02], { drop: 0.6, width: 0.3 });
+    hanger(stage, [0.22, h * 0.62 - 0.02, -0.02], { kind: 'hook', drop: 0.6, width: 0.3 });
   });
 }

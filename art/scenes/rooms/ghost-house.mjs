@@ -377,6 +377,13 @@ export default {
       // An eagle is too large a picture to sit among the small things of a yard.
       without: ['eagle'],
       extra: [
+        'fly',
+        'bat',
+        'four-leaf-clover',
+        'ticket',
+        'performing-arts',
+        'briefcase',
+        'wrapped-gift',
         'old-key',
         'closed-umbrella',
         'top-hat',

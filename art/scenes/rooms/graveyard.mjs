@@ -202,7 +202,7 @@ function stones(stage) {
   });
   stage.named('grass', () => {
     const points = [];
-    for (let i = 0; i < 110; i++) {
+    for (let i = 0; i < 60; i++) {
       const [x, z] = [random(-5.5, 5.5), random(2.2, 12)];
       if (Math.abs(x) < 0.75) continue;
       points.push([x, z]);
@@ -253,6 +253,11 @@ export default {
       multiple: ['candle', 3],
       difficulty: 'easy',
       extra: [
+        'fly',
+        'four-leaf-clover',
+        'wrapped-gift',
+        'magic-wand',
+        'folding-hand-fan',
         'owl',
         'black-bird',
         'black-cat',
@@ -302,6 +307,11 @@ export default {
       multiple: ['rose', 3],
       difficulty: 'hard',
       extra: [
+        'hyacinth',
+        'wine-glass',
+        'ticket',
+        'rosette',
+        'teacup-without-handle',
         'tulip',
         'hyacinth',
         'sunflower',

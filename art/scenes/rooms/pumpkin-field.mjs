@@ -1,6 +1,7 @@
 // Scene 17, the Pumpkin Field: the farm's pumpkin patch on an autumn morning, mist still over the hollow, the
 // scarecrow keeping watch in the middle of the rows, the harvest cart half loaded, the windmill on the far hill.
 import { crate, sack } from '../kit/containers.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, straw } from '../kit/materials.mjs';
 import { grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
@@ -166,7 +167,7 @@ function harvest(stage) {
   stage.named('cart', () => {
     cart(stage, [2.75, 0, 5.4], 1.3, 2.0, -24);
     stage.at([2.75, 0, 5.4], [-24], () => {
-      for (const z of [0.5, 1.3]) stage.peg([-0.72, 0.98, z], { drop: 0.4, width: 0.3 });
+      for (const z of [0.5, 1.3]) hanger(stage, [-0.72, 0.98, z], { kind: 'hook', drop: 0.4, width: 0.3 });
     });
     for (const [x, z, r] of [
       [2.45, 5.8, 0.22],
@@ -366,7 +367,13 @@ export default {
   sets: {
     A: { count: 30, multiple: ['black-bird', 3], difficulty: 'easy', extra: FIELD },
     // A pot plant set on the soil is one more green clump among the pumpkin leaves.
-    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD, without: ['potted-plant'] },
+    B: {
+      count: 30,
+      multiple: ['cricket', 2],
+      difficulty: 'hard',
+      extra: [...ORCHARD, 'pea-pod', 'broccoli', 'baby-chick', 'four-leaf-clover'],
+      without: ['potted-plant'],
+    },
     // A thin ear is short across, so none is drawn much below life size.
     C: { hunt: { icon: 'ear-of-corn', count: 20, hues: [-40, 30], smallest: 1.1 } },
   },

@@ -423,13 +423,19 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP, without: PUT_AWAY },
+    A: {
+      count: 30,
+      multiple: ['coconut', 3],
+      difficulty: 'easy',
+      extra: ['lady-beetle', 'honeybee', 'fly', ...CAMP, 'soccer-ball', 'baseball', 'magic-wand', 'lemon'],
+      without: PUT_AWAY,
+    },
     // A clipboard propped behind the window glass is lost in the pane's glare.
     B: {
       count: 30,
       multiple: ['pineapple', 2],
       difficulty: 'hard',
-      extra: STORES,
+      extra: [...STORES, 'peach', 'bagel', 'sandwich', 'four-leaf-clover'],
       without: [...AT_PLAY, 'clipboard'],
     },
     C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },

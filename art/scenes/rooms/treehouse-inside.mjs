@@ -345,14 +345,14 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      extra: KEEPSAKES,
+      extra: ['fly', 'lady-beetle', ...KEEPSAKES, 'sandwich', 'bagel', 'abacus', 'musical-score'],
       without: ['shield', 'bento-box', 'pineapple', 'avocado', 'hibiscus', 'gem-stone'],
     },
     B: {
       count: 30,
       multiple: ['gem-stone', 3],
       difficulty: 'hard',
-      extra: TREASURES,
+      extra: [...TREASURES, 'cookie', 'pancakes', 'baseball', 'magic-wand'],
       // A coil of rope vanishes into the thatch, and the camera reads as a dark block on the bench.
       without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana', 'knot', 'camera'],
     },

@@ -227,6 +227,14 @@ export default {
       difficulty: 'easy',
       // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
+        'fly',
+        'honeybee',
+        'sheaf-of-rice',
+        'bagel',
+        'pancakes',
+        'wind-chime',
+        'lemon',
+        'tomato',
         'goose',
         'wind-chime',
         'triangular-flag',
@@ -278,6 +286,11 @@ export default {
       difficulty: 'hard',
       // No feather: blue in the grass it reads as a leaf or a glove.
       extra: [
+        'waffle',
+        'flatbread',
+        'baby-chick',
+        'eggplant',
+        'pea-pod',
         'chicken',
         'abacus',
         'thread',
