@@ -143,7 +143,13 @@ function stones(stage) {
       words: ['AMBROSE', 'With Nell'],
     });
   });
-  stage.named('bench', () => bench(stage, [-2.3, 0, 2.7], 1.2, 12));
+  stage.named('bench', () => {
+    bench(stage, [-2.3, 0, 2.7], 1.2, 12);
+    // Hooks screwed into the bench's back rail, for a coat or a bag while the visitor sits.
+    stage.at([-2.3, 0, 2.7], [12], () => {
+      for (const x of [-0.3, 0.35]) hanger(stage, [x, 0.76, 0.385], { kind: 'hook', drop: 0.5, width: 0.3 });
+    });
+  });
   stage.named('old tree', () => {
     // An old lime at the left, its crown above the picture, framing the way in.
     trunk(stage, [-3.3, 0, 4.6], 0.34, 12);
@@ -199,6 +205,25 @@ function stones(stage) {
       [-1.0, -0.8, 7.6],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+  });
+  stage.named('ground', () => {
+    // At the edges of the worn path, where the walkers' dropped things lie in plain sight or at the verge.
+    for (const [x0, x1, z] of [
+      [-0.75, -0.45, 2.4],
+      [0.5, 0.8, 2.9],
+      [-0.7, -0.4, 3.9],
+      [0.45, 0.75, 4.6],
+      [-0.65, -0.35, 5.7],
+      [0.4, 0.7, 6.8],
+      [-0.6, -0.3, 7.9],
+      [0.45, 0.75, 3.7],
+      [-0.75, -0.45, 3.1],
+      [0.4, 0.7, 5.6],
+      [-0.65, -0.35, 4.8],
+      [0.35, 0.65, 8.6],
+      [-0.55, -0.25, 9.2],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor', depth: 0.3 });
   });
   stage.named('grass', () => {
     const points = [];
