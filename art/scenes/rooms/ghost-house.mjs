@@ -459,7 +459,9 @@ export default {
       hunt: {
         icon: 'spider',
         count: 20,
-        largest: 1.0,
+        smallest: 1.3,
+        largest: 1.4,
+        enlarge: 8,
         tints: ['#d8aa6a', '#d05a48', '#e8e4dc', '#8aa8e8', '#c88ad0', '#e8c850', '#8ac87a'],
       },
     },

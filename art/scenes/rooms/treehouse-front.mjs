@@ -438,6 +438,6 @@ export default {
       extra: [...STORES, 'peach', 'bagel', 'sandwich', 'four-leaf-clover'],
       without: [...AT_PLAY, 'clipboard'],
     },
-    C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
+    C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25], smallest: 0.9 } },
   },
 };

@@ -333,6 +333,6 @@ export default {
         'empty-nest',
       ],
     },
-    C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120] } },
+    C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120], largest: 0.95 } },
   },
 };
