@@ -151,6 +151,22 @@ function foreground(stage) {
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
   });
+  stage.named('ground', () => {
+    // On the rutted track up to the mill, where a cart's load has spilled.
+    for (const [x0, x1, z] of [
+      [0.05, 0.35, 4.4],
+      [0.35, 0.6, 5.9],
+      [-0.05, 0.25, 7.3],
+      [0.2, 0.45, 8.8],
+      [0.5, 0.75, 9.9],
+      [-0.45, -0.2, 5.2],
+      [-0.3, -0.05, 6.6],
+      [1.0, 1.25, 8.1],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.9, tag: 'floor', depth: 0.3 });
+    // On the hay bales' tops.
+    stage.rest([3.95, 0.91, 7.2], [4.45, 0.91, 7.35], { room: 0.5, tag: 'table' });
+  });
   stage.named('grass', () => {
     const points = [];
     for (let i = 0; i < 40; i++) {
@@ -227,6 +243,8 @@ export default {
       difficulty: 'easy',
       // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
+        'jack-o-lantern',
+        'potted-plant',
         'fly',
         'honeybee',
         'sheaf-of-rice',
@@ -286,6 +304,9 @@ export default {
       difficulty: 'hard',
       // No feather: blue in the grass it reads as a leaf or a glove.
       extra: [
+        'wrapped-gift',
+        'briefcase',
+        'soccer-ball',
         'waffle',
         'flatbread',
         'baby-chick',
