@@ -13,8 +13,8 @@ const TWINE = paint('#b8a27a');
  */
 export function hanger(stage, p, { kind = 'nail', reach = 0.3, tint, ...peg } = {}) {
   const [x, y, z] = p;
-  const far = Math.min(2.5, Math.max(1, stage.point(p)[2] / 4));
-  const s = 0.03 * far;
+  const far = Math.min(3, Math.max(1, stage.point(p)[2] / 3));
+  const s = 0.04 * far;
   // Each holder is centred on the point the thing hangs from, standing a few centimetres out from what it is driven
   // into, so that it shows round the top of the thing.
   const iron = { ...IRON, tint: tint ?? IRON.tint };
