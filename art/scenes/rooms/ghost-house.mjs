@@ -377,6 +377,11 @@ export default {
       // An eagle is too large a picture to sit among the small things of a yard.
       without: ['eagle'],
       extra: [
+        'mirror',
+        'folding-hand-fan',
+        'teacup-without-handle',
+        'spoon',
+        'salt',
         'fly',
         'bat',
         'four-leaf-clover',

@@ -278,6 +278,9 @@ export default {
       multiple: ['candle', 3],
       difficulty: 'easy',
       extra: [
+        'mirror',
+        'spoon',
+        'ledger',
         'fly',
         'four-leaf-clover',
         'wrapped-gift',

@@ -310,14 +310,27 @@ export default {
       count: 30,
       multiple: ['mango', 3],
       difficulty: 'easy',
-      extra: ['fly', 'honeybee', ...DECKHANDS, 'peach', 'lemon', 'soccer-ball', 'wind-chime'],
+      extra: [
+        'strawberry',
+        'bagel',
+        'ledger',
+        'folding-hand-fan',
+        'mirror',
+        'fly',
+        'honeybee',
+        ...DECKHANDS,
+        'peach',
+        'lemon',
+        'soccer-ball',
+        'wind-chime',
+      ],
       without: ['long-drum', 'shield', 'beverage-box', 'bento-box', 'spiral-shell', 'gem-stone', 'coconut'],
     },
     B: {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      extra: [...LOOKOUT, 'cookie', 'sandwich', 'baseball', 'pea-pod'],
+      extra: ['flatbread', 'tomato', 'postal-horn', ...LOOKOUT, 'cookie', 'sandwich', 'baseball', 'pea-pod'],
       // Against the evening sky, maracas on the rail and a nest in the leaves of the bough are lost among the
       // bunting and the greenery.
       without: [

@@ -243,6 +243,10 @@ export default {
       difficulty: 'easy',
       // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
+        'strawberry',
+        'salt',
+        'butter',
+        'peach',
         'jack-o-lantern',
         'potted-plant',
         'fly',
@@ -304,6 +308,9 @@ export default {
       difficulty: 'hard',
       // No feather: blue in the grass it reads as a leaf or a glove.
       extra: [
+        'cucumber',
+        'broccoli',
+        'bell-pepper',
         'wrapped-gift',
         'briefcase',
         'soccer-ball',
