@@ -115,6 +115,7 @@ function stones(stage) {
     // Nails on the lamp post and the tomb's side where the sexton hangs what he carries.
     for (const [x, y, z] of [
       [1.25, 1.0, 5.16],
+      [1.25, 1.75, 5.16],
       [TOMB[0] - 1.55, 1.2, TOMB[2] + 0.3],
       [TOMB[0] + 1.55, 1.2, TOMB[2] + 0.3],
     ])
