@@ -1,5 +1,6 @@
 // Draws one scene and set as the player sees it, with every findable outlined and labelled, for whoever is working
 // on the scene:   node art/scenes/preview.mjs 5 B [out.png] [--spots] [--plain]
+// Things placed where they break a rule of seating, lining up, blending or light are outlined in red, and said.
 // --spots also marks the places the props declared, in red where nothing could be seated: a peg with no hook drawn,
 // or a stretch of a rest line with no surface under it; --plain leaves out the marks.
 import fs from 'node:fs';
@@ -22,6 +23,8 @@ const COLOURS = {
   logo: '#ff60ff',
   occluder: '#ff6040',
   decoration: '#80ff80',
+  // A findable placed where it breaks a rule of seating, lining up, blending or light, for want of a better place.
+  unfair: '#ff2020',
 };
 
 const args = process.argv.slice(2);
@@ -41,15 +44,16 @@ const layers = entries.map(({ picture, x, y }) => ({
   top: y,
 }));
 const marks = (plainView ? [] : entries)
-  .map(({ name, x, y, picture }) => {
+  .map(({ name, x, y, picture, faults }) => {
     const kind = kindOf(name);
     if (kind === 'occluder' || kind === 'decoration') {
       return `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${COLOURS[kind]}" stroke-dasharray="3 3" opacity=".6"/>`;
     }
     const word = name.split(',')[0].replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const colour = faults?.length ? COLOURS.unfair : COLOURS[kind];
     return (
-      `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${COLOURS[kind]}" stroke-width="1.5"/>` +
-      `<text x="${x + 2}" y="${y - 2}" font-family="Judson" font-size="12" fill="${COLOURS[kind]}" stroke="#000" stroke-width="2.5" paint-order="stroke">${word}</text>`
+      `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${colour}" stroke-width="1.5"/>` +
+      `<text x="${x + 2}" y="${y - 2}" font-family="Judson" font-size="12" fill="${colour}" stroke="#000" stroke-width="2.5" paint-order="stroke">${word}</text>`
     );
   })
   .join('');
@@ -58,7 +62,7 @@ const onStage = ([x, y, z]) => [
   200 + (camera.width / 2 + (camera.focal * x) / z) / 2,
   (camera.horizon - (camera.focal * (y - camera.eye)) / z) / 2,
 ];
-const supports = new Supports(stage);
+const supports = Supports.of(stage);
 const spots = showSpots
   ? stage.spots
       .map((spot) => {
@@ -70,7 +74,7 @@ const spots = showSpots
         const [bx, by] = onStage(spot.b);
         const line = `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
         const bare = Array.from({ length: 9 }, (_, k) => spot.a.map((x, c) => x + ((spot.b[c] - x) * k) / 8))
-          .filter((p) => !supports.carries(spot, p))
+          .filter((p) => supports.seatFault(spot, p))
           .map((p) => onStage(p))
           .map(([x, y]) => `<circle cx="${x}" cy="${y}" r="2.5" fill="#f00"/>`);
         return line + bare.join('');
@@ -93,6 +97,7 @@ await sharp({ create: { width: 1024, height: 600, channels: 4, background: '#2a1
   ])
   .png()
   .toFile(out);
+for (const { name, faults = [] } of entries) for (const fault of faults) console.log(`unfair: ${name}: ${fault}`);
 const counts = {};
 for (const { name } of entries) counts[kindOf(name)] = (counts[kindOf(name)] ?? 0) + 1;
 console.log(`${out}: ${JSON.stringify(counts)} in ${((performance.now() - started) / 1000).toFixed(1)} s`);

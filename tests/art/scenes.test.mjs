@@ -22,7 +22,7 @@ import {
 } from '../../art/scenes/kit/fairness.mjs';
 import { nails } from '../../art/scenes/kit/furniture.mjs';
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
-import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
+import { itemListXml, kindOf, readAtlas, readFaults, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { unpackPicture } from '../../art/lib/packed.mjs';
 import { ENDING_SCENES, TRAINING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
@@ -73,7 +73,8 @@ test.after(() => fs.rmSync(out, { recursive: true, force: true }));
 
 /** One baked set: its entries with their pictures cut from the atlas, and the background behind them. */
 async function bakedSet(number, letter) {
-  const entries = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
+  const list = fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8');
+  const entries = readItemList(list);
   const rects = readAtlas(fs.readFileSync(path.join(HD, `HO${number}_${letter}.xml`), 'utf8'));
   const atlas = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_${letter}.png`)));
   const background = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
@@ -90,6 +91,7 @@ async function bakedSet(number, letter) {
   };
   return {
     background,
+    faults: readFaults(list),
     entries: entries.map((entry) => {
       const rect = rects.get(entry.name);
       assert.ok(rect, `scene ${number} set ${letter}: "${entry.name}" has no picture in the atlas`);
@@ -200,7 +202,9 @@ for (const [number, scene] of Object.entries(SCENES)) {
   for (const letter of ['A', 'B', 'C']) {
     test(`scene ${number} (${scene.name}) set ${letter} is fair to the player`, async () => {
       assert.ok(!unbaked.has(number), unbaked.get(number));
-      const { entries, background } = await bakedSet(number, letter);
+      const { entries, background, faults } = await bakedSet(number, letter);
+      // What the placement could only put where it is not seated, or lined up, melting in or glowing.
+      assert.deepEqual(faults, [], faults.map((fault) => `scene ${number} set ${letter}: ${fault}`).join('\n'));
       const findables = entries.filter((e) => ['findable', 'multiple', 'logo'].includes(e.kind));
       const label = (e) => `scene ${number} set ${letter}: ${e.name}`;
       assert.ok(
@@ -331,13 +335,17 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
 
 /**
  * A wall close up with one place to put things: a peg on the bare wall, a peg with a hook drawn on it, a rest in
- * the air, or a rest on a drawn shelf.
+ * the air, on open water, or on a drawn shelf.
  */
 const porch = (place) => {
   const scene = tinyScene({ C: { hunt: { icons: [place.startsWith('peg') ? 'old-key' : 'jar'] } } }, (stage) => {
     stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), { tint: '#6a7a8a' });
     if (place === 'peg on a bare wall') stage.peg([0, 1.3, 1.58], { drop: 0.8 });
     if (place === 'peg with a hook') nails(stage, [[0, 1.33, 1.6]], { hook: true, drop: 0.8 });
+    if (place === 'rest on open water')
+      stage.named('water', () =>
+        stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#30506a' }),
+      );
     if (place === 'rest on a shelf')
       stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#6a4a30' });
     if (place.startsWith('rest')) stage.rest([-0.1, 1.1, 1.5], [0.1, 1.1, 1.5], { room: 0.5 });
@@ -347,14 +355,19 @@ const porch = (place) => {
 };
 
 test('a thing is seated: it hangs only from what is drawn to hold it, and stands only on a surface', async () => {
+  // With nowhere better, the thing is placed all the same, and the list says what is wrong with it, by name.
   for (const [place, fault] of [
-    ['peg on a bare wall', /no fair spot for key \((nothing is drawn|it hangs on a bare surface)/],
-    ['rest in the air', /no fair spot for jar \(nothing under it/],
-  ])
-    await assert.rejects(composeScene(porch(place), ['C']), fault, place);
-  for (const place of ['peg with a hook', 'rest on a shelf']) {
+    ['peg on a bare wall', /^<!-- unfair: key,nm: (nothing is drawn|it hangs on a bare surface)/m],
+    ['rest in the air', /^<!-- unfair: jar,nm: nothing under it to stand or lie on -->$/m],
+    ['rest on open water', /^<!-- unfair: jar,nm: it sits in open water -->$/m],
+    ['peg with a hook', null],
+    ['rest on a shelf', null],
+  ]) {
     const { sets } = await composeScene(porch(place), ['C']);
     assert.equal(sets.C.filter((e) => kindOf(e.name) === 'findable').length, 1, place);
+    const list = itemListXml(sets.C, place);
+    if (fault) assert.match(list, fault, place);
+    else assert.deepEqual(readFaults(list), [], place);
   }
 });
 
@@ -392,6 +405,7 @@ test('a thing that melts into the scenery round it, or glows brighter than its l
 });
 
 test('the lists are varied: few things in many scenes, a harder list mostly new, 400 things in all', () => {
+  assert.deepEqual([...unbaked.keys()], [], 'the lists are compared once every scene bakes');
   const scenesOf = new Map();
   const different = new Set();
   for (const number of Object.keys(SCENES)) {

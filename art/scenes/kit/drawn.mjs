@@ -179,6 +179,23 @@ export const DRAWN = {
         .join('') +
       '<path d="M30 40Q48 24 70 22" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity=".6"/>',
   },
+  // A stove-top kettle of black enamelled iron: a round body, a curved spout, a knob on its lid and a wire handle.
+  kettle: {
+    body:
+      gradient('drawn-kettle', [
+        [0, '#8a8c90'],
+        [0.45, '#45474c'],
+        [1, '#18191c'],
+      ]) +
+      '<path d="M34 34Q64 0 94 34" fill="none" stroke="#2a2a2c" stroke-width="5" stroke-linecap="round"/>' +
+      '<path d="M90 74Q112 60 118 40Q122 36 124 42Q118 70 96 92Z" fill="url(#drawn-kettle)" stroke="#0e0e10" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M40 44Q64 36 88 44Q108 66 104 96Q100 116 64 116Q28 116 24 96Q20 66 40 44Z" fill="url(#drawn-kettle)" ' +
+      'stroke="#0e0e10" stroke-width="3" stroke-linejoin="round"/>' +
+      '<ellipse cx="64" cy="44" rx="22" ry="6" fill="#3a3b3f" stroke="#0e0e10" stroke-width="2.5"/>' +
+      '<circle cx="64" cy="36" r="6" fill="#b08a50" stroke="#4a3210" stroke-width="2.5"/>' +
+      '<path d="M36 60Q30 80 38 100" fill="none" stroke="#c8ccd4" stroke-width="5" stroke-linecap="round" opacity=".55"/>' +
+      '<path d="M26 104Q64 112 102 104" fill="none" stroke="#0e0e10" stroke-width="3"/>',
+  },
   // A worn iron horseshoe, open end up, its nail holes along the groove.
   horseshoe: {
     body:

@@ -55,11 +55,11 @@ export const FORM = {
   /** How far the dome turns the card's normal towards its edges. */
   tilt: 1.8,
   /** How much darker the rim is, where the form turns away, than the top. */
-  rim: 0.45,
+  rim: 0.2,
   /** The share of the picture's own relief kept: its grain, not its form. */
   relief: 0.35,
-  /** How strongly pale paint is held down to the scenery's range. */
-  pale: 0.8,
+  /** The share of the occlusion of the scenery behind a findable that it takes as its own. */
+  occlusion: 0.5,
   /** The share of the scenery's bloom laid over a findable. */
   bloom: 0.4,
 };
@@ -216,9 +216,7 @@ export class Render {
       sum += o[4 + c] ** 2;
     }
     const k = 1 / Math.sqrt(sum || 1);
-    // Pale paint is kept to the scenery's range, so that a white egg in a dim room is pale, not a lamp.
-    const pale = 1 / (1 + FORM.pale * (0.25 * o[0] + 0.65 * o[1] + 0.1 * o[2]));
-    const rim = (1 - FORM.rim * (1 - form.height[i])) * pale;
+    const rim = 1 - FORM.rim * (1 - form.height[i]);
     for (let c = 0; c < 3; c++) {
       o[4 + c] *= k;
       o[c] *= rim;
@@ -274,7 +272,7 @@ export class Render {
     if (prim.pose) {
       this.rounded(prim, u, v);
       // A thing set into the scene lies as deep in its corner as the scenery round it.
-      ao = Math.max(ao, this.occlusion[pixel] * 0.9);
+      ao = Math.max(ao, this.occlusion[pixel] * FORM.occlusion);
     }
     const W = this.camera.width;
     const up = o[5] * 0.5 + 0.5;

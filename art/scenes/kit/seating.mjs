@@ -1,6 +1,7 @@
 // Whether a findable is seated where it is placed: a standing or lying thing needs a surface under its foot, and a
 // hanging thing a hook, nail, peg, branch or string drawn where it hangs, standing out from what lies behind. Live
-// things that cling (a snail, a butterfly, a spider) may sit on any surface.
+// things that cling (a snail, a butterfly, a spider) may sit on any surface, and those that swim keep station in the
+// water where they are put.
 
 /** The look-alike groups of things that cling to walls, leaves and bark by themselves. */
 export const CLINGING = new Set([
@@ -20,6 +21,9 @@ export const CLINGING = new Set([
   'web',
   'worm',
 ]);
+
+/** The look-alike groups of things that swim, and need nothing under them where the water holds them. */
+export const SWIMMING = new Set(['dolphin', 'fish', 'jellyfish', 'octopus', 'seal', 'shark', 'shrimp', 'squid']);
 
 /** How far below a foot a surface may lie and still carry it, and how far above it (a foot sunk in sand), in metres. */
 const BELOW = 0.06;
@@ -41,18 +45,33 @@ function heightAt(prim, x, z) {
   return { y: o[1] + s * u[1] + t * v[1], up };
 }
 
-/** The bounds of a primitive in x, y and z. */
-function bounds(prim) {
-  const corners = [prim.origin, prim.origin.map((x, k) => x + prim.u[k]), prim.origin.map((x, k) => x + prim.v[k])];
-  if (!prim.triangle) corners.push(prim.origin.map((x, k) => x + prim.u[k] + prim.v[k]));
-  return [0, 1, 2].map((k) => [Math.min(...corners.map((c) => c[k])), Math.max(...corners.map((c) => c[k]))]);
+/** The bounds of each primitive that could carry a thing, six numbers each (least and most x, y, z), and which. */
+function boundsOf(prims) {
+  const carriers = prims.filter((prim) => !prim.ghost && !prim.pose);
+  const bounds = new Float64Array(carriers.length * 6);
+  carriers.forEach((prim, n) => {
+    const { origin: o, u, v } = prim;
+    for (let k = 0; k < 3; k++) {
+      const ends = [o[k], o[k] + u[k], o[k] + v[k], prim.triangle ? o[k] : o[k] + u[k] + v[k]];
+      bounds[n * 6 + k * 2] = Math.min(...ends);
+      bounds[n * 6 + k * 2 + 1] = Math.max(...ends);
+    }
+  });
+  return { carriers, bounds };
 }
 
+const supportsOf = new WeakMap();
+
 /**
- * Finds what carries things on a stage's rest spots. Each spot's nearby surfaces are gathered once; `carries(spot,
- * point)` then says whether a surface facing up lies just under `point`.
+ * Finds what carries things on a stage's rest spots, once per stage however many sets ask. Each spot's nearby
+ * surfaces are gathered once; `seatFault(spot, point)` then says whether what lies just under `point` can carry it.
  */
 export class Supports {
+  static of(stage) {
+    if (!supportsOf.has(stage)) supportsOf.set(stage, new Supports(stage));
+    return supportsOf.get(stage);
+  }
+
   constructor(stage) {
     this.stage = stage;
     this.near = new Map();
@@ -60,6 +79,8 @@ export class Supports {
 
   surfacesNear(spot) {
     if (!this.near.has(spot)) {
+      this.all ??= boundsOf(this.stage.prims);
+      const { carriers, bounds } = this.all;
       const reach = 0.25 + (spot.depth ?? 0);
       const span = (k, below = reach, above = reach) => [
         Math.min(spot.a[k], spot.b[k]) - below,
@@ -68,24 +89,36 @@ export class Supports {
       const box = [span(0), span(1, BELOW + 0.2, ABOVE), span(2)];
       this.near.set(
         spot,
-        this.stage.prims.filter((prim) => {
-          if (prim.ghost || prim.pose) return false;
-          const b = bounds(prim);
-          return b.every(([p0, p1], k) => p1 >= box[k][0] && p0 <= box[k][1]);
-        }),
+        carriers.filter((_, n) =>
+          box.every(([lo, hi], k) => bounds[n * 6 + k * 2 + 1] >= lo && bounds[n * 6 + k * 2] <= hi),
+        ),
       );
     }
     return this.near.get(spot);
   }
 
-  /** Whether something facing up lies within a few centimetres under `point`, near `spot`. */
-  carries(spot, [x, y, z]) {
-    return this.surfacesNear(spot).some((prim) => {
+  /** What faces up within a few centimetres under `point`, near `spot`: the primitives that could carry it. */
+  under(spot, [x, y, z]) {
+    return this.surfacesNear(spot).filter((prim) => {
       const hit = heightAt(prim, x, z);
       return hit && hit.up > 0.5 && hit.y <= y + ABOVE && hit.y >= y - BELOW;
     });
   }
+
+  /**
+   * What is wrong with standing or laying a thing at `point` of rest `spot`, or null: nothing under it, or only open
+   * water, where nothing but what swims or floats belongs (a spot that names its groups says who that is).
+   */
+  seatFault(spot, point) {
+    const under = this.under(spot, point);
+    if (!under.length) return 'nothing under it to stand or lie on';
+    if (!spot.groups && under.every((prim) => OPEN_WATER.has(prim.owner))) return 'it sits in open water';
+    return null;
+  }
 }
+
+/** What props that draw open water are named (`stage.named`), which carries nothing that does not swim or float. */
+export const OPEN_WATER = new Set(['water', 'sea', 'pool', 'pond']);
 
 /** Where a world point lands in the camera's picture, in its pixels. */
 const onScreen = (camera, [x, y, z]) => [

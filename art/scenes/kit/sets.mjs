@@ -19,7 +19,7 @@ import {
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
-import { CLINGING, Supports, hangingFault } from './seating.mjs';
+import { CLINGING, SWIMMING, Supports, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
 import { VARIETY, checkPlans, rowsFor } from './variety.mjs';
 import { kindOf, wordOf } from './item-list.mjs';
@@ -71,7 +71,10 @@ function slenderness(texture) {
   return texture.slenderness;
 }
 
-/** A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide. */
+/**
+ * A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide: every
+ * other pixel of the stage each way is enough to measure by.
+ */
 function colouring(render, measured) {
   const { width: W, height: H } = render.camera;
   const own = new Set(measured.pixels.map((p) => p.i));
@@ -79,8 +82,8 @@ function colouring(render, measured) {
   const { x0, x1, y0, y1 } = measured.box;
   const reach = Math.round(Math.max(x1 - x0, y1 - y0) / 2);
   const ring = [];
-  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 2) {
-    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 2) {
+  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 4) {
+    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 4) {
       const i = y * W + x;
       if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
     }
@@ -98,14 +101,19 @@ class SetBuilder {
     this.covers = [];
     this.decorations = [];
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
-    this.supports = new Supports(stage);
+    this.supports = Supports.of(stage);
   }
 
-  /** Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. */
-  place(thing, { decoration = false } = {}) {
+  /**
+   * Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. With `waive`, a
+   * spot that keeps every rule but how the thing is seated, lined up, blended or lit takes it all the same, and the
+   * rules it breaks go with it into the item list for the scene checks to name.
+   */
+  place(thing, { decoration = false, waive = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
-    // A thing that clings sits on whatever it is put; any other hangs only from what is drawn to hold it.
-    const clings = CLINGING.has(thing.row.group);
+    // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
+    // only from what is drawn to hold it, and stands only on what can carry it.
+    const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
     const places = placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = random.chance(this.rules.coverChance);
@@ -122,7 +130,15 @@ class SetBuilder {
     // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
+    // The rules waived for the try in hand; any other fault rules the try out.
+    const waived = [];
+    const breaks = (reason) => {
+      if (waive) waived.push(reason);
+      else fail(reason);
+      return !waive;
+    };
     for (let attempt = 0; attempt < TRIES; attempt++) {
+      waived.length = 0;
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
@@ -134,10 +150,8 @@ class SetBuilder {
         fail('no place of its size');
         continue;
       }
-      if (!clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot)) {
-        fail('nothing under it to stand or lie on');
-        continue;
-      }
+      const unseated = !clings && proposal.pose !== 'h' && this.supports.seatFault(proposal.spot, proposal.foot);
+      if (unseated && breaks(unseated)) continue;
       const prim = card(this.stage, thing.texture, proposal);
       // The card's corners rule out most bad spots before its pixels are looked at.
       const rough = outline(this.render, prim);
@@ -180,10 +194,7 @@ class SetBuilder {
         continue;
       }
       const hanging = !clings && proposal.pose === 'h' && hangingFault(this.render, proposal.spot, measured);
-      if (hanging) {
-        fail(hanging);
-        continue;
-      }
+      if (hanging && breaks(hanging)) continue;
       const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
       if (measured.visible < leastVisible) {
         fail('too hidden');
@@ -197,21 +208,13 @@ class SetBuilder {
       }
       const { colours, ring } = colouring(this.render, measured);
       const blend = blending(colours, ring);
-      if (!decoration && blend > this.rules.mostBlending) {
-        fail('too like the scenery round it');
+      if (!decoration && blend > this.rules.mostBlending && breaks('too like the scenery round it')) continue;
+      if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
-      }
-      if (!decoration && glare(colours, ring) > RULES.mostGlare) {
-        fail('brighter than the light round it allows');
-        continue;
-      }
       // Feet and tops are measured on the solid picture, as a player sees them, with a pixel to spare.
       const feet = { x: 200 + solid.x0 / 2, y: solid.y0 / 2, width, height };
       const lined = lineUp([...this.placed.map((other) => other.feet), feet], { tolerance: LINEUP.tolerance + 1 });
-      if (!decoration && lined.length >= LINEUP.least) {
-        fail('it lines up with others along a row');
-        continue;
-      }
+      if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
       const cut = cutOut(this.render, prim, measured);
       const shape = silhouette(cut.item);
       if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
@@ -219,7 +222,19 @@ class SetBuilder {
         continue;
       }
       const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
-      const placed = { ...thing, box, feet, shape, at, picture: cut.item, visible: measured.visible, contrast, blend };
+      const { visible } = measured;
+      const placed = {
+        ...thing,
+        box,
+        feet,
+        shape,
+        at,
+        picture: cut.item,
+        visible,
+        contrast,
+        blend,
+        faults: [...waived],
+      };
       if (decoration) this.decorations.push(placed);
       else this.placed.push(placed);
       if (cut.cover) {
@@ -241,11 +256,11 @@ class SetBuilder {
     for (const group of row.alike) this.groups.add(group);
   }
 
-  async findable(icon, options = {}) {
+  async findable(icon, how = {}) {
     const row = entry(icon);
     if (this.shows(row)) return false;
     const thing = { name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) };
-    if (!this.place({ ...thing, ...options })) return false;
+    if (!this.place(thing, how)) return false;
     this.showing(row);
     return true;
   }
@@ -257,10 +272,11 @@ class SetBuilder {
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
-      if (!this.place(thing))
+      if (!this.place(thing) && !this.place(thing, { waive: true })) {
         throw new Error(
           `${this.label}: ${row.word} number ${k} of ${count} found no fair spot (${this.lastFailure()})`,
         );
+      }
     }
     this.showing(row);
   }
@@ -268,7 +284,7 @@ class SetBuilder {
   logo() {
     const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
     const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
-    if (!this.place(thing))
+    if (!this.place(thing) && !this.place(thing, { waive: true }))
       throw new Error(`${this.label}: the studio logo found no fair spot (${this.lastFailure()})`);
   }
 
@@ -290,7 +306,7 @@ class SetBuilder {
   entries() {
     const covers = this.covers.map((cover, k) => ({ name: `${cover.owner} ${k + 1},bg`, ...cover }));
     return [...this.placed, ...covers, ...this.decorations].map(
-      ({ name, plural, at, picture, visible, contrast, blend }) => ({
+      ({ name, plural, at, picture, visible, contrast, blend, faults }) => ({
         name,
         plural,
         x: Math.round(at.x),
@@ -299,6 +315,7 @@ class SetBuilder {
         visible,
         contrast,
         blend,
+        faults,
       }),
     );
   }
@@ -337,6 +354,17 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
       count++;
       if (before.has(row.word)) again++;
     } else missed.push(`${row.word} (${set.lastFailure()})`);
+  }
+  // Short of things that keep every rule, the set takes what breaks only how a thing is seated, lined up, blended or
+  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it.
+  for (const row of order) {
+    if (count === plan.count) break;
+    if (before.has(row.word) && again >= VARIETY.mostShared) continue;
+    if (set.shows(row)) continue;
+    if (await set.findable(row.icon, { waive: true })) {
+      count++;
+      if (before.has(row.word)) again++;
+    }
   }
   if (count < plan.count) {
     const error = new Error(
@@ -393,7 +421,10 @@ export async function huntSet(render, stage, scene, letter, plan) {
   }
   // Each miss is told with its own reason, asked before the next thing is tried.
   const missed = [];
-  for (const thing of things) if (!set.place(thing)) missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  for (const thing of things) {
+    if (set.place(thing) || set.place(thing, { waive: true })) continue;
+    missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  }
   if (missed.length) {
     const error = new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
     error.partial = set.entries();

@@ -81,7 +81,8 @@ export function planFaults(scenes) {
 
 /**
  * For each of `scenes`, the words its sets A and B may list: no word in more than `mostScenes` scenes (those that
- * name it outright first, then those with the fewest words to spare, then those it belongs to by theme). The choice
+ * name it outright first, then those short of words, then those whose extras ask for it, then those with the fewest
+ * words to spare, then those it belongs to by theme). The choice
  * is seeded by the words and scene numbers, so it stays put. How much set B shares with set A is kept to as B is
  * made, knowing A's list.
  */
@@ -99,12 +100,17 @@ export function allot(scenes) {
     );
   }
   const huntsIn = (scene, word) => Object.values(named.get(scene)).some((words) => words.includes(word));
+  // A scene's extras are chosen for its places, where a theme's rows only may suit them.
+  const asks = (scene, word) =>
+    Object.values(scene.sets).some((plan) => (plan.extra ?? []).some((icon) => entry(icon).word === word));
   const belongs = (scene, word) => belongingTo(scene.theme).some((row) => row.word === word);
   // What set B of a scene will have to choose from once set A has taken its thirty and lent it a few.
   const spare = (scene) => {
     const { A, B } = open.get(scene);
     return Math.min(A.size, new Set([...A, ...B]).size - 30 + VARIETY.mostShared, B.size);
   };
+  // Below this many, a set may run out before its places are filled.
+  const ENOUGH = 45;
   const tieBreak = (scene, word) => seededRandom(`${word} in scene ${scene.number}`)();
 
   const where = new Map();
@@ -120,6 +126,8 @@ export function allot(scenes) {
     const ranked = [...found].sort(
       (x, y) =>
         huntsIn(y, word) - huntsIn(x, word) ||
+        (spare(x) >= ENOUGH) - (spare(y) >= ENOUGH) ||
+        asks(y, word) - asks(x, word) ||
         spare(x) - spare(y) ||
         belongs(y, word) - belongs(x, word) ||
         tieBreak(x, word) - tieBreak(y, word),
