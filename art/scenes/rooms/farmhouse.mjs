@@ -133,6 +133,7 @@ function kitchen(stage) {
   stage.named('hearth', () => {
     hearth(stage, [-0.95, BACK], 1.6, CEILING, { random, hooks: true });
     kettle(stage, [-1.12, 0, BACK - 0.66]);
+    stage.shows('kettle');
   });
   stage.named('pans', () => {
     // Copper pans on a rail above the table, catching the firelight.
