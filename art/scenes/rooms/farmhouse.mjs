@@ -398,8 +398,13 @@ export default {
     // doors is left to the garden too, and the kitchen keeps to its own things.
     // A letter among the white plates of the dresser is one more plate; butter beside a sponge is one of two yellow
     // blocks; a slipper under the table sits in its shadow.
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope'] },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe'] },
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope', 'ginger-root'] },
+    B: {
+      count: 30,
+      multiple: ['pear', 2],
+      difficulty: 'hard',
+      without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe', 'spoon'],
+    },
     C: { hunt: { icon: 'egg', count: 20, hues: [-12, 12], smallest: 1.2, enlarge: 5 } },
   },
 };

@@ -329,7 +329,8 @@ export default {
         'glasses',
         'envelope',
       ],
-      without: ['funeral-urn', 'wilted-flower'],
+      // A squirrel on the lawn is lost against the grey-green stones.
+      without: ['funeral-urn', 'wilted-flower', 'chipmunk'],
     },
     B: {
       count: 30,

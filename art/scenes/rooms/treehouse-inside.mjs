@@ -366,7 +366,17 @@ export default {
       difficulty: 'hard',
       extra: [...TREASURES, 'cookie', 'pancakes', 'baseball', 'magic-wand'],
       // A coil of rope vanishes into the thatch, and the camera reads as a dark block on the bench.
-      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana', 'knot', 'camera'],
+      without: [
+        'eraser',
+        'robot',
+        'party-popper',
+        'bow-and-arrow',
+        'ginger-root',
+        'tropical-fish',
+        'banana',
+        'knot',
+        'camera',
+      ],
     },
     C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180], smallest: 1.4, enlarge: 6 } },
   },

@@ -241,10 +241,11 @@ export default {
       count: 30,
       multiple: ['duck', 3],
       difficulty: 'easy',
+      // A hook and a salt pot have no place here that is not in a row with the loaves and the crates.
+      without: ['hook', 'salt'],
       // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
         'strawberry',
-        'salt',
         'butter',
         'peach',
         'jack-o-lantern',
@@ -318,7 +319,6 @@ export default {
         'flatbread',
         'baby-chick',
         'eggplant',
-        'pea-pod',
         'chicken',
         'abacus',
         'thread',
