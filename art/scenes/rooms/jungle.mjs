@@ -182,6 +182,11 @@ function giant(stage) {
     }
     // A low bough reaching out over the pool, where birds and beasts sit.
     bough(stage, [1.7, 3.6, 11.2], [-0.9, 3.1, 9.2], 0.22, random, { sag: 0.3 });
+    // Cords knotted round the bough, where a traveller hangs things out of reach of the ants.
+    for (const t of [0.35, 0.65]) {
+      const [x, y, z] = [1.7 - 2.6 * t, 3.6 - 0.5 * t - 0.3 * Math.sin(t * Math.PI), 11.2 - 2 * t];
+      hanger(stage, [x, y - 0.9, z - 0.05], { kind: 'cord', reach: 0.75, drop: 0.8, width: 0.4 });
+    }
     for (const end of boughs.slice(0, 2)) {
       const path = liana(stage, end, [-3.2, 5.2, 8.5], 2.2, random, { leaves: 16 });
       for (const t of [0.55, 0.7, 0.85]) stage.peg(path(t), { drop: 0.7, width: 0.3, groups: CLINGING });
@@ -230,7 +235,7 @@ function growth(stage) {
     // A slimmer tree at the left, one bough out across the picture.
     giantTree(stage, [-3.3, 0, 6.2], 0.3, 12, random, { fins: 4 });
     bough(stage, [-3.1, 2.7, 6.1], [-0.9, 2.9, 5.6], 0.14, random, { sag: 0.15 });
-    for (const y of [1.2, 1.9]) hanger(stage, [-3.3, y, 5.8], { kind: 'peg', drop: 0.6, width: 0.3 });
+    for (const y of [0.8, 1.2, 1.9]) hanger(stage, [-3.3, y, 5.8], { kind: 'peg', drop: 0.6, width: 0.3 });
   });
   stage.named('palms', () => {
     palm(stage, [-4.6, 0, 10], 4.6, random, { lean: [1.3, -0.4], frond: 2.4 });
@@ -480,7 +485,8 @@ export default {
     },
     B: {
       count: 30,
-      multiple: ['spiral-shell', 2],
+      // Mangoes, not shells: a shell's round outline is the studio logo's, and the two would not both find a place.
+      multiple: ['mango', 2],
       difficulty: 'hard',
       extra: [...UNDERGROWTH, 'peach', 'bell-pepper', 'hot-pepper', 'four-leaf-clover'],
       without: ON_THE_TRAIL,

@@ -148,6 +148,15 @@ function foreground(stage) {
       [-0.7, 0.2, 8.4],
       [0.9, 1.9, 10.0],
       [3.6, 4.4, 3.9],
+      // The open grass beyond the pond and the rack, and the trodden yard at the mill's foot.
+      [4.7, 5.5, 5.0],
+      [5.2, 6.0, 6.6],
+      [-4.5, -3.8, 5.4],
+      [2.2, 3.0, 8.2],
+      [-4.6, -3.9, 9.8],
+      [-0.5, 0.3, 11.2],
+      [1.4, 2.0, 11.8],
+      [3.0, 3.8, 11.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
   });
