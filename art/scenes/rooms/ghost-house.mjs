@@ -326,6 +326,12 @@ function yard(stage) {
       [-1.7, -1.3, 5.1],
       [0.0, 0.9, 9.7],
       [-3.0, -2.2, 9.2],
+      // Beside the cartwheel, the chopping block, the near rocks and the scrub.
+      [-0.6, 0.0, 4.1],
+      [1.3, 1.8, 4.6],
+      [2.8, 3.3, 4.4],
+      [-2.2, -1.8, 4.9],
+      [4.6, 5.2, 7.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
