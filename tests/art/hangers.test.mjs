@@ -2,7 +2,7 @@ import assert from 'node:assert/strict';
 import test from 'node:test';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { hanger } from '../../art/scenes/kit/hangers.mjs';
-import { kindOf } from '../../art/scenes/kit/item-list.mjs';
+import { itemListXml, kindOf, readFaults } from '../../art/scenes/kit/item-list.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
 
 // A thing hung from a drawn holder is seated, at the distances a scene hangs things: close by and across a yard.
@@ -28,8 +28,15 @@ test('a thing hung from each kind of drawn holder is seated, near and in the mid
     for (const kind of ['nail', 'peg', 'hook', 'cord']) {
       const { sets } = await composeScene(wall(kind, far), ['C']);
       assert.equal(sets.C.filter((e) => kindOf(e.name) === 'findable').length, 1, `${kind} at ${far} m`);
+      assert.deepEqual(readFaults(itemListXml(sets.C, kind)), [], `${kind} at ${far} m`);
     }
-    await assert.rejects(composeScene(wall(null, far), ['C']), /no fair spot for bell/, `a bare peg at ${far} m`);
+    // With nowhere better, the bell is hung all the same, and the list says that nothing holds it.
+    const { sets } = await composeScene(wall(null, far), ['C']);
+    assert.match(
+      itemListXml(sets.C, 'bare'),
+      /^<!-- unfair: bell,nm: (nothing is drawn|it hangs on a bare surface|what it hangs from)/m,
+      `a bare peg at ${far} m`,
+    );
   }
   assert.throws(() => hanger({ point: (p) => p }, [0, 1, 1], { kind: 'nothing' }), /not a nothing/);
 });
