@@ -66,8 +66,83 @@ export function workbench(stage, w, d, h) {
   stage.rest([-w / 2 + 0.15, 0.22, 0.1], [w / 2 - 0.15, 0.22, 0.1], { room: h - 0.35, tag: 'shelf' });
 }
 
+/**
+ * The look-alike groups of things that people hang up on a hook, a nail or a peg by a loop, a handle, a strap or a
+ * brim. Give it as a wall's `groups` so that a butterfly, a paper plane or a pair of glasses is never hung there as
+ * if pinned to the plaster.
+ */
+export const HUNG = [
+  'key',
+  'lock',
+  'picture',
+  'mirror',
+  'clock',
+  'calendar',
+  'hat',
+  'helmet',
+  'scarf',
+  'glove',
+  'coat',
+  'dress',
+  'trousers',
+  'shirt',
+  'sock',
+  'swimsuit',
+  'tie',
+  'shoe',
+  'skate',
+  'ribbon',
+  'medal',
+  'mask',
+  'fan',
+  'umbrella',
+  'bag',
+  'sack',
+  'basket',
+  'pan',
+  'spoon',
+  'knife',
+  'scissors',
+  'broom',
+  'garlic',
+  'onion',
+  'herb',
+  'corn',
+  'wheat',
+  'meat',
+  'sausage',
+  'strings',
+  'horn',
+  'bow',
+  'shield',
+  'lantern',
+  'label',
+  'map',
+  'board',
+  'chain',
+  'saw',
+  'axe',
+  'hammer',
+  'wrench',
+  'shovel',
+  'pickaxe',
+  'horseshoe',
+  'stick',
+  'cricket',
+  'rope',
+  'net',
+  'racket',
+  'rod',
+  'reel',
+  'shower',
+  'sponge',
+  'flag',
+  'target',
+  'chime',
+];
+
 /** A rail of `count` pegs along x, `w` long, at height y on a wall at depth z: each peg takes one hanging thing. */
-export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK() } = {}) {
+export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK(), groups = null } = {}) {
   box(stage, [x, y - 0.05, z - 0.03], [w, 0.1, 0.03], texture);
   for (let i = 0; i < count; i++) {
     const px = x - w / 2 + (w * (i + 0.5)) / count;
@@ -85,7 +160,7 @@ export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK
         texture,
       ),
     );
-    stage.peg([px, y - 0.01, z - 0.05], { drop, width: w / count });
+    stage.peg([px, y - 0.01, z - 0.05], { drop, width: w / count, groups });
   }
 }
 
