@@ -263,3 +263,39 @@ export function broom(stage, base, lean) {
     );
   });
 }
+
+/**
+ * A coat stand of turned wood `h` high at `base`: a weighted foot, a pole, and a crown of curled hooks whose ends are
+ * pegs for `groups` of things, two facing the room and one to each side.
+ */
+export function coatStand(stage, base, h, { texture = DARK(), groups = HUNG, drop = 0.9 } = {}) {
+  stage.at(base, [], () => {
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.2, 0],
+        [0.22, 0.03],
+        [0.06, 0.07],
+        [0.025, 0.12],
+        [0.022, h - 0.05],
+        [0.04, h - 0.02],
+        [0.001, h + 0.04],
+      ],
+      texture,
+    );
+    for (const [yaw, y] of [
+      [-30, h - 0.12],
+      [30, h - 0.12],
+      [-100, h - 0.3],
+      [100, h - 0.3],
+    ]) {
+      stage.at([0, y, 0], [yaw], () => {
+        box(stage, [0, 0, -0.16], [0.025, 0.025, 0.16], texture);
+        box(stage, [0, 0, -0.175], [0.025, 0.07, 0.02], texture);
+        stage.peg([0, 0.0, -0.2], { drop, width: 0.3, groups });
+      });
+    }
+  });
+}
