@@ -299,3 +299,23 @@ export function coatStand(stage, base, h, { texture = DARK(), groups = HUNG, dro
     }
   });
 }
+
+/**
+ * Builds what `build` adds to `stage`, its pegs taking only the things that people hang up (`HUNG`). With `keep`, only
+ * the pegs whose place in the order they were made is listed in it are kept, so that a rail of many pegs has only a
+ * thing here and there on it, not one on each.
+ */
+export function hungOnly(stage, build, { keep = null } = {}) {
+  const before = stage.spots.length;
+  const result = build();
+  const added = stage.spots.splice(before);
+  let k = 0;
+  for (const spot of added) {
+    if (spot.kind === 'peg') {
+      if (keep && !keep.includes(k++)) continue;
+      spot.groups ??= HUNG;
+    }
+    stage.spots.push(spot);
+  }
+  return result;
+}
