@@ -69,6 +69,12 @@ function woods(stage) {
 async function yard(stage) {
   const random = stage.randomFor('yard');
   hungOnly(stage, () => logCabin(stage, CABIN, { w: 4.6, d: 4.0, h: 2.3, random }));
+  // His magnifying glass on its nail by the door, where it was always kept; so no set hides another.
+  stage.named('door', () => forgedHook(stage, [CABIN[0] - 1.12, 1.62, CABIN[2] - 0.2], { size: 1.2, peg: false }));
+  await dress(stage, 'magnifying-glass-tilted-left', [CABIN[0] - 1.12, 1.55, CABIN[2] - 0.3], {
+    size: 0.24,
+    pose: 'h',
+  });
   stage.named('window box', () => {
     // Geraniums under the lit window, the one red in the woods.
     box(stage, [CABIN[0] + 0.95, 0.72, CABIN[2] - 0.32], [1.1, 0.16, 0.2], boards(26, 30, 30, 2));
