@@ -17,7 +17,9 @@ import {
   wardrobe,
   washstand,
 } from '../kit/bedroom.mjs';
-import { chair, window } from '../kit/interior.mjs';
+import { chair, rug, window } from '../kit/interior.mjs';
+import { hatbox } from '../kit/attic.mjs';
+import { hamper } from '../kit/bathroom.mjs';
 import { boards, paint, wood } from '../kit/materials.mjs';
 import { giltFrame, medallionRug, ovalFrame, panelling, smooth } from '../kit/parlour.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
@@ -187,6 +189,14 @@ function furniture(stage) {
     box(stage, [-0.55, 0.26, 2.28], [0.54, 0.04, 0.38], smooth(), { tint: '#8a6a3a' });
     stage.rest([-0.75, 0.3, 2.32], [-0.35, 0.3, 2.32], { room: 0.5, tag: 'table' });
   });
+  stage.named('hatboxes', () => {
+    // Hatboxes stacked by the chest of drawers, a linen basket by them, and a rag rug where one steps out of bed.
+    hatbox(stage, [-0.8, 0, 3.0], 0.22, 0.24, '#c8a0a8');
+    hatbox(stage, [-0.82, 0.24, 2.98], 0.18, 0.2, '#7a8aa8');
+    hatbox(stage, [-0.35, 0, 2.75], 0.16, 0.18, '#e8d8c0');
+    hamper(stage, [-1.05, 0, 3.55], 0.2, 0.5);
+    rug(stage, [-0.35, 0, 4.6], 0.9, 0.6, 84);
+  });
   stage.named('stool', () => {
     box(stage, [-1.55, 0.05, 4.1], [0.45, 0.4, 0.35], smooth(), { ...paint('#8a4a5a', 0.2), wrap: 0.4 });
     stage.rest([-1.7, 0.45, 4.0], [-1.4, 0.45, 4.0], { room: 0.5, tag: 'table' });
@@ -230,7 +240,7 @@ function furniture(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
-  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar');
+  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar', 'basket');
 }
 
 export default {
