@@ -1,6 +1,7 @@
 // Draws one scene and set as the player sees it, with every findable outlined and labelled, for whoever is working
 // on the scene:   node art/scenes/preview.mjs 5 B [out.png] [--spots] [--plain]
-// --spots also marks the places the props declared; --plain leaves out the marks.
+// --spots also marks the places the props declared, in red where nothing could be seated: a peg with no hook drawn,
+// or a stretch of a rest line with no surface under it; --plain leaves out the marks.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +10,7 @@ import sharp from 'sharp';
 import { composeScene } from './kit/compose.mjs';
 import { kindOf } from './kit/item-list.mjs';
 import { SCENES } from './scenes.mjs';
+import { CLINGING, Supports, hangingFault } from './kit/seating.mjs';
 
 const FONT = path.join(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -30,7 +32,7 @@ const [number, letter = 'A', out = `scene-${number}-${letter}.png`] = args.filte
 const scene = SCENES[number];
 if (!scene) throw new Error(`there is no scene ${number}; there are ${Object.keys(SCENES).join(', ')}`);
 const started = performance.now();
-const { background, sets, stage, camera } = await composeScene(scene, [letter], { lenient: true });
+const { background, sets, stage, camera, render } = await composeScene(scene, [letter], { lenient: true });
 const entries = sets[letter];
 const layers = entries.map(({ picture, x, y }) => ({
   input: picture.data,
@@ -56,13 +58,22 @@ const onStage = ([x, y, z]) => [
   200 + (camera.width / 2 + (camera.focal * x) / z) / 2,
   (camera.horizon - (camera.focal * (y - camera.eye)) / z) / 2,
 ];
+const supports = new Supports(stage);
 const spots = showSpots
   ? stage.spots
       .map((spot) => {
         const [ax, ay] = onStage(spot.a);
-        if (spot.kind === 'peg') return `<circle cx="${ax}" cy="${ay}" r="3" fill="#0ff"/>`;
+        if (spot.kind === 'peg') {
+          const held = spot.groups?.every((group) => CLINGING.has(group)) || !hangingFault(render, spot);
+          return `<circle cx="${ax}" cy="${ay}" r="3" fill="${held ? '#0ff' : '#f00'}"/>`;
+        }
         const [bx, by] = onStage(spot.b);
-        return `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
+        const line = `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
+        const bare = Array.from({ length: 9 }, (_, k) => spot.a.map((x, c) => x + ((spot.b[c] - x) * k) / 8))
+          .filter((p) => !supports.carries(spot, p))
+          .map((p) => onStage(p))
+          .map(([x, y]) => `<circle cx="${x}" cy="${y}" r="2.5" fill="#f00"/>`);
+        return line + bare.join('');
       })
       .join('')
   : '';
@@ -87,5 +98,10 @@ for (const { name } of entries) counts[kindOf(name)] = (counts[kindOf(name)] ?? 
 console.log(`${out}: ${JSON.stringify(counts)} in ${((performance.now() - started) / 1000).toFixed(1)} s`);
 fs.writeFileSync(
   out.replace(/\.png$/, '.txt'),
-  entries.map((e) => `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}`).join('\n') + '\n',
+  entries
+    .map(
+      (e) =>
+        `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}\t${e.blend?.toFixed(2) ?? ''}`,
+    )
+    .join('\n') + '\n',
 );

@@ -299,7 +299,6 @@ export default {
         'locked',
         'top-hat',
         'womans-hat',
-        'billed-cap',
         'backpack',
         'handbag',
         'envelope',

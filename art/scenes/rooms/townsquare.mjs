@@ -226,6 +226,6 @@ export default {
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },
     B: { count: 30, multiple: ['egg', 2], difficulty: 'hard', extra: FAIR, without: ['shield', 'harp'] },
-    C: { hunt: { icon: 'red-apple', count: 20, hues: [-100, 6] } },
+    C: { hunt: { icon: 'pear', count: 20, hues: [-40, 16] } },
   },
 };
