@@ -1,8 +1,10 @@
 // Furniture that declares where things can go: shelves, racks, tables, benches, stairs, peg rails.
 import { stock } from './containers.mjs';
 import { IRON, boards, plain, straw, wood } from './materials.mjs';
+import { forgedHook } from './ironwork.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
+import { cross } from './vector.mjs';
 
 const OAK = () => wood('#8a6844');
 const DARK = () => wood('#5a4230');
@@ -303,9 +305,10 @@ export function coatStand(stage, base, h, { texture = DARK(), groups = HUNG, dro
 /**
  * Builds what `build` adds to `stage`, its pegs taking only the things that people hang up (`HUNG`). With `keep`, only
  * the pegs whose place in the order they were made is listed in it are kept, so that a rail of many pegs has only a
- * thing here and there on it, not one on each.
+ * thing here and there on it, not one on each; with `hook`, each kept peg gets a forged hook of that size drawn at it,
+ * for props whose own nails are too small to see.
  */
-export function hungOnly(stage, build, { keep = null } = {}) {
+export function hungOnly(stage, build, { keep = null, hook = 0 } = {}) {
   const before = stage.spots.length;
   const result = build();
   const added = stage.spots.splice(before);
@@ -314,6 +317,16 @@ export function hungOnly(stage, build, { keep = null } = {}) {
     if (spot.kind === 'peg') {
       if (keep && !keep.includes(k++)) continue;
       spot.groups ??= HUNG;
+      if (hook) {
+        // A frame at the peg, facing the way the peg's wall faces, so that the hook's tip lies just where it hangs.
+        const old = stage.frame;
+        stage.frame = { origin: spot.a, x: spot.across, y: [0, 1, 0], z: cross(spot.across, [0, 1, 0]) };
+        try {
+          forgedHook(stage, [0, 0.06 * hook, 0.09 * hook], { size: hook, peg: false });
+        } finally {
+          stage.frame = old;
+        }
+      }
     }
     stage.spots.push(spot);
   }

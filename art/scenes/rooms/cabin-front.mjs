@@ -68,7 +68,7 @@ function woods(stage) {
 
 async function yard(stage) {
   const random = stage.randomFor('yard');
-  hungOnly(stage, () => logCabin(stage, CABIN, { w: 4.6, d: 4.0, h: 2.3, random }));
+  hungOnly(stage, () => logCabin(stage, CABIN, { w: 4.6, d: 4.0, h: 2.3, random }), { hook: 1.4 });
   // His magnifying glass on its nail by the door, where it was always kept; so no set hides another.
   stage.named('door', () => forgedHook(stage, [CABIN[0] - 1.12, 1.62, CABIN[2] - 0.2], { size: 1.2, peg: false }));
   await dress(stage, 'magnifying-glass-tilted-left', [CABIN[0] - 1.12, 1.55, CABIN[2] - 0.3], {
@@ -82,11 +82,22 @@ async function yard(stage) {
       foliage(stage, [CABIN[0] + 0.5 + i * 0.22, 0.92, CABIN[2] - 0.22], [0.14, 0.1, 0.1], i % 2 ? 4 : 100, random);
   });
   stage.named('porch', () => {
+    // The porch boards, either side of the door, where things are put down on the way in.
+    for (const [x0, x1] of [
+      [-2.0, -1.3],
+      [1.3, 1.9],
+    ])
+      stage.rest([CABIN[0] + x0, 0.24, CABIN[2] - 0.45], [CABIN[0] + x1, 0.24, CABIN[2] - 0.45], {
+        room: 0.7,
+        tag: 'floor',
+      });
     bench(stage, [CABIN[0] - 1.65, 0.24, CABIN[2] - 0.75], 1.0);
     barrel(stage, [CABIN[0] + 1.95, 0.24, CABIN[2] - 0.6], 0.75);
   });
   stage.named('lean-to', () => {
-    stage.at([-3.6, 0, 8.2], [-18], () => hungOnly(stage, () => leanTo(stage, [0, 0, 0], 1.9, 2.0, 0.9, { pegs: 5 })));
+    stage.at([-3.6, 0, 8.2], [-18], () =>
+      hungOnly(stage, () => leanTo(stage, [0, 0, 0], 1.9, 2.0, 0.9, { pegs: 5 }), { keep: [5, 7, 8], hook: 1.2 }),
+    );
   });
   stage.named('woodpile', () => {
     woodpile(stage, [-3.4, 0, 7.0], 0.9, 4, random);
@@ -247,6 +258,9 @@ export default {
       multiple: ['red-apple', 3],
       difficulty: 'easy',
       extra: [
+        'horseshoe',
+        'wind-chime',
+        'ladder',
         'carpentry-saw',
         'hammer',
         'shovel',

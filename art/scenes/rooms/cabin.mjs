@@ -141,6 +141,7 @@ async function furnishing(stage) {
     chest(stage, [-1.55, 0, 1.35], [0.9, 0.5, 0.5], 20);
     // A round of log by the door, for a seat.
     stump(stage, [0.95, 0, 1.25], 0.22, 0.42);
+    stage.rest([0.88, 0.42, 1.2], [1.02, 0.42, 1.2], { room: 0.5, tag: 'table' });
     pot(stage, [-1.35, 0.72, BACK - 0.55], 0.2, random);
     bottle(stage, [-0.95, 0.85, BACK - 0.35], 0.22, random);
     jar(stage, [-0.15, 0.85, BACK - 0.3], 0.14, random);
@@ -165,6 +166,10 @@ async function furnishing(stage) {
       [-1.2, -0.8, 1.2],
       [1.0, 1.4, 1.2],
       [-0.2, 0.3, 3.5],
+      // In front of the bunk and beside the stove's woodpile.
+      [-2.0, -1.6, 2.15],
+      [-1.95, -1.6, 3.6],
+      [1.95, 2.2, 3.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
