@@ -168,6 +168,9 @@ function keepsakes(stage) {
       [-0.8, 0.6, 5.6],
       [-2.0, -1.6, 4.8],
       [1.5, 2.1, 4.1],
+      // In the pool of sun on the rug.
+      [-0.1, 0.45, 3.35],
+      [0.25, 0.6, 3.95],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: Math.min(0.8, headroom(x1) - 0.1), tag: 'floor' });
   });

@@ -270,6 +270,9 @@ async function furniture(stage) {
       [0.5, 1.3, 2.1],
       [1.9, 2.3, 3.0],
       [-0.2, 0.4, 1.9],
+      // On the rag rug by the bed, among the cushions.
+      [-1.0, -0.7, 2.35],
+      [-1.6, -1.35, 2.75],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
@@ -335,6 +338,10 @@ export default {
       multiple: ['sailboat', 2],
       difficulty: 'easy',
       extra: [
+        'bullseye',
+        'shortcake',
+        'rosette',
+        'telephone',
         'kite',
         'yo-yo',
         'puzzle-piece',
