@@ -296,7 +296,7 @@ export function coatStand(stage, base, h, { texture = DARK(), groups = HUNG, dro
       stage.at([0, y, 0], [yaw], () => {
         box(stage, [0, 0, -0.16], [0.025, 0.025, 0.16], texture);
         box(stage, [0, 0, -0.175], [0.025, 0.07, 0.02], texture);
-        stage.peg([0, 0.0, -0.2], { drop, width: 0.3, groups });
+        stage.peg([0, 0.06, -0.17], { drop, width: 0.3, groups });
       });
     }
   });

@@ -14,19 +14,7 @@ const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 const UPSTAIRS = ['old-key', 'key', 'closed-book', 'pencil', 'black-cat', 'hiking-boot', 'closed-umbrella'];
 
 /** What still reads on the end-on rack: things that stand up squat. */
-const RACKED = [
-  'jar',
-  'bulb',
-  'bear',
-  'chess',
-  'clock',
-  'hourglass',
-  'rodent',
-  'candle',
-  'bell',
-  'doll',
-  'skate',
-];
+const RACKED = ['jar', 'bulb', 'bear', 'chess', 'clock', 'hourglass', 'rodent', 'candle', 'bell', 'doll', 'skate'];
 
 function room(stage) {
   // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.

@@ -18,7 +18,7 @@ import {
   urn,
   wallLamp,
 } from '../kit/mansion.mjs';
-import { HUNG, coatStand } from '../kit/furniture.mjs';
+import { HUNG, coatStand, hungOnly } from '../kit/furniture.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
 import { boards, ground, plain, sacking, stone } from '../kit/materials.mjs';
 import { bench, foliage, grass, hedge, pillar, tree, wheelbarrow } from '../kit/outdoor.mjs';
@@ -108,8 +108,8 @@ function house(stage) {
         lit: on,
         curtain: random.pick(['#7a2a2a', '#6a3a5a', '#8a5a2a']),
         shutters: y < 4 ? '#24382e' : null,
-        // A thing on an upper sill would have to be drawn far past its size to be seen from the drive.
-        sill: y < 4,
+        // Of the upper sills only the two over the portico are near enough to take a thing seen from the drive.
+        sill: y < 4 || Math.abs(x) < 3,
       });
     }
   });
@@ -194,7 +194,7 @@ function portico(stage) {
     balustrade(stage, [-2.6, -0.9], FLOOR, 10.2, 0.75);
     balustrade(stage, [0.9, 2.6], FLOOR, 10.2, 0.75);
   });
-  lantern(stage, [0, FLOOR + 2.95, 11.3], 1.4, { chain: 0.45, soft: 3 });
+  lantern(stage, [0, FLOOR + 2.95, 11.3], 2.2, { chain: 0.45, soft: 3 });
 }
 
 function front(stage) {
@@ -224,6 +224,14 @@ function front(stage) {
       [-3.15, -2.95, 7.9],
       [2.95, 3.15, 7.9],
       [4.55, 4.95, 6.35],
+      // Along the foot of the portico's sides, under the balustrade, in the bed's edge.
+      [-3.4, -2.7, 9.6],
+      [2.7, 3.4, 9.7],
+      // Beside the drive where it comes through the piers, and at the foot of the steps.
+      [-1.05, -0.7, 5.0],
+      [0.7, 1.05, 5.05],
+      [-2.35, -2.0, 7.85],
+      [2.0, 2.35, 7.85],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
@@ -251,6 +259,9 @@ function front(stage) {
     hedge(stage, [4.6, 0, 7.8], [2.2, 0.9, 0.7], random, 100);
   });
   stage.named('bench', () => bench(stage, [-3.4, 0, 6.6], 1.4, -6));
+  // Lanterns set down on the bench and the garden table for the evening, so that the forecourt is not all dark.
+  lantern(stage, [-3.95, 0.49, 6.65], 0.7, { chain: 0.34, soft: 3 });
+  lantern(stage, [2.45, 0.76, 7.05], 0.7, { chain: 0.34, soft: 3 });
   stage.named('potting', () => {
     // The gardener's corner on the right: a second bench, a stack of clay pots and a box of bulbs beside it.
     bench(stage, [5.9, 0, 5.9], 1.2, 12);
@@ -342,7 +353,8 @@ function front(stage) {
     balustrade(stage, [-5.4, -1.6], 0, 5.2, 0.7, ashlar(36, 12, 66));
     balustrade(stage, [1.6, 5.4], 0, 5.2, 0.7, ashlar(36, 12, 66));
     for (const x of [-1.35, 1.35]) {
-      pillar(stage, [x, 0, 5.1], 0.5, 0.95);
+      // The piers' own pegs have nothing drawn at them: nothing hangs there.
+      hungOnly(stage, () => pillar(stage, [x, 0, 5.1], 0.5, 0.95), { keep: [] });
       stage.rest([x - 0.2, 1.05, 5.05], [x + 0.2, 1.05, 5.05], { room: 0.5, tag: 'table' });
     }
   });
@@ -454,7 +466,8 @@ export default {
     // Set A is what comes and goes by the door; set B what lives about the grounds. Both share a few things.
     A: {
       count: 30,
-      multiple: ['jack-o-lantern', 3],
+      // Letters dropped on the way to the door; the carved lanterns are set C's.
+      multiple: ['envelope', 3],
       difficulty: 'easy',
       extra: [
         'briefcase',
@@ -469,7 +482,6 @@ export default {
         'hedgehog',
         'top-hat',
         'closed-umbrella',
-        'envelope',
         'gloves',
         'rose',
         'butterfly',
@@ -489,6 +501,12 @@ export default {
         'clutch-bag',
         'teddy-bear',
         'candle',
+        'luggage',
+        'lipstick',
+        'bookmark',
+        'horseshoe',
+        'label',
+        'rosette',
         'flying-disc',
       ],
     },
