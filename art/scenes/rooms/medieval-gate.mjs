@@ -62,7 +62,6 @@ const ROAD = [
   'postal-horn',
 ];
 const TRAVELLERS = [
-  'backpack',
   'scarf',
   'top-hat',
   'womans-hat',

@@ -48,7 +48,6 @@ const CARGO = [
   'magnifying-glass-tilted-left',
   'potato',
   'onion',
-  'canned-food',
   'chess-pawn',
   'watch',
   'skull',

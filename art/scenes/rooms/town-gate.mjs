@@ -402,7 +402,6 @@ export default {
         'locked',
         'top-hat',
         'womans-hat',
-        'billed-cap',
         'backpack',
         'handbag',
         'envelope',

@@ -245,7 +245,6 @@ export default {
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },
     B: { count: 30, multiple: ['egg', 2], difficulty: 'hard', extra: FAIR, without: ['shield', 'harp'] },
-    // Twenty pretzels for the fair: apples are another scene's hunt.
-    C: { hunt: { icon: 'pretzel', count: 20, hues: [-20, 20] } },
+    C: { hunt: { icon: 'pear', count: 20, hues: [-40, 16] } },
   },
 };
