@@ -478,28 +478,19 @@ seal                          | seal           | seals         | 1.3  | lie     
 shark                         | shark          | sharks        | 1.5  | stand        | shark      | sea
 // Things first hidden for the lists' variety: each a few more places to be found in, so that no thing is hunted
 // everywhere.
-screwdriver/-30               | screwdriver    | screwdrivers  | 0.2  | lie hang     | screwdriver | basement cabin treehouse
-fire-extinguisher             | fire extinguisher | fire extinguishers | 0.45 | stand | extinguisher | basement
 linked-paperclips             | paper clips    | paper clips   | 0.07 | lie          | clip       | attic bedroom
 pushpin                       | drawing pin    | drawing pins  | 0.05 | lie          | pin        | attic treehouse
 curling-stone                 | curling stone  | curling stones | 0.3 | stand        | curling    | basement
-microphone                    | microphone     | microphones   | 0.2  | stand lie    | microphone | attic
-headphone                     | headphones     | headphones    | 0.2  | lie hang     | headphones | attic nursery treehouse
 video-game                    | game controller | game controllers | 0.15 | lie      | controller | nursery treehouse
 joystick                      | joystick       | joysticks     | 0.15 | stand        | controller | attic nursery treehouse
 file-folder                   | folder         | folders       | 0.3  | lie          | folder     | attic bedroom
 musical-keyboard              | keyboard       | keyboards     | 0.9  | lie stand    | keyboard   | attic nursery parlour
 bookmark                      | bookmark       | bookmarks     | 0.15 | lie          | bookmark   | parlour bedroom attic
 timer-clock                   | kitchen timer  | kitchen timers | 0.1 | stand        | clock      | house
-toothbrush/-30                | toothbrush     | toothbrushes  | 0.18 | lie stand    | toothbrush | bathroom
-thermometer/-30               | thermometer    | thermometers  | 0.15 | lie hang     | thermometer | bathroom ghosthouse
 running-shirt                 | vest           | vests         | 0.5  | hang lie     | shirt      | bathroom nursery
 syringe/-30                   | syringe        | syringes      | 0.15 | lie          | syringe    | ghosthouse
-stethoscope                   | stethoscope    | stethoscopes  | 0.3  | lie hang     | stethoscope | ghosthouse
-microscope                    | microscope     | microscopes   | 0.3  | stand        | microscope | ghosthouse
 crutch/-20                    | crutch         | crutches      | 1.2  | stand hang   | crutch     | ghosthouse ghosttown
 fondue                        | fondue pot     | fondue pots   | 0.25 | stand        | pan        | cabin
-boomerang                     | boomerang      | boomerangs    | 0.35 | lie hang     | boomerang  | nursery treehouse beach
 star                          | star           | stars         | 0.1  | lie hang     | star       | nursery treehouse
 hamburger                     | burger         | burgers       | 0.12 | lie stand    | burger     | beach treehouse
 pizza                         | pizza slice    | pizza slices  | 0.2  | lie          | pizza      | beach treehouse
@@ -564,18 +555,17 @@ const ELECTRIC_AGE = list(`
   kick-scooter skateboard roller-skate water-pistol beverage-box bento-box sunglasses goggles diving-mask stopwatch
   soccer-ball volleyball basketball rugby-football baseball flying-disc tennis ping-pong badminton crayon eraser
   party-popper nail-polish lotion-bottle adhesive-bandage baby-bottle running-shoe briefs shower bikini
-  one-piece-swimsuit thong-sandal jeans t-shirt shorts billed-cap plunger video-game joystick headphone microphone
-  fire-extinguisher screwdriver toothbrush
+  one-piece-swimsuit thong-sandal jeans t-shirt shorts billed-cap plunger video-game joystick
 `);
 
 /** What the factories of the last two hundred years first made: tins, alarm clocks, paper money, safety pins. */
 const MACHINE_AGE = list(`
-  canned-food alarm-clock dollar-banknote slot-machine closed-mailbox-with-raised-flag postbox safety-pin
-  light-bulb mouse-trap gear nut-and-bolt magnet wrench toolbox clamp high-heeled-shoe teddy-bear yo-yo puzzle-piece
-  newspaper rolled-up-newspaper ticket calendar chocolate-bar candy cupcake doughnut hot-dog french-fries popcorn
-  ice-cream soft-ice-cream shaved-ice lollipop tropical-drink cup-with-straw wastebasket roll-of-paper graduation-cap
+  canned-food alarm-clock dollar-banknote slot-machine closed-mailbox-with-raised-flag postbox safety-pin light-bulb
+  mouse-trap gear nut-and-bolt magnet wrench toolbox clamp high-heeled-shoe teddy-bear yo-yo puzzle-piece newspaper
+  rolled-up-newspaper ticket calendar chocolate-bar candy cupcake doughnut hot-dog french-fries popcorn ice-cream
+  soft-ice-cream shaved-ice lollipop tropical-drink cup-with-straw wastebasket roll-of-paper graduation-cap
   military-helmet necktie briefcase luggage handbag clutch-bag backpack spiral-notepad notebook memo label clipboard
-  firecracker stethoscope microscope boxing-glove cricket-game ice-hockey
+  firecracker boxing-glove cricket-game ice-hockey
 `);
 
 /** What a traveller carries into the wild today, and may leave behind in a lost city. */
