@@ -95,11 +95,14 @@ export const weatheredStone = (l = 54, { rows = 3, metres = 2 } = {}) =>
     );
   });
 
-/** A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy. */
+/**
+ * A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy, and the blue the carvers laid
+ * in every groove still wet and bright in them.
+ */
 export const frieze = (l = 60) =>
   once(`frieze ${l}`, () => {
     const stoneColour = hsl(40, 18, l);
-    const dark = hsl(40, 18, l * 0.55);
+    const dark = '#1e5ab8';
     const glyph = (x, k) =>
       [
         `<rect x="${x + 8}" y="14" width="64" height="72" rx="14" fill="none" stroke="${dark}" stroke-width="6"/><circle cx="${x + 28}" cy="40" r="7" fill="${dark}"/><circle cx="${x + 52}" cy="40" r="7" fill="${dark}"/><path d="M${x + 26} 64h28" stroke="${dark}" stroke-width="6"/>`,
@@ -159,7 +162,7 @@ export function brokenColumn(stage, base, r, h, random, texture = mossyStone(66,
       [r, 0.45],
       [r * 0.96, h * 0.9],
       [r * 0.94, h],
-      [r * 0.5, h + random(-0.05, 0.1)],
+      [r * 0.5, h + random(-0.03, 0.04)],
       [0.001, h - 0.02],
     ],
     texture,

@@ -1,5 +1,6 @@
 // Scene 28, the Beach: a sandy cove late on a summer afternoon, a clinker boat drawn up above the tide line, nets
 // drying by the rocks, a timber jetty running out into the bay and, across the water, the lighthouse on its point.
+import { nailPegs } from '../kit/outdoor.mjs';
 import { barrel, crate } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { daySky } from '../kit/farmland.mjs';
@@ -352,6 +353,8 @@ export default {
     stage.light([-30, 14, -4], '#ffc890', 2.3, { aim: [0, 0, 7], span: 26, soft: 2 });
     // Low sun ahead on the right: it glints on the water and rims what faces it.
     stage.light([60, 10, 160], '#ffe0b0', 0.5, { aim: [0, 0, 10], fill: true });
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: {

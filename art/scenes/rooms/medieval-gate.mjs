@@ -6,7 +6,7 @@ import { cart, daySky, hayBale } from '../kit/farmland.mjs';
 import { boulder } from '../kit/frontier.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, plain, stone, wood } from '../kit/materials.mjs';
-import { foliage, grass } from '../kit/outdoor.mjs';
+import { foliage, grass, nailPegs } from '../kit/outdoor.mjs';
 import { water } from '../kit/seaside.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { banner, cobbles, curtainWall, gatehouse, lettered, tower, townHouse, wallTorch } from '../kit/town.mjs';
@@ -505,6 +505,8 @@ export default {
     walls(stage);
     beyond(stage);
     await bridgehead(stage);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: {

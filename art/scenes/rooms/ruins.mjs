@@ -18,10 +18,21 @@ import {
   overgrownRuins,
   ruinedWall,
   templeStair,
+  weatheredStone,
 } from '../kit/ruins.mjs';
+import { plain } from '../kit/materials.mjs';
+import { lettered } from '../kit/town.mjs';
 import { canopy, giantTree, hangingFronds, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
 
 const STAIR = [0.6, 0, 14];
+/**
+ * What wants water, and the creatures of the deep jungle: the court's own are the lizards, snakes, bats, scorpions
+ * and snails of warm stone, and the llamas the old city kept.
+ */
+const WITHOUT = [
+  ...['flamingo', 'swan', 'otter', 'crocodile', 'crab', 'hippopotamus', 'rhinoceros'],
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'peacock'],
+];
 
 function morning(stage) {
   const random = stage.randomFor('morning');
@@ -114,10 +125,10 @@ function rightWall(stage) {
       [5.4, 8.0, 0.5, -12],
       [4.9, 7.7, 0.4, 40],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.3, s * 0.7, z - 0.05], [x + s * 0.3, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.3, s * 0.7, s * 0.32], [s * 0.3, s * 0.7, s * 0.32], { room: 0.6, tag: 'table' });
+      });
     }
   });
 }
@@ -187,6 +198,64 @@ function forest(stage) {
     points.sort((a, b) => b[1] - a[1]);
     // Maidenhair in the joints of the flags, where the rain stands longest.
     cityFerns(stage, points, 0.6, random, { kind: 'maidenhair', hue: 96, light: 30 });
+  });
+}
+
+/**
+ * The altar before the temple stair: a block of old stone with offerings on it (fruit heaped in clay bowls, small
+ * pots), and cut into its face in rough new letters, "GO HOME, YOU FOOL".
+ */
+function altar(stage) {
+  const random = stage.randomFor('altar');
+  stage.named('altar', () => {
+    const carving = lettered(
+      'go home',
+      400,
+      90,
+      '<rect width="400" height="90" fill="#8a8066"/>' +
+        '<text x="200" y="60" font-family="Judson" font-weight="700" font-size="44" text-anchor="middle" fill="#2e2a20" stroke="#c8bc98" stroke-width="1.5">GO HOME, YOU FOOL</text>',
+      { bump: 1.2 },
+    );
+    stage.at([1.4, 0, 7.7], [-8], () => {
+      box(stage, [0, 0, 0], [1.3, 0.16, 0.8], weatheredStone(50, { rows: 1, metres: 1 }));
+      box(stage, [0, 0.16, 0.06], [1.16, 0.72, 0.68], weatheredStone(58, { rows: 2, metres: 1.2 }));
+      box(stage, [0, 0.88, 0.02], [1.26, 0.1, 0.76], weatheredStone(62, { rows: 1, metres: 1 }));
+      stage.flat([-0.5, 0.66, 0.055], [1.0, 0, 0], [0, -0.22, 0], carving);
+      for (const [x, z, colours] of [
+        [-0.38, 0.42, ['#d8a030', '#c8602a', '#e8c040']],
+        [0.3, 0.5, ['#8a3a5a', '#6a2a4a', '#a84a6a']],
+      ]) {
+        lathe(
+          stage,
+          [x, 0.98, z],
+          0.2,
+          [
+            [0.5, 0],
+            [0.9, 0.25],
+            [1, 0.5],
+            [0.001, 0.5],
+          ],
+          plain(),
+          { tint: '#a0583a' },
+        );
+        for (let k = 0; k < 5; k++)
+          lathe(
+            stage,
+            [x + random(-0.06, 0.06), 1.05 + (k > 2 ? 0.04 : 0), z + random(-0.05, 0.05)],
+            0.04,
+            [
+              [0.001, 0],
+              [1, 0.6],
+              [0.9, 1.4],
+              [0.001, 1.8],
+            ],
+            plain(),
+            { tint: random.pick(colours), spec: 0.3 },
+          );
+      }
+      for (const x of [-0.05, 0.48]) jar(stage, [x, 0.98, 0.62], 0.18, random);
+      stage.rest([-0.45, 0.98, 0.2], [0.45, 0.98, 0.2], { room: 0.6, tag: 'table' });
+    });
   });
 }
 
@@ -311,7 +380,17 @@ function foreground(stage) {
       random,
       { height: 0.7, top: 0.9, texture: mossyStone(52, { rows: 1, metres: 0.8 }) },
     );
-    stage.rest([1.8, 0.01, 2.95], [2.1, 0.01, 2.95], { room: 0.5, tag: 'floor' });
+    // Against the fallen block, the roots and the rubble.
+    for (const [x0, x1, z] of [
+      [1.8, 2.1, 2.95],
+      [-0.5, -0.1, 2.75],
+      [0.95, 1.3, 3.3],
+      [-1.05, -0.7, 3.45],
+      [2.3, 2.7, 2.6],
+      [1.45, 1.8, 3.6],
+      [-1.95, -1.6, 3.2],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.5, tag: 'floor' });
     cityFerns(
       stage,
       [
@@ -395,6 +474,7 @@ export default {
     colonnade(stage);
     rightWall(stage);
     forest(stage);
+    altar(stage);
     foreground(stage);
     await dressing(stage);
     // The temple's upper tiers and the wall tops beside it sit in green haze, too far and dim for a small thing to
@@ -407,9 +487,7 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      // A flamingo, a swan, an otter or a crocodile wants water, not a court of stone. The court's creatures are
-      // the lizards, bats and snails of warm stone; the forest's monkeys, big cats, parrots and owls keep away.
-      without: ['flamingo', 'swan', 'otter', 'crocodile', 'crab', 'leopard', 'monkey', 'parrot', 'sloth', 'owl'],
+      without: WITHOUT,
       extra: [
         'compass',
         'magnifying-glass-tilted-left',
@@ -444,8 +522,16 @@ export default {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      without: ['flamingo', 'swan', 'otter', 'crocodile', 'crab', 'leopard', 'monkey', 'parrot', 'sloth', 'owl'],
+      without: WITHOUT,
       extra: [
+        'llama',
+        'scorpion',
+        'funeral-urn',
+        'brick',
+        'performing-arts',
+        'open-book',
+        'maracas',
+        'turtle',
         'lizard',
         'turtle',
         'snail',

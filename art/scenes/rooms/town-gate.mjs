@@ -23,7 +23,7 @@ import {
   windPump,
 } from '../kit/frontier.mjs';
 import { plain, wood } from '../kit/materials.mjs';
-import { wheelbarrow } from '../kit/outdoor.mjs';
+import { wheelbarrow, nailPegs } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { lettered } from '../kit/town.mjs';
@@ -191,7 +191,7 @@ function outskirts(stage) {
   stage.named('foreground', () => {
     // A bleached timber fallen across the near corner, and stones by the roadside.
     limb(stage, [-3.4, 0.12, 4.2], [-1.2, 0.1, 3.65], 0.13, 0.1, bark('#a89a84'));
-    stage.rest([-3.0, 0.24, 3.95], [-1.6, 0.24, 3.7], { room: 1.2, tag: 'table' });
+    stage.rest([-2.9, 0.01, 3.75], [-1.7, 0.01, 3.5], { room: 1.2, tag: 'floor' });
     for (const [x0, x1, z] of [
       [-3.2, -2.6, 3.5],
       [-1.3, -0.9, 3.8],
@@ -269,14 +269,6 @@ function outskirts(stage) {
         ],
       ])
         stage.rest([a[0], 0.01, a[1]], [b[0], 0.01, b[1]], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
-      // Where the throws that missed the stakes came down.
-      for (const [x, z] of [
-        [-0.8, -1.0],
-        [0.7, -1.4],
-        [-0.7, 1.4],
-        [0.8, 1.0],
-      ])
-        stage.rest([x - 0.15, 0.01, z], [x + 0.15, 0.01, z], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
     });
   });
   stage.named('rocks', () => {
@@ -381,6 +373,8 @@ export default {
     gate(stage);
     outskirts(stage);
     await dressing(stage);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     // Set A is what travellers dropped at the gate on their way out; set B what the desert has left there since.

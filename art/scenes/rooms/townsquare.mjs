@@ -5,7 +5,7 @@ import { barrel, crate, sack } from '../kit/containers.mjs';
 import { daySky } from '../kit/farmland.mjs';
 import { dress } from '../kit/icons.mjs';
 import { wood } from '../kit/materials.mjs';
-import { bench, tree } from '../kit/outdoor.mjs';
+import { bench, tree, nailPegs } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { bunting, cobbles, knightStatue, lettered, stall, stallWares, townHouse, well } from '../kit/town.mjs';
 
@@ -241,6 +241,8 @@ export default {
     // Morning sun low from the left, raking across the fronts and throwing the stalls' long shadows over the
     // cobbles; the well in the middle of the square stands in its full light.
     stage.light([-30, 24, 5], '#ffdcaa', 3.0, { aim: [0, 0, 10], span: 34, soft: 2 });
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },

@@ -4,6 +4,7 @@
 import { jar } from '../kit/containers.mjs';
 import { boulder, boulders, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
+import { plain } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   bark as forestBark,
@@ -31,8 +32,12 @@ import {
 
 const TREE = [1.5, 0, 9.6];
 /** What belongs by water, and the creatures of the deep jungle: neither lives at the fig. */
-const SHORE = ['flamingo', 'crocodile', 'swan', 'otter', 'crab', 'spiral-shell', 'coral'];
-const FOREST = ['leopard', 'monkey', 'parrot', 'sloth', 'owl'];
+const SHORE = ['flamingo', 'crocodile', 'swan', 'otter', 'crab', 'spiral-shell', 'coral', 'hippopotamus'];
+const FOREST = [
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'rhinoceros'],
+  'llama',
+  'dodo',
+];
 const [GIRTH, HEIGHT] = [1.25, 24];
 const DOOR = [-1.9, 0, 8.7];
 const CREEPERS = ['butterfly', 'bug', 'beetle', 'snail', 'spider', 'lizard', 'snake', 'bee'];
@@ -108,6 +113,13 @@ function shrine(stage) {
       [[-3.8, 0.04, 6.8], [-2.0, 0.3, 8.0], 0.14],
     ])
       root(stage, [TREE[0] + (end[0] - TREE[0]) * 0.15, 0.9, TREE[2] - 1.6], bend, end, r);
+    // A tin box the roots have grown round: its rusted lid shows between two of them at the trunk's foot, a thin
+    // root arched over it and holding it fast.
+    stage.at([2.1, 0, 7.55], [-14], () => {
+      box(stage, [0, 0, 0], [0.34, 0.14, 0.24], plain(), { tint: '#7a5a3a', spec: 0.5 });
+      box(stage, [0, 0.14, -0.01], [0.36, 0.03, 0.26], plain(), { tint: '#8a6a48', spec: 0.6 });
+    });
+    root(stage, [2.5, 0.6, 8.1], [2.15, 0.32, 7.5], [1.7, 0.04, 7.2], 0.05);
     // Shelves of fungus on the trunk, and lianas hanging from its boughs.
     for (const [a, y, r] of [
       [-0.7, 1.9, 0.45],
@@ -136,10 +148,10 @@ function shrine(stage) {
       [5.2, 8.4, 0.45, 34],
       [-0.9, 7.6, 0.4, -8],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.3, s * 0.7, z - 0.05], [x + s * 0.3, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.3, s * 0.7, s * 0.3], [s * 0.3, s * 0.7, s * 0.3], { room: 0.6, tag: 'table' });
+      });
     }
     fallenDrum(stage, [3.2, 0, 6.4], 0.3, 1.1, -22);
     for (const [x, z, s] of [
@@ -188,7 +200,8 @@ function undergrowth(stage) {
   stage.named('near', () => {
     // The near ground: a fallen limb of the fig, mossy stones, and ferns crowding in from the sides.
     limb(stage, [-4.2, 0.12, 3.6], [0.0, 0.08, 2.8], 0.1, 0.06, figBark(), { bow: [0, 0.1, 0.3] });
-    stage.rest([-2.4, 0.2, 3.25], [-0.8, 0.17, 2.95], { room: 1.2, tag: 'table' });
+    // Against the limb, on the litter in front of it.
+    stage.rest([-2.4, 0.01, 3.05], [-1.0, 0.01, 2.75], { room: 1.2, tag: 'floor' });
     for (const x of [-1.9, -1.2, -0.5])
       stage.peg([x, 0.16, 3.0 + (x + 0.5) * -0.1], { drop: 0.8, width: 0.3, groups: CREEPERS });
     cityFerns(
@@ -292,10 +305,10 @@ function undergrowth(stage) {
       [-1.5, 2.9, 0.42, 16],
       [-0.9, 3.2, 0.32, -22],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.4, s * 0.7, z - 0.05], [x + s * 0.4, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.4, s * 0.7, s * 0.4], [s * 0.4, s * 0.7, s * 0.4], { room: 0.6, tag: 'table' });
+      });
     }
     for (const [x0, x1, z] of [
       [-2.4, -1.9, 2.8],

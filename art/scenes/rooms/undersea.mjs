@@ -36,8 +36,6 @@ const WRECKAGE = [
   'mirror',
   'wine-glass',
   'crab',
-  'pirate-flag',
-  'world-map',
   'skull',
   'crown',
   'money-bag',
@@ -78,7 +76,6 @@ const TREASURE = [
   'game-die',
   'coin',
   'ring',
-  'pirate-flag',
   'crossed-swords',
   'bell',
   'chains',
@@ -87,10 +84,11 @@ const TREASURE = [
   'spiral-shell',
   'old-key',
   'hourglass-done',
-  'ring-buoy',
   'net-with-handle',
-  'postal-horn',
-  'framed-picture',
+  '1st-place-medal',
+  '3rd-place-medal',
+  'chess-pawn',
+  'sponge',
 ];
 
 /** How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. */

@@ -27,7 +27,10 @@ import {
 
 const CLIFF = 14;
 /** The creatures of the deep jungle, which don't come down to the spring. */
-const FOREST = ['leopard', 'monkey', 'parrot', 'sloth', 'owl'];
+const FOREST = [
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'rhinoceros'],
+  ...['peacock', 'llama'],
+];
 const FALLS = { x: 0.4, top: 6.4, w: 1.5 };
 const POOL = { x: [-4.6, 4.8], z: [7.6, CLIFF - 0.2] };
 
@@ -112,7 +115,7 @@ function terraces(stage) {
       stage.at([x + 0.45, 0, POOL.z[0] - 0.2], [random(-4, 4)], () => box(stage, [0, 0, 0], [0.88, 0.32, 0.45], rim));
       // Only some blocks of the rim take things, so that what the water left doesn't stand along it in a row.
       if (k % 3 !== 0) {
-        const back = k % 2 ? -0.05 : -0.3;
+        const back = k % 2 ? 0.05 : -0.12;
         stage.rest([x + 0.15, 0.32, POOL.z[0] + back], [x + 0.75, 0.32, POOL.z[0] + back], { room: 0.9, tag: 'table' });
       }
     }
@@ -361,10 +364,10 @@ export default {
     // Set A is what the water and its creatures bring to the banks; set B what visitors left at the spring.
     A: {
       count: 30,
-      multiple: ['spiral-shell', 3],
+      multiple: ['duck', 2],
       difficulty: 'easy',
       // A small crocodile on the bank reads as the pineapple's green crown, and the other way about. The spring's
-      // creatures are the water's: ducks, flamingos, turtles and otters; the forest's monkeys, big
+      // creatures are the water's: ducks, flamingos, turtles, otters and hippos; the forest's monkeys, big
       // cats, parrots and owls drink elsewhere.
       without: ['gem-stone', 'crocodile', 'swan', ...FOREST],
       extra: [
