@@ -71,7 +71,6 @@ const TREASURE = [
   'military-medal',
   'glasses',
   'trumpet',
-  'jar',
   'balance-scale',
   'game-die',
   'coin',
@@ -91,8 +90,13 @@ const TREASURE = [
   'sponge',
 ];
 
-/** How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. */
-const bedHeight = (x, z) => 0.25 * Math.sin(x * 0.7) * Math.sin(z * 0.5) + (z > 14 ? -(z - 14) * 0.12 : 0);
+/**
+ * How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. Near the eye
+ * the bed is flat, where the sand's mesh is too coarse to follow a dune's curve closely enough to set things on it.
+ */
+const bedHeight = (x, z) =>
+  0.25 * Math.min(1, Math.max(0, (z - 7) / 5)) * Math.sin(x * 0.7) * Math.sin(z * 0.5) +
+  (z > 14 ? -(z - 14) * 0.12 : 0);
 
 /**
  * A place on the sand from (x0, z0) to (x1, z1), a little longer either way, lying on the dunes rather than under
@@ -493,8 +497,8 @@ export default {
       multiple: ['jellyfish', 2],
       difficulty: 'hard',
       extra: TREASURE,
-      // A lobster is lost among the red coral, and a squid is too like the octopus.
-      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid'],
+      // A lobster is lost among the red coral, a squid is too like the octopus, and a jar like the amphorae.
+      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid', 'jar'],
     },
     C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
   },
