@@ -168,8 +168,9 @@ function approach(stage) {
         }
         box(stage, [side * 1.35, 0.95, 0], [0.08, 0.08, 3.0], wood('#5a4430'));
       }
-      stage.rest([-0.8, 0.11, 0.6], [-0.6, 0.11, 2.6], { room: 1, tag: 'floor' });
-      stage.rest([0.7, 0.11, 0.5], [0.9, 0.11, 2.4], { room: 1, tag: 'floor' });
+      // A short stretch of the deck either side, so that what lies on it does not run off in a line to the gate.
+      stage.rest([-0.8, 0.11, 0.6], [-0.7, 0.11, 1.3], { room: 1, tag: 'floor' });
+      stage.rest([0.75, 0.11, 1.5], [0.9, 0.11, 2.2], { room: 1, tag: 'floor' });
     });
   });
 }
@@ -456,7 +457,7 @@ async function bridgehead(stage) {
     stage.at([2.9, 0, 2.7], [-18], () => {
       for (const x of [-0.5, 0.5]) box(stage, [x, 0, 0.02], [0.09, 1.35, 0.09], wood('#5a4230'));
       stage.flat([-0.62, 1.3, 0], [1.24, 0, 0], [0, -0.59, 0], board, { spec: 0.15 });
-      stage.rest([-0.45, 0, -0.15], [0.45, 0, -0.2], { room: 0.7, tag: 'floor' });
+      stage.rest([-0.45, 0, -0.15], [-0.1, 0, -0.2], { room: 0.7, tag: 'floor' });
     });
     stage.shows('sign');
     // A stone trough for the horses on the other side of the road.
@@ -466,6 +467,19 @@ async function bridgehead(stage) {
       stage.rest([-0.28, 0.34, 0.03], [0.28, 0.34, 0.03], { room: 0.5, tag: 'table' });
       stage.rest([0.4, 0, -0.05], [0.65, 0, -0.05], { room: 0.8, tag: 'floor' });
     });
+  });
+  stage.named('carters', () => {
+    // A carter's load set down at the road's edge while he pays the toll: a barrel, crates and a sack each side.
+    for (const [x, z, yaw] of [
+      [-1.95, 4.7, 14],
+      [3.7, 3.9, -20],
+    ]) {
+      barrel(stage, [x, 0, z], 0.7);
+      crate(stage, [x + 0.55, 0, z - 0.15], 0.42, yaw);
+      sack(stage, [x - 0.45, 0, z - 0.2], 0.4);
+      stage.rest([x + 0.2, 0, z - 0.55], [x + 0.55, 0, z - 0.6], { room: 1, tag: 'floor' });
+      stage.rest([x - 0.7, 0, z - 0.55], [x - 0.4, 0, z - 0.6], { room: 1, tag: 'floor' });
+    }
   });
   stage.named('milestone', () => {
     box(stage, [-1.75, 0, 2.9], [0.35, 0.6, 0.25], ashlarStone());
@@ -514,8 +528,9 @@ export default {
       multiple: ['old-key', 3],
       difficulty: 'easy',
       extra: ROAD,
-      // A kitchen knife beside the dagger would be taken for it.
-      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife'],
+      // A kitchen knife beside the dagger would be taken for it; a flute is lost against the rail's timber, and a
+      // honey pot falls in line with the crocks by the road.
+      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife', 'flute', 'honey-pot'],
     },
     B: {
       count: 30,
