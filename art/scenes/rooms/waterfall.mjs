@@ -292,6 +292,7 @@ function greenery(stage) {
       [-4.4, -3.9, 5.6],
       [4.4, 4.9, 5.4],
       [-3.6, -3.1, 7.0],
+      [-0.9, -0.5, 4.7],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.2, tag: 'floor' });
     // A slab of the old paving, tipped up at the near edge of the bank.
