@@ -469,7 +469,7 @@ export default {
           'wrench',
           'fishing-pole',
           // No saw nor axe: their pictures hang too far below any hook to be seen held by it.
-          'screwdriver',
+          'gear',
           'knot',
           'pick',
           'shovel',

@@ -164,6 +164,8 @@ function portico(stage) {
     for (const x of [-1.0, 1.0]) forgedHook(stage, [x, FLOOR + 1.55, FRONT], { size: 1.6, drop: 0.8, groups: HUNG });
     for (const x of [-2.05, 2.05]) forgedHook(stage, [x, FLOOR + 2.1, 10.38], { size: 1.4, drop: 0.9, groups: HUNG });
     for (const x of [-1.3, 1.3]) forgedHook(stage, [x, FLOOR + 1.9, 10.38], { size: 1.4, drop: 0.8, groups: HUNG });
+    // And hooks on the front between the windows, where the gardener hangs what he works with.
+    for (const x of [-5.0, 4.7]) forgedHook(stage, [x, FLOOR + 1.5, FRONT], { size: 1.6, drop: 0.8, groups: HUNG });
     coatStand(stage, [-1.7, FLOOR, 11.3], 1.85, { drop: 1.5 });
     coatStand(stage, [1.75, FLOOR, 11.35], 1.85, { drop: 1.5 });
   });
@@ -232,6 +234,11 @@ function front(stage) {
       [0.7, 1.05, 5.05],
       [-2.35, -2.0, 7.85],
       [2.0, 2.35, 7.85],
+      [-1.6, -1.25, 5.3],
+      [1.25, 1.6, 5.3],
+      // Along the hedges' far ends.
+      [-6.6, -5.9, 7.4],
+      [5.9, 6.6, 5.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });

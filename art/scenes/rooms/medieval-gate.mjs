@@ -439,6 +439,15 @@ async function bridgehead(stage) {
       [-1.8, -1.5, 8.0],
       [-2.6, -2.3, 3.0],
       [2.8, 3.1, 2.7],
+      // In the grass of the near verges among the tufts, and up by the stalls.
+      [-2.6, -2.3, 2.3],
+      [2.2, 2.5, 2.1],
+      [-3.2, -2.9, 2.6],
+      [2.7, 3.0, 2.4],
+      [3.2, 3.5, 5.6],
+      [-3.2, -2.9, 6.6],
+      [2.2, 2.5, 4.4],
+      [-1.3, -1.0, 6.9],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
