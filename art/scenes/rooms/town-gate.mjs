@@ -487,12 +487,13 @@ export default {
         'locked',
       ],
     },
+    // Boots, not horseshoes: grey iron hardly shows on the dust and boards at dusk.
     C: {
       hunt: {
-        icon: 'horseshoe',
+        icon: 'womans-boot',
         count: 20,
-        largest: 0.95,
-        tints: ['#c8c4bc', '#c89878', '#d8b070', '#b4b4c0', '#d0a080', '#e0d0b0'],
+        hues: [-120, 60],
+        largest: 1,
       },
     },
   },
