@@ -201,6 +201,8 @@ void Match3MiniGameArcade::nextLevel() {
   player.match3Arcade.level = ++match3Level;
   saveData().save();
   flyEndBanner(true, [this] {
+    // The summary's save holds the star that it shows.
+    const TSaveGame::Together together(saveData());
     currentPlayer().initScore = scoreManager().totalScore;
     windows().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
     // The window has advanced the level, and the reward goes by the level that comes next.

@@ -59,7 +59,7 @@ std::optional<std::string> name(const Value& value) {
   std::string typed;
   for (const char letter : value.asText()) {
     if (typed.size() == kNameLength) break;
-    if (letter == ' ' || (letter >= 'a' && letter <= 'z') || (letter >= 'A' && letter <= 'Z')) typed += letter;
+    if (isNameCharacter(letter)) typed += letter;
   }
   return typed;
 }

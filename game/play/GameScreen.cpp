@@ -51,6 +51,8 @@ using platform::Point;
 
 constexpr double kPlayFrameRate = 60;
 constexpr int kTrainingLists = 45;
+/// The Survival level that Memory Flash unlocks at, once the level before it is finished.
+constexpr int kFlashUnlockLevel = 8;
 constexpr double kFullWidth = kStageWidth;
 
 /// The files of one scene and set, and the keys the store keeps them under.
@@ -359,6 +361,11 @@ void GameScreen::initialize() {
   TPlayer& player = currentPlayer();
   usingHint = false;
   if (saveNewGame_) {
+    // A game continued from this save plays its first level from the start, as leaving it now would store it.
+    ModeProgress& progress = player.progress(context.arcadeMode ? SaveMode::Arcade : SaveMode::Story);
+    progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
+    progress.gameDuration = gameDuration;
+    progress.hintTimer = hintTimer;
     saveData().save();
     saveNewGame_ = false;
   }
@@ -864,10 +871,6 @@ void GameScreen::onLevelComplete() {
   if (mode == GameMode::SURVIVAL_MODE) {
     do selectedPack = RandomRange(0, kSceneCount - 1);
     while (selectedPack == played);
-    if (currentLevelSurvival == 8 && !player.memoryFlashUnlock) {
-      context.memoryFlashJustUnlocked = true;
-      player.memoryFlashUnlock = true;
-    }
   }
   // Every fifth campaign level is a match-3 board, on a screen of its own.
   if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return fadeTo(global()._match3Arcade);
@@ -880,6 +883,18 @@ void GameScreen::onLevelComplete() {
     }
   }
   fadeTo(this);
+}
+
+void GameScreen::bookFreeLevelEnd() {
+  TGlobalClass& context = playContext();
+  TPlayer& player = currentPlayer();
+  if (context.inCampaign()) return;
+  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = scoreManager().totalScore;
+  // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
+  if (context.gameMode == GameMode::SURVIVAL_MODE && currentLevelSurvival + 1 == kFlashUnlockLevel &&
+      !player.memoryFlashUnlock) {
+    context.memoryFlashJustUnlocked = player.memoryFlashJustUnlocked = player.memoryFlashUnlock = true;
+  }
 }
 
 void GameScreen::countLevelWithoutHint() {

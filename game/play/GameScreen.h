@@ -51,6 +51,9 @@ class GameScreen : public Screen, public PlayScreenLink {
   void saveOnExit() override;
   /// The level is over and the player goes on: books what it earned and fades to whatever comes next.
   void onLevelComplete() override;
+  /// What a finished free level earns in the profile, booked as it ends so that its save holds it: the Memory score,
+  /// and the Memory Flash unlock of the seventh Survival level.
+  void bookFreeLevelEnd();
   /// An arcade level finished without a hint counts toward PRO as it ends, so that the count is saved with it.
   void countLevelWithoutHint();
   /// The time bonus of a finished campaign level, added to the score.

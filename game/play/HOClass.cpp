@@ -943,6 +943,7 @@ void HOClass::onLevelComplete() {
   // The finished level goes into the profile as leaving play would put it, so that its score is saved with it and a
   // restart goes on after it.
   play.saveOnExit();
+  play.bookFreeLevelEnd();
   if (play.selectedPack < last) {
     AdvancedLevelAndSaveGame(false);
     if (context.bonusLevel) {

@@ -35,7 +35,8 @@ constexpr double kDimmedAlpha = 0.5;
 constexpr platform::Color kGold = 0xD8B71E;
 constexpr platform::Point kTitle{330, 120};
 constexpr double kColumnX = 840;
-constexpr double kColumnTop = 150;
+/// Low enough that the notification toggle, 135 high in the top right corner, leaves STORY whole below it.
+constexpr double kColumnTop = 190;
 constexpr platform::Point kToolsTopLeft{80, 350};
 constexpr double kToolStep = 86;
 constexpr double kGreetingX = 40;

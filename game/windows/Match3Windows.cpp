@@ -175,6 +175,8 @@ std::string tipText() {
 
 /// The story board's summary, won or lost: progress, score and the energy bonus of this game, and a star.
 void showStoryResult(TWindowDisplay& windows, bool won) {
+  // One save, of the finished board with the star that the summary shows.
+  const TSaveGame::Together together(saveData());
   TGlobalClass& context = playContext();
   TPlayer& player = currentPlayer();
   Match3MiniGame& board = story();

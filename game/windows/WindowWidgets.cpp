@@ -3,6 +3,7 @@
 #include <string>
 
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
@@ -21,7 +22,6 @@ using namespace layout;
 constexpr double kRowWidth = 450;
 constexpr double kRowHeight = kListRowHeight;
 constexpr double kUnderlineHeight = 3;
-constexpr std::size_t kNameLength = 12;
 constexpr double kToolButtonScale = 0.8;
 constexpr double kInputWidth = 400;
 constexpr double kInputHeight = 50;
@@ -271,7 +271,7 @@ void buildNameInput(WindowWidgets& widgets) {
       kInputWidth, kInputHeight,
       platform::TextStyle{.fontName = kMainFace, .fontSize = kInputTextSize, .color = platform::kWhite});
   widgets.inputName->maxChars = kNameLength;
-  widgets.inputName->allowed = "a-zA-Z ";
+  widgets.inputName->allowed = kNameCharacters;
   widgets.inputName->borderColor = kRowInk;
   widgets.inputName->backgroundColor = kInk;
   widgets.inputName->centerPivot();

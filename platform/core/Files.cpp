@@ -24,16 +24,40 @@ std::filesystem::path environmentPath(const char* name) {
   return value ? value : "";
 }
 
+/// Whether `file`, once its "." and ".." are resolved, lies inside `folder`.
+bool inside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+  if (folder.empty()) return false;
+  const std::filesystem::path relative = file.lexically_relative(folder.lexically_normal());
+  return !relative.empty() && *relative.begin() != "..";
+}
+
+/// Where the running app keeps its saves and downloads, without opening it; empty when there is no such place.
+std::filesystem::path dataFolder(const RuntimeOptions& options) {
+  if (!options.storageFolder.empty()) return std::filesystem::absolute(options.storageFolder);
+  try {
+    return userDataFolder();
+  } catch (const Error&) {
+    return {};
+  }
+}
+
 }  // namespace
 
 std::filesystem::path appPath(const std::filesystem::path& file) {
-  if (file.is_absolute()) return file;
-  return (hasRuntime() ? runtime().options().appFolder : executableFolder()) / file;
+  if (!hasRuntime()) return file.is_absolute() ? file : executableFolder() / file;
+  const RuntimeOptions& options = runtime().options();
+  const std::filesystem::path path = (options.appFolder / file).lexically_normal();
+  if (inside(path, options.appFolder) || inside(path, dataFolder(options))) return path;
+  throw Error(percentEncode(file.string(), "/ "), "lies outside the app's folders");
 }
 
 bool fileExists(const std::filesystem::path& file) {
   std::error_code ignored;
-  return std::filesystem::is_regular_file(appPath(file), ignored);
+  try {
+    return std::filesystem::is_regular_file(appPath(file), ignored);
+  } catch (const Error&) {
+    return false;
+  }
 }
 
 Bytes readFile(const std::filesystem::path& file) {

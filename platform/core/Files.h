@@ -9,8 +9,11 @@
 
 namespace platform {
 
-/// An absolute path stays as it is. A relative one, such as "data/English.xml", starts at the app's folder (beside the
-/// executable when no runtime is running). These three are safe on any thread.
+/// A relative path, such as "data/English.xml", starts at the app's folder (beside the executable when no runtime is
+/// running). While the app runs, a path must stay inside its folder or the folder of its saves and downloads, so that
+/// a name from a download or a server reaches nothing else: any other throws an Error that names it. Before the
+/// runtime starts, as the command line is read, an absolute path stays as it is. These three are safe on any thread;
+/// `fileExists` is false for a path outside.
 [[nodiscard]] std::filesystem::path appPath(const std::filesystem::path& file);
 [[nodiscard]] bool fileExists(const std::filesystem::path& file);
 /// Throws an Error that names the file.

@@ -405,8 +405,12 @@ void HtmlPage::fetchMissing() {
       }
       container_->images[address] = picture;
     };
-    if (!fetchable(address)) {
-      trace("A page asked for " + percentEncode(address, ":/?&=.") + ", which is no web address; left out");
+    // A page comes from a server the app was configured with; what it shows comes from there too, so that a page
+    // can't make the app reach any other.
+    const bool web = fetchable(address);
+    if (!web || !sameServer(address, address_)) {
+      trace("A page asked for " + percentEncode(address, ":/?&=.") +
+            (web ? ", which is on another server than the page; left out" : ", which is no web address; left out"));
       store(nullptr);
       clock().after(requests_, Seconds(0), arrived);
       continue;

@@ -1,7 +1,8 @@
 // One web page laid out and painted without a browser: its HTML, the style sheets it links to and its pictures, laid
-// out by litehtml and painted into a bitmap. It runs no scripts, and fetches only "http" and "https" addresses, so a
-// page can never read the device's files. A page comes from a server and its layout runs on the app's one thread, so
-// what it may cost is bounded before it is laid out: a page over a bound is refused whole.
+// out by litehtml and painted into a bitmap. It runs no scripts, and fetches only "http" and "https" addresses on the
+// page's own server, so a page can never read the device's files or send the app to another server. A page comes from a
+// server and its layout runs on the app's one thread, so what it may cost is bounded before it is laid out: a page over
+// a bound is refused whole.
 #pragma once
 
 #include <functional>

@@ -50,6 +50,10 @@ struct HttpResponse {
 /// "a=1&b=two%20words", for a query or a form.
 [[nodiscard]] std::string formEncode(const HttpFields& fields);
 
+/// Whether two addresses name the same server: the same scheme, host and port, a port left out being its scheme's.
+/// An address that can't be read is the same as none.
+[[nodiscard]] bool sameServer(const std::string& one, const std::string& other);
+
 class Http {
  public:
   using Completion = std::function<void(const HttpResponse&)>;

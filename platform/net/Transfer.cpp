@@ -42,6 +42,11 @@ std::string originOf(const std::string& url) {
 
 }  // namespace
 
+bool sameServer(const std::string& one, const std::string& other) {
+  const std::string origin = originOf(one);
+  return !origin.empty() && originOf(other) == origin;
+}
+
 Transfer::Transfer(CURLM* connections, HttpRequest request) : connections_(connections), request_(std::move(request)) {
   response_.url = request_.url;
   if (!isWebAddress(request_.url)) {
@@ -81,8 +86,7 @@ void Transfer::redirect(long status) {
   curl_easy_getinfo(handle_.get(), CURLINFO_REDIRECT_URL, &next);
   if (!next || !isWebAddress(next)) return fail(fmt::format("the server answered {} without a web address", status));
   // The request's headers and body are meant for the server it was sent to, and for no other.
-  const std::string origin = originOf(response_.url);
-  if (origin.empty() || originOf(next) != origin) return fail("the server sent the request to another server");
+  if (!sameServer(response_.url, next)) return fail("the server sent the request to another server");
   if (++redirections_ > kMostRedirections) return fail("the server redirected it too often");
 
   curl_multi_remove_handle(connections_, handle_.get());

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/display/Bitmap.h"
+#include "platform/net/Http.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
 #include "shell/ServiceHooks.h"
@@ -12,7 +13,7 @@
 namespace shell::overlays {
 
 Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string game,
-               std::size_t mostPictureBytes)
+               std::size_t mostPictureBytes, const std::string& listAddress)
     : id(advert.textAttribute("id")),
       imageUrl(advert.textAttribute("imageUrl")),
       link(advert.textAttribute("link")),
@@ -22,6 +23,10 @@ Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHand
   useHandCursor = true;
   picture_->setScale(platform::parseNumber(ALSettings::getSetting("ads").value_or("")).value_or(1));
   clicked.connect(scope(), [this] { follow(); });
+  if (isWebAddress(imageUrl) && !platform::sameServer(imageUrl, listAddress)) {
+    textDebug("The advert's picture is on another server than its list; left out");
+    return;
+  }
   textDebug("loading ad");
   loadAppFile(
       scope(), imageUrl,

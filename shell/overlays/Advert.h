@@ -14,9 +14,10 @@ namespace shell::overlays {
 
 class Advert : public platform::Sprite {
  public:
-  /// A picture of more than `mostPictureBytes` from a server is not shown.
+  /// A picture of more than `mostPictureBytes` from a server is not shown, nor one on another server than the list's
+  /// at `listAddress`: a shipped list's pictures are the app's own files.
   Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHandler, std::string gameId,
-         std::size_t mostPictureBytes);
+         std::size_t mostPictureBytes, const std::string& listAddress);
 
   /// What a tap does.
   void follow();

@@ -7,14 +7,14 @@
 namespace shell::overlays {
 
 AdvertRotator::AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
-                             const std::string& gameId) {
+                             const std::string& gameId, const std::string& listAddress) {
   const std::size_t count = std::min(adverts.size(), kMostAdverts);
   if (count < adverts.size()) {
     textDebug("The advert feed lists " + std::to_string(adverts.size()) + " adverts; the first " +
               std::to_string(count) + " are shown");
   }
   for (std::size_t index = 0; index < count; ++index) {
-    adverts_.push_back(std::make_shared<Advert>(adverts[index], urlHandler, gameId, kMostPictureBytes));
+    adverts_.push_back(std::make_shared<Advert>(adverts[index], urlHandler, gameId, kMostPictureBytes, listAddress));
   }
   showAdvert(0);
 }

@@ -18,9 +18,10 @@ class AdvertRotator : public platform::Sprite {
   static constexpr std::size_t kMostAdverts = 20;
   static constexpr std::size_t kMostPictureBytes = 256 * 1024;
 
-  /// Every advert starts loading its picture now, shown or not; the first is shown.
+  /// Every advert starts loading its picture now, shown or not; the first is shown. `listAddress` is where the list
+  /// came from: a picture on a server must be on that one.
   AdvertRotator(const std::vector<platform::Xml>& adverts, const std::shared_ptr<IURLHandler>& urlHandler,
-                const std::string& gameId);
+                const std::string& gameId, const std::string& listAddress);
 
   void showAdvert(int index);
   void nextAdvert() { showAdvert(index_ + 1); }

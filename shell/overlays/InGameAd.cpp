@@ -71,7 +71,8 @@ void InGameAd::onLoaded(const std::string& text, bool local) {
   }
   log("Creating ad rotator..", 0);
   if (adRotator_) adRotator_->dispose();
-  adRotator_ = std::make_shared<AdvertRotator>(adverts_, urlHandlerFor(context_->urlHandler), gameId_);
+  adRotator_ = std::make_shared<AdvertRotator>(adverts_, urlHandlerFor(context_->urlHandler), gameId_,
+                                               local ? context_->localAdURL : feedAddress());
   if (visible_) container_->addChild(adRotator_);
   if (hooks().logStat) hooks().logStat(services::QVGameDataAPI::STAT_ADVERT_VIEW, "");
   // A slot hidden while its list was on the way (the picker hides it under a game) stays hidden until it is shown.

@@ -71,6 +71,20 @@ TEST_F(Promotion, TheNotificationToggleSitsOverTheMainMenuOfTheRealGame) {
       [] { return shell::overlays::OverlayManager::getInstance().find("notifyDynamic")->showing(); }, 10s));
   app->stage().wait(2s);
   HeadlessStage::screenshot("overlay-over-main-menu");
+  // The toggle takes the top right corner; the buttons of the menu's column stay whole below it (EXTRAS takes taps
+  // only once there is a profile).
+  for (const char* caption : {"STORY", "ARCADE", "MORE GAMES", "EXIT"}) {
+    SCOPED_TRACE(caption);
+    const platform::TextField* text = HeadlessStage::findText(caption);
+    ASSERT_NE(text, nullptr);
+    platform::DisplayObject* button = HeadlessStage::objectAt(HeadlessStage::centerOf(*text));
+    ASSERT_NE(button, nullptr);
+    const platform::Rect edge = button->localBounds();
+    for (const double along : {0.1, 0.5, 0.9}) {
+      const platform::Point top{edge.x + edge.width * along, edge.y + 1};
+      EXPECT_EQ(HeadlessStage::objectAt(HeadlessStage::windowPoint(*button, top)), button) << along;
+    }
+  }
   app->stage().tap({574 + 150, 60});
   EXPECT_EQ(record["notifyHollowmere"], "true");
   EXPECT_NE(HeadlessStage::findText("Yes!"), nullptr);

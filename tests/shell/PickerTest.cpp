@@ -41,6 +41,20 @@ struct Picker : testing::Test {
     settings.emplace("ctx", "nook");
     return support::ShellOptions{.settings = settings, .withOverlays = true};
   }
+  /// Starts the picker trusting the modules that `privateKey` signs, and stores `module` as a downloaded game with
+  /// `signature` beside it (none when empty). Returns where the downloaded game lies.
+  fs::path startWithDownloadedGame(const std::string& privateKey, const std::string& module,
+                                   const std::string& signature) {
+    auto given = options();
+    given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
+    app.emplace(given);
+    app->startAndLoad();
+    const fs::path copy = platform::storage().root() / "game.so";
+    fs::create_directories(copy.parent_path());
+    std::ofstream(copy, std::ios::binary) << module;
+    if (!signature.empty()) std::ofstream(platform::storage().root() / "game.so.sig") << signature;
+    return copy;
+  }
   void start(support::ShellOptions given) {
     app.emplace(std::move(given));
     shell::hooks().checkOverlays = [this](const std::string& location) { locations.push_back(location); };
@@ -299,14 +313,7 @@ TEST_F(Picker, LoadsADownloadedGameOnlyWithAValidSignatureBesideIt) {
   };
   for (const Case& one : cases) {
     SCOPED_TRACE(one.why);
-    auto given = options();
-    given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
-    app.emplace(given);
-    app->startAndLoad();
-    const fs::path copy = platform::storage().root() / "game.so";
-    fs::create_directories(copy.parent_path());
-    std::ofstream(copy, std::ios::binary) << module;
-    if (!one.signature.empty()) std::ofstream(platform::storage().root() / "game.so.sig") << one.signature;
+    const fs::path copy = startWithDownloadedGame(privateKey, module, one.signature);
     ASSERT_TRUE(pickerShown());
     app->stage().tap(child("btn_loadgame_game"));
     ASSERT_TRUE(app->stage().waitUntil([this] { return app->host().wired(); }, 5s));
@@ -323,15 +330,8 @@ TEST_F(Picker, MendSetsAsideASignedDownloadedGameThatCannotRunAndLoadsTheShipped
   const std::string broken =
       "\x7f"
       "ELF, signed by its makers and cut short";
-  auto given = options();
-  given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
-  app.emplace(given);
-  app->startAndLoad();
-  const fs::path copy = platform::storage().root() / "game.so";
-  fs::create_directories(copy.parent_path());
-  std::ofstream(copy, std::ios::binary) << broken;
-  std::ofstream(platform::storage().root() / "game.so.sig")
-      << platform::toHex(platform::signEd25519(broken, privateKey));
+  const fs::path copy =
+      startWithDownloadedGame(privateKey, broken, platform::toHex(platform::signEd25519(broken, privateKey)));
   ASSERT_TRUE(pickerShown());
   app->stage().tap(child("btn_loadgame_game"));
   ASSERT_TRUE(app->stage().waitUntil([this] { return app->host().wired(); }, 5s));

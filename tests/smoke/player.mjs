@@ -92,12 +92,12 @@ export class Player {
     await this.open();
     await sleep(2.5);
     this.screenshot('menu');
-    await this.tap(840, 148, 2); // STORY: a new player is asked for a name first
+    await this.tap(840, 190, 2); // STORY: a new player is asked for a name first
     this.screenshot('new-profile');
     this.type('Robin');
     await this.tap(637, 417, 1.5); // DONE
     await this.tap(512, 505, 1.5); // SELECT
-    await this.tap(840, 148, 2); // STORY
+    await this.tap(840, 190, 2); // STORY
     this.screenshot('story');
     await this.tap(548, 418, 3); // PLAY!
     // The Next buttons of the conversation and the painting sit at the top or the bottom, and a help window closes

@@ -13,6 +13,8 @@
 #include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
+#include "platform/core/Disk.h"
+#include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/display/AssetStore.h"
 #include "platform/native/Extension.h"
@@ -55,6 +57,14 @@ struct OnABoard : OnTheMenu {
   void reopen(Screen& board) {
     game.goTo(*global()._mainMenuScreen);
     game.goTo(board);
+  }
+  /// Plays story level 5's board, started with one move of energy left, to its loss.
+  void loseStoryBoard() {
+    openStory(5);
+    currentPlayer().match3Story.totalMoveLeft = 1;
+    reopen(*global()._match3Screen);
+    robot.press("START");
+    hand.playToTheEnd();
   }
 
   static Match3Screen& screen() { return Match3Robot::screen(); }
@@ -373,12 +383,80 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   })) << "a tip of the story's own";
 }
 
+/// Reads back, after every save, what the disk holds of the first profile's campaign levels and stars.
+class SavesSeen : public platform::Disk {
+ public:
+  struct Saved {
+    int arcadeLevel = 0;
+    int storyLevel = 0;
+    int stars = 0;
+  };
+
+  void syncFolder(const std::filesystem::path& folder) override {
+    platform::Disk::syncFolder(folder);
+    const auto first = [&folder](const char* store, const char* key) {
+      const std::filesystem::path file = folder / store;
+      if (!std::filesystem::exists(file)) return 0;
+      return static_cast<int>(platform::parseJson(platform::readFile(file), file.string())[key][0].asNumber());
+    };
+    saves.push_back({first("Hollowmere2.json", "currentLevelArcade"), first("Hollowmere2.json", "currentLevelStory"),
+                     first("Hollowmere2NewFeature.json", "starEarned")});
+  }
+
+  std::vector<Saved> saves;
+};
+
+struct WatchingTheSaves {
+  [[nodiscard]] platform::RuntimeOptions watched() const {
+    platform::RuntimeOptions options;
+    options.disk = disk;
+    return options;
+  }
+  std::shared_ptr<SavesSeen> disk = std::make_shared<SavesSeen>();
+};
+
+struct OnABoardWatchingTheSaves : WatchingTheSaves, OnABoard {
+  OnABoardWatchingTheSaves() : OnABoard(watched()) {}
+
+  /// Wins the board of level 5, and looks at every save that holds level 6, which the summary goes on to.
+  void expectTheSummarySavedWithItsStar(bool story) {
+    story ? openStory(5) : openArcade(5);
+    if (story) {
+      currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
+    } else {
+      ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+      *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+    }
+    reopen(story ? static_cast<Match3Screen&>(*global()._match3Screen) : *global()._match3Arcade);
+    robot.press("START");
+    const int stars = currentPlayer().starEarned;
+    disk->saves.clear();
+    hand.playToTheEnd();
+    ASSERT_TRUE(robot.shows(text("W_summary_title")));
+    ASSERT_EQ(story ? playContext().currentLevelStory : playContext().currentLevelArcade, 6) << "won";
+    ASSERT_EQ(currentPlayer().starEarned, stars + 1);
+
+    int withTheNextLevel = 0;
+    for (const SavesSeen::Saved& saved : disk->saves) {
+      if ((story ? saved.storyLevel : saved.arcadeLevel) != 6) continue;
+      ++withTheNextLevel;
+      EXPECT_EQ(saved.stars, stars + 1) << "a save of the next level without its star";
+    }
+    EXPECT_GT(withTheNextLevel, 0);
+  }
+};
+
+// A save that held the next level without its star would be one that a crash could stop at.
+TEST_F(OnABoardWatchingTheSaves, MendAWonArcadeBoardsSummaryIsSavedWithItsStar) {
+  expectTheSummarySavedWithItsStar(false);
+}
+
+TEST_F(OnABoardWatchingTheSaves, MendAWonStoryBoardsSummaryIsSavedWithItsStar) {
+  expectTheSummarySavedWithItsStar(true);
+}
+
 TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
 
   shoot("window-match3-failed");
   const auto lost = buttonsShown();
@@ -416,11 +494,7 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
 
 // The skip question over a lost board's summary covers all of it: only the question's own panel lies over the dimmer.
 TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
   ASSERT_TRUE(robot.shows(text("W_match3_failed")));
   const WindowWidgets& widgets = layer().widgets();
   ASSERT_TRUE(widgets.starEarnedInfo->visible) << "the summary shows its stars";
@@ -446,11 +520,7 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
 // Turning the skip down after a lost story board leads to the failed window, and the board's MAIN MENU stays below its
 // two ways on, however often the question is asked again.
 TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFailedWindow) {
-  openStory(5);
-  currentPlayer().match3Story.totalMoveLeft = 1;
-  reopen(*global()._match3Screen);
-  robot.press("START");
-  hand.playToTheEnd();
+  loseStoryBoard();
   ASSERT_TRUE(robot.shows(text("W_match3_failed")));
   for (int asked = 0; asked < 2; ++asked) {
     robot.press("SKIP");

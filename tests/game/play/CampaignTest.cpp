@@ -108,6 +108,37 @@ TEST_F(Campaign, AFreeClassicGameAlternatesEachSceneWithItsBonusLevel) {
   EXPECT_FALSE(context().bonusLevel);
 }
 
+// What a free level earns is in the save that its summary makes, before the player goes on.
+TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
+  startFree({.mode = GameMode::MEMORY_MODE});
+  finishLevel();
+  const int score = scoreManager().totalScore;
+  ASSERT_GT(score, 0);
+  game->crashAndRestart();
+  EXPECT_EQ(currentPlayer().memory.score, score);
+}
+
+TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
+  startFree({.mode = GameMode::SURVIVAL_MODE});
+  currentPlayer().memoryFlashUnlock = false;
+  play().currentLevelSurvival = 7;
+  finishLevel();
+  EXPECT_TRUE(context().memoryFlashJustUnlocked) << "the notice waits for the menu";
+  game->crashAndRestart();
+  EXPECT_TRUE(currentPlayer().memoryFlashUnlock);
+}
+
+TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
+  startFree({.mode = GameMode::SURVIVAL_MODE});
+  currentPlayer().memoryFlashUnlock = false;
+  play().currentLevelSurvival = 6;
+  finishLevel();
+  pressNextLevel();
+  EXPECT_EQ(play().currentLevelSurvival, 7);
+  EXPECT_FALSE(currentPlayer().memoryFlashUnlock);
+  EXPECT_FALSE(context().memoryFlashJustUnlocked);
+}
+
 TEST_F(Campaign, TrainingGoesStraightOnToTheNextSceneOfItsList) {
   startFree({.mode = GameMode::DEBUG_MODE});
   EXPECT_EQ(play().MAX_ITEMS, 30);

@@ -58,6 +58,15 @@ void PlayTest::continueFree(const FreeGame& free) {
   waitForLevel();
 }
 
+void PlayTest::continueCampaign(bool arcade) {
+  TGlobalClass& c = context();
+  c.arcadeMode = arcade;
+  c.storyMode = !arcade;
+  c.loadGame = true;
+  global()._game->fadeToScreen(play());
+  waitForLevel();
+}
+
 void PlayTest::startCampaign(bool arcade, int level) {
   if (!game) startApp();
   TGlobalClass& c = context();

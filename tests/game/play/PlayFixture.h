@@ -38,6 +38,8 @@ class PlayTest : public testing::Test {
   void continueFree(const FreeGame& free);
   /// A new campaign game, at its first level or, with `level`, at that one.
   void startCampaign(bool arcade, int level = 1);
+  /// Continues the saved campaign game, as CONTINUE does after a restart.
+  void continueCampaign(bool arcade);
   /// A level of an arcade table: its scene, set and level code (such as "CP" or "H").
   struct ArcadeRow {
     int scene;

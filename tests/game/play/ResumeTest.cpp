@@ -90,16 +90,28 @@ TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
     const std::vector<int> found = *engine().itemFoundAr;
     const double clock = play().gameDuration;
     game->restart();
-    TGlobalClass& c = context();
-    c.arcadeMode = arcade;
-    c.storyMode = !arcade;
-    c.loadGame = true;
-    global()._game->fadeToScreen(play());
-    waitForLevel();
+    continueCampaign(arcade);
+    const TGlobalClass& c = context();
     EXPECT_EQ(arcade ? c.currentLevelArcade : c.currentLevelStory, 1) << arcade;
     EXPECT_EQ(play().selectedPack, arcade ? 15 : 4);
     EXPECT_EQ(*engine().itemFoundAr, found) << arcade;
     EXPECT_NEAR(play().gameDuration, clock, 0.5) << arcade;
+  }
+}
+
+// Its first save is made as the new game's first level is built, before anything was played of it.
+TEST_F(PlayTest, MendANewCampaignStoppedAtItsFirstSaveGoesOnWithTheLevelsWholeClock) {
+  for (const int scene : {5, 16}) scenes.addPlainScene(scene);
+  for (const bool arcade : {true, false}) {
+    startCampaign(arcade);
+    const double whole = play().gameDuration;
+    ASSERT_GT(whole, 10);
+    game->crashAndRestart();
+    continueCampaign(arcade);
+    EXPECT_NEAR(play().gameDuration, whole, 0.5) << arcade;
+    closeStartWindow();
+    game->wait(0.5s);
+    EXPECT_FALSE(play().gameOver) << arcade;
   }
 }
 

@@ -95,10 +95,12 @@ namespace {
 
 TEST(GameModuleWithoutItsData, SaysOnceWhyItCannotStart) {
   support::TemporaryFolder empty;
+  // The module alone in the app's folder, without the data that lies beside it in the build.
+  std::filesystem::copy_file(GAME_MODULE, empty.path() / "game.so");
   support::HeadlessStage app({.appFolder = empty.path()});
   platform::Scope scope;
   const auto frame = std::make_shared<platform::Sprite>();
-  platform::Module module(GAME_MODULE);
+  platform::Module module("game.so");
   module.showIn(*frame);
   module.findClass("com.quorvel.qvgameapi.QVGameAPI")
       ->call("__containerReady", {Value::callback(scope, [](const Value::List&) { return Value(); })});

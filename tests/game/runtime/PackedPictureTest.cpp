@@ -67,15 +67,16 @@ TEST(PackedPictures, AreRefusedByNameWhenTheyCannotBeRead) {
 /// Pictures, atlases and texts, as a screen loads them, from files or from the game itself.
 struct Sources : testing::Test {
   support::HeadlessStage app;
-  support::TemporaryFolder folder;
+  /// Inside the app's data folder, as every file the app reads must be.
+  const std::filesystem::path folder = app.storageFolder();
   platform::Scope scope;
   const std::string png = platform::Bitmap::create(8, 4)->encodePng();
   const std::string atlas = "<TextureAtlas><SubTexture name='key' x='0' y='0' width='4' height='4'/></TextureAtlas>";
 
   std::string write(const std::string& name, const std::string& contents) {
-    std::filesystem::create_directories((folder.path() / name).parent_path());
-    std::ofstream(folder.path() / name, std::ios::binary) << contents;
-    return folder.path() / name;
+    std::filesystem::create_directories((folder / name).parent_path());
+    std::ofstream(folder / name, std::ios::binary) << contents;
+    return folder / name;
   }
 
   std::string load(platform::AssetStore& store, const std::vector<std::string>& paths) {

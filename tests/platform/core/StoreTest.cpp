@@ -382,6 +382,29 @@ TEST_F(Stores, NamesCannotLeadOutOfTheAppsFolder) {
   EXPECT_EQ(written, std::vector<std::string>{"pack.zip"});
 }
 
+TEST_F(Stores, WhileTheAppRunsNoPathLeadsOutOfItsFolders) {
+  const std::filesystem::path outside = folder.path() / "outside.txt";
+  std::ofstream(outside) << "not the app's";
+  EXPECT_EQ(readFile(outside), "not the app's") << "the command line is read before the app runs";
+
+  support::HeadlessStage app;
+  storage().write("downloads/inside.txt", "the app's");
+  EXPECT_EQ(readFile(storage().path("downloads/inside.txt")), "the app's");
+  EXPECT_TRUE(fileExists("data/fonts/Judson-Regular.ttf"));
+  const std::filesystem::path ways[] = {
+      outside,
+      outside.lexically_relative(executableFolder()),
+      "data/../../outside.txt",
+      storage().root() / "../.." / outside.filename(),
+  };
+  for (const std::filesystem::path& way : ways) {
+    EXPECT_FALSE(fileExists(way)) << way;
+    EXPECT_THAT([&] { std::ignore = readFile(way); },
+                testing::ThrowsMessage<Error>(HasSubstr("lies outside the app's folders")))
+        << way;
+  }
+}
+
 TEST_F(Stores, ASecondCopyOfTheAppIsTurnedAway) {
   const auto shared = std::make_shared<Disk>();
   {

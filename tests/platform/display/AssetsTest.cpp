@@ -15,14 +15,15 @@ using testing::HasSubstr;
 
 struct Assets : testing::Test {
   support::HeadlessStage app;
-  support::TemporaryFolder folder;
+  /// Inside the app's data folder, as every file the app reads must be.
+  const std::filesystem::path folder = app.storageFolder();
   AssetStore store{0.8};
   Scope scope;
   const std::string png = Bitmap::create(80, 40)->encodePng();
 
   std::string write(const std::string& name, const std::string& contents) {
-    std::ofstream(folder.path() / name, std::ios::binary) << contents;
-    return folder.path() / name;
+    std::ofstream(folder / name, std::ios::binary) << contents;
+    return folder / name;
   }
 
   static std::string atlasOfWidth(int width) {
@@ -62,7 +63,7 @@ TEST_F(Assets, ABadFileIsNamedAndNothingOfItsLoadIsKept) {
   std::string giant = png;
   giant[17] = 0x7F;
   const std::string badFiles[] = {
-      folder.path() / "missing.png",
+      folder / "missing.png",
       write("empty.png", ""),
       write("cut.png", png.substr(0, png.size() / 2)),
       write("giant.png", giant),
@@ -85,7 +86,7 @@ TEST_F(Assets, AMoviePlaysItsFramesAndFollowsItsButtons) {
       <group name="back" frames="4-5" goto="2"><image name="face" src="face.png"/></group>
       <quad name="slider" width="5" height="5" y="99"><key frame="1" x="0"/><key frame="5" x="100"/></quad>
     </movie>)");
-  const auto movie = Movie::load(Pack::open(folder.path()));
+  const auto movie = Movie::load(Pack::open(folder));
   stage().addChild(movie);
   EXPECT_FALSE(movie->find("face")->showing());
   app.step(9);
@@ -95,7 +96,7 @@ TEST_F(Assets, AMoviePlaysItsFramesAndFollowsItsButtons) {
   EXPECT_EQ(movie->find("slider")->x, 25);
 
   write("movie.xml", "<movie width='1' height='1'><image src='../secret.png'/></movie>");
-  EXPECT_THROW(std::ignore = Movie::load(Pack::open(folder.path())), Error);
+  EXPECT_THROW(std::ignore = Movie::load(Pack::open(folder)), Error);
 }
 
 }  // namespace

@@ -17,11 +17,12 @@ const std::filesystem::path kCounting = "test-modules/CountingModule.so";
 
 struct Modules : testing::Test {
   support::HeadlessStage app;
-  support::TemporaryFolder folder;
+  /// Inside the app's data folder, as every file the app reads must be.
+  const std::filesystem::path folder = app.storageFolder();
 
   std::string write(const std::string& name, const std::string& contents) const {
-    std::ofstream(folder.path() / name, std::ios::binary) << contents;
-    return folder.path() / name;
+    std::ofstream(folder / name, std::ios::binary) << contents;
+    return folder / name;
   }
 
   static int starts(Module& module) { return module.findClass("tests.Counter")->get("starts").asInt(); }
@@ -36,7 +37,7 @@ TEST_F(Modules, StartWithFreshStaticsAfterAnUnload) {
   }
 
   // A copy is a library of its own, so the statics it keeps can't reach the other tests.
-  const std::filesystem::path shared = folder.path() / "shared.so";
+  const std::filesystem::path shared = folder / "shared.so";
   std::filesystem::copy_file(appPath(kCounting), shared);
   { Module first(shared, CodeDomain::Shared); }
   Module second(shared, CodeDomain::Shared);
@@ -75,8 +76,8 @@ TEST_F(Modules, EachWayALoadFailsHasItsOwnReason) {
   using Reason = ModuleError::Reason;
   const std::string module = readFile(appPath(kCounting));
   const std::pair<std::filesystem::path, Reason> cases[] = {
-      {folder.path() / "missing.so", Reason::Unreadable},
-      {folder.path(), Reason::Unreadable},
+      {folder / "missing.so", Reason::Unreadable},
+      {folder, Reason::Unreadable},
       {write("notes.so", "just some notes, and long enough to fill the header of a library of code"),
        Reason::NotAModule},
       {write("short.so",

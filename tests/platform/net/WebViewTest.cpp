@@ -1,7 +1,10 @@
+#include <thread>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Log.h"
+#include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/Stage.h"
 #include "platform/net/HtmlPage.h"
@@ -62,10 +65,17 @@ struct WebViews : testing::Test {
         "GET", "/pages/story.html",
         replying("<html><head><title>Story</title></head><body>Seventy-five levels</body></html>", "text/html"));
   }
+  /// The app's clock keeps to real time meanwhile, so that a server slowed by a busy machine still answers in time.
   bool load(const std::string& path) {
     const int before = completions;
     view->loadURL(server.url(path));
-    return app.waitUntil([&] { return completions > before || !errors.empty(); }, 10s) && errors.empty();
+    return app.waitUntil(
+               [&] {
+                 std::this_thread::sleep_for(std::chrono::duration<double>(1 / platform::runtime().frameRate()));
+                 return completions > before || !errors.empty();
+               },
+               10s) &&
+           errors.empty();
   }
   /// The colour that the view shows at a point of its own.
   static platform::Color colorAt(platform::Point at) {
@@ -122,6 +132,27 @@ TEST_F(WebViews, NeverReadLocalFilesOrFollowAnythingButTheWeb) {
     errors.clear();
     view->loadURL(address);
     ASSERT_TRUE(app.waitUntil([&] { return !errors.empty(); }, 2s)) << address;
+  }
+}
+
+TEST_F(WebViews, FetchStyleSheetsAndPicturesFromThePagesOwnServerAlone) {
+  LoopbackServer elsewhere;
+  elsewhere.answer("GET", "/.*", replying("body { background-color: #0000ff; }", "text/css"));
+  server.answer(
+      "GET", "/pages/index.html",
+      replying("<html><head><link rel=\"stylesheet\" href=\"" + elsewhere.url("/far.css") +
+                   "\"><link rel=\"stylesheet\" href=\"look.css\"></head><body><img src=\"" +
+                   elsewhere.url("/far.png") + "\"><img src=\"/pictures/red.png\"><div>News</div></body></html>",
+               "text/html"));
+  server.answer("GET", "/pages/look.css",
+                replying("@import url(" + elsewhere.url("/imported.css") + "); div { background-image: url(" +
+                             elsewhere.url("/background.png") + "); }",
+                         "text/css"));
+  server.answer("GET", "/pictures/red.png", replying(solidPng(4, 2, 0xFF0000), "image/png"));
+  ASSERT_TRUE(load("/pages/index.html"));
+  EXPECT_EQ(server.received("/pictures/red.png").size(), 1U);
+  for (const char* path : {"/far.css", "/far.png", "/imported.css", "/background.png"}) {
+    EXPECT_TRUE(elsewhere.received(path).empty()) << path;
   }
 }
 

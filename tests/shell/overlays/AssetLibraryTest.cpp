@@ -148,7 +148,9 @@ TEST_F(AssetPacks, ADownloadedCopyIsLoadedInsteadOfTheShippedPack) {
 }
 
 TEST_F(AssetPacks, AFontMarkerRegistersItsCompanionWithTheTextSystem) {
-  const std::string judson = platform::readFile(platform::executableFolder() / "data/fonts/Judson-Regular.ttf");
+  // The font of the build, outside this app's folder, so read as a test file.
+  std::ifstream font(platform::executableFolder() / "data/fonts/Judson-Regular.ttf", std::ios::binary);
+  const std::string judson{std::istreambuf_iterator<char>(font), {}};
   writePack(folder.path() / "data/fonts.pack", {{"Lettering.fontdef", "marker"}, {"Lettering.ttf", judson}});
   load("data/fonts.pack");
   ASSERT_TRUE(app.waitUntil([] { return !AssetLibrary::loading(); }));

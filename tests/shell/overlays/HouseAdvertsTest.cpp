@@ -146,6 +146,28 @@ TEST_F(HouseAdverts, MendAFeedIsBoundedInItsAdvertsAndTheBytesOfTheirPictures) {
   }
 }
 
+TEST_F(HouseAdverts, MendAnAdvertsPictureComesFromTheFeedsServerOrTheAppAlone) {
+  support::LoopbackServer elsewhere;
+  const std::string picture = shipped("ads/hollowmere2-story.png");
+  server.answer("GET", "/pictures/own.png", replying(picture, "image/png"));
+  elsewhere.answer("GET", "/pictures/far.png", replying(picture, "image/png"));
+  server.answer("GET", "/selector/ads/",
+                replying("<adverts><advert id=\"far\" imageUrl=\"" + elsewhere.url("/pictures/far.png") +
+                             "\"/><advert id=\"own\" imageUrl=\"" + server.url("/pictures/own.png") +
+                             "\"/><advert id=\"shipped\" imageUrl=\"ads/hollowmere2-arcade.png\"/></adverts>",
+                         "text/xml"));
+  start("nook", server.url(""));
+  InGameAd& ad = showSlot(0, 0);
+  ASSERT_TRUE(app->stage().waitUntil([&] { return ad.adRotator() != nullptr; }, 5s));
+  const auto& adverts = ad.adRotator()->adverts();
+  ASSERT_EQ(adverts.size(), 3U);
+  ASSERT_TRUE(
+      app->stage().waitUntil([&] { return adverts[1]->picture().texture && adverts[2]->picture().texture; }, 10s));
+  app->stage().wait(1s);
+  EXPECT_FALSE(adverts[0]->picture().texture);
+  EXPECT_TRUE(elsewhere.received("/pictures/far.png").empty()) << "another server is never asked";
+}
+
 TEST_F(HouseAdverts, AnEmptyFeedFallsBackAndAStoreWithoutAListStaysEmpty) {
   server.answer("GET", "/selector/ads/", replying("<adverts/>", "text/xml"));
   start("appworld", server.url(""));

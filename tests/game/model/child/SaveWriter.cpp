@@ -2,7 +2,6 @@
 // Before each save it writes that save's number on a line of its own. Given a number N, it kills itself just before
 // the Nth operation on its disk, which reaches every gap between two steps of a save.
 
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -11,9 +10,9 @@
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "platform/core/Disk.h"
 #include "platform/core/Runtime.h"
 #include "tests/game/model/SavingStory.h"
+#include "tests/support/KillingDisk.h"
 
 namespace {
 
@@ -21,36 +20,6 @@ using namespace game;
 
 /// A bound, so that a writer that nobody kills still ends.
 constexpr int kMostSaves = 200000;
-
-class StoppingDisk : public platform::Disk {
- public:
-  explicit StoppingDisk(long stopAt) : stopAt_(stopAt) {}
-
-  void write(const std::filesystem::path& file, platform::BytesView contents) override {
-    count();
-    Disk::write(file, contents);
-  }
-  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    count();
-    Disk::rename(from, to);
-  }
-  void remove(const std::filesystem::path& file) override {
-    count();
-    Disk::remove(file);
-  }
-  void syncFolder(const std::filesystem::path& folder) override {
-    count();
-    Disk::syncFolder(folder);
-  }
-
- private:
-  void count() {
-    if (++operations_ == stopAt_) std::raise(SIGKILL);
-  }
-
-  long stopAt_;
-  long operations_ = 0;
-};
 
 void announce(int save) {
   std::printf("%d\n", save);
@@ -83,8 +52,10 @@ int main(int argc, char** argv) {
   }
   try {
     const long stopAt = argc == 3 ? std::stol(argv[2]) : 0;
-    platform::Runtime runtime(
-        {.headless = true, .storageFolder = argv[1], .seed = 1, .disk = std::make_shared<StoppingDisk>(stopAt)});
+    platform::Runtime runtime({.headless = true,
+                               .storageFolder = argv[1],
+                               .seed = 1,
+                               .disk = std::make_shared<support::KillingDisk>(stopAt)});
     TGlobalClass context;
     TSaveGame saves(context);
     saves.init();

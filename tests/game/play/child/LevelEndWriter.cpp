@@ -4,7 +4,6 @@
 // number N, it kills itself just before the Nth operation on its disk after the level is under way, which reaches every
 // gap between two steps of both saves.
 
-#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <string>
@@ -13,7 +12,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/windows/TWindowState.h"
-#include "platform/core/Disk.h"
+#include "tests/support/KillingDisk.h"
 #include "tests/support/game/LevelRobot.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/WindowRobot.h"
@@ -21,38 +20,6 @@
 namespace {
 
 constexpr int kStarsBefore = 5;
-
-class StoppingDisk : public platform::Disk {
- public:
-  explicit StoppingDisk(long stopAt) : stopAt_(stopAt) {}
-
-  void write(const std::filesystem::path& file, platform::BytesView contents) override {
-    count();
-    Disk::write(file, contents);
-  }
-  void rename(const std::filesystem::path& from, const std::filesystem::path& to) override {
-    count();
-    Disk::rename(from, to);
-  }
-  void remove(const std::filesystem::path& file) override {
-    count();
-    Disk::remove(file);
-  }
-  void syncFolder(const std::filesystem::path& folder) override {
-    count();
-    Disk::syncFolder(folder);
-  }
-
-  bool armed = false;
-
- private:
-  void count() {
-    if (armed && ++operations_ == stopAt_) std::raise(SIGKILL);
-  }
-
-  long stopAt_;
-  long operations_ = 0;
-};
 
 }  // namespace
 
@@ -62,7 +29,7 @@ int main(int argc, char** argv) {
     return 2;
   }
   try {
-    const auto disk = std::make_shared<StoppingDisk>(argc == 3 ? std::stol(argv[2]) : 0);
+    const auto disk = std::make_shared<support::KillingDisk>(argc == 3 ? std::stol(argv[2]) : 0, false);
     platform::RuntimeOptions options;
     options.storageFolder = argv[1];
     options.disk = disk;
@@ -78,7 +45,7 @@ int main(int argc, char** argv) {
     windows.press("ARCADE");
     windows.press("PLAY!");
     windows.settle();
-    disk->armed = true;
+    disk->arm();
     support::LevelRobot levels(game);
     if (const game::TWindowState ended = levels.playLevel(); ended != game::TWindowState::ARCADE_LEVEL_COMPLETE) {
       std::fprintf(stderr, "level-end-writer: the level ended in window %d, not in its summary\n",
