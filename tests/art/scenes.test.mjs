@@ -18,6 +18,8 @@ import {
   likeness,
   overlaps,
   silhouette,
+  SOLID_ALPHA,
+  solidBox,
   thickness,
 } from '../../art/scenes/kit/fairness.mjs';
 import { nails } from '../../art/scenes/kit/furniture.mjs';
@@ -73,7 +75,9 @@ try {
       const folder = path.join(out, `scene ${number}`);
       try {
         await bake(`scenes/scene ${number}`, folder);
-        fs.cpSync(path.join(folder, 'baked-only/graphic/hd'), HD, { recursive: true });
+        fs.cpSync(path.join(folder, 'baked-only/graphic/hd'), HD, {
+          recursive: true,
+        });
       } catch (error) {
         const said = error.stderr.split('\n').find((line) => line.startsWith('The bake failed: '));
         unbaked.set(number, said?.replace(/^The bake failed: scenes\/scene \d+: /, '') ?? error.message);
@@ -119,24 +123,8 @@ async function bakedSet(number, letter) {
   };
 }
 
-/** The stage box of a picture's solid pixels (its faint shadow left out), and how many they are. */
-function solidBox({ x, y, picture }) {
-  let [x0, x1, y0, y1, count] = [1e9, -1, 1e9, -1, 0];
-  for (let py = 0; py < picture.height; py++) {
-    for (let px = 0; px < picture.width; px++) {
-      if (picture.data[(py * picture.width + px) * 4 + 3] < 160) continue;
-      [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
-      count += 1;
-    }
-  }
-  return {
-    x: x + x0,
-    y: y + y0,
-    width: x1 - x0 + 1,
-    height: y1 - y0 + 1,
-    count,
-  };
-}
+/** The stage box of an entry's solid pixels, and how many they are. */
+const solidBoxOf = ({ x, y, picture }) => solidBox(picture, { x, y });
 
 /** How much of a findable's solid picture the later entries leave to be seen. */
 function shareSeen(entries, index) {
@@ -146,7 +134,7 @@ function shareSeen(entries, index) {
   for (let py = 0; py < picture.height; py++) {
     for (let px = 0; px < picture.width; px++) {
       const alpha = picture.data[(py * picture.width + px) * 4 + 3];
-      if (alpha < 160) continue;
+      if (alpha < SOLID_ALPHA) continue;
       all += 1;
       const [sx, sy] = [item.x + px, item.y + py];
       const covered = entries.slice(index + 1).some((other) => {
@@ -266,9 +254,9 @@ for (const [number, scene] of Object.entries(SCENES)) {
         );
       }
       // Where and how each findable lies.
-      const boxes = findables.map(solidBox);
+      const boxes = findables.map(solidBoxOf);
       const inLine = findables.filter((item) => !excused(item, 'lined up'));
-      const row = lineUp(inLine.map(solidBox));
+      const row = lineUp(inLine.map(solidBoxOf));
       assert.ok(
         row.length < LINEUP.least,
         `scene ${number} set ${letter}: ${row.map((k) => inLine[k].name).join(', ')} are lined up along a row`,
@@ -389,11 +377,15 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
  */
 const porch = (place) => {
   const scene = tinyScene({ C: { hunt: { icons: [place.startsWith('peg') ? 'old-key' : 'jar'] } } }, (stage) => {
-    stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), { tint: '#6a7a8a' });
+    stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), {
+      tint: '#6a7a8a',
+    });
     if (place === 'peg on a bare wall') stage.peg([0, 1.3, 1.58], { drop: 0.8 });
     if (place === 'peg with a hook') nails(stage, [[0, 1.33, 1.6]], { hook: true, drop: 0.8 });
     if (place === 'rest on a shelf')
-      stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), { tint: '#6a4a30' });
+      stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), {
+        tint: '#6a4a30',
+      });
     if (place.startsWith('rest')) stage.rest([-0.1, 1.1, 1.5], [0.1, 1.1, 1.5], { room: 0.5 });
   });
   // Close enough that a hook shows as many pixels as one across a room in the game.

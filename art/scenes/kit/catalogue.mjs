@@ -3,14 +3,13 @@
 // (stand, lie, hang), its look-alike groups and the places it belongs to. The first group is the thing's own; any
 // after it are groups it is taken for at a glance (a mug for a padlock, its handle for a shackle). A set, scenery
 // included, shows no two things that have a group in common.
-// (stand, lie, hang), its look-alike group (one of a group per set, scenery included) and the places it belongs to.
 // A line starting with # names the place the rows below it were gathered for.
 const ROWS = `
 old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house mill lostcity town sea ship
 key                           | key            | keys          | 0.11 | lie hang     | key        | basement vault sea
 locked                        | padlock        | padlocks      | 0.11 | hang lie     | lock clamp | basement gate town sea ship
 candle                        | candle         | candles       | 0.2  | stand        | candle     | basement house town mill lostcity ship
-mouse-trap                    | mousetrap      | mousetraps    | 0.16 | stand        | trap       | basement house mill
+mouse-trap                    | mouse trap     | mouse traps   | 0.16 | stand        | trap       | basement house mill
 rat                           | rat            | rats          | 0.3  | stand        | rodent     | basement mill town ship
 mouse                         | mouse          | mice          | 0.12 | stand        | rodent     | house mill town field
 spider                        | spider         | spiders       | 0.1  | hang stand   | spider     | basement gate jungle town mill lostcity mansion

@@ -79,6 +79,25 @@ export function silhouette({ width, height, data }) {
   return mask.map((v, i) => v / (counts[i] || 1));
 }
 
+/** The least alpha (of 255) of a pixel that a player counts as part of a thing, not its soft edge or its shadow. */
+export const SOLID_ALPHA = 160;
+
+/**
+ * The stage box of a cut picture's solid pixels, with the picture's top left at `at`, and how many they are: what a
+ * player measures a thing by, and what its row, its size and its thickness are judged on.
+ */
+export function solidBox(picture, at) {
+  let [x0, x1, y0, y1, count] = [1e9, -1, 1e9, -1, 0];
+  for (let py = 0; py < picture.height; py++) {
+    for (let px = 0; px < picture.width; px++) {
+      if (picture.data[(py * picture.width + px) * 4 + 3] < SOLID_ALPHA) continue;
+      [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
+      count += 1;
+    }
+  }
+  return { x: at.x + x0, y: at.y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1, count };
+}
+
 /**
  * Things lined up: this many or more along one line, each near the next, make a catalogue's row rather than a
  * scene. `tolerance` is how far off the line a foot may be, `steepest` the line's steepest slope, and `spacing` the

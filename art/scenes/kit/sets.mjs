@@ -14,6 +14,7 @@ import {
   likeness,
   overlaps,
   silhouette,
+  solidBox,
   thickness,
 } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
@@ -211,17 +212,28 @@ class SetBuilder {
       if (!decoration && blend > this.rules.mostBlending && breaks('too like the scenery round it')) continue;
       if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
-      // Feet and tops are measured on the solid picture, as a player sees them, with a pixel to spare.
-      const feet = { x: 200 + solid.x0 / 2, y: solid.y0 / 2, width, height };
+      const cut = cutOut(this.render, prim, measured);
+      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
+      // Feet and tops, size and thickness, are measured on the picture as it is cut, as a player sees it, with a
+      // pixel to spare on the row.
+      const feet = solidBox(cut.item, at);
+      if (!decoration && thickness(feet.count, feet.width, feet.height) < RULES.thinnest) {
+        fail('too thin to see or tap');
+        least *= 1.12;
+        continue;
+      }
+      const cutLong = Math.max(feet.width, feet.height);
+      if (!decoration && (cutLong < RULES.shortestLong || cutLong > RULES.longest)) {
+        fail(cutLong < RULES.shortestLong ? 'too small' : 'too large');
+        continue;
+      }
       const lined = lineUp([...this.placed.map((other) => other.feet), feet], { tolerance: LINEUP.tolerance + 1 });
       if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
-      const cut = cutOut(this.render, prim, measured);
       const shape = silhouette(cut.item);
       if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
         fail('its outline is like another');
         continue;
       }
-      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
       const { visible } = measured;
       const placed = {
         ...thing,
