@@ -339,7 +339,7 @@ export default {
         'backpack',
       ],
       // A sledge small enough for the yard is a wooden wedge, taken for the mousetrap.
-      without: ['deer', 'beaver', 'boar', 'eagle', 'sled'],
+      without: ['deer', 'beaver', 'boar', 'eagle', 'sled', 'blueberries'],
     },
     C: { hunt: { icon: 'mushroom', count: 20, hues: [-60, 40] } },
   },
