@@ -1,6 +1,8 @@
 // Draws one scene and set as the player sees it, with every findable outlined and labelled, for whoever is working
 // on the scene:   node art/scenes/preview.mjs 5 B [out.png] [--spots] [--plain]
-// --spots also marks the places the props declared; --plain leaves out the marks.
+// Things placed where they break a rule of seating, lining up, blending or light are outlined in red, and said.
+// --spots also marks the places the props declared, in red where nothing could be seated: a peg with no hook drawn,
+// or a stretch of a rest line with no surface under it; --plain leaves out the marks.
 import fs from 'node:fs';
 import path from 'node:path';
 import { fileURLToPath } from 'node:url';
@@ -9,6 +11,7 @@ import sharp from 'sharp';
 import { composeScene } from './kit/compose.mjs';
 import { kindOf } from './kit/item-list.mjs';
 import { SCENES } from './scenes.mjs';
+import { CLINGING, Supports, hangingFault } from './kit/seating.mjs';
 
 const FONT = path.join(
   path.dirname(fileURLToPath(import.meta.url)),
@@ -20,6 +23,8 @@ const COLOURS = {
   logo: '#ff60ff',
   occluder: '#ff6040',
   decoration: '#80ff80',
+  // A findable placed where it breaks a rule of seating, lining up, blending or light, for want of a better place.
+  unfair: '#ff2020',
 };
 
 const args = process.argv.slice(2);
@@ -30,7 +35,7 @@ const [number, letter = 'A', out = `scene-${number}-${letter}.png`] = args.filte
 const scene = SCENES[number];
 if (!scene) throw new Error(`there is no scene ${number}; there are ${Object.keys(SCENES).join(', ')}`);
 const started = performance.now();
-const { background, sets, stage, camera } = await composeScene(scene, [letter], { lenient: true });
+const { background, sets, stage, camera, render } = await composeScene(scene, [letter], { lenient: true });
 const entries = sets[letter];
 const layers = entries.map(({ picture, x, y }) => ({
   input: picture.data,
@@ -39,15 +44,16 @@ const layers = entries.map(({ picture, x, y }) => ({
   top: y,
 }));
 const marks = (plainView ? [] : entries)
-  .map(({ name, x, y, picture }) => {
+  .map(({ name, x, y, picture, faults }) => {
     const kind = kindOf(name);
     if (kind === 'occluder' || kind === 'decoration') {
       return `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${COLOURS[kind]}" stroke-dasharray="3 3" opacity=".6"/>`;
     }
     const word = name.split(',')[0].replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const colour = faults?.length ? COLOURS.unfair : COLOURS[kind];
     return (
-      `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${COLOURS[kind]}" stroke-width="1.5"/>` +
-      `<text x="${x + 2}" y="${y - 2}" font-family="Judson" font-size="12" fill="${COLOURS[kind]}" stroke="#000" stroke-width="2.5" paint-order="stroke">${word}</text>`
+      `<rect x="${x}" y="${y}" width="${picture.width}" height="${picture.height}" fill="none" stroke="${colour}" stroke-width="1.5"/>` +
+      `<text x="${x + 2}" y="${y - 2}" font-family="Judson" font-size="12" fill="${colour}" stroke="#000" stroke-width="2.5" paint-order="stroke">${word}</text>`
     );
   })
   .join('');
@@ -56,13 +62,22 @@ const onStage = ([x, y, z]) => [
   200 + (camera.width / 2 + (camera.focal * x) / z) / 2,
   (camera.horizon - (camera.focal * (y - camera.eye)) / z) / 2,
 ];
+const supports = Supports.of(stage);
 const spots = showSpots
   ? stage.spots
       .map((spot) => {
         const [ax, ay] = onStage(spot.a);
-        if (spot.kind === 'peg') return `<circle cx="${ax}" cy="${ay}" r="3" fill="#0ff"/>`;
+        if (spot.kind === 'peg') {
+          const held = spot.groups?.every((group) => CLINGING.has(group)) || !hangingFault(render, spot);
+          return `<circle cx="${ax}" cy="${ay}" r="3" fill="${held ? '#0ff' : '#f00'}"/>`;
+        }
         const [bx, by] = onStage(spot.b);
-        return `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
+        const line = `<path d="M${ax} ${ay}L${bx} ${by}" stroke="${spot.tag === 'floor' ? '#f80' : '#0f0'}" stroke-width="2"/>`;
+        const bare = Array.from({ length: 9 }, (_, k) => spot.a.map((x, c) => x + ((spot.b[c] - x) * k) / 8))
+          .filter((p) => !supports.carries(spot, p))
+          .map((p) => onStage(p))
+          .map(([x, y]) => `<circle cx="${x}" cy="${y}" r="2.5" fill="#f00"/>`);
+        return line + bare.join('');
       })
       .join('')
   : '';
@@ -82,10 +97,16 @@ await sharp({ create: { width: 1024, height: 600, channels: 4, background: '#2a1
   ])
   .png()
   .toFile(out);
+for (const { name, faults = [] } of entries) for (const fault of faults) console.log(`unfair: ${name}: ${fault}`);
 const counts = {};
 for (const { name } of entries) counts[kindOf(name)] = (counts[kindOf(name)] ?? 0) + 1;
 console.log(`${out}: ${JSON.stringify(counts)} in ${((performance.now() - started) / 1000).toFixed(1)} s`);
 fs.writeFileSync(
   out.replace(/\.png$/, '.txt'),
-  entries.map((e) => `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}`).join('\n') + '\n',
+  entries
+    .map(
+      (e) =>
+        `${e.name}\t${e.x},${e.y}\t${e.visible?.toFixed(2)}\t${e.contrast?.toFixed(0)}\t${e.blend?.toFixed(2) ?? ''}`,
+    )
+    .join('\n') + '\n',
 );

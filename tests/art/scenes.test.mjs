@@ -1,40 +1,98 @@
 // Bakes the hidden-object scenes (from the shared bake cache when nothing changed) and checks that every list is
 // fair to the player: what it must hold, and where and how each findable lies.
 import assert from 'node:assert/strict';
-import { execFileSync } from 'node:child_process';
+import { execFile } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
 import test from 'node:test';
 import { fileURLToPath } from 'node:url';
-import { RULES, boxFault, likeness, overlaps, silhouette, thickness } from '../../art/scenes/kit/fairness.mjs';
+import { promisify } from 'node:util';
+import {
+  LINEUP,
+  RULES,
+  blending,
+  boxFault,
+  glare,
+  lineUp,
+  likeness,
+  overlaps,
+  silhouette,
+  SOLID_ALPHA,
+  solidBox,
+  thickness,
+} from '../../art/scenes/kit/fairness.mjs';
+import { nails } from '../../art/scenes/kit/furniture.mjs';
 import { fitsTheList } from '../../art/scenes/kit/lettering.mjs';
-import { kindOf, readAtlas, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
+import { itemListXml, kindOf, readAtlas, readFaults, readItemList, wordOf } from '../../art/scenes/kit/item-list.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { unpackPicture } from '../../art/lib/packed.mjs';
 import { ENDING_SCENES, TRAINING_SCENES } from '../../art/scenes/kit/bake-scene.mjs';
 import { SCENES } from '../../art/scenes/scenes.mjs';
+import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
+import { VARIETY } from '../../art/scenes/kit/variety.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
 /** Any key will do: the bake packs with it and the checks unpack with it. */
 const KEY = 'scene_check';
 const out = fs.mkdtempSync(path.join(os.tmpdir(), 'scenes-test-'));
-execFileSync(
-  process.execPath,
-  [path.join(ROOT, 'art/bake.mjs'), '--out', path.join(out, 'data'), '--only', 'scenes/scene', '--asset-key', KEY],
-  {
-    stdio: ['ignore', 'ignore', 'inherit'],
-  },
-);
 const HD = path.join(out, 'baked-only/graphic/hd');
+const run = promisify(execFile);
+/** Bakes the scenes that `only` names into `folder`. */
+const bake = (only, folder) =>
+  run(process.execPath, [
+    path.join(ROOT, 'art/bake.mjs'),
+    ...['--out', path.join(folder, 'data'), '--only', only, '--asset-key', KEY],
+  ]);
+/**
+ * The most things each set may still hold that break how a thing is seated, lined up, blended or lit, by scene and
+ * set ("12B"): the sets not yet mended, at the counts they have now. A set not named may hold none.
+ */
+const WAIVED = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/waived.json'), 'utf8'));
+/** What each set that was checked holds of those things: the things, by name, and the rules each breaks. */
+const waivedIn = new Map();
+/** The rules the bake may waive, as its item list words them, and the check of the baked list each one turns off. */
+const WAIVABLE = [
+  [/^nothing under it to stand or lie on$|^nothing is drawn|^it hangs |^what it hangs from /, 'seated'],
+  [/^it lines up with others along a row$/, 'lined up'],
+  [/^too like the scenery round it$/, 'blended'],
+  [/^brighter than the light round it allows$/, 'lit'],
+];
+/** Why each scene that could not be baked failed, by its number. */
+const unbaked = new Map();
+try {
+  await bake('scenes/scene', out);
+} catch {
+  // The first scene that cannot be filled fairly stops the bake. Each is then baked alone, from what the first bake
+  // left in the cache, so that the others are still checked and each failure is told against its own scene.
+  fs.mkdirSync(HD, { recursive: true });
+  const numbers = Object.keys(SCENES);
+  const alone = async () => {
+    for (let number = numbers.shift(); number; number = numbers.shift()) {
+      const folder = path.join(out, `scene ${number}`);
+      try {
+        await bake(`scenes/scene ${number}`, folder);
+        fs.cpSync(path.join(folder, 'baked-only/graphic/hd'), HD, {
+          recursive: true,
+        });
+      } catch (error) {
+        const said = error.stderr.split('\n').find((line) => line.startsWith('The bake failed: '));
+        unbaked.set(number, said?.replace(/^The bake failed: scenes\/scene \d+: /, '') ?? error.message);
+      }
+    }
+  };
+  // As many scenes at once as the bake would run parts.
+  await Promise.all(Array.from({ length: jobCount() }, alone));
+}
 test.after(() => fs.rmSync(out, { recursive: true, force: true }));
 
 /** One baked set: its entries with their pictures cut from the atlas, and the background behind them. */
 async function bakedSet(number, letter) {
-  const entries = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
+  const list = fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8');
+  const entries = readItemList(list);
   const rects = readAtlas(fs.readFileSync(path.join(HD, `HO${number}_${letter}.xml`), 'utf8'));
   const atlas = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_${letter}.png`)));
   const background = await readPicture(fs.readFileSync(path.join(HD, `HO${number}_BG.jpg`)));
@@ -51,26 +109,22 @@ async function bakedSet(number, letter) {
   };
   return {
     background,
+    faults: readFaults(list),
     entries: entries.map((entry) => {
       const rect = rects.get(entry.name);
       assert.ok(rect, `scene ${number} set ${letter}: "${entry.name}" has no picture in the atlas`);
-      return { ...entry, kind: kindOf(entry.name), word: wordOf(entry.name), picture: cut(rect) };
+      return {
+        ...entry,
+        kind: kindOf(entry.name),
+        word: wordOf(entry.name),
+        picture: cut(rect),
+      };
     }),
   };
 }
 
-/** The stage box of a picture's solid pixels (its faint shadow left out), and how many they are. */
-function solidBox({ x, y, picture }) {
-  let [x0, x1, y0, y1, count] = [1e9, -1, 1e9, -1, 0];
-  for (let py = 0; py < picture.height; py++) {
-    for (let px = 0; px < picture.width; px++) {
-      if (picture.data[(py * picture.width + px) * 4 + 3] < 160) continue;
-      [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
-      count += 1;
-    }
-  }
-  return { x: x + x0, y: y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1, count };
-}
+/** The stage box of an entry's solid pixels, and how many they are. */
+const solidBoxOf = ({ x, y, picture }) => solidBox(picture, { x, y });
 
 /** How much of a findable's solid picture the later entries leave to be seen. */
 function shareSeen(entries, index) {
@@ -80,7 +134,7 @@ function shareSeen(entries, index) {
   for (let py = 0; py < picture.height; py++) {
     for (let px = 0; px < picture.width; px++) {
       const alpha = picture.data[(py * picture.width + px) * 4 + 3];
-      if (alpha < 160) continue;
+      if (alpha < SOLID_ALPHA) continue;
       all += 1;
       const [sx, sy] = [item.x + px, item.y + py];
       const covered = entries.slice(index + 1).some((other) => {
@@ -109,6 +163,35 @@ function contrast({ x, y, picture }, background) {
   return sum / count;
 }
 
+/** A findable's own solid colours and those of the background in a ring round it, half its size wide. */
+function colouring(item, box, background) {
+  const { x, y, picture } = item;
+  const colours = [];
+  for (let i = 0; i < picture.data.length; i += 4)
+    if (picture.data[i + 3] >= 200) colours.push([...picture.data.subarray(i, i + 3)]);
+  const own = (px, py) => {
+    const [ox, oy] = [px - x, py - y];
+    if (ox < 0 || oy < 0 || ox >= picture.width || oy >= picture.height) return false;
+    return picture.data[(oy * picture.width + ox) * 4 + 3] > 20;
+  };
+  const reach = Math.round(Math.max(box.width, box.height) / 2);
+  const ring = [];
+  for (let py = Math.max(0, box.y - reach); py < Math.min(600, box.y + box.height + reach); py++) {
+    for (let px = Math.max(200, box.x - reach); px < Math.min(1024, box.x + box.width + reach); px++) {
+      const j = (py * background.width + px - 200) * 4;
+      if (!own(px, py)) ring.push([...background.data.subarray(j, j + 3)]);
+    }
+  }
+  return { colours, ring };
+}
+
+/** The most blending each kind of set allows, with a little room for the halving and the JPEG. */
+const MOST_BLENDING = {
+  easy: RULES.mostBlending,
+  hard: RULES.mostBlending + 0.15,
+  hunt: RULES.mostBlending + 0.2,
+};
+
 const WORDS = new Set([...CATALOGUE.values()].map((row) => row.word));
 /** The catalogue rows that a word can stand for. */
 const ROWS_BY_WORD = new Map();
@@ -120,7 +203,26 @@ const lookAlike = (a, b) =>
 for (const [number, scene] of Object.entries(SCENES)) {
   for (const letter of ['A', 'B', 'C']) {
     test(`scene ${number} (${scene.name}) set ${letter} is fair to the player`, async () => {
-      const { entries, background } = await bakedSet(number, letter);
+      assert.ok(!unbaked.has(number), unbaked.get(number));
+      const { entries, background, faults } = await bakedSet(number, letter);
+      // What the placement could only put where it is not seated, or lined up, melting in or glowing: no more such
+      // things than the set's bound, and no other rule broken.
+      const waived = new Map();
+      for (const fault of faults) {
+        const [, name, rule] = fault.match(/^(.*?): (.*)$/) ?? [null, fault, ''];
+        const kind = WAIVABLE.find(([pattern]) => pattern.test(rule))?.[1];
+        assert.ok(kind, `scene ${number} set ${letter}: ${fault}, a rule that is never waived`);
+        waived.set(name, new Set([...(waived.get(name) ?? []), kind]));
+      }
+      waivedIn.set(`${number}${letter}`, waived.size);
+      const bound = WAIVED[`${number}${letter}`] ?? 0;
+      assert.ok(
+        waived.size <= bound,
+        `scene ${number} set ${letter} has ${waived.size} things that break a rule, ${bound} allowed:\n` +
+          faults.map((fault) => `scene ${number} set ${letter}: ${fault}`).join('\n'),
+      );
+      /** Whether `item` was placed knowing that it breaks the rule `kind`. */
+      const excused = (item, kind) => waived.get(item.name)?.has(kind) ?? false;
       const findables = entries.filter((e) => ['findable', 'multiple', 'logo'].includes(e.kind));
       const label = (e) => `scene ${number} set ${letter}: ${e.name}`;
       assert.ok(
@@ -152,7 +254,15 @@ for (const [number, scene] of Object.entries(SCENES)) {
         );
       }
       // Where and how each findable lies.
-      const boxes = findables.map(solidBox);
+      const boxes = findables.map(solidBoxOf);
+      const inLine = findables.filter((item) => !excused(item, 'lined up'));
+      const row = lineUp(inLine.map(solidBoxOf));
+      assert.ok(
+        row.length < LINEUP.least,
+        `scene ${number} set ${letter}: ${row.map((k) => inLine[k].name).join(', ')} are lined up along a row`,
+      );
+      const plan = scene.sets[letter];
+      const mostBlending = MOST_BLENDING[plan.hunt ? 'hunt' : plan.difficulty] + 0.08;
       findables.forEach((item, k) => {
         const box = boxes[k];
         const long = Math.max(box.width, box.height);
@@ -165,6 +275,17 @@ for (const [number, scene] of Object.entries(SCENES)) {
         assert.ok(
           contrast(item, background) >= RULES.leastContrast * 0.8,
           `${label(item)} hardly stands out from the scene`,
+        );
+        const { colours, ring } = colouring(item, box, background);
+        const blend = blending(colours, ring);
+        assert.ok(
+          blend <= mostBlending || excused(item, 'blended'),
+          `${label(item)} melts into the scenery round it: ${(blend * 100) | 0}% of it is the thing's colour`,
+        );
+        const bright = glare(colours, ring);
+        assert.ok(
+          bright <= RULES.mostGlare + 0.15 || excused(item, 'lit'),
+          `${label(item)} is ${bright.toFixed(1)} times as bright as the light round it gives the scenery`,
         );
         boxes.forEach((other, j) => {
           if (j !== k) assert.ok(!overlaps(box, other), `${label(item)} overlaps ${findables[j].name}`);
@@ -186,8 +307,27 @@ for (const [number, scene] of Object.entries(SCENES)) {
   }
 }
 
-/** A bare room with one short shelf: too small for a full set. */
-const tinyScene = (sets) => ({
+test('the sets hold no more waived things than their bounds, and each bound is what its set still holds', (t) => {
+  assert.deepEqual([...unbaked.keys()], [], 'the bounds are weighed once every scene bakes');
+  const sets = Object.keys(SCENES).flatMap((number) => ['A', 'B', 'C'].map((letter) => `${number}${letter}`));
+  for (const set of Object.keys(WAIVED)) assert.ok(sets.includes(set), `waived.json names ${set}, not a set`);
+  for (const set of sets) {
+    const [bound, count] = [WAIVED[set] ?? 0, waivedIn.get(set)];
+    if (bound || count) t.diagnostic(`${set}: bound ${bound}, ${count ?? 'not checked'}`);
+  }
+  const total = [...waivedIn.values()].reduce((sum, count) => sum + count, 0);
+  t.diagnostic(`${total} waived things in all`);
+  // A mended set lowers its bound, so that what was mended stays mended; at 0 its line goes.
+  for (const set of sets) {
+    const [bound, count] = [WAIVED[set] ?? 0, waivedIn.get(set)];
+    if (count !== undefined)
+      assert.ok(count >= bound, `set ${set} holds ${count} waived things: lower its bound of ${bound} in waived.json`);
+    assert.ok(!(set in WAIVED) || WAIVED[set] > 0, `waived.json keeps a line for ${set} at 0`);
+  }
+});
+
+/** A bare room with one short shelf (or what `build` puts there): too small for a full set. */
+const tinyScene = (sets, build) => ({
   number: 99,
   name: 'Cupboard',
   theme: 'basement',
@@ -202,8 +342,11 @@ const tinyScene = (sets) => ({
     ambient: 0.8,
   },
   build(stage) {
-    stage.tiled([-2, 2.5, 3], [4, 0, 0], [0, -2.5, 0], plain());
-    stage.rest([-0.3, 1, 2.9], [0.3, 1, 2.9], { room: 0.5 });
+    if (build) build(stage);
+    else {
+      stage.tiled([-2, 2.5, 3], [4, 0, 0], [0, -2.5, 0], plain());
+      stage.rest([-0.3, 1, 2.9], [0.3, 1, 2.9], { room: 0.5 });
+    }
     stage.light([0, 2, 1], '#ffffff', 2, { fill: true });
   },
   sets,
@@ -215,7 +358,11 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
     /scene 99 \(Cupboard\) set A: .*(found no fair spot|could be placed fairly)/,
   );
   await assert.rejects(
-    composeScene(tinyScene({ A: { count: 1, multiple: ['dragon-egg', 2], difficulty: 'easy' } })),
+    composeScene(
+      tinyScene({
+        A: { count: 1, multiple: ['dragon-egg', 2], difficulty: 'easy' },
+      }),
+    ),
     /"dragon-egg" is not in the catalogue/,
   );
   await assert.rejects(
@@ -224,15 +371,97 @@ test('a scene that cannot be filled fairly, or asks for a thing nobody drew, fai
   );
 });
 
-test('across the game, at least 400 different things are hidden', () => {
-  const words = new Set();
+/**
+ * A wall close up with one place to put things: a peg on the bare wall, a peg with a hook drawn on it, a rest in
+ * the air, or a rest on a drawn shelf.
+ */
+const porch = (place) => {
+  const scene = tinyScene({ C: { hunt: { icons: [place.startsWith('peg') ? 'old-key' : 'jar'] } } }, (stage) => {
+    stage.tiled([-2, 2.5, 1.6], [4, 0, 0], [0, -2.5, 0], plain(), {
+      tint: '#6a7a8a',
+    });
+    if (place === 'peg on a bare wall') stage.peg([0, 1.3, 1.58], { drop: 0.8 });
+    if (place === 'peg with a hook') nails(stage, [[0, 1.33, 1.6]], { hook: true, drop: 0.8 });
+    if (place === 'rest on a shelf')
+      stage.flat([-0.4, 1.1, 1.6], [0.8, 0, 0], [0, 0, -0.25], plain(), {
+        tint: '#6a4a30',
+      });
+    if (place.startsWith('rest')) stage.rest([-0.1, 1.1, 1.5], [0.1, 1.1, 1.5], { room: 0.5 });
+  });
+  // Close enough that a hook shows as many pixels as one across a room in the game.
+  return { ...scene, camera: { ...scene.camera, focal: 1200 } };
+};
+
+test('a thing is seated: it hangs only from what is drawn to hold it, and stands only on a surface', async () => {
+  // With nowhere better, the thing is placed all the same, and the list says what is wrong with it, by name.
+  for (const [place, fault] of [
+    ['peg on a bare wall', /^<!-- unfair: key,nm: (nothing is drawn|it hangs on a bare surface)/m],
+    ['rest in the air', /^<!-- unfair: jar,nm: nothing under it to stand or lie on -->$/m],
+    ['peg with a hook', null],
+    ['rest on a shelf', null],
+  ]) {
+    const { sets } = await composeScene(porch(place), ['C']);
+    assert.equal(sets.C.filter((e) => kindOf(e.name) === 'findable').length, 1, place);
+    const list = itemListXml(sets.C, place);
+    if (fault) assert.match(list, fault, place);
+    else assert.deepEqual(readFaults(list), [], place);
+  }
+});
+
+test('things set out along a row are told apart from things strewn about', () => {
+  const box = (x, y, width = 30, height = 30) => ({ x, y, width, height });
+  for (const [boxes, lined, why] of [
+    [[box(300, 100), box(340, 101), box(380, 99), box(420, 100)], true, 'four feet on a shelf'],
+    [[box(300, 100), box(340, 110), box(380, 120), box(420, 130)], true, 'four feet on a sloping rim'],
+    [[box(300, 100, 30, 20), box(340, 90, 30, 30), box(380, 80, 30, 40), box(420, 100, 30, 20)], true, 'four tops'],
+    [[box(300, 100), box(340, 112), box(380, 99), box(420, 113)], false, 'feet up and down'],
+    [[box(300, 100), box(340, 100), box(700, 100), box(760, 100)], false, 'two pairs far apart'],
+    [[box(300, 100), box(300, 200), box(300, 300), box(300, 400)], false, 'a column'],
+  ])
+    assert.equal(lineUp(boxes).length >= LINEUP.least, lined, why);
+});
+
+test('a thing that melts into the scenery round it, or glows brighter than its light, is told from a fair one', () => {
+  const many = (colour, count = 40) => Array.from({ length: count }, () => colour);
+  const [gold, blue, dim, white] = [
+    [200, 160, 60],
+    [60, 80, 150],
+    [40, 34, 30],
+    [235, 230, 220],
+  ];
+  const mixed = [...many(blue, 30), ...many(dim, 30), ...many(gold, 10)];
+  for (const [thing, ring, melts, glows, why] of [
+    [many(gold), many(gold), true, false, 'a gold key on gold coins'],
+    [many(gold), mixed, false, false, 'a gold key among blue and dark things'],
+    [many(white), many(dim), false, true, 'a white card in a dark corner'],
+    [many(white), [...many(dim, 90), ...many(white, 10)], false, false, 'a white thing beside a lit candle'],
+  ]) {
+    assert.equal(blending(thing, ring) > RULES.mostBlending, melts, `${why} melts into the scenery`);
+    assert.equal(glare(thing, ring) > RULES.mostGlare, glows, `${why} glows`);
+  }
+});
+
+test('the lists are varied: few things in many scenes, a harder list mostly new, 400 things in all', () => {
+  assert.deepEqual([...unbaked.keys()], [], 'the lists are compared once every scene bakes');
+  const scenesOf = new Map();
+  const different = new Set();
   for (const number of Object.keys(SCENES)) {
+    const words = {};
     for (const letter of ['A', 'B', 'C']) {
       const list = readItemList(fs.readFileSync(path.join(HD, `HO${number}_data_${letter}.xml`), 'utf8'));
-      for (const { name } of list) if (['findable', 'multiple'].includes(kindOf(name))) words.add(wordOf(name));
+      words[letter] = new Set(
+        list.filter(({ name }) => ['findable', 'multiple'].includes(kindOf(name))).map(({ name }) => wordOf(name)),
+      );
     }
+    for (const word of [...words.A, ...words.B]) different.add(word);
+    for (const word of new Set([...words.A, ...words.B, ...words.C]))
+      scenesOf.set(word, [...(scenesOf.get(word) ?? []), number]);
+    const shared = [...words.B].filter((word) => words.A.has(word));
+    assert.ok(shared.length <= VARIETY.mostShared, `scene ${number} set B shares ${shared.join(', ')} with set A`);
   }
-  assert.ok(words.size >= 400, `only ${words.size} different things are hidden`);
+  for (const [word, numbers] of scenesOf)
+    assert.ok(numbers.length <= VARIETY.mostScenes, `${word} is hunted in scenes ${numbers.join(', ')}`);
+  assert.ok(different.size >= VARIETY.leastDifferent, `sets A and B hunt only ${different.size} different things`);
 });
 
 test('every word a list can show fits the find list, two lines at most', () => {

@@ -1,6 +1,8 @@
 // An attic under the roof: the pitched roof on its rafters, a gable wall with a round window, and what an attic
-// keeps: a dressmaker's form, hatboxes, suitcases, a birdcage, pictures leaning face out, furniture under sheets.
-import { IRON, boards, paint, plain, wood } from './materials.mjs';
+// keeps: a dressmaker's form, hatboxes, suitcases, a birdcage, pictures leaning face out, furniture under sheets,
+// and the props of a conjuring act put away: a sword cabinet, a floating table, half a box for sawing a lady in two.
+import { BRASS, IRON, boards, paint, plain, wood } from './materials.mjs';
+import { smooth } from './parlour.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -311,3 +313,135 @@ export function dollsHouse(stage, base, [w, h, d], roof, yaw = 0) {
     stage.rest([-w * 0.3, 0.01, -0.14], [w * 0.3, 0.01, -0.14], { room: 0.4, tag: 'floor' });
   });
 }
+
+const stars = (ground, star) =>
+  once(`stage stars ${ground}`, () =>
+    painted(
+      200,
+      100,
+      `<rect width="200" height="100" fill="${ground}"/>` +
+        [
+          [30, 30, 1],
+          [90, 62, 0.7],
+          [150, 28, 0.9],
+          [60, 80, 0.5],
+          [180, 78, 0.6],
+        ]
+          .map(
+            ([x, y, k]) =>
+              `<path transform="translate(${x} ${y}) scale(${k})" d="M0 -18L5 -6L18 -5L8 3L11 16L0 9L-11 16L-8 3L-18 -5L-5 -6z" fill="${star}"/>`,
+          )
+          .join('') +
+        `<rect x="2" y="2" width="196" height="96" fill="none" stroke="${star}" stroke-width="4"/>`,
+      [{ cells: [6, 3], octaves: 3, colour: '#1a1008', strength: 0.5, offset: -0.2 }],
+      { bump: 0.5 },
+    ),
+  );
+
+/**
+ * Half of a stage magician's box for sawing a lady in two, `l` long, lying at `base`: painted with stars, its cut end
+ * open to show the dark inside, with a hole for the feet. Its lid is a place for things.
+ */
+export function sawingBox(stage, base, [l, h, d], yaw = 0) {
+  stage.at(base, [yaw], () => {
+    const side = stars('#8a2a2e', '#e0b050');
+    stage.flat([-l / 2, h, 0], [l, 0, 0], [0, -h, 0], side);
+    stage.flat([l / 2, h, d], [-l, 0, 0], [0, -h, 0], side);
+    stage.flat([-l / 2, h, d], [0, 0, -d], [0, -h, 0], stars('#2a3a6a', '#e0b050'));
+    stage.flat([l / 2, h, 0], [0, 0, d], [0, -h, 0], plain(), paint('#140c0a'));
+    stage.flat([-l / 2, h, d], [l, 0, 0], [0, 0, -d], plain(), paint('#6a2024', 0.2));
+    for (const [x, z] of [
+      [-l / 2 + 0.05, 0.05],
+      [l / 2 - 0.05, 0.05],
+    ])
+      lathe(
+        stage,
+        [x, -0.0, z],
+        1,
+        [
+          [0.03, 0],
+          [0.03, 0.02],
+        ],
+        plain(),
+        BRASS,
+      );
+    stage.rest([-l * 0.35, h, d * 0.4], [l * 0.3, h, d * 0.4], { room: 0.5, tag: 'table' });
+  });
+}
+
+/** The 'floating' table of a conjuring act: a round top on a hidden stem, a fringed cloth falling nearly to the floor. */
+export function floatingTable(stage, base, r, h, cloth = '#3a2a5a') {
+  stage.at(base, [], () => {
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.12, 0],
+        [0.02, 0.03],
+        [0.02, h - 0.3],
+        [0.001, h - 0.3],
+      ],
+      plain(),
+      paint('#141010'),
+    );
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [r * 1.02, h - 0.28],
+        [r * 1.0, h - 0.24],
+        [r, h],
+        [0.001, h + 0.005],
+      ],
+      smooth(),
+      { ...paint(cloth, 0.3), wrap: 0.5 },
+    );
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [r * 1.03, h - 0.3],
+        [r * 1.03, h - 0.26],
+      ],
+      plain(),
+      { tint: '#d8a848', spec: 0.8 },
+    );
+    stage.rest([-r * 0.6, h + 0.005, -r * 0.2], [r * 0.6, h + 0.005, -r * 0.2], { room: 0.5, tag: 'table' });
+  });
+}
+
+/**
+ * A tall cabinet with a glass door for the act's swords, standing with its back to a wall at `base`: four blades
+ * upright in a rack behind the glass, their hilts brass.
+ */
+export function swordCabinet(stage, base, [w, h, d], yaw = 0) {
+  stage.at(base, [yaw], () => {
+    const frame = wood('#4a2a1c');
+    box(stage, [0, 0, d - 0.02], [w, h, 0.02], wood('#2a1810'));
+    for (const side of [-1, 1]) box(stage, [(side * (w - 0.06)) / 2, 0, 0], [0.06, h, d], frame);
+    box(stage, [0, 0, 0], [w, 0.12, d], frame);
+    box(stage, [0, h - 0.1, -0.02], [w + 0.06, 0.12, d + 0.04], frame);
+    for (let k = 0; k < 4; k++) {
+      const x = -w / 2 + 0.1 + ((w - 0.2) * (k + 0.5)) / 4;
+      box(stage, [x, 0.16, d * 0.5], [0.03, h * 0.62, 0.008], plain(), { tint: '#c8ccd0', spec: 1.4 });
+      box(stage, [x, 0.16 + h * 0.62, d * 0.5 - 0.01], [0.12, 0.025, 0.03], plain(), BRASS);
+      box(stage, [x, 0.18 + h * 0.62, d * 0.5 - 0.01], [0.03, 0.12, 0.03], wood('#2a1810'));
+    }
+    box(stage, [0, h * 0.45, d * 0.4], [w - 0.12, 0.03, 0.08], frame);
+    // The glass: only its gleam and its glazing bars show.
+    for (const dx of [-w / 2 + 0.06, 0, w / 2 - 0.06]) box(stage, [dx, 0.12, -0.01], [0.03, h - 0.22, 0.02], frame);
+    stage.flat([-w / 2 + 0.06, h - 0.12, -0.012], [w - 0.12, 0, 0], [0, -(h - 0.24), 0], glassGleam(), {
+      spec: 1.5,
+      glow: 0.08,
+    });
+    stage.rest([-w / 2 + 0.08, h + 0.02, d * 0.3], [w / 2 - 0.08, h + 0.02, d * 0.3], { room: 0.4, tag: 'table' });
+  });
+}
+
+const glassGleam = () =>
+  once('cabinet glass', () =>
+    painted(100, 200, '<path d="M10 0L22 0L0 36L0 18zM70 0L78 0L0 128L0 116z" fill="#8a94a8"/>'),
+  );

@@ -281,8 +281,8 @@ export function waterCloset(stage, base, yaw = 0) {
       plain(),
       china,
     );
+    // Only the seat: the top of the cistern is above the eye, where nothing on it could be seen to lie.
     stage.rest([-0.18, 0.44, 0.16], [0.18, 0.44, 0.16], { room: 0.4, tag: 'table' });
-    stage.rest([-0.2, 2.23, 0.36], [0.2, 2.23, 0.36], { room: 0.4 });
   });
 }
 

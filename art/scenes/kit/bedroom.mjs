@@ -224,3 +224,76 @@ export function washstand(stage, base, yaw = 0) {
     stage.peg([0.43, 0.7, 0.2], { drop: 0.5, width: 0.3 });
   });
 }
+
+/** Wallpaper in broad stripes of two shades, with a small sprig of flowers down each pale one. */
+export const stripedPaper = (ground, stripe, sprig) =>
+  once(`striped paper ${ground} ${stripe}`, () =>
+    painted(
+      128,
+      256,
+      `<rect width="128" height="256" fill="${ground}"/><rect x="64" width="64" height="256" fill="${stripe}"/>` +
+        '<path d="M62 0V256M128 0V256" stroke="#fff" stroke-opacity=".25" stroke-width="3"/>' +
+        [40, 168]
+          .map(
+            (y) =>
+              `<g transform="translate(32 ${y})" fill="${sprig}"><circle r="6"/><circle cx="-9" cy="9" r="4"/><circle cx="9" cy="9" r="4"/>` +
+              '<path d="M0 6V30" stroke="#6a7a5a" stroke-width="2.5"/><path d="M0 20Q8 14 12 20Q6 26 0 22z" fill="#6a7a5a"/></g>',
+          )
+          .join(''),
+      [{ cells: [6, 12], octaves: 3, colour: '#3a2a24', strength: 0.3, offset: -0.15 }],
+      { metres: 0.55, bump: 0.15 },
+    ),
+  );
+
+/** A paper border of looped garlands, pasted along the top of a wall under the cornice. */
+export const garlandBorder = (ground, garland) =>
+  once(`garland border ${ground}`, () =>
+    painted(
+      256,
+      48,
+      `<rect width="256" height="48" fill="${ground}"/><path d="M0 6H256M0 42H256" stroke="${garland}" stroke-width="3"/>` +
+        '<path d="M0 12Q32 40 64 12T128 12T192 12T256 12" stroke="#6a7a5a" stroke-width="5" fill="none"/>' +
+        [0, 64, 128, 192, 256].map((x) => `<circle cx="${x}" cy="12" r="6" fill="${garland}"/>`).join(''),
+      [],
+      { metres: 0.9, bump: 0.2 },
+    ),
+  );
+
+/** A cut-paper silhouette of a lady's head on cream, for an oval frame. */
+export const silhouette = () =>
+  once('silhouette', () =>
+    painted(
+      100,
+      130,
+      '<rect width="100" height="130" fill="#efe4cc"/>' +
+        '<path d="M42 112Q40 100 46 94Q34 90 36 80L30 76L34 70Q30 62 34 56Q34 36 52 32Q70 28 74 46Q80 56 72 66Q76 80 66 92Q74 100 78 112z" fill="#1e1814"/>' +
+        '<path d="M60 34Q76 22 80 40Q74 36 66 40z" fill="#1e1814"/>',
+      [{ cells: [8, 10], octaves: 2, colour: '#8a7a5a', strength: 0.3, offset: -0.15 }],
+    ),
+  );
+
+/** A needlework sampler: rows of cross-stitch letters inside a stitched border, and a little house below. */
+export const sampler = () =>
+  once('sampler', () =>
+    painted(
+      120,
+      150,
+      '<rect width="120" height="150" fill="#e8dcc0"/><rect x="8" y="8" width="104" height="134" fill="none" stroke="#8a3a3a" stroke-width="4" stroke-dasharray="4 3"/>' +
+        ['#3a5a6a', '#8a3a3a', '#5a6a3a', '#3a5a6a']
+          .map((colour, row) =>
+            Array.from({ length: 7 }, (_, k) => {
+              // Each letter is a little block of stitches with a gap of its own, so that the rows read as words.
+              const [x, y] = [18 + k * 12, 22 + row * 18];
+              const gap = (k * 5 + row * 3) % 4;
+              return (
+                `<path d="M${x} ${y}h8v10h-8z" fill="${colour}"/>` +
+                `<path d="M${x + 2 + gap} ${y + 2}v6" stroke="#e8dcc0" stroke-width="2"/>`
+              );
+            }).join(''),
+          )
+          .join('') +
+        '<path d="M44 136V118h32v18z" fill="#8a3a3a"/><path d="M40 120l20-14 20 14z" fill="#5a6a3a"/>' +
+        '<path d="M56 136v-9h8v9z" fill="#e8dcc0"/>',
+      [{ cells: [30, 36], octaves: 1, colour: '#6a5a40', strength: 0.3, offset: -0.15 }],
+    ),
+  );

@@ -149,6 +149,7 @@ export function bunk(
       stage.tiled([-l / 2 + 0.05, y + 0.25, 0.0], [l * 0.72, 0, 0], [0, -0.22, 0], blanket);
       box(stage, [l / 2 - 0.28, y + 0.24, 0.12], [0.38, 0.1, w - 0.3], smooth(), { ...paint('#e8dcc0'), wrap: 0.5 });
       stage.rest([-l / 2 + 0.2, y + 0.26, w * 0.4], [l * 0.15, y + 0.26, w * 0.4], { room: 0.5, tag: 'table' });
+      stage.rest([l / 2 - 0.38, y + 0.34, w * 0.3], [l / 2 - 0.18, y + 0.34, w * 0.3], { room: 0.4, tag: 'table' });
     });
     box(stage, [0, 1.72, -0.03], [l, 0.08, 0.06], pine);
     for (const x of [-l / 2 - 0.05, l / 2 + 0.05]) stage.peg([x, 1.6, -0.06], { drop: 0.7, width: 0.3 });

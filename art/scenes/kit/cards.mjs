@@ -16,7 +16,7 @@ export function card(stage, texture, { foot, size, pose, across = [1, 0, 0] }) {
   const up = pose === 'l' ? [0, h * 0.55, h * 0.83] : [0, h, 0];
   const top = pose === 'h' ? add(foot, [0, 0, -0.012]) : add(foot, up);
   const prim = stage.primitive(add(top, across, -w / 2), scale(across, w), scale(up, -1), texture, {
-    wrap: 0.6,
+    wrap: 0.25,
     tint: [0.7, 0.67, 0.62],
     metres: Math.max(w, h),
   });
@@ -98,7 +98,7 @@ export function litPixels(render, prim, measured) {
   for (const p of measured.pixels) {
     const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' ? 1 : 0.3);
     render.shade(prim, p.u, p.v, p.i, ao);
-    p.rgb = [0, 1, 2].map((c) => render.tone(render.colour[c], c, p.i));
+    p.rgb = [0, 1, 2].map((c) => render.toneFindable(render.colour[c], c, p.i));
     const e = Math.hypot(p.rgb[0] - bg[p.i * 3], p.rgb[1] - bg[p.i * 3 + 1], p.rgb[2] - bg[p.i * 3 + 2]);
     difference += e * p.a;
     brightness += (0.3 * p.rgb[0] + 0.55 * p.rgb[1] + 0.15 * p.rgb[2]) * p.a;

@@ -31,15 +31,18 @@ export async function composeScene(scene, letters = ['A', 'B', 'C'], { lenient =
   const render = new Render(stage, camera).draw();
   const background = halved(render.rgb, camera.width, camera.height);
   const sets = {};
-  for (const letter of letters) {
+  // Set B is made knowing set A's list, which it may share only a little of.
+  const making = letters.includes('B') && !letters.includes('A') ? ['A', ...letters] : letters;
+  for (const letter of making) {
     const plan = scene.sets[letter];
     const fill = plan.hunt
       ? huntSet(render, stage, scene, letter, plan.hunt)
-      : searchSet(render, stage, scene, letter, plan);
+      : searchSet(render, stage, scene, letter, plan, letter === 'B' ? sets.A : []);
     // A preview still shows what could be placed, and says what could not.
     sets[letter] = lenient
       ? await fill.catch((error) => (console.error(error.message), error.partial ?? []))
       : await fill;
   }
-  return { background, sets, stage, camera };
+  if (making !== letters) delete sets.A;
+  return { background, sets, stage, camera, render };
 }

@@ -18,6 +18,16 @@ export const RULES = {
    * or a pencil drawn long enough but a few pixels wide can be neither seen nor tapped.
    */
   thinnest: 5,
+  /**
+   * The most of the scenery round a findable that may share its colour (see `blending`), in an easy set; a hard set
+   * and a hunt allow more, since some things there should take a hunt.
+   */
+  mostBlending: 0.3,
+  /**
+   * The brightest a findable may be against the scenery round it (see `glare`): a thing lit by the same light as
+   * what lies about it is never twice as bright as the brightest of it.
+   */
+  mostGlare: 2,
   /** Two silhouettes this alike (share of their masks in common) are too easily taken for each other. */
   mostAlike: 0.86,
 };
@@ -67,4 +77,91 @@ export function silhouette({ width, height, data }) {
     }
   }
   return mask.map((v, i) => v / (counts[i] || 1));
+}
+
+/** The least alpha (of 255) of a pixel that a player counts as part of a thing, not its soft edge or its shadow. */
+export const SOLID_ALPHA = 160;
+
+/**
+ * The stage box of a cut picture's solid pixels, with the picture's top left at `at`, and how many they are: what a
+ * player measures a thing by, and what its row, its size and its thickness are judged on.
+ */
+export function solidBox(picture, at) {
+  let [x0, x1, y0, y1, count] = [1e9, -1, 1e9, -1, 0];
+  for (let py = 0; py < picture.height; py++) {
+    for (let px = 0; px < picture.width; px++) {
+      if (picture.data[(py * picture.width + px) * 4 + 3] < SOLID_ALPHA) continue;
+      [x0, x1, y0, y1] = [Math.min(x0, px), Math.max(x1, px), Math.min(y0, py), Math.max(y1, py)];
+      count += 1;
+    }
+  }
+  return { x: at.x + x0, y: at.y + y0, width: x1 - x0 + 1, height: y1 - y0 + 1, count };
+}
+
+/**
+ * Things lined up: this many or more along one line, each near the next, make a catalogue's row rather than a
+ * scene. `tolerance` is how far off the line a foot may be, `steepest` the line's steepest slope, and `spacing` the
+ * widest gap between neighbours, in their own widths.
+ */
+export const LINEUP = { least: 4, tolerance: 4, steepest: 0.25, spacing: 1.5 };
+
+/**
+ * The longest run of boxes, each near the next, whose feet (the middles of their bottom edges), or whose tops, lie
+ * along one nearly level line: things set out along a rail, a rim or a band of ground. Returns their indices.
+ */
+export function lineUp(
+  boxes,
+  { tolerance = LINEUP.tolerance, steepest = LINEUP.steepest, spacing = LINEUP.spacing } = {},
+) {
+  let best = [];
+  for (const edge of [(b) => b.y + b.height, (b) => b.y]) {
+    const points = boxes.map((b) => [b.x + b.width / 2, edge(b)]);
+    for (let i = 0; i < points.length; i++) {
+      for (let j = i + 1; j < points.length; j++) {
+        const [[xa, ya], [xb, yb]] = [points[i], points[j]];
+        if (Math.abs(xb - xa) < 1) continue;
+        const slope = (yb - ya) / (xb - xa);
+        if (Math.abs(slope) > steepest) continue;
+        const on = points
+          .flatMap(([x, y], k) => (Math.abs(ya + slope * (x - xa) - y) <= tolerance ? [k] : []))
+          .sort((a, b) => boxes[a].x - boxes[b].x);
+        // Split the line where two neighbours stand further apart than their widths allow.
+        let run = [on[0]];
+        for (const k of on.slice(1)) {
+          const [last, next] = [boxes[run[run.length - 1]], boxes[k]];
+          const gap = next.x - (last.x + last.width);
+          if (gap > spacing * Math.max(last.width, next.width)) run = [];
+          run.push(k);
+          if (run.length > best.length) best = [...run];
+        }
+      }
+    }
+  }
+  return best;
+}
+
+/**
+ * How far a findable melts into the scenery round it: the share of `ring`, the colours (0-255 RGB) about it, that lie
+ * within `near` of the mean of `colours`, its own. A gold key among gold coins, or a bell among yellow candles, scores
+ * high; the ring reaches half the thing's size out from its box.
+ */
+export function blending(colours, ring, near = 30) {
+  if (!colours.length || !ring.length) return 0;
+  const mean = [0, 1, 2].map((c) => colours.reduce((sum, colour) => sum + colour[c], 0) / colours.length);
+  const alike = ring.filter((colour) => Math.hypot(...mean.map((v, c) => v - colour[c])) < near).length;
+  return alike / ring.length;
+}
+
+const brightness = ([r, g, b]) => 0.3 * r + 0.55 * g + 0.15 * b;
+
+/**
+ * How much brighter a findable is than the scenery round it: the mean brightness of `colours`, its own, over that of
+ * the brightest twentieth of `ring`, the colours about it (0-255 RGB). A flat bright card in a dim corner scores
+ * high; a thing lit as the scenery is stays near or below one, however pale its paint.
+ */
+export function glare(colours, ring) {
+  if (!colours.length || !ring.length) return 0;
+  const around = ring.map(brightness).sort((a, b) => a - b);
+  const mean = colours.reduce((sum, colour) => sum + brightness(colour), 0) / colours.length;
+  return mean / (around[Math.floor(around.length * 0.95)] + 8);
 }

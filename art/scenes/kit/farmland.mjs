@@ -2,6 +2,7 @@
 // pumpkins on their vines, hay bales, a scarecrow and a farm cart.
 import { seededRandom } from '../../lib/random.mjs';
 import { boards, hsl, plain, sacking, straw, wood } from './materials.mjs';
+import { hanger } from './hangers.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -259,15 +260,23 @@ export function roundBale(stage, base, r, w, yaw = 0) {
 }
 
 /**
- * A split-rail fence through `points` ([x, z] on the ground), `h` high: posts, two rails between each pair,
- * a place on each post's top and a nail on its face.
+ * A split-rail fence through `points` ([x, z] on the ground), `h` high: posts, two rails between each pair, a place
+ * on each post's top and a nail on its face. A `spaced` fence offers the top of every third post and a drawn nail in
+ * every other one, so that what is left on it never stands in a row.
  */
-export function fence(stage, points, { h = 1.05, rails = 2, texture = wood('#7a6046'), pegs = true } = {}) {
+export function fence(
+  stage,
+  points,
+  { h = 1.05, rails = 2, texture = wood('#7a6046'), pegs = true, spaced = false } = {},
+) {
   const grey = wood('#8a7a64');
   for (const [k, [x, z]] of points.entries()) {
     box(stage, [x, 0, z - 0.06], [0.12, h + 0.12, 0.12], texture);
-    stage.rest([x - 0.04, h + 0.12, z - 0.04], [x + 0.04, h + 0.12, z - 0.04], { room: 0.45, tag: 'table' });
-    if (pegs) stage.peg([x, h * 0.45, z - 0.07], { drop: 0.4, width: 0.3 });
+    if (!spaced || k % 3 === 1)
+      stage.rest([x - 0.04, h + 0.12, z - 0.04], [x + 0.04, h + 0.12, z - 0.04], { room: 0.45, tag: 'table' });
+    if (pegs && !spaced) hanger(stage, [x, h * 0.45, z - 0.07], { drop: 0.4, width: 0.3 });
+    if (pegs && spaced && k % 2 === 0)
+      hanger(stage, [x, h * (0.45 + 0.1 * (k % 3)), z - 0.07], { drop: 0.4, width: 0.3 });
     const next = points[k + 1];
     if (!next) continue;
     const [dx, dz] = [next[0] - x, next[1] - z];

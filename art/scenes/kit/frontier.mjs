@@ -1,11 +1,29 @@
 // The deserted frontier town: a moonlit dusk over the mesas, weathered clapboard and shingles, a house with a
 // porch, boarded and broken windows, bare trees with crooked limbs, a trough and a hitching rail, a rocking chair,
 // a wagon wheel, a picket fence with gaps, boulders, and the false fronts of the street.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { seededRandom } from '../../lib/random.mjs';
+import { renderSvg } from '../../lib/svg.mjs';
+import { hanger } from './hangers.mjs';
 import { hsl, plain, stone, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
-import { once, painted } from './textures.mjs';
+import { once, painted, textureOf } from './textures.mjs';
 import { add, cross, length, scale, sub, unit } from './vector.mjs';
+
+const JUDSON = path.join(
+  path.dirname(fileURLToPath(import.meta.url)),
+  '../../node_modules/@expo-google-fonts/judson/Judson_400Regular.ttf',
+);
+
+/**
+ * A painted board or a printed bill with words on it, `width` by `height`, its lettering set in Judson: the town's
+ * signs and the posters on its walls. Made once per bake under `name`.
+ */
+export const lettered = (name, width, height, markup) =>
+  once(name, () =>
+    textureOf(renderSvg(width, height, markup, 1, { fontFiles: [JUDSON], defaultFont: 'Judson' }), { bump: 0.4 }),
+  );
 
 /** What may sit on a bare branch. */
 export const PERCHERS = [
@@ -344,7 +362,7 @@ export function deadTree(stage, base, height, random, { lean = 8, texture = bark
       width: 0.2,
       groups: ['spider', 'bug', 'beetle', 'snail', 'butterfly', 'lizard'],
     });
-  stage.peg(add(base, [dir[0] * 1.6, 1.6, -height * 0.045 - 0.01]), { drop: 0.7, width: 0.3 });
+  hanger(stage, add(base, [dir[0] * 1.6, 1.6, -height * 0.045 - 0.01]), { drop: 0.7, width: 0.3 });
 }
 
 /** A water trough of planks on two trestles, half full of dark water; its rim takes things. */
@@ -384,7 +402,7 @@ export function hitchingRail(stage, base, w, yaw = 0) {
       ),
     );
     stage.rest([-w / 2 + 0.2, 1.08, 0.04], [w / 2 - 0.2, 1.08, 0.04], { room: 0.4, tag: 'table' });
-    for (const x of [-w / 4, w / 4]) stage.peg([x, 0.96, -0.01], { drop: 0.6, width: 0.3 });
+    for (const x of [-w / 4, w / 4]) hanger(stage, [x, 0.96, -0.01], { drop: 0.6, width: 0.3 });
   });
 }
 
@@ -498,7 +516,7 @@ export function picketFence(stage, points, random, { h = 0.95, missing = 0.2, pa
           stage.flat([-0.04, h * random(0.94, 1.04), 0], [0.08, 0, 0], [0, -h, 0], picket),
         );
       }
-      stage.peg([span / 2, h * 0.7, -0.02], { drop: 0.5, width: 0.3 });
+      hanger(stage, [span / 2, h * 0.7, -0.02], { drop: 0.5, width: 0.3 });
     });
   }
 }
@@ -704,9 +722,9 @@ export function porchAlong(stage, { x0, x1, floor, depth, steps, stepWidth, rand
     posts.splice(1, 0, posts[0] + span);
     posts.splice(4, 0, gap[1] + (posts[4] - gap[1]) / 2);
     const lower = top - 0.35;
-    for (const x of posts) {
+    for (const [k, x] of posts.entries()) {
       box(stage, [x, floor, -depth + 0.05], [0.13, lower - floor, 0.13], post);
-      stage.peg([x, floor + 1.75, -depth - 0.0], { drop: 0.8, width: 0.3 });
+      hanger(stage, [x, floor + 1.55 + 0.2 * (k % 2), -depth - 0.0], { drop: 0.8, width: 0.3 });
     }
     // The railing, between the posts but not across the steps.
     for (let i = 0; i + 1 < posts.length; i++) {
@@ -714,7 +732,9 @@ export function porchAlong(stage, { x0, x1, floor, depth, steps, stepWidth, rand
       if (a >= gap[0] - 0.01 && b <= gap[1] + 0.01) continue;
       box(stage, [(a + b) / 2, floor + 0.85, -depth + 0.06], [b - a, 0.06, 0.12], post);
       box(stage, [(a + b) / 2, floor + 0.12, -depth + 0.08], [b - a, 0.05, 0.06], post);
-      stage.rest([a + 0.12, floor + 0.91, -depth + 0.11], [b - 0.12, floor + 0.91, -depth + 0.11], {
+      // A thing left on the rail by one post of each span, never a row along it.
+      const by = i % 2 ? b - 0.4 : a + 0.12;
+      stage.rest([by, floor + 0.91, -depth + 0.11], [by + 0.28, floor + 0.91, -depth + 0.11], {
         room: 0.45,
         tag: 'table',
       });
@@ -744,7 +764,7 @@ export function porchAlong(stage, { x0, x1, floor, depth, steps, stepWidth, rand
       [gap[1] + 0.15, x1 - 0.3],
     ]) {
       stage.rest([a, floor, -depth + 0.5], [b, floor, -depth + 0.5], { room: 1.6, tag: 'floor', depth: 0.3 });
-      stage.rest([a, 0.01, -depth - 0.2], [b, 0.01, -depth - 0.2], { room: 0.5, tag: 'floor' });
+      stage.rest([a, 0.01, -depth - 0.2], [b, 0.01, -depth - 0.2], { room: 0.5, tag: 'floor', depth: 0.4 });
     }
   });
 }

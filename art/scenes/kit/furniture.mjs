@@ -1,8 +1,10 @@
 // Furniture that declares where things can go: shelves, racks, tables, benches, stairs, peg rails.
 import { stock } from './containers.mjs';
 import { IRON, boards, plain, straw, wood } from './materials.mjs';
+import { forgedHook } from './ironwork.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
+import { cross } from './vector.mjs';
 
 const OAK = () => wood('#8a6844');
 const DARK = () => wood('#5a4230');
@@ -66,8 +68,83 @@ export function workbench(stage, w, d, h) {
   stage.rest([-w / 2 + 0.15, 0.22, 0.1], [w / 2 - 0.15, 0.22, 0.1], { room: h - 0.35, tag: 'shelf' });
 }
 
+/**
+ * The look-alike groups of things that people hang up on a hook, a nail or a peg by a loop, a handle, a strap or a
+ * brim. Give it as a wall's `groups` so that a butterfly, a paper plane or a pair of glasses is never hung there as
+ * if pinned to the plaster.
+ */
+export const HUNG = [
+  'key',
+  'lock',
+  'picture',
+  'mirror',
+  'clock',
+  'calendar',
+  'hat',
+  'helmet',
+  'scarf',
+  'glove',
+  'coat',
+  'dress',
+  'trousers',
+  'shirt',
+  'sock',
+  'swimsuit',
+  'tie',
+  'shoe',
+  'skate',
+  'ribbon',
+  'medal',
+  'mask',
+  'fan',
+  'umbrella',
+  'bag',
+  'sack',
+  'basket',
+  'pan',
+  'spoon',
+  'knife',
+  'scissors',
+  'broom',
+  'garlic',
+  'onion',
+  'herb',
+  'corn',
+  'wheat',
+  'meat',
+  'sausage',
+  'strings',
+  'horn',
+  'bow',
+  'shield',
+  'lantern',
+  'label',
+  'map',
+  'board',
+  'chain',
+  'saw',
+  'axe',
+  'hammer',
+  'wrench',
+  'shovel',
+  'pickaxe',
+  'horseshoe',
+  'stick',
+  'cricket',
+  'rope',
+  'net',
+  'racket',
+  'rod',
+  'reel',
+  'shower',
+  'sponge',
+  'flag',
+  'target',
+  'chime',
+];
+
 /** A rail of `count` pegs along x, `w` long, at height y on a wall at depth z: each peg takes one hanging thing. */
-export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK() } = {}) {
+export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK(), groups = null } = {}) {
   box(stage, [x, y - 0.05, z - 0.03], [w, 0.1, 0.03], texture);
   for (let i = 0; i < count; i++) {
     const px = x - w / 2 + (w * (i + 0.5)) / count;
@@ -85,7 +162,7 @@ export function pegRail(stage, [x, y, z], w, count, { drop = 0.6, texture = DARK
         texture,
       ),
     );
-    stage.peg([px, y - 0.01, z - 0.05], { drop, width: w / count });
+    stage.peg([px, y - 0.01, z - 0.05], { drop, width: w / count, groups });
   }
 }
 
@@ -187,4 +264,71 @@ export function broom(stage, base, lean) {
       { repeatU: 2 },
     );
   });
+}
+
+/**
+ * A coat stand of turned wood `h` high at `base`: a weighted foot, a pole, and a crown of curled hooks whose ends are
+ * pegs for `groups` of things, two facing the room and one to each side.
+ */
+export function coatStand(stage, base, h, { texture = DARK(), groups = HUNG, drop = 0.9 } = {}) {
+  stage.at(base, [], () => {
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.2, 0],
+        [0.22, 0.03],
+        [0.06, 0.07],
+        [0.025, 0.12],
+        [0.022, h - 0.05],
+        [0.04, h - 0.02],
+        [0.001, h + 0.04],
+      ],
+      texture,
+    );
+    for (const [yaw, y] of [
+      [-30, h - 0.12],
+      [30, h - 0.12],
+      [-100, h - 0.3],
+      [100, h - 0.3],
+    ]) {
+      stage.at([0, y, 0], [yaw], () => {
+        box(stage, [0, 0, -0.16], [0.025, 0.025, 0.16], texture);
+        box(stage, [0, 0, -0.175], [0.025, 0.07, 0.02], texture);
+        stage.peg([0, 0.06, -0.17], { drop, width: 0.3, groups });
+      });
+    }
+  });
+}
+
+/**
+ * Builds what `build` adds to `stage`, its pegs taking only the things that people hang up (`HUNG`). With `keep`, only
+ * the pegs whose place in the order they were made is listed in it are kept, so that a rail of many pegs has only a
+ * thing here and there on it, not one on each; with `hook`, each kept peg gets a forged hook of that size drawn at it,
+ * for props whose own nails are too small to see.
+ */
+export function hungOnly(stage, build, { keep = null, hook = 0 } = {}) {
+  const before = stage.spots.length;
+  const result = build();
+  const added = stage.spots.splice(before);
+  let k = 0;
+  for (const spot of added) {
+    if (spot.kind === 'peg') {
+      if (keep && !keep.includes(k++)) continue;
+      spot.groups ??= HUNG;
+      if (hook) {
+        // A frame at the peg, facing the way the peg's wall faces, so that the hook's tip lies just where it hangs.
+        const old = stage.frame;
+        stage.frame = { origin: spot.a, x: spot.across, y: [0, 1, 0], z: cross(spot.across, [0, 1, 0]) };
+        try {
+          forgedHook(stage, [0, 0.06 * hook, 0.09 * hook], { size: hook, peg: false });
+        } finally {
+          stage.frame = old;
+        }
+      }
+    }
+    stage.spots.push(spot);
+  }
+  return result;
 }

@@ -1,9 +1,11 @@
 // The old burial ground of the estate: weathered headstones, crosses and an obelisk, a family tomb with columns and
 // an iron door, railings round a plot, dark yews, a dead tree, fresh-dug earth and a lamp on its post.
 import { seededRandom } from '../../lib/random.mjs';
+import { lettered } from './frontier.mjs';
 import { ashlar, column, pediment } from './mansion.mjs';
 import { IRON, ground, plain, stone } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
+import { hanger } from './hangers.mjs';
 import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
@@ -19,6 +21,17 @@ const OUTLINES = {
 };
 
 /** Letters cut in a headstone: a few worn lines, no legible name. */
+/** A name and a line cut into a stone, `[name, line]`, dark in the grooves, set in the project's own face. */
+const epitaph = ([name, line]) =>
+  lettered(
+    `epitaph ${name}`,
+    256,
+    256,
+    `<text x="128" y="112" font-size="46" text-anchor="middle" fill="#1e1c1a" letter-spacing="4">${name}</text>` +
+      `<text x="128" y="158" font-size="27" text-anchor="middle" fill="#1e1c1a" font-style="italic">${line}</text>` +
+      '<path d="M88 186H168" stroke="#4a4844" stroke-width="3"/>',
+  );
+
 const inscription = () =>
   once('inscription', () =>
     painted(
@@ -37,23 +50,25 @@ const inscription = () =>
  * degrees back and `tilt` to the side, its face to the viewer. A square top takes small things, and so does the
  * ground at its foot; a bat, a spider or a keepsake may hang on its face.
  */
-export function headstone(stage, base, [w, h, d], { shape = 'round', lean = 0, tilt = 0, yaw = 0, l = 56 } = {}) {
+export function headstone(
+  stage,
+  base,
+  [w, h, d],
+  { shape = 'round', lean = 0, tilt = 0, yaw = 0, l = 56, words = null } = {},
+) {
   const mask = once(`headstone ${shape}`, () => painted(100, 100, `<path d="${OUTLINES[shape]}" fill="#fff"/>`));
   stage.at(base, [yaw, -lean, tilt], () => {
     const face = weathered(l);
     for (const z of [0, d]) stage.flat([-w / 2, h, z], [w, 0, 0], [0, -h, 0], face, { mask });
-    stage.flat([-w / 2 + 0.004, h - 0.002, -0.003], [w - 0.008, 0, 0], [0, -h + 0.004, 0], inscription(), { mask });
+    const cut = words ? epitaph(words) : inscription();
+    stage.flat([-w / 2 + 0.004, h - 0.002, -0.003], [w - 0.008, 0, 0], [0, -h + 0.004, 0], cut, { mask });
     for (const x of [-w / 2, w / 2]) stage.tiled([x, h * 0.7, 0], [0, 0, d], [0, -h * 0.7, 0], face);
     box(stage, [0, -0.05, -0.06], [w + 0.14, 0.08, d + 0.12], face);
     if (shape === 'square')
       stage.rest([-w / 2 + 0.06, h, d / 2], [w / 2 - 0.06, h, d / 2], { room: 0.4, tag: 'table' });
     stage.rest([-w / 2, 0.03, -0.12], [w / 2, 0.03, -0.12], { room: 1, tag: 'floor' });
-    // Only what clings, roosts or is hung in remembrance hangs on a stone's face.
-    stage.peg([0, h * 0.8, -0.03], {
-      drop: h * 0.7,
-      width: w * 0.8,
-      groups: ['bat', 'spider', 'web', 'charm', 'rosette', 'medal'],
-    });
+    // Only what clings or roosts keeps to a stone's bare face.
+    stage.peg([0, h * 0.8, -0.03], { drop: h * 0.7, width: w * 0.8, groups: ['bat', 'spider', 'web'] });
   });
 }
 
@@ -137,7 +152,7 @@ export function tomb(stage, base, w, h = 2.4) {
     stage.rest([-w / 2 - 0.05, 0.25, -0.4], [-0.6, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([0.6, 0.25, -0.4], [w / 2 + 0.05, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([-w / 2 - 0.1, 0.02, -0.6], [w / 2 + 0.1, 0.02, -0.6], { room: 1, tag: 'floor' });
-    for (const x of [-w / 2 + 0.3, w / 2 - 0.3]) stage.peg([x, 1.3, -0.42], { drop: 0.6, width: 0.3 });
+    for (const x of [-w / 2 + 0.3, w / 2 - 0.3]) hanger(stage, [x, 1.3, -0.42], { drop: 0.6, width: 0.3 });
   });
 }
 
@@ -164,7 +179,8 @@ export function railings(stage, [ax, az], [bx, bz], h = 0.75) {
   run(ax, az, ax, bz);
   run(bx, az, bx, bz);
   run(ax, bz, bx, bz);
-  for (const x of [ax + gap / 2, bx - gap / 2]) stage.peg([x, h - 0.1, az - 0.03], { drop: 0.5, width: 0.3 });
+  for (const x of [ax + gap / 2, bx - gap / 2])
+    hanger(stage, [x, h - 0.1, az - 0.03], { kind: 'hook', drop: 0.5, width: 0.3 });
 }
 
 /** A clipped yew, dark and tall, narrowing to its top; `random` shapes it. Bats roost in it. */
@@ -263,6 +279,6 @@ export function lampPost(stage, base, h = 2.4, power = 1.2) {
     );
     stage.light([0, h + 0.15, -0.25], '#ffc070', power, { soft: 6 });
     rod(stage, [-0.25, h * 0.62, 0], 0.5, 0.015, plain(), iron);
-    stage.peg([0.22, h * 0.62 - 0.02, -0.02], { drop: 0.6, width: 0.3 });
+    hanger(stage, [0.22, h * 0.62 - 0.02, -0.02], { kind: 'hook', drop: 0.6, width: 0.3 });
   });
 }

@@ -91,18 +91,115 @@ export function curtain(stage, origin, w, h, colour, tied = false) {
   );
 }
 
-/** A window in a wall at z: a lit view beyond, a frame with panes, a sill that takes things, curtains. */
-export function window(stage, [x, y, z], w, h, { view, colour = '#8a3a34' }) {
+/**
+ * A window in a wall at z: a lit view beyond, a frame with panes, a sill that takes things, and its dressing. The wall
+ * leaves a hole `w` by `h` for it. Options: `panes` (columns and rows of glass), `arch` (a round head whose spring line
+ * is `w / 2` below the top, with `wall` drawn in the corners above it), `frame` (the colour of the joinery), and
+ * `dress`: 'tied' curtains gathered halfway down, 'drapes' that fall straight to the floor from a pole, a 'pelmet'
+ * over short curtains, a roller 'blind' drawn part way down, or 'none'.
+ */
+export function window(
+  stage,
+  [x, y, z],
+  w,
+  h,
+  {
+    view,
+    colour = '#8a3a34',
+    panes = [2, 2],
+    arch = false,
+    wall = null,
+    frame = '#e8dcc4',
+    dress = 'tied',
+    drawn = 0.3,
+  },
+) {
   stage.flat([x - w / 2, y + h, z + 0.6], [w, 0, 0], [0, -h, 0], view, { glow: 0.9 });
-  const frame = paint('#e8dcc4');
-  for (const dx of [-w / 2, 0, w / 2]) box(stage, [x + dx, y, z - 0.02], [0.06, h, 0.06], plain(), frame);
-  for (const dy of [0, h / 2, h]) box(stage, [x, y + dy - 0.03, z - 0.02], [w, 0.06, 0.06], plain(), frame);
+  const joinery = paint(frame);
+  const r = w / 2;
+  const square = arch ? h - r : h;
+  const [columns, rows] = panes;
+  for (let i = 0; i <= columns; i++) {
+    const dx = -w / 2 + (w * i) / columns;
+    const tall = arch && i > 0 && i < columns ? h : square;
+    box(stage, [x + dx, y, z - 0.02], [0.06, tall, 0.06], plain(), joinery);
+  }
+  for (let j = 0; j <= rows; j++) {
+    if (arch && j === rows && !square) continue;
+    box(stage, [x, y + (square * j) / rows - 0.03, z - 0.02], [w, 0.06, 0.06], plain(), joinery);
+  }
+  if (arch) {
+    // The wall closes over the corners of the hole, and the head is a ring of frame with bars that fan out.
+    const corners = once(`window arch ${w} ${r}`, () =>
+      painted(200, 100, '<path fill="#fff" fill-rule="evenodd" d="M0 0H200V100H0zM0 100A100 100 0 0 1 200 100z"/>'),
+    );
+    stage.tiled([x - r, y + h, z], [w, 0, 0], [0, -r, 0], wall, { mask: corners });
+    stage.mesh(
+      24,
+      1,
+      (u, v) => {
+        const a = Math.PI * (1 - u);
+        const rr = r + 0.03 - v * 0.07;
+        return [x + rr * Math.cos(a), y + square + rr * Math.sin(a), z - 0.025];
+      },
+      plain(),
+      joinery,
+    );
+    for (const a of [45, 135])
+      stage.at([x, y + square, z - 0.02], [0, 0, a - 90], () =>
+        box(stage, [0, 0, 0], [0.04, r, 0.04], plain(), joinery),
+      );
+  }
   box(stage, [x, y - 0.06, z - 0.25], [w + 0.3, 0.06, 0.3], wood('#8a6a44'));
-  stage.rest([x - w / 2 + 0.05, y, z - 0.14], [x + w / 2 - 0.05, y, z - 0.14], { room: h / 2 - 0.05 });
-  box(stage, [x, y + h + 0.15, z - 0.1], [w + 0.8, 0.03, 0.03], plain(), IRON);
-  curtain(stage, [x - w / 2 - 0.4, y + h + 0.15, z - 0.12], 0.5, h + 0.5, colour, true);
-  curtain(stage, [x + w / 2 + 0.4, y + h + 0.15, z - 0.12], -0.5, h + 0.5, colour, true);
+  stage.rest([x - w / 2 + 0.05, y, z - 0.14], [x + w / 2 - 0.05, y, z - 0.14], { room: square / 2 - 0.05 });
+  const top = y + h + 0.15;
+  if (dress === 'tied' || dress === 'drapes') {
+    box(stage, [x, top, z - 0.1], [w + 0.8, 0.03, 0.03], plain(), IRON);
+    const fall = dress === 'tied' ? h + 0.5 : top - 0.02;
+    curtain(stage, [x - w / 2 - 0.4, top, z - 0.12], 0.5, fall, colour, dress === 'tied');
+    curtain(stage, [x + w / 2 + 0.4, top, z - 0.12], -0.5, fall, colour, dress === 'tied');
+  } else if (dress === 'pelmet') {
+    curtain(stage, [x - w / 2 - 0.3, top - 0.1, z - 0.1], 0.38, h * 0.6, colour, false);
+    curtain(stage, [x + w / 2 + 0.3, top - 0.1, z - 0.1], -0.38, h * 0.6, colour, false);
+    box(stage, [x, top - 0.2, z - 0.2], [w + 0.7, 0.26, 0.2], smoothCloth(), { ...paint(colour), wrap: 0.4 });
+  } else if (dress === 'blind') {
+    const down = h * drawn;
+    stage.flat([x - w / 2 + 0.02, y + h - 0.02, z - 0.06], [w - 0.04, 0, 0], [0, -down, 0], smoothCloth(), {
+      ...paint(colour),
+      glow: 0.25,
+      wrap: 0.6,
+    });
+    box(stage, [x, y + h - down - 0.03, z - 0.07], [w - 0.02, 0.03, 0.02], plain(), wood('#8a6a44'));
+    lathe(
+      stage,
+      [x, y + h - down - 0.2, z - 0.08],
+      1,
+      [
+        [0.001, 0],
+        [0.018, 0.01],
+        [0.018, 0.04],
+        [0.004, 0.05],
+        [0.002, 0.17],
+      ],
+      plain(),
+      BRASS,
+    );
+    box(stage, [x, y + h - 0.02, z - 0.1], [w + 0.06, 0.08, 0.08], plain(), joinery);
+  }
 }
+
+const smoothCloth = () =>
+  once('pelmet cloth', () =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#fff"/><path d="M0 52H64" stroke="#000" stroke-opacity=".2" stroke-width="4"/>',
+      [],
+      {
+        bump: 0.4,
+      },
+    ),
+  );
 
 const PLATE = () =>
   once('plate', () =>

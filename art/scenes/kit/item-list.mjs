@@ -1,7 +1,10 @@
 // The item list of a scene and set: every separately drawn picture, where it lies on the stage and what it is.
 const escaped = (text) => String(text).replace(/&/g, '&amp;').replace(/"/g, '&quot;').replace(/</g, '&lt;');
 
-/** `entries`: `{ name, x, y, plural }` in drawing order. */
+/**
+ * `entries`: `{ name, x, y, plural, faults }` in drawing order. The rules a findable breaks (`faults`, which only
+ * the bake's placement leaves there when a scene has no better place for it) follow the banner, one note each.
+ */
 export function itemListXml(entries, banner) {
   const rows = entries.map(({ name, x, y, plural }) => {
     const extra = plural && name.includes(',nm,mul') ? ` plural="${escaped(plural)}"` : '';
@@ -10,9 +13,13 @@ export function itemListXml(entries, banner) {
   // The banner after the root names what made the list; readers skip whatever follows the root.
   return (
     `<?xml version="1.0" encoding="utf-8"?>\n<psd2xml xmlns="urn:hollowmere:scene-items">\n${rows.join('\n')}\n</psd2xml>\n` +
-    `<!-- ${banner} -->\n`
+    `<!-- ${banner} -->\n` +
+    entries.flatMap(({ name, faults = [] }) => faults.map((fault) => `<!-- unfair: ${name}: ${fault} -->\n`)).join('')
   );
 }
+
+/** The rules broken by the findables of a list (see `itemListXml`), as "name: rule". */
+export const readFaults = (text) => [...text.matchAll(/<!-- unfair: (.*?) -->/g)].map(([, fault]) => fault);
 
 /** Reads a list back: `{ name, x, y, plural }` per item, in order. */
 export function readItemList(text) {

@@ -1,8 +1,11 @@
 // The outside of a great house: a dressed-stone front with its openings cut out, tall sash windows lit or dark,
 // a panelled double door under a fanlight, columns, a pediment, a flight of steps, a balustrade and stone urns.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
+import { renderSvg } from '../../lib/svg.mjs';
 import { BRASS, plain, stone } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
-import { once, painted } from './textures.mjs';
+import { once, painted, textureOf } from './textures.mjs';
 
 /** Dressed stone: wide, even blocks in courses, the stone of a house that was built to be looked at. */
 export const ashlar = (h = 36, s = 14, l = 62) => stone(h, s, l, { rows: 8, metres: 2.4, mortar: 0.7 });
@@ -177,16 +180,7 @@ export function pediment(stage, [x, y, z], w, rise, texture = ashlar()) {
 
 /** A flight of `count` stone steps, `w` wide, rising away from the viewer from its front edge at (x, 0, z). */
 export function steps(stage, [x, z], w, count, { rise = 0.17, run = 0.36, texture = ashlar(34, 8, 66) } = {}) {
-  for (let i = 0; i < count; i++) {
-    box(stage, [x, 0, z + i * run], [w - i * 0.06, (i + 1) * rise, run + 0.02], texture);
-    // The ends of each tread, where things are left on the way in; the middle is the way.
-    for (const side of [-1, 1])
-      stage.rest(
-        [x + side * (w / 2 - 0.6), (i + 1) * rise, z + i * run + 0.1],
-        [x + side * (w / 2 - 0.12), (i + 1) * rise, z + i * run + 0.1],
-        { room: 0.8, tag: 'floor' },
-      );
-  }
+  for (let i = 0; i < count; i++) box(stage, [x, 0, z + i * run], [w - i * 0.06, (i + 1) * rise, run + 0.02], texture);
 }
 
 /** A stone balustrade along x from x0 to x1 at depth z, `h` high: turned balusters under a rail that takes things. */
@@ -243,5 +237,60 @@ export function wallLamp(stage, [x, y, z], power) {
   box(stage, [x, y + 0.3, z - 0.36], [0.24, 0.06, 0.24], plain(), iron);
   box(stage, [x, y + 0.02, z - 0.32], [0.16, 0.28, 0.16], plain(), { tint: '#ffcf80', glow: 3.2 });
   stage.light([x, y + 0.16, z - 0.5], '#ffbe78', power, { soft: 3 });
-  stage.peg([x, y - 0.03, z - 0.24], { drop: 0.4, width: 0.2 });
+}
+
+const JUDSON = path.join(
+  path.dirname(fileURLToPath(import.meta.url)),
+  '../../node_modules/@expo-google-fonts/judson/Judson_400Regular.ttf',
+);
+
+/** A paper label in a careful hand, `w` by `h` metres, pasted flat on a door or a wall at z with its middle at (x, y). */
+export function paperLabel(stage, [x, y, z], w, h, text) {
+  const texture = once(`label ${text}`, () => {
+    const [pw, ph] = [Math.round(w * 800), Math.round(h * 800)];
+    const escaped = text.replace(/&/g, '&amp;').replace(/</g, '&lt;');
+    const image = renderSvg(
+      pw,
+      ph,
+      `<rect width="${pw}" height="${ph}" fill="#efe6cc"/><rect x="3" y="3" width="${pw - 6}" height="${ph - 6}" fill="none" stroke="#8a7a5a" stroke-width="2"/>` +
+        `<text x="${pw / 2}" y="${ph * 0.66}" text-anchor="middle" font-family="Judson" font-size="${ph * 0.5}" fill="#2a2018">${escaped}</text>`,
+      1,
+      { fontFiles: [JUDSON], defaultFont: 'Judson' },
+    );
+    return textureOf(image);
+  });
+  stage.flat([x - w / 2, y + h / 2, z - 0.012], [w, 0, 0], [0, -h, 0], texture, { spec: 0.05 });
+}
+
+/**
+ * A dormer standing out of a roof: a front `w` wide and `h` high at z with a small lit window, cheeks running back
+ * `d` into the slope, and a little pitched roof of slate over it.
+ */
+export function dormer(stage, [x, y, z], w, h, d, { lit = false, texture = ashlar(38, 10, 70), slate } = {}) {
+  const window = { x0: x - w * 0.3, x1: x + w * 0.3, y0: y + 0.15, y1: y + h - 0.12 };
+  stage.flat(
+    [window.x0, window.y1, z + 0.1],
+    [window.x1 - window.x0, 0, 0],
+    [0, window.y0 - window.y1, 0],
+    pane(lit, '#6a3a5a'),
+    {
+      glow: lit ? 1.1 : 0.45,
+    },
+  );
+  for (const [a, b] of [
+    [x - w / 2, window.x0],
+    [window.x1, x + w / 2],
+  ])
+    stage.tiled([a, y + h, z], [b - a, 0, 0], [0, -h, 0], texture);
+  stage.tiled([window.x0, window.y0, z], [window.x1 - window.x0, 0, 0], [0, y - window.y0, 0], texture);
+  stage.tiled([window.x0, y + h, z], [window.x1 - window.x0, 0, 0], [0, window.y1 - y - h, 0], texture);
+  const bar = { tint: '#e8e0d0' };
+  box(stage, [x, window.y0, z + 0.04], [0.03, window.y1 - window.y0, 0.03], plain(), bar);
+  box(stage, [x, (window.y0 + window.y1) / 2, z + 0.04], [window.x1 - window.x0, 0.03, 0.03], plain(), bar);
+  for (const side of [x - w / 2, x + w / 2]) stage.tiled([side, y + h, z], [0, 0, d], [0, -h, 0], texture);
+  const rise = w * 0.42;
+  for (const side of [-1, 1])
+    stage.tiled([x, y + h + rise, z - 0.12], [(side * (w + 0.24)) / 2, -rise - 0.04, 0], [0, 0, d + 0.12], slate);
+  const gable = once('dormer gable', () => painted(200, 100, '<path d="M0 100L100 0L200 100z" fill="#fff"/>'));
+  stage.tiled([x - w / 2, y + h + rise, z], [w, 0, 0], [0, -rise, 0], texture, { mask: gable });
 }

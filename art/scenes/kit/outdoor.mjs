@@ -1,8 +1,9 @@
 // Outdoor props: sky, ground, trees and hedges modelled in leaves, stone walls and pillars, an iron gate, a bench,
 // a lean-to shed, a distant house.
 import { hookAt } from './furniture.mjs';
+import { CLINGING } from './seating.mjs';
 import { box, lathe } from './shapes.mjs';
-import { boards, ground, leaves, plain, stone, wood } from './materials.mjs';
+import { IRON, boards, ground, leaves, plain, stone, wood } from './materials.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 import { seededRandom } from '../../lib/random.mjs';
@@ -330,4 +331,35 @@ const tuft = () =>
 export function grass(stage, points, size = 0.3) {
   for (const [x, z] of points)
     stage.flat([x - size / 2, size * 0.75, z], [size, 0, 0], [0, -size * 0.75, 0], tuft(), { wrap: 0.6 });
+}
+
+/**
+ * Draws a nail at every peg of the stage that has none yet (`from`, the index of the first place to look at, leaves
+ * earlier ones alone): a dark iron shank standing out towards the viewer with a flat head, so that
+ * what hangs there hangs from something. Pegs kept for things that cling by themselves are left bare.
+ */
+export function nailPegs(stage, { from = 0 } = {}) {
+  const bare = CLINGING;
+  for (const spot of stage.spots.slice(from)) {
+    if (spot.kind !== 'peg' || (spot.groups && spot.groups.every((group) => bare.has(group)))) continue;
+    const [x, y, z] = spot.a;
+    // Far off, a nail is drawn stouter, a forged spike, so that it still shows round what hangs from it.
+    const r = Math.max(0.006, z * 0.0035);
+    stage.at([x, y, z + 0.02], [0, -90, 0], () =>
+      lathe(
+        stage,
+        [0, 0, 0],
+        1,
+        [
+          [r, 0],
+          [r, 0.03],
+          [r * 1.8, 0.032],
+          [r * 1.8, 0.044],
+          [0.001, 0.046],
+        ],
+        plain(),
+        IRON,
+      ),
+    );
+  }
 }

@@ -125,13 +125,46 @@ export function chimneypiece(stage, [x, z], w = 1.8, h = 1.3) {
 }
 
 /** A gilt frame `w` by `h` hung flat on a wall at z with `picture` in it; `foot` is its lower middle. */
-export function giltFrame(stage, [x, y, z], w, h, picture) {
+export function giltFrame(stage, [x, y, z], w, h, picture, { moulding = GILT, rail = 0.09 } = {}) {
   stage.flat([x - w / 2, y + h, z - 0.03], [w, 0, 0], [0, -h, 0], picture, { spec: 0.15 });
-  const rail = 0.09;
   for (const side of [-1, 1])
-    box(stage, [x + (side * (w + rail)) / 2, y - rail, z - 0.06], [rail, h + rail * 2, 0.06], plain(), GILT);
-  for (const level of [y - rail, y + h]) box(stage, [x, level, z - 0.06], [w + rail * 2, rail, 0.06], plain(), GILT);
+    box(stage, [x + (side * (w + rail)) / 2, y - rail, z - 0.06], [rail, h + rail * 2, 0.06], plain(), moulding);
+  for (const level of [y - rail, y + h])
+    box(stage, [x, level, z - 0.06], [w + rail * 2, rail, 0.06], plain(), moulding);
 }
+
+/** An oval frame `w` by `h` on a wall at z, its lower middle at (x, y): a moulded ring round `picture`. */
+export function ovalFrame(stage, [x, y, z], w, h, picture, moulding = GILT) {
+  const oval = once('oval', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="32" ry="32" fill="#fff"/>'));
+  stage.flat([x - w / 2, y + h, z - 0.03], [w, 0, 0], [0, -h, 0], picture, { mask: oval, spec: 0.15 });
+  stage.mesh(
+    32,
+    2,
+    (u, v) => {
+      const a = u * 2 * Math.PI;
+      const k = 1 + v * 0.16;
+      return [x + (w / 2) * k * Math.cos(a), y + h / 2 + (h / 2) * k * Math.sin(a), z - 0.05 + v * 0.03 * (1 - v) * 4];
+    },
+    plain(),
+    moulding,
+  );
+}
+
+/** A gentleman's portrait in oils: a dark ground, a black coat and a pale face turned a little aside. */
+export const portrait = () =>
+  once('oil portrait', () =>
+    painted(
+      200,
+      250,
+      '<radialGradient id="g" cx=".45" cy=".35" r=".7"><stop stop-color="#6a5236"/><stop offset="1" stop-color="#1e1610"/></radialGradient>' +
+        '<rect width="200" height="250" fill="url(#g)"/><path d="M30 250Q36 170 100 160Q164 170 172 250z" fill="#141210"/>' +
+        '<path d="M86 160L100 200L114 160z" fill="#e8e0d0"/><ellipse cx="102" cy="112" rx="30" ry="38" fill="#d8b090"/>' +
+        '<path d="M72 104Q70 66 102 66Q134 66 132 100Q120 80 100 84Q84 86 72 104z" fill="#3a2a1e"/>' +
+        '<path d="M90 110h8M108 110h8" stroke="#4a3020" stroke-width="3"/><path d="M96 136Q103 140 110 136" stroke="#8a5a4a" stroke-width="3" fill="none"/>',
+      [{ cells: [20, 24], octaves: 3, colour: '#100a06', strength: 0.5, offset: -0.3, name: 'brushwork' }],
+      { bump: 0.6 },
+    ),
+  );
 
 /** A landscape in oils: a river under evening hills, painted loosely. */
 export const landscape = (seedName = 'landscape') =>

@@ -43,6 +43,60 @@ function sees(light, x, y, z, jx, jy) {
   return map.depth[(Y | 0) * map.width + (X | 0)] > d - 0.025 ? 1 : 0;
 }
 
+/**
+ * How a cut-out picture (a findable, or the same picture set in as dressing) takes the light as a thing with volume
+ * rather than as a flat card.
+ */
+export const FORM = {
+  /** The outline's dome is worked out on a grid this many cells across. */
+  side: 64,
+  /** How far in from the outline the dome rises to its top, as a share of the grid. */
+  radius: 0.16,
+  /** How far the dome turns the card's normal towards its edges. */
+  tilt: 1.8,
+  /** How much darker the rim is, where the form turns away, than the top. */
+  rim: 0.2,
+  /** The share of the picture's own relief kept: its grain, not its form. */
+  relief: 0.35,
+  /** The share of the occlusion of the scenery behind a findable that it takes as its own. */
+  occlusion: 0.5,
+  /** The share of the scenery's bloom laid over a findable. */
+  bloom: 0.4,
+};
+
+const forms = new WeakMap();
+/** The dome of `texture`'s outline: its height (0 at the edge, 1 well inside) and slope, `FORM.side` across. */
+function formOf(texture) {
+  if (!forms.has(texture)) {
+    const k = FORM.side / Math.max(texture.width, texture.height);
+    const [w, h] = [Math.max(2, Math.round(texture.width * k)), Math.max(2, Math.round(texture.height * k))];
+    const alpha = new Float32Array(w * h);
+    for (let y = 0; y < h; y++) {
+      for (let x = 0; x < w; x++) {
+        const [tx, ty] = [((x + 0.5) / k) | 0, ((y + 0.5) / k) | 0];
+        alpha[y * w + x] = texture.colour[(Math.min(texture.height - 1, ty) * texture.width + tx) * 4 + 3];
+      }
+    }
+    const soft = blurred(alpha, w, h, Math.max(2, Math.round(FORM.side * FORM.radius)), 2);
+    // Half-way up the blurred outline is the outline itself: from there the form rises in a round profile, steep at
+    // the edge and flat on top.
+    const height = soft.map((v, i) => {
+      const t = alpha[i] > 0.5 ? Math.min(1, Math.max(0, (v - 0.5) / 0.45)) : 0;
+      return Math.sqrt(t * (2 - t));
+    });
+    const slope = new Float32Array(w * h * 2);
+    for (let y = 0; y < h; y++) {
+      for (let x = 0; x < w; x++) {
+        const at = (px, py) => height[Math.min(h - 1, Math.max(0, py)) * w + Math.min(w - 1, Math.max(0, px))];
+        slope[(y * w + x) * 2] = ((at(x + 1, y) - at(x - 1, y)) * FORM.side) / 16;
+        slope[(y * w + x) * 2 + 1] = ((at(x, y + 1) - at(x, y - 1)) * FORM.side) / 16;
+      }
+    }
+    forms.set(texture, { w, h, height, slope });
+  }
+  return forms.get(texture);
+}
+
 export class Render {
   /**
    * `camera`: `{ width, height, eye, focal, horizon, sky, bounce, ambient, fog, fogFrom, fogRate, exposure,
@@ -133,8 +187,10 @@ export class Render {
       facing += o[4 + c] * (eye[c] - o[7 + c]);
     }
     // Relief: the slope map tilts the normal along the texture's axes, whichever way the texture is turned.
-    const sx = m[2] ? t.slope[i * 2] : t.slope[i * 2 + 1];
-    const sy = m[2] ? t.slope[i * 2 + 1] : t.slope[i * 2];
+    // A picture card's own relief is its drawing's grain; its form comes from its outline (see `rounded`).
+    const relief = prim.pose ? FORM.relief : 1;
+    const sx = (m[2] ? t.slope[i * 2] : t.slope[i * 2 + 1]) * relief;
+    const sy = (m[2] ? t.slope[i * 2 + 1] : t.slope[i * 2]) * relief;
     const side = facing < 0 ? -1 : 1;
     let sum = 0;
     for (let c = 0; c < 3; c++) {
@@ -145,6 +201,26 @@ export class Render {
     o[4] *= k;
     o[5] *= k;
     o[6] *= k;
+  }
+
+  /** Gives the picture card `prim` its volume at (u, v): tilts the normal in `this.sample` and darkens its edge. */
+  rounded(prim, u, v) {
+    const o = this.sample;
+    const form = formOf(prim.texture);
+    const [x, y] = [Math.min(form.w - 1, (u * form.w) | 0), Math.min(form.h - 1, (v * form.h) | 0)];
+    const i = y * form.w + x;
+    const [sx, sy] = [form.slope[i * 2], form.slope[i * 2 + 1]];
+    let sum = 0;
+    for (let c = 0; c < 3; c++) {
+      o[4 + c] -= (sx * prim.tangent[c] + sy * prim.bitangent[c]) * FORM.tilt;
+      sum += o[4 + c] ** 2;
+    }
+    const k = 1 / Math.sqrt(sum || 1);
+    const rim = 1 - FORM.rim * (1 - form.height[i]);
+    for (let c = 0; c < 3; c++) {
+      o[4 + c] *= k;
+      o[c] *= rim;
+    }
   }
 
   /** How much each pixel's nearby geometry hides it from the sky, from the depth the camera saw. */
@@ -192,6 +268,11 @@ export class Render {
     if (prim.glow) {
       for (let c = 0; c < 3; c++) C[c] = o[c] * prim.glow;
       return;
+    }
+    if (prim.pose) {
+      this.rounded(prim, u, v);
+      // A thing set into the scene lies as deep in its corner as the scenery round it.
+      ao = Math.max(ao, this.occlusion[pixel] * FORM.occlusion);
     }
     const W = this.camera.width;
     const up = o[5] * 0.5 + 0.5;
@@ -298,8 +379,16 @@ export class Render {
     });
   }
 
-  /** Linear light to an sRGB byte: exposure, bloom, vignette and a filmic curve. */
-  tone(value, channel, pixel) {
+  /**
+   * A findable's linear light to an sRGB byte, as `tone` does for the scenery but under only part of the bloom: a
+   * thing before a bright window keeps its own colour, in the scene and in the find list alike.
+   */
+  toneFindable(value, channel, pixel) {
+    return this.tone(value, channel, pixel, FORM.bloom);
+  }
+
+  /** Linear light to an sRGB byte: exposure, `bloom` (a share of the picture's), vignette and a filmic curve. */
+  tone(value, channel, pixel, bloom = 1) {
     if (!this.darkening) {
       const { width: W, height: H, exposure = 1, vignette = 1.05 } = this.camera;
       this.darkening = Float32Array.from({ length: W * H }, (_, i) => {
@@ -307,7 +396,7 @@ export class Render {
         return exposure * (1 - (x * x + y * y) * vignette);
       });
     }
-    const v = (value + this.bloom[channel][pixel]) * this.darkening[pixel];
+    const v = (value + this.bloom[channel][pixel] * bloom) * this.darkening[pixel];
     const curve = (v * (2.51 * v + 0.12)) / (v * (2.43 * v + 0.59) + 0.14) + [0.003, 0.003, 0.008][channel];
     return 255 * Math.min(1, Math.max(0, curve)) ** (1 / 2.2);
   }

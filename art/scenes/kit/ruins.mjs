@@ -10,6 +10,17 @@ import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 import { limb } from './frontier.mjs';
 
+/** `a` mixed with `b`, `share` of it `a`, as a hex colour. */
+const mix = (a, b, share) => {
+  const channel = (hex, at) => parseInt(hex.slice(at, at + 2), 16);
+  return `#${[1, 3, 5]
+    .map((at) =>
+      Math.round(channel(a, at) * share + channel(b, at) * (1 - share))
+        .toString(16)
+        .padStart(2, '0'),
+    )
+    .join('')}`;
+};
 const repeat = (n, f) => Array.from({ length: n }, (_, i) => f(i)).join('');
 
 /** Big limestone blocks in courses, weathered, green with moss along their tops and in the joints. */
@@ -84,11 +95,14 @@ export const weatheredStone = (l = 54, { rows = 3, metres = 2 } = {}) =>
     );
   });
 
-/** A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy. */
+/**
+ * A band of carved glyphs: faces, spirals and stepped frets in relief, worn and mossy, and the blue the carvers laid
+ * in every groove still wet and bright in them.
+ */
 export const frieze = (l = 60) =>
   once(`frieze ${l}`, () => {
     const stoneColour = hsl(40, 18, l);
-    const dark = hsl(40, 18, l * 0.55);
+    const dark = '#1e5ab8';
     const glyph = (x, k) =>
       [
         `<rect x="${x + 8}" y="14" width="64" height="72" rx="14" fill="none" stroke="${dark}" stroke-width="6"/><circle cx="${x + 28}" cy="40" r="7" fill="${dark}"/><circle cx="${x + 52}" cy="40" r="7" fill="${dark}"/><path d="M${x + 26} 64h28" stroke="${dark}" stroke-width="6"/>`,
@@ -148,7 +162,7 @@ export function brokenColumn(stage, base, r, h, random, texture = mossyStone(66,
       [r, 0.45],
       [r * 0.96, h * 0.9],
       [r * 0.94, h],
-      [r * 0.5, h + random(-0.05, 0.1)],
+      [r * 0.5, h + random(-0.03, 0.04)],
       [0.001, h - 0.02],
     ],
     texture,
@@ -846,5 +860,299 @@ export async function leafLitter(stage, { count, near, far, spread, width }) {
         group: 'leaf',
       },
     );
+  }
+}
+
+/**
+ * The lost city far off, on a card lit by itself: its sky, the sun's glow, a `skyline` rising out of the forest
+ * (`temples`, stepped pyramids with a shrine on top; `towers`, tall broken towers and a fallen arch; `gorge`, the
+ * cliffs of a river gorge with a far fall of water between them), the forest crowns before it in ranks, darker as
+ * they come nearer, and level bands of mist between the ranks. `sky` is its top, middle and horizon colours;
+ * `crowns` the hue and lightness of the nearest crowns.
+ */
+export function cityBackdrop(
+  stage,
+  {
+    z = 60,
+    width = 150,
+    height = 55,
+    y0 = -2,
+    sky = ['#8ab0c0', '#c8d8b0', '#f0e0a8'],
+    sun = [0.6, 0.3],
+    skyline = 'temples',
+    crowns = [100, 24],
+    base = 0.82,
+    glow = 0.8,
+  },
+) {
+  const name = `city backdrop ${skyline} ${sky.join(' ')} ${sun.join(' ')} ${crowns.join(' ')} ${base}`;
+  const texture = once(name, () => {
+    const random = seededRandom(name);
+    const [W, H] = [1400, 600];
+    const haze = sky[2];
+    let markup =
+      `<linearGradient id="s" x2="0" y2="1"><stop stop-color="${sky[0]}"/><stop offset=".5" stop-color="${sky[1]}"/><stop offset="1" stop-color="${sky[2]}"/></linearGradient>` +
+      `<radialGradient id="g"><stop stop-color="#fffae0"/><stop offset=".25" stop-color="#fff4c8" stop-opacity=".7"/><stop offset="1" stop-color="#fff0c0" stop-opacity="0"/></radialGradient>` +
+      `<linearGradient id="m" x2="0" y2="1"><stop stop-color="${haze}" stop-opacity="0"/><stop offset=".5" stop-color="${haze}" stop-opacity=".85"/><stop offset="1" stop-color="${haze}" stop-opacity="0"/></linearGradient>` +
+      `<rect width="${W}" height="${H}" fill="url(#s)"/>` +
+      `<ellipse cx="${W * sun[0]}" cy="${H * sun[1]}" rx="360" ry="260" fill="url(#g)"/>`;
+    // The skyline, pale with distance, in the colour of the haze darkened a little.
+    const far = (k) => mix(haze, '#30402c', k / 100);
+    const farColour = [far(78), far(68), far(58)];
+    // `base` is where the skyline rises from the forest, as a share of the card's height from its top.
+    const B = H * base;
+    if (skyline === 'temples') {
+      for (const [cx, lift, w, tiers, shade] of [
+        [W * 0.2, 10, 200, 6, 0],
+        [W * 0.5, 0, 300, 8, 1],
+        [W * 0.82, 20, 160, 5, 0],
+        [W * 0.66, 30, 110, 4, 2],
+      ]) {
+        let d = '';
+        const step = 18;
+        const foot = B - lift;
+        for (let t = 0; t < tiers; t++) {
+          const half = (w / 2) * (1 - t / (tiers + 1));
+          d += `M${cx - half} ${foot - t * step}h${half * 2}v${-step}h${-half * 2}z`;
+        }
+        const top = foot - tiers * step;
+        const shrine = w * 0.14;
+        d += `M${cx - shrine} ${top}v${-step * 1.6}h${shrine * 2}v${step * 1.6}z`;
+        markup += `<path d="${d}" fill="${farColour[shade]}"/>`;
+        // The stair up the middle of the front, lighter than the tiers, and the shrine's dark door.
+        markup += `<path d="M${cx - w * 0.06} ${foot}L${cx - shrine * 0.5} ${top}h${shrine}L${cx + w * 0.06} ${foot}z" fill="${far(86)}"/>`;
+        markup += `<rect x="${cx - shrine * 0.35}" y="${top - step * 1.2}" width="${shrine * 0.7}" height="${step}" fill="${far(45)}"/>`;
+      }
+    } else if (skyline === 'towers') {
+      for (const [cx, lift, w, h, shade] of [
+        [W * 0.14, 0, 50, 170, 1],
+        [W * 0.3, 10, 66, 120, 0],
+        [W * 0.72, 5, 56, 190, 1],
+        [W * 0.88, 15, 44, 110, 2],
+      ]) {
+        // A tower narrowing in stages, its top broken off at a slant.
+        const foot = B - lift;
+        let d = `M${cx - w / 2} ${foot}`;
+        for (let k = 0; k < 3; k++) d += `v${-h / 3}h${w * 0.08}`;
+        const bite = random(0.1, 0.3) * h;
+        d += `l${w * 0.3} ${-random(4, 20)}l${w * 0.2} ${bite * 0.6}l${w * 0.14} ${-bite * 0.4}`;
+        d += `L${cx + w / 2 - w * 0.24} ${foot - h + bite}`;
+        for (let k = 0; k < 3; k++) d += `h${w * 0.08}v${h / 3}`;
+        d += 'z';
+        markup += `<path d="${d}" fill="${farColour[shade]}"/>`;
+        for (let k = 0; k < 3; k++)
+          markup += `<rect x="${cx - 4}" y="${foot - h * (0.3 + k * 0.22)}" width="8" height="14" rx="4" fill="${far(40)}"/>`;
+      }
+      // A great arch between them, one side broken short.
+      markup += `<path d="M${W * 0.44} ${B}V${B - 100}A${W * 0.07} ${W * 0.07} 0 0 1 ${W * 0.575} ${B - 110}V${B - 70}h-22V${B - 98}A${W * 0.05} ${W * 0.05} 0 0 0 ${W * 0.466} ${B - 90}V${B}z" fill="${farColour[0]}"/>`;
+    } else {
+      // The gorge: walls of layered rock on both sides, ledges lit along their tops, and the far fall between.
+      for (const side of [-1, 1]) {
+        let d = side < 0 ? `M0 ${H}V0` : `M${W} ${H}V0`;
+        for (let y = 0; y < B; y += random(30, 60)) {
+          const x = side < 0 ? random(330, 470) - y * 0.25 : W - random(330, 470) + y * 0.25;
+          d += `L${x} ${y}`;
+        }
+        d += side < 0 ? `L${W * 0.36} ${B}L${W * 0.36} ${H}z` : `L${W * 0.64} ${B}L${W * 0.64} ${H}z`;
+        markup += `<path d="${d}" fill="${farColour[1]}"/>`;
+        for (let y = 20; y < B; y += random(26, 50)) {
+          const x = side < 0 ? 0 : W * 0.64;
+          markup += `<rect x="${x}" y="${y}" width="${W * 0.36}" height="${random(2, 5)}" fill="${far(88)}" opacity=".5"/>`;
+        }
+      }
+      markup += `<path d="M${W * 0.48} ${B - 260}Q${W * 0.5} ${B - 270} ${W * 0.52} ${B - 260}L${W * 0.535} ${B}H${W * 0.465}z" fill="#eef4ee" opacity=".75"/>`;
+      markup += `<ellipse cx="${W * 0.5}" cy="${B}" rx="${W * 0.12}" ry="40" fill="#f4f8f0" opacity=".6"/>`;
+    }
+    // Ranks of crowns, each nearer one darker and greener, a band of mist lying in front of each. A crown is a
+    // cluster of lobes, not one round ball.
+    for (let rank = 0; rank < 3; rank++) {
+      const top = B - 30 + rank * 40;
+      const colour = hsl(crowns[0] + 14 - rank * 7, 20 + rank * 8, crowns[1] + 34 - rank * 14);
+      let d = '';
+      for (let x = -40; x < W + 60; x += random(40, 90)) {
+        const r = random(22, 40) + rank * 6;
+        for (let lobe = 0; lobe < 4; lobe++) {
+          const [lx, ly, lr] = [x + random(-r, r), top + random(-r * 0.6, r * 0.3), r * random(0.4, 0.75)];
+          d += `M${lx - lr} ${ly + 20}a${lr} ${lr * 0.85} 0 1 1 ${lr * 2} 0z`;
+        }
+      }
+      markup += `<g fill="${colour}"><path d="${d}"/><rect y="${top + 18}" width="${W}" height="${H}"/></g>`;
+      markup += `<rect y="${top - 14}" width="${W}" height="40" fill="url(#m)"/>`;
+    }
+    return painted(
+      W,
+      H,
+      markup,
+      [
+        { cells: [10, 5], octaves: 4, colour: haze, strength: 1, offset: -0.55, name: `${name} mist` },
+        { cells: [40, 20], octaves: 3, colour: '#1e2a18', strength: 0.8, offset: -0.45, name: `${name} leaves` },
+      ],
+      { bump: 0 },
+    );
+  });
+  stage.named('forest', () =>
+    stage.flat([-width / 2, y0 + height, z], [width, 0, 0], [0, -height, 0], texture, { glow }),
+  );
+}
+
+/**
+ * Ruins half swallowed by the forest, between the court and the far backdrop: from x0 to x1 at depth `z`, up to `h`
+ * high, broken walls and mounds of fallen blocks under heaps of leaves, one card a stretch of 5 to 9 metres.
+ */
+export function overgrownRuins(stage, [x0, x1], z, h, random, { hue = 96, light = 22, stone = 44 } = {}) {
+  for (let x = x0, k = 0; x < x1; k++) {
+    const w = random(5, 9);
+    const variant = k % 4;
+    const texture = once(`overgrown ruins ${variant} ${hue} ${light} ${stone}`, () => {
+      const rr = seededRandom(`overgrown ruins ${variant} ${hue} ${light}`);
+      const [W, H] = [640, 400];
+      let markup = '';
+      // The masonry: a wall with a ragged top, here and there a doorway or a stepped mound.
+      let d = `M0 ${H}`;
+      for (let px = 0; px <= W; px += rr(30, 80)) d += `L${px} ${rr(110, 250)}h${rr(10, 40)}`;
+      d += `L${W} ${H}z`;
+      markup += `<path d="${d}" fill="${hsl(40, 14, stone * 0.7)}"/>`;
+      for (let row = 0; row < 8; row++)
+        markup += `<path d="M0 ${130 + row * 34}H${W}" stroke="${hsl(40, 14, stone * 0.45)}" stroke-width="3" opacity=".6"/>`;
+      if (variant % 2 === 0) {
+        const dx = rr(160, 460);
+        markup += `<path d="M${dx} ${H}V280a34 34 0 0 1 68 0V${H}z" fill="${hsl(60, 20, 8)}"/>`;
+      }
+      // Leaves heaped over the tops and pouring down the faces.
+      for (let i = 0; i < 70; i++) {
+        const [cx, cy, r] = [rr(-20, W + 20), rr(60, 260) + (i % 3) * 40, rr(24, 60)];
+        markup += `<ellipse cx="${cx}" cy="${cy}" rx="${r}" ry="${r * 0.75}" fill="${hsl(hue + rr(-10, 10), rr(28, 44), light * rr(0.7, 1.3))}"/>`;
+      }
+      for (let i = 0; i < 14; i++) {
+        const vx = rr(0, W);
+        markup += `<path d="M${vx} ${rr(120, 220)}q${rr(-12, 12)} 80 ${rr(-6, 6)} ${rr(90, 170)}" stroke="${hsl(hue, 36, light * 0.9)}" stroke-width="${rr(6, 14)}" fill="none"/>`;
+      }
+      return painted(
+        W,
+        H,
+        markup,
+        [{ cells: [12, 8], octaves: 3, colour: '#1a2414', strength: 1, offset: -0.5, name: `ruin leaves ${variant}` }],
+        { bump: 0.8 },
+      );
+    });
+    const hh = h * random(0.75, 1.05);
+    stage.flat([x, hh, z + random(-0.6, 0.6)], [w, 0, random(-0.5, 0.5)], [0, -hh - 0.1, 0], texture, {
+      wrap: 0.6,
+      metres: Math.max(w, hh),
+    });
+    x += w * random(0.75, 0.95);
+  }
+}
+
+/**
+ * One frond of the lost city's own plants, drawn stalk end at the top of the picture and tip at the bottom.
+ * Kinds: `maidenhair` (fans of small round leaflets on a black wiry stem, the fern of wet stone), `sword` (a stiff
+ * narrow frond of many fine leaflets, blue-green), `strap` (the undivided wavy leaf of a nest fern, apple green with a
+ * dark midrib), `rush` (a slender stem with a seed head, for wet ground by water).
+ */
+const frondPicture = (kind, wantedHue, wantedLight) => {
+  const [hue, light] = [Math.round(wantedHue / 8) * 8, Math.round(wantedLight / 5) * 5];
+  return once(`city frond ${kind} ${hue} ${light}`, () => {
+    const random = seededRandom(`city frond ${kind} ${hue}`);
+    const [w, h] = [192, 512];
+    const stem = kind === 'maidenhair' ? '#1c140e' : hsl(hue - 16, 40, light * 0.75);
+    let markup = '';
+    if (kind === 'maidenhair') {
+      for (let k = 1; k < 16; k++) {
+        const y = 20 + k * 30;
+        const reach = 70 * Math.sin((Math.PI * k) / 16) + 10;
+        for (const side of [-1, 1]) {
+          markup += `<path d="M96 ${y}L${96 + side * reach * 0.7} ${y + 10}" stroke="${stem}" stroke-width="2"/>`;
+          for (let f = 0; f < 3; f++) {
+            const [fx, fy] = [96 + side * (reach * (0.3 + f * 0.3)), y + 8 + f * 3];
+            markup += `<path d="M${fx} ${fy}a14 11 0 0 1 ${side * 18} 10q${-side * 10} 6 ${-side * 18} -10z" fill="${hsl(hue + random(-8, 8), random(44, 58), light * random(0.9, 1.3))}"/>`;
+          }
+        }
+      }
+    } else if (kind === 'sword') {
+      for (let k = 1; k < 40; k++) {
+        const y = 10 + k * 12.4;
+        const reach = 60 * Math.sin(Math.PI * (0.2 + (0.8 * k) / 40)) ** 0.5;
+        for (const side of [-1, 1])
+          markup += `<path d="M96 ${y}Q${96 + side * reach * 0.6} ${y - 8} ${96 + side * reach} ${y - 4}Q${96 + side * reach * 0.6} ${y + 3} 96 ${y + 6}z" fill="${hsl(hue + random(-6, 6), random(26, 36), light * random(0.85, 1.15))}"/>`;
+      }
+    } else if (kind === 'strap') {
+      // One whole blade, widest past its middle, glossy along the midrib and darker at its wavy edges.
+      let left = 'M96 0';
+      let right = '';
+      for (let y = 24; y <= 488; y += 24) {
+        const half = 50 * Math.sin((Math.PI * y) / 520) ** 0.7 + 4 * Math.sin(y / 18);
+        left += `Q${96 - half - 6} ${y - 12} ${96 - half} ${y}`;
+        right = `Q${96 + half + 6} ${y + 12} ${96 + half} ${y}` + right;
+      }
+      markup +=
+        `<defs><linearGradient id="b" x2="1"><stop stop-color="${hsl(hue + 6, 50, light * 0.7)}"/>` +
+        `<stop offset=".45" stop-color="${hsl(hue, 56, light * 1.35)}"/><stop offset=".55" stop-color="${hsl(hue, 56, light * 1.35)}"/>` +
+        `<stop offset="1" stop-color="${hsl(hue + 6, 50, light * 0.7)}"/></linearGradient></defs>` +
+        `<path d="${left}L96 512L${96 + 4} 496${right.replace(/^Q/, 'Q')}z" fill="url(#b)"/>`;
+    } else {
+      // The seed head sits at the tip, the bottom of the picture.
+      markup += `<ellipse cx="96" cy="462" rx="9" ry="40" fill="${hsl(30, 44, 26)}"/>`;
+    }
+    markup += `<path d="M96 0Q98 256 96 512" stroke="${stem}" stroke-width="${kind === 'strap' ? 5 : kind === 'rush' ? 9 : 4}" fill="none"/>`;
+    return painted(w, h, markup, [], { metres: 1.2, bump: 0.7 });
+  });
+};
+
+/** A frond on a strip bent from `base` out along `heading`, rising at `rise` degrees and drooping to its tip. */
+function frond(stage, base, texture, { length, width, heading, rise, droop, twist = 0 }) {
+  const [hd, r] = [(heading * Math.PI) / 180, (rise * Math.PI) / 180];
+  const along = [Math.cos(hd), 0, Math.sin(hd)];
+  const side = [-Math.sin(hd), 0, Math.cos(hd)];
+  const STEPS = 10;
+  const rib = [[0, 0]];
+  for (let k = 1; k <= STEPS; k++) {
+    const v = (k - 0.5) / STEPS;
+    const angle = r - droop * v * v;
+    const [a, y] = rib[k - 1];
+    rib.push([a + (Math.cos(angle) * length) / STEPS, y + (Math.sin(angle) * length) / STEPS]);
+  }
+  const t = (twist * Math.PI) / 180;
+  stage.mesh(
+    2,
+    6,
+    (u, v) => {
+      const k = Math.min(STEPS - 1, Math.floor(v * STEPS));
+      const f = v * STEPS - k;
+      const [out, up] = [rib[k][0] + (rib[k + 1][0] - rib[k][0]) * f, rib[k][1] + (rib[k + 1][1] - rib[k][1]) * f];
+      const across = (u - 0.5) * width;
+      const tw = t * v;
+      return add(base, [
+        along[0] * out + side[0] * across * Math.cos(tw),
+        up + across * Math.sin(tw) - Math.abs(u - 0.5) * width * 0.2,
+        along[2] * out + side[2] * across * Math.cos(tw),
+      ]);
+    },
+    texture,
+    { wrap: 0.5, metres: Math.max(length, width) },
+  );
+}
+
+/**
+ * The lost city's ferns, one at each of `points` ([x, z]), about `size` metres across: a crown of fronds of `kind`
+ * (see the fronds above), each plant a little larger or smaller and turned its own way. A `rush` makes a tuft of
+ * upright stems.
+ */
+export function cityFerns(stage, points, size, random, { kind = 'sword', hue = 100, light = 30 } = {}) {
+  const upright = kind === 'rush' || kind === 'sword';
+  for (const [x, z] of points) {
+    const s = size * random(0.75, 1.25);
+    const count = kind === 'strap' ? 7 : kind === 'rush' ? 9 : 8;
+    const spin = random(0, 360);
+    for (let i = 0; i < count; i++) {
+      frond(stage, [x, 0, z], frondPicture(kind, hue + random(-8, 8), light * random(0.85, 1.15)), {
+        length: s * random(0.7, 1.05) * (kind === 'rush' ? 1.3 : 1),
+        width: kind === 'rush' ? s * 0.08 : kind === 'strap' ? s * 0.3 : s * 0.34,
+        heading: spin + (i / count) * 360 + random(-20, 20),
+        rise: upright ? random(60, 82) : random(30, 55),
+        droop: kind === 'rush' ? random(0.2, 0.6) : upright ? random(0.8, 1.4) : random(1.6, 2.4),
+        twist: random(-25, 25),
+      });
+    }
   }
 }

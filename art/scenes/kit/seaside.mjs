@@ -781,3 +781,101 @@ export function blanket(stage, base, w, d, yaw = 0, [ground, check] = ['#b83a34'
     stage.rest([-w * 0.3, 0.02, -d * 0.15], [w * 0.3, 0.02, d * 0.15], { room: 1, tag: 'floor' });
   });
 }
+
+/**
+ * A folding deck chair facing along +z when `yaw` is 0, as one sits to look out to sea: a wooden frame, and a sling
+ * of striped canvas sagging from the seat's front rail to the top of its back.
+ */
+export function deckChair(stage, base, yaw = 0, stripes = ['#2a5a9a', '#f0e8d8']) {
+  const canvas = made(`deck chair ${stripes.join(' ')}`, () =>
+    painted(
+      128,
+      128,
+      repeat(8, (i) => `<rect x="${i * 16}" width="16" height="128" fill="${stripes[i % 2]}"/>`),
+      [{ cells: [4, 4], octaves: 3, colour: '#4a3a2a', strength: 0.6, offset: -0.4, name: 'deck chair wear' }],
+      { metres: 0.6, bump: 0.3 },
+    ),
+  );
+  const frame = wood('#b08a5a');
+  const w = 0.56;
+  stage.at(base, [yaw], () => {
+    // The long rails, from the front feet up to the top of the back; the back legs; the seat's front rail.
+    for (const side of [-1, 1]) {
+      const x = (side * w) / 2;
+      stage.at([x, 0, 0.45], [0, -68, 0], () => box(stage, [0, 0, -0.02], [0.035, 1.15, 0.04], frame));
+      stage.at([x * 0.9, 0, -0.55], [0, 28, 0], () => box(stage, [0, 0, -0.02], [0.03, 0.72, 0.035], frame));
+    }
+    rod(stage, [-w / 2, 0.4, 0.34], w, 0.02, frame);
+    rod(stage, [-w / 2, 1.04, -0.45], w, 0.02, frame);
+    stage.mesh(
+      4,
+      8,
+      (u, v) => [(u - 0.5) * (w - 0.04), 0.4 + v * 0.64 - Math.sin(v * Math.PI) * 0.16, 0.34 - v * 0.79],
+      canvas,
+      { repeatU: 1, repeatV: 1.4, wrap: 0.5 },
+    );
+  });
+}
+
+/** A cup of the kind taken out on a tray: a white china bowl on a foot, with its handle. */
+export function cup(stage, base, size = 0.1, colour = '#f4f0e8') {
+  lathe(
+    stage,
+    base,
+    size,
+    [
+      [0.3, 0],
+      [0.35, 0.08],
+      [0.5, 0.25],
+      [0.55, 0.8],
+      [0.5, 0.8],
+      [0.001, 0.2],
+    ],
+    plain(),
+    { tint: colour, spec: 0.6 },
+  );
+  stage.at(add(base, [size * 0.55, size * 0.5, 0]), [0, 90, 0], () =>
+    ring(stage, [0, 0, 0], size * 0.18, size * 0.04, plain(), { tint: colour, spec: 0.6 }),
+  );
+}
+
+/**
+ * Footprints pressed into the sand, walked along `path` (a list of [x, z] points) one step every `stride` metres,
+ * left foot and right foot by turns. Two walkers side by side are two calls with paths a little apart.
+ */
+export function footprints(stage, path, { stride = 0.34, size = 0.25, tint = '#8a6a44' } = {}) {
+  const print = made(`footprint ${tint}`, () =>
+    painted(
+      64,
+      160,
+      `<g fill="${tint}" opacity=".9"><ellipse cx="32" cy="100" rx="18" ry="34"/><ellipse cx="30" cy="146" rx="14" ry="12"/>` +
+        repeat(
+          5,
+          (k) => `<ellipse cx="${14 + k * 9}" cy="${58 - Math.abs(k - 1.2) * 3}" rx="${5 - k * 0.5}" ry="6"/>`,
+        ) +
+        '</g>',
+      [],
+      { bump: -0.8 },
+    ),
+  );
+  let left = true;
+  for (let k = 0; k + 1 < path.length; k++) {
+    const [a, b] = [path[k], path[k + 1]];
+    const run = Math.hypot(b[0] - a[0], b[1] - a[1]);
+    const d = [(b[0] - a[0]) / run, (b[1] - a[1]) / run];
+    const n = [d[1], -d[0]];
+    for (let t = 0; t < run; t += stride, left = !left) {
+      const side = left ? -0.06 : 0.06;
+      const [px, pz] = [a[0] + d[0] * t + n[0] * side, a[1] + d[1] * t + n[1] * side];
+      // The toes point along the way: the picture's top is the toe end.
+      const width = size * 0.4;
+      stage.flat(
+        [px + d[0] * size * 0.5 - (n[0] * width) / 2, 0.004, pz + d[1] * size * 0.5 - (n[1] * width) / 2],
+        [n[0] * width, 0, n[1] * width],
+        [-d[0] * size, 0, -d[1] * size],
+        print,
+        { wrap: 0.3 },
+      );
+    }
+  }
+}

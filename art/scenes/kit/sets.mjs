@@ -3,24 +3,46 @@
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
 import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
-import { entry, belongingTo } from './catalogue.mjs';
-import { RULES, boxFault, likeness, overlaps, silhouette, thickness } from './fairness.mjs';
+import { entry } from './catalogue.mjs';
+import {
+  LINEUP,
+  RULES,
+  blending,
+  boxFault,
+  glare,
+  lineUp,
+  likeness,
+  overlaps,
+  silhouette,
+  solidBox,
+  thickness,
+} from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
 import { placesFor, propose } from './placement.mjs';
 import { iconLook } from './icons.mjs';
+import { CLINGING, SWIMMING, Supports, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
+import { VARIETY, checkPlans, rowsFor } from './variety.mjs';
+import { kindOf, wordOf } from './item-list.mjs';
 
 /** How a set's difficulty changes placement: size against life, the least share seen, the least contrast. */
 const DIFFICULTY = {
-  easy: { sizeScale: 1.1, leastVisible: 0.86, leastContrast: 44, coverChance: 0.15 },
+  easy: { sizeScale: 1.1, leastVisible: 0.86, leastContrast: 44, coverChance: 0.15, mostBlending: RULES.mostBlending },
   // The covering picture is grown by a pixel round its edge, so a player sees a little less than the card's share.
   hard: {
     sizeScale: 0.85,
     leastVisible: RULES.leastVisible + 0.07,
     leastContrast: RULES.leastContrast,
     coverChance: 0.5,
+    mostBlending: RULES.mostBlending + 0.15,
   },
-  hunt: { sizeScale: 1, leastVisible: 0.8, leastContrast: 40, coverChance: 0.25 },
+  hunt: {
+    sizeScale: 1,
+    leastVisible: 0.8,
+    leastContrast: 40,
+    coverChance: 0.25,
+    mostBlending: RULES.mostBlending + 0.2,
+  },
 };
 const TRIES = 160;
 
@@ -50,6 +72,26 @@ function slenderness(texture) {
   return texture.slenderness;
 }
 
+/**
+ * A lit card's own colours (see `litPixels`) and those of the scenery in a ring round it, half its size wide: every
+ * other pixel of the stage each way is enough to measure by.
+ */
+function colouring(render, measured) {
+  const { width: W, height: H } = render.camera;
+  const own = new Set(measured.pixels.map((p) => p.i));
+  const colours = measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
+  const { x0, x1, y0, y1 } = measured.box;
+  const reach = Math.round(Math.max(x1 - x0, y1 - y0) / 2);
+  const ring = [];
+  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 4) {
+    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 4) {
+      const i = y * W + x;
+      if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
+    }
+  }
+  return { colours, ring };
+}
+
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
 
 class SetBuilder {
@@ -60,22 +102,44 @@ class SetBuilder {
     this.covers = [];
     this.decorations = [];
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
+    this.supports = Supports.of(stage);
   }
 
-  /** Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. */
-  place(thing, { decoration = false } = {}) {
+  /**
+   * Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. With `waive`, a
+   * spot that keeps every rule but how the thing is seated, lined up, blended or lit takes it all the same, and the
+   * rules it breaks go with it into the item list for the scene checks to name.
+   */
+  place(thing, { decoration = false, waive = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
+    // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
+    // only from what is drawn to hold it, and stands only on what can carry it.
+    const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
     const places = placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = random.chance(this.rules.coverChance);
     // Why the tries failed, so that a scene that cannot take a thing says what stood in its way.
     const why = {};
     const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
-    this.lastFailure = () => Object.entries(why).sort((a, b) => b[1] - a[1])[0]?.[0] ?? 'no place suits it';
+    // The two commonest reasons: where the first is crowding, the second often says why the free places would not do.
+    this.lastFailure = () =>
+      Object.entries(why)
+        .sort((a, b) => b[1] - a[1])
+        .slice(0, 2)
+        .map(([reason]) => reason)
+        .join('; ') || 'no place suits it';
     // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
+    // The rules waived for the try in hand; any other fault rules the try out.
+    const waived = [];
+    const breaks = (reason) => {
+      if (waive) waived.push(reason);
+      else fail(reason);
+      return !waive;
+    };
     for (let attempt = 0; attempt < TRIES; attempt++) {
+      waived.length = 0;
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
@@ -87,6 +151,8 @@ class SetBuilder {
         fail('no place of its size');
         continue;
       }
+      const unsupported = !clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot);
+      if (unsupported && breaks('nothing under it to stand or lie on')) continue;
       const prim = card(this.stage, thing.texture, proposal);
       // The card's corners rule out most bad spots before its pixels are looked at.
       const rough = outline(this.render, prim);
@@ -128,6 +194,8 @@ class SetBuilder {
         fail('no room beside the others');
         continue;
       }
+      const hanging = !clings && proposal.pose === 'h' && hangingFault(this.render, proposal.spot, measured);
+      if (hanging && breaks(hanging)) continue;
       const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
       if (measured.visible < leastVisible) {
         fail('too hidden');
@@ -139,14 +207,46 @@ class SetBuilder {
         fail(contrast < this.rules.leastContrast ? 'too like what is behind it' : 'too dark');
         continue;
       }
+      const { colours, ring } = colouring(this.render, measured);
+      const blend = blending(colours, ring);
+      if (!decoration && blend > this.rules.mostBlending && breaks('too like the scenery round it')) continue;
+      if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
+        continue;
       const cut = cutOut(this.render, prim, measured);
+      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
+      // Feet and tops, size and thickness, are measured on the picture as it is cut, as a player sees it, with a
+      // pixel to spare on the row.
+      const feet = solidBox(cut.item, at);
+      if (!decoration && thickness(feet.count, feet.width, feet.height) < RULES.thinnest) {
+        fail('too thin to see or tap');
+        least *= 1.12;
+        continue;
+      }
+      const cutLong = Math.max(feet.width, feet.height);
+      if (!decoration && (cutLong < RULES.shortestLong || cutLong > RULES.longest)) {
+        fail(cutLong < RULES.shortestLong ? 'too small' : 'too large');
+        continue;
+      }
+      const lined = lineUp([...this.placed.map((other) => other.feet), feet], { tolerance: LINEUP.tolerance + 1 });
+      if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
       const shape = silhouette(cut.item);
       if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
         fail('its outline is like another');
         continue;
       }
-      const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
-      const placed = { ...thing, box, shape, at, picture: cut.item, visible: measured.visible, contrast };
+      const { visible } = measured;
+      const placed = {
+        ...thing,
+        box,
+        feet,
+        shape,
+        at,
+        picture: cut.item,
+        visible,
+        contrast,
+        blend,
+        faults: [...waived],
+      };
       if (decoration) this.decorations.push(placed);
       else this.placed.push(placed);
       if (cut.cover) {
@@ -168,11 +268,11 @@ class SetBuilder {
     for (const group of row.alike) this.groups.add(group);
   }
 
-  async findable(icon, options = {}) {
+  async findable(icon, how = {}) {
     const row = entry(icon);
     if (this.shows(row)) return false;
     const thing = { name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) };
-    if (!this.place({ ...thing, ...options })) return false;
+    if (!this.place(thing, how)) return false;
     this.showing(row);
     return true;
   }
@@ -184,7 +284,11 @@ class SetBuilder {
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
-      if (!this.place(thing)) throw new Error(`${this.label}: ${row.word} number ${k} of ${count} found no fair spot`);
+      if (!this.place(thing) && !this.place(thing, { waive: true })) {
+        throw new Error(
+          `${this.label}: ${row.word} number ${k} of ${count} found no fair spot (${this.lastFailure()})`,
+        );
+      }
     }
     this.showing(row);
   }
@@ -192,7 +296,8 @@ class SetBuilder {
   logo() {
     const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
     const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
-    if (!this.place(thing)) throw new Error(`${this.label}: the studio logo found no fair spot`);
+    if (!this.place(thing) && !this.place(thing, { waive: true }))
+      throw new Error(`${this.label}: the studio logo found no fair spot (${this.lastFailure()})`);
   }
 
   async decorate(icons) {
@@ -212,24 +317,30 @@ class SetBuilder {
   /** The item list in drawing order: what can be found, then what covers it, then what only lies over the scene. */
   entries() {
     const covers = this.covers.map((cover, k) => ({ name: `${cover.owner} ${k + 1},bg`, ...cover }));
-    return [...this.placed, ...covers, ...this.decorations].map(({ name, plural, at, picture, visible, contrast }) => ({
-      name,
-      plural,
-      x: Math.round(at.x),
-      y: Math.round(at.y),
-      picture,
-      visible,
-      contrast,
-    }));
+    return [...this.placed, ...covers, ...this.decorations].map(
+      ({ name, plural, at, picture, visible, contrast, blend, faults }) => ({
+        name,
+        plural,
+        x: Math.round(at.x),
+        y: Math.round(at.y),
+        picture,
+        visible,
+        contrast,
+        blend,
+        faults,
+      }),
+    );
   }
 }
 
 /**
  * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without }`. Draws from the
  * catalogue rows of the scene's theme (and `extra` icons, less the `without` icons that would look out of place in
- * this scene), in an order of the set's own.
+ * this scene), as far as the game's variety leaves them to it (`variety.mjs`), in an order of the set's own; of what
+ * the scene's `earlier` list (entries) hunts, only a few things again.
  */
-export async function searchSet(render, stage, scene, letter, plan) {
+export async function searchSet(render, stage, scene, letter, plan, earlier = []) {
+  const rows = rowsFor(scene, letter);
   const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
   await set.decorate(plan.decorations ?? []);
   try {
@@ -239,16 +350,33 @@ export async function searchSet(render, stage, scene, letter, plan) {
     error.partial = set.entries();
     throw error;
   }
-  const without = new Set(plan.without ?? []);
-  const rows = [...belongingTo(scene.theme), ...(plan.extra ?? []).map(entry)].filter((row) => !without.has(row.icon));
-  const order = seededRandom(`${scene.number} ${letter} order`).shuffled([...new Set(rows)]);
+  const order = seededRandom(`${scene.number} ${letter} order`).shuffled(rows);
+  // What the scene's earlier list hunts, of which this one may hunt only a few again.
+  const before = new Set(
+    earlier.filter(({ name }) => ['findable', 'multiple'].includes(kindOf(name))).map(({ name }) => wordOf(name)),
+  );
+  let again = before.has(entry(plan.multiple[0]).word) ? 1 : 0;
   const missed = [];
   let count = 0;
   for (const row of order) {
     if (count === plan.count) break;
+    if (before.has(row.word) && again >= VARIETY.mostShared) continue;
     if (set.shows(row)) continue;
-    if (await set.findable(row.icon)) count++;
-    else missed.push(`${row.word} (${set.lastFailure()})`);
+    if (await set.findable(row.icon)) {
+      count++;
+      if (before.has(row.word)) again++;
+    } else missed.push(`${row.word} (${set.lastFailure()})`);
+  }
+  // Short of things that keep every rule, the set takes what breaks only how a thing is seated, lined up, blended or
+  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it.
+  for (const row of order) {
+    if (count === plan.count) break;
+    if (before.has(row.word) && again >= VARIETY.mostShared) continue;
+    if (set.shows(row)) continue;
+    if (await set.findable(row.icon, { waive: true })) {
+      count++;
+      if (before.has(row.word)) again++;
+    }
   }
   if (count < plan.count) {
     const error = new Error(
@@ -270,6 +398,8 @@ export async function searchSet(render, stage, scene, letter, plan) {
  * things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
+  const faults = checkPlans(scene);
+  if (faults.length) throw new Error(faults.join('; '));
   const set = new SetBuilder(render, stage, scene, letter, 'hunt');
   set.enlarge = plan.enlarge;
   await set.decorate(plan.decorations ?? []);
@@ -303,7 +433,10 @@ export async function huntSet(render, stage, scene, letter, plan) {
   }
   // Each miss is told with its own reason, asked before the next thing is tried.
   const missed = [];
-  for (const thing of things) if (!set.place(thing)) missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  for (const thing of things) {
+    if (set.place(thing) || set.place(thing, { waive: true })) continue;
+    missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
+  }
   if (missed.length) {
     const error = new Error(`${set.label}: no fair spot for ${missed.join(', ')}`);
     error.partial = set.entries();

@@ -216,8 +216,8 @@ export function withinFrame(body) {
 /** The icon `name`, turned by `turn` degrees, trimmed and drawn to fit `pixels`, as straight RGBA. */
 export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
   icons ??= JSON.parse(fs.readFileSync(ICONS, 'utf8')).icons;
-  // The package's picture, or one drawn here where it has none.
-  const icon = icons[name] ?? DRAWN[name];
+  // One drawn here, where the package has none or its own reads as something else; otherwise the package's.
+  const icon = DRAWN[name] ?? icons[name];
   if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
   if (!framed.has(name)) framed.set(name, withinFrame(icon.body));
   const turned = `<g transform="rotate(${turn} 64 64)">${framed.get(name)}</g>`;

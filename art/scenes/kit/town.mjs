@@ -1,10 +1,26 @@
 // A walled medieval town: cobbles, timber-framed houses with jettied upper storeys and steep tiled roofs, the well
 // in the square, market stalls under striped awnings, bunting strung across the street.
+import path from 'node:path';
+import { fileURLToPath } from 'node:url';
 import { seededRandom } from '../../lib/random.mjs';
-import { IRON, hsl, plain, stone, wood } from './materials.mjs';
+import { renderSvg } from '../../lib/svg.mjs';
+import { IRON, hsl, plain, stone, straw, wood } from './materials.mjs';
 import { box, lathe, rod } from './shapes.mjs';
-import { once, painted } from './textures.mjs';
+import { once, painted, textureOf } from './textures.mjs';
 import { add } from './vector.mjs';
+
+const JUDSON = ['Judson_400Regular.ttf', 'Judson_700Bold.ttf'].map((file) =>
+  path.join(path.dirname(fileURLToPath(import.meta.url)), '../../node_modules/@expo-google-fonts/judson', file),
+);
+
+/**
+ * A painted board or plaque with words on it, `width` by `height` in its own pixels: `markup` may letter in Judson,
+ * regular or bold. Made once under `name`.
+ */
+export const lettered = (name, width, height, markup, { bump = 0.6 } = {}) =>
+  made(`lettered ${name}`, () =>
+    textureOf(renderSvg(width, height, markup, 1, { fontFiles: JUDSON, defaultFont: 'Judson' }), { bump }),
+  );
 
 const made = (name, make) => once(`town ${name}`, () => make(seededRandom(`town ${name}`)));
 const repeat = (n, f) => Array.from({ length: n }, (_, i) => f(i)).join('');
@@ -519,4 +535,253 @@ export function banner(stage, at, w, h, [field, charge] = ['#8a2424', '#e8c040']
   stage.mesh(6, 6, (u, v) => add(at, [(u - 0.5) * w, -v * h, -0.05 - 0.04 * Math.sin(u * Math.PI * 3) * v]), cloth, {
     wrap: 0.6,
   });
+}
+
+/** A round of cheese in its waxed rind, `r` across and `h` deep, lying flat. */
+function cheeseRound(stage, base, r, h, colour) {
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r * 0.9, 0],
+      [r, h * 0.15],
+      [r, h * 0.85],
+      [r * 0.9, h],
+      [0.001, h],
+    ],
+    plain(),
+    { tint: colour, spec: 0.25 },
+  );
+}
+
+/** A loaf, an oval squashed on its base, crusted darker on top. */
+function loaf(stage, base, [rx, ry, rz], yaw, random) {
+  const crust = random.pick(['#a8682e', '#c08040', '#8a5428']);
+  stage.at(base, [yaw], () =>
+    stage.mesh(
+      12,
+      6,
+      (u, v) => {
+        const [a, b] = [u * 2 * Math.PI, (v * Math.PI) / 2];
+        return [rx * Math.cos(b) * Math.cos(a), ry * Math.sin(b), rz * Math.cos(b) * Math.sin(a)];
+      },
+      plain(),
+      { tint: crust, spec: 0.1 },
+    ),
+  );
+}
+
+/** A heap of round things: `count` balls of `r` piled on a patch `w` by `d`, colours picked from `colours`. */
+function heap(stage, base, w, d, r, count, colours, random) {
+  for (let k = 0; k < count; k++) {
+    const layer = Math.floor(k / 6);
+    const spread = 1 - layer * 0.3;
+    const p = add(base, [random(-w / 2, w / 2) * spread, r * 0.8 + layer * r * 1.4, random(-d / 2, d / 2) * spread]);
+    lathe(
+      stage,
+      add(p, [0, -r, 0]),
+      r,
+      [
+        [0.001, 0],
+        [0.7, 0.15],
+        [1, 0.6],
+        [0.95, 1.2],
+        [0.6, 1.7],
+        [0.001, 1.9],
+      ],
+      plain(),
+      { tint: random.pick(colours), spec: 0.35 },
+    );
+  }
+}
+
+/** A shallow wicker basket, `r` across, of the kind that stands on a counter full of produce. */
+function trug(stage, base, r) {
+  lathe(
+    stage,
+    base,
+    r,
+    [
+      [0.7, 0],
+      [0.95, 0.25],
+      [1, 0.45],
+      [0.001, 0.45],
+    ],
+    straw(),
+    { tint: '#b08850' },
+  );
+}
+
+/**
+ * Wares on a stall's counter and stock below it, so that no stall stands bare: `kind` is `dairy` (cheese rounds and
+ * pale crocks), `bakery` (loaves heaped in trugs) or `greens` (baskets of roots and bunches hung from the rail). They
+ * stand along the back of the counter, leaving its front for what a set hides, and in crates under it. The stall's
+ * frame is the one `stall` was given.
+ */
+export function stallWares(stage, base, w, d, { yaw = 0, kind = 'greens' } = {}, random) {
+  const counter = 0.85;
+  const back = d * 0.4;
+  stage.at(base, [yaw], () => {
+    if (kind === 'dairy') {
+      for (let x = -w / 2 + 0.25; x < w / 2 - 0.2; x += random(0.28, 0.36)) {
+        const r = random(0.1, 0.14);
+        const high = random.chance(0.5) ? 2 : 1;
+        for (let k = 0; k < high; k++)
+          cheeseRound(stage, [x, counter + k * 0.09, back], r, 0.085, random.pick(['#e8c050', '#d8a838', '#c8482e']));
+      }
+    } else if (kind === 'bakery') {
+      for (let x = -w / 2 + 0.3; x < w / 2 - 0.2; x += 0.45) {
+        trug(stage, [x, counter, back], 0.2);
+        for (let k = 0; k < 3; k++)
+          loaf(
+            stage,
+            [x + random(-0.08, 0.08), counter + 0.07, back + random(-0.06, 0.06)],
+            [0.09, 0.06, 0.05],
+            random(0, 180),
+            random,
+          );
+      }
+    } else {
+      for (let x = -w / 2 + 0.3; x < w / 2 - 0.2; x += 0.5) {
+        trug(stage, [x, counter, back], 0.2);
+        heap(
+          stage,
+          [x, counter + 0.05, back],
+          0.2,
+          0.14,
+          0.035,
+          8,
+          ['#c85a2a', '#e8a040', '#8a3a5a', '#6a8a2a'],
+          random,
+        );
+      }
+      // Bunches of greens hung head down from the rail along the front.
+      for (let x = -w / 2 + 0.25; x < w / 2 - 0.2; x += random(0.25, 0.4))
+        lathe(
+          stage,
+          [x, 1.62, -0.04],
+          0.3,
+          [
+            [0.05, 0],
+            [0.3, 0.35],
+            [0.2, 0.9],
+            [0.04, 1.1],
+          ],
+          leavesFor(),
+          { tint: '#6a9a3a' },
+        );
+    }
+    // Stock in open crates on the cobbles behind the counter's front board, showing over its top.
+    for (const x of [-w / 4, w / 4]) {
+      box(stage, [x, 0, 0.1], [w * 0.4, 0.35, d * 0.4], wood('#8a6a44'));
+      heap(stage, [x, 0.3, 0.1 + d * 0.2], w * 0.35, d * 0.3, 0.05, 10, ['#b8482a', '#d8b040', '#7a9a3a'], random);
+    }
+  });
+}
+
+const leavesFor = () =>
+  made('hung greens', () =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#5a8a2a"/>',
+      [{ cells: [8, 8], octaves: 3, colour: '#2a4a14', strength: 1.2, offset: -0.4, name: 'hung greens' }],
+      { bump: 0.8 },
+    ),
+  );
+
+/**
+ * A statue of a knight on a plinth, in weathered stone: the figure stands with a sword raised in one hand and a
+ * shield on the other arm, a little taller than life. The plinth's front has a small square door let into it, and a
+ * lettered plaque above that; its ledge takes things. `h` is the plinth's height.
+ */
+export function knightStatue(stage, base, { h = 1.1, yaw = 0, plaque = null } = {}) {
+  const carved = stone(38, 6, 62, { rows: 3, metres: 1, mortar: 0.9, pits: 0.9, damp: 1.3 });
+  const figure = plain();
+  const look = { tint: '#b8b0a0', spec: 0.1 };
+  stage.at(base, [yaw], () => {
+    // The plinth: a base course, the die, a cornice.
+    box(stage, [0, 0, -0.55], [1.1, 0.2, 1.1], carved);
+    box(stage, [0, 0.2, -0.45], [0.9, h - 0.35, 0.9], carved);
+    box(stage, [0, h - 0.15, -0.52], [1.04, 0.15, 1.04], carved);
+    // The little door of the box in the die, and its iron ring.
+    box(stage, [0, 0.36, -0.47], [0.3, 0.3, 0.02], wood('#4a3424'));
+    lathe(
+      stage,
+      [0, 0.5, -0.48],
+      1,
+      [
+        [0.025, 0],
+        [0.025, 0.01],
+      ],
+      plain(),
+      IRON,
+    );
+    if (plaque) stage.flat([-0.34, h - 0.2, -0.455], [0.68, 0, 0], [0, -0.2, 0], plaque, { spec: 0.5 });
+    stage.rest([-0.4, h, -0.5], [0.4, h, -0.5], { room: 0.5, tag: 'table' });
+    const y = h;
+    // Legs apart, armoured; a surcoat to the knee; the body and the helmed head.
+    for (const x of [-0.12, 0.12]) box(stage, [x, y, -0.08], [0.12, 0.8, 0.16], figure, look);
+    lathe(
+      stage,
+      [0, y + 0.55, 0],
+      1,
+      [
+        [0.26, 0],
+        [0.22, 0.35],
+        [0.19, 0.7],
+        [0.001, 0.72],
+      ],
+      figure,
+      look,
+    );
+    lathe(
+      stage,
+      [0, y + 1.25, 0],
+      1,
+      [
+        [0.1, 0],
+        [0.18, 0.05],
+        [0.22, 0.2],
+        [0.24, 0.42],
+        [0.16, 0.56],
+        [0.001, 0.6],
+      ],
+      figure,
+      look,
+    );
+    lathe(
+      stage,
+      [0, y + 1.6, 0],
+      1,
+      [
+        [0.12, 0],
+        [0.13, 0.15],
+        [0.12, 0.26],
+        [0.001, 0.3],
+      ],
+      figure,
+      look,
+    );
+    // The sword arm up, the blade above the head; the shield on the other arm.
+    stage.at([0.26, y + 1.7, 0], [0, 0, -150], () => box(stage, [0, 0, -0.05], [0.09, 0.45, 0.1], figure, look));
+    stage.at([0.42, y + 2.05, -0.02], [0, 0, 12], () => {
+      box(stage, [0, 0, -0.02], [0.05, 0.7, 0.03], figure, look);
+      box(stage, [0, -0.02, -0.04], [0.24, 0.04, 0.07], figure, look);
+    });
+    stage.at([-0.3, y + 0.95, -0.1], [20], () =>
+      stage.mesh(
+        6,
+        6,
+        (u, v) => {
+          const width = 0.32 * Math.sqrt(Math.max(0, 1 - (v * 0.9) ** 2.2));
+          return [(u - 0.5) * width, 0.35 - v * 0.6, -Math.cos((u - 0.5) * 2) * 0.05];
+        },
+        figure,
+        look,
+      ),
+    );
+  });
+  stage.shows('statue');
 }

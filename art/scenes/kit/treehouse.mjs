@@ -5,6 +5,7 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { bark, leaf, leafMass, tube } from './jungle.mjs';
 import { boards, hsl, plain, wood } from './materials.mjs';
+import { hanger } from './hangers.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
@@ -142,11 +143,15 @@ export function deck(stage, random) {
   }
 }
 
-/** A rail round the open edges of the deck, posts and two rails, with the gap at the ladder's head. */
-export function railing(stage, { gap = [-2.6, -1.9] } = {}) {
+/**
+ * A rail round the open edges of the deck, posts and two rails, with the gap at the ladder's head. Things may be set
+ * down on the top rail at a few places; on the runs named in `receding` (of 'front', 'right' and 'left'), which run
+ * away from the eye, at more.
+ */
+export function railing(stage, { gap = [-2.6, -1.9], receding = [] } = {}) {
   const { left, right, front, back } = DECK;
   const rail = wood('#8a6440');
-  const run = (a, b) => {
+  const run = (side, a, b) => {
     const [dx, dz] = [b[0] - a[0], b[1] - a[1]];
     const span = Math.hypot(dx, dz);
     const yaw = (Math.atan2(dz, dx) * 180) / Math.PI;
@@ -155,15 +160,16 @@ export function railing(stage, { gap = [-2.6, -1.9] } = {}) {
     }
     for (const y of [0.5, 0.98])
       stage.at([a[0], y, a[1] - 0.05], [yaw], () => box(stage, [span / 2, 0, 0], [span + 0.06, 0.07, 0.06], rail));
-    // The top rail is a place for things, and a place to hang them from.
-    stage.rest([a[0] + dx * 0.05, 1.05, a[1] + dz * 0.05 - 0.02], [b[0] - dx * 0.05, 1.05, b[1] - dz * 0.05 - 0.02], {
-      room: 0.45,
-      tag: 'table',
-    });
+    // A thing may be set down on the top rail by a post, now and then, but never in a row along it.
+    const at = (t, y = 1.05) => [a[0] + dx * t, y, a[1] + dz * t - 0.02];
+    const places = receding.includes(side) ? [0.1, 0.3, 0.5, 0.7, 0.9] : [0.22, 0.8].slice(0, span > 3 ? 2 : 1);
+    for (const s of places) stage.rest(at(s - 0.12 / span), at(s + 0.12 / span), { room: 0.45, tag: 'table' });
+    // Between them, nails on the outer face of the top rail, so that what hangs there hangs lower than the rest.
+    if (span > 3) for (const s of [0.4, 0.62]) hanger(stage, at(s, 0.9), { drop: 0.45, width: 0.35 });
   };
-  run([gap[1], front], [right, front]);
-  run([right, front], [right, back]);
-  run([left, back], [left, front + 0.6]);
+  run('front', [gap[1], front], [right, front]);
+  run('right', [right, front], [right, back]);
+  run('left', [left, back], [left, front + 0.6]);
 }
 
 /** Triangles of cloth on a cord from `a` to `b`, sagging by `sag`. */
@@ -391,8 +397,7 @@ export function outsideSpots(stage) {
     [left + 0.25, 1.6],
     [right - 0.3, 1.2],
   ]) {
-    box(stage, [x, y - 0.01, -0.06], [0.02, 0.02, 0.06], plain(), { tint: '#2a2826' });
-    stage.peg([x, y - 0.01, -0.04], { drop: Math.min(0.6, y - 0.3), width: 0.35 });
+    hanger(stage, [x, y - 0.01, -0.04], { drop: Math.min(0.6, y - 0.3), width: 0.35 });
   }
 }
 

@@ -515,3 +515,20 @@ export function shafts(stage, [x0, x1], [z0, z1], y) {
   });
   stage.named('shafts', () => stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], sheet));
 }
+
+/** Sea grass: a tuft of `count` thin ribbons from `base`, up to `h` tall, leaning with the current. */
+export function seaGrass(stage, base, h, random, { count = 9, tint = '#6a9a4a' } = {}) {
+  for (let k = 0; k < count; k++) {
+    const [tall, sway, phase, lean] = [h * random(0.5, 1), random(0.04, 0.12), random(0, 6), random(-0.15, 0.25)];
+    const w = random(0.02, 0.035);
+    stage.at(add(base, [random(-0.08, 0.08), 0, random(-0.05, 0.05)]), [random(-60, 60)], () =>
+      stage.mesh(
+        1,
+        6,
+        (u, v) => [(u - 0.5) * w * (1 - v * 0.6) + Math.sin(v * 4 + phase) * sway * v + lean * v * v, v * tall, 0],
+        plain(),
+        { tint, wrap: 0.8 },
+      ),
+    );
+  }
+}

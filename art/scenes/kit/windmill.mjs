@@ -1,6 +1,7 @@
 // A smock windmill: an eight-sided boarded tower on a brick base, a gallery round its waist, a boat-shaped cap
 // and four lattice sails on the windshaft; and the millstones and flour sacks about its foot.
 import { IRON, boards, plain, stone, wood } from './materials.mjs';
+import { hanger } from './hangers.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -137,11 +138,16 @@ export function windmill(
         box(stage, [r * Math.cos(a), g + 0.12, -r * Math.sin(a)], [0.06, 0.95, 0.06], wood('#4a3a2a'));
       }
       const front = -radius * 1.44 * Math.cos(Math.PI / 8);
-      stage.rest([-radius * 0.7, g + 1.08, front + 0.2], [radius * 0.7, g + 1.08, front + 0.2], {
-        room: 0.5,
-        tag: 'table',
-      });
-      stage.rest([-radius * 0.5, g + 0.12, front + 0.35], [radius * 0.5, g + 0.12, front + 0.35], {
+      // Something set down on the rail here and there, never a row of them, and a little on the boards.
+      for (const [x0, x1] of [
+        [-0.7, -0.52],
+        [0.38, 0.56],
+      ])
+        stage.rest([radius * x0, g + 1.08, front + 0.2], [radius * x1, g + 1.08, front + 0.2], {
+          room: 0.5,
+          tag: 'table',
+        });
+      stage.rest([-radius * 0.3, g + 0.12, front + 0.35], [radius * 0.1, g + 0.12, front + 0.35], {
         room: 0.9,
         tag: 'floor',
       });
@@ -162,7 +168,7 @@ export function windmill(
       stage.flat([-0.55, 2.1, doorZ], [1.1, 0, 0], [0, -2.1, 0], door);
       box(stage, [0, 0, doorZ - 0.5], [1.6, 0.18, 0.5], stone(30, 10, 50, { rows: 2 }));
       stage.rest([-0.6, 0.18, doorZ - 0.3], [0.6, 0.18, doorZ - 0.3], { room: 0.6, tag: 'floor' });
-      for (const x of [-0.85, 0.85]) stage.peg([x, 1.7, doorZ - 0.01], { drop: 0.6, width: 0.35 });
+      for (const x of [-0.85, 0.85]) hanger(stage, [x, 1.7, doorZ - 0.01], { drop: 0.6, width: 0.35 });
       opening(stage, [0, plinth * 0.62, doorZ - 0.005], 0.5, 0.45, lit);
       for (const [x, y] of [
         [0.2, plinth + 1.6],

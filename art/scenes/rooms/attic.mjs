@@ -1,19 +1,23 @@
 // Scene 6, the Attic: the roof space of the old house at dusk, the last of the sun coming in through the round
 // gable window, lighting the dust and laying a pool on the rug beside the children's old doll's house; a lantern
-// hangs from the collar beam over the family's things put away for good.
+// hangs from the collar beam over the family's things put away for good, and over what is left of the old act: the
+// sword cabinet, the floating table and half of the box for sawing a lady in two.
 import { bookPile, chest, crate } from '../kit/containers.mjs';
 import { candle, cobweb, lantern } from '../kit/fixtures.mjs';
-import { nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { ceilingHook, forgedHook } from '../kit/ironwork.mjs';
 import { chair, rug } from '../kit/interior.mjs';
 import {
   birdcage,
   dollsHouse,
   dressForm,
-  dustSheet,
+  floatingTable,
   hatbox,
   leaningPicture,
   roofSpace,
+  sawingBox,
   suitcase,
+  swordCabinet,
 } from '../kit/attic.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -36,14 +40,7 @@ function shell(stage) {
   );
   roofSpace(stage, { left: LEFT, right: RIGHT, eaves: EAVES, ridge: RIDGE, back: BACK, window: WINDOW, view: dusk });
   stage.named('roof', () => {
-    nails(
-      stage,
-      [
-        [-1.2, COLLAR - 0.01, 2.95],
-        [1.4, COLLAR - 0.01, 2.95],
-      ],
-      { drop: 0.7 },
-    );
+    for (const x of [-1.2, 1.4]) ceilingHook(stage, [x, COLLAR - 0.01, 2.95], { size: 1.4, drop: 0.7, groups: HUNG });
   });
   stage.named('cobwebs', () => {
     cobweb(stage, [LEFT + 0.2, EAVES + 0.4, BACK - 0.05], [0.8, 0, 0], [0, 0.5, 0]);
@@ -93,33 +90,27 @@ function keepsakes(stage) {
     hatbox(stage, [-2.6, 0, 4.4], 0.2, 0.22, '#6a7a9a');
     hatbox(stage, [-2.6, 0.22, 4.4], 0.16, 0.18);
   });
-  stage.named('sheet', () => dustSheet(stage, [1.9, 0, 5.2], [1.0, 0.8, 0.8], -10));
+  stage.named('sword cabinet', () => swordCabinet(stage, [1.95, 0, 5.15], [0.75, 1.55, 0.32], -12));
+  stage.named('floating table', () => floatingTable(stage, [0.95, 0, 4.85], 0.3, 0.78));
+  stage.named('sawing box', () => sawingBox(stage, [-1.05, 0, 1.85], [0.95, 0.42, 0.42], 12));
   stage.named('shelves', () => {
     stage.at([-1.75, 0, BACK - 0.42], [], () =>
       rack(stage, 0.9, 1.5, 3, { kinds: ['books', 'jar', 'bottle', 'gap'], random }),
     );
     wallShelf(stage, [1.45, 1.45, BACK], 0.8, { kinds: ['jar', 'books', 'gap'], random });
-    pegRail(stage, [1.4, 1.05, BACK], 0.9, 3, { drop: 0.55 });
+    pegRail(stage, [1.4, 1.05, BACK], 0.9, 3, { drop: 0.55, groups: HUNG });
     wallShelf(stage, [-0.75, 1.75, BACK], 0.6, { kinds: ['pot', 'gap', 'jar'], random });
-    nails(
-      stage,
-      [
-        [-0.95, 1.35, BACK],
-        [-0.45, 1.2, BACK],
-        [2.45, 1.2, 3.7],
-        [2.4, 1.25, 4.6],
-        [-2.45, 1.2, 3.9],
-        [-2.4, 1.25, 4.9],
-        // Nails in the rafters, higher up under the slope.
-        [1.75, 1.85, 3.3],
-        [1.7, 1.9, 4.5],
-        [-1.75, 1.85, 3.6],
-        [-1.7, 1.9, 5.4],
-        [0.9, 2.4, 4.2],
-        [-0.8, 2.45, 4.8],
-      ],
-      { drop: 0.55 },
-    );
+    // Hooks driven into the gable wall, the posts at the eaves and, higher up, the rafters.
+    for (const at of [
+      [-0.95, 1.35, BACK],
+      [-0.45, 1.2, BACK],
+      [2.45, 1.2, 3.7],
+      [-2.45, 1.2, 3.9],
+      [1.75, 1.85, 3.3],
+      [-1.75, 1.85, 3.6],
+      [-0.8, 2.45, 4.8],
+    ])
+      forgedHook(stage, at, { size: 1.2, drop: 0.55, groups: HUNG });
   });
   stage.named('shelves', () =>
     stage.at([2.25, 0, 6.0], [-8], () => rack(stage, 0.8, 1.1, 2, { kinds: ['books', 'bottle', 'gap'], random })),
@@ -167,7 +158,6 @@ function keepsakes(stage) {
   stage.named('floor', () => {
     for (const [x0, x1, z] of [
       [-1.6, -0.9, 3.1],
-      [-0.9, -0.3, 2.0],
       [0.3, 0.9, 2.05],
       [-2.3, -1.8, 2.6],
       [1.9, 2.3, 3.0],
@@ -178,10 +168,14 @@ function keepsakes(stage) {
       [-0.8, 0.6, 5.6],
       [-2.0, -1.6, 4.8],
       [1.5, 2.1, 4.1],
+      // In the pool of sun on the rug.
+      [-0.1, 0.45, 3.35],
+      [0.25, 0.6, 3.95],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: Math.min(0.8, headroom(x1) - 0.1), tag: 'floor' });
   });
-  stage.shows('box', 'picture', 'book');
+  // The swords behind the glass are blades enough: no dagger is hidden among them.
+  stage.shows('box', 'picture', 'book', 'blade');
 }
 
 const TOYS = [

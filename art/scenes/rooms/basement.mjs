@@ -14,20 +14,7 @@ const GRATING = { x0: 0.65, x1: 2.1, y0: 1.78, y1: 2.55 };
 const UPSTAIRS = ['old-key', 'key', 'closed-book', 'pencil', 'black-cat', 'hiking-boot', 'closed-umbrella'];
 
 /** What still reads on the end-on rack: things that stand up squat. */
-const RACKED = [
-  'can',
-  'jar',
-  'bulb',
-  'bear',
-  'chess',
-  'clock',
-  'hourglass',
-  'rodent',
-  'candle',
-  'bell',
-  'doll',
-  'skate',
-];
+const RACKED = ['jar', 'bulb', 'bear', 'chess', 'clock', 'hourglass', 'rodent', 'candle', 'bell', 'doll', 'skate'];
 
 function room(stage) {
   // Old dry stone in small courses, warm in the lamplight, pitted, a little damp low down and in the corners.
@@ -276,14 +263,15 @@ export default {
     await clutter(stage);
   },
   sets: {
-    // The keys are set C's hunt; what the house upstairs keeps as well is left to its rooms.
-    A: { count: 30, multiple: ['canned-food', 3], difficulty: 'easy', without: UPSTAIRS },
+    // The keys are set C's hunt; what the house upstairs keeps as well is left to its rooms. No tin can is hidden:
+    // the rack's lidded jars are a shelf of them already, and one would be lost among them.
+    A: { count: 30, multiple: ['mouse-trap', 3], difficulty: 'easy', without: [...UPSTAIRS, 'canned-food'] },
     B: {
       count: 30,
       multiple: ['light-bulb', 2],
       difficulty: 'hard',
       // A magnifier is lost in the lantern's glare.
-      without: [...UPSTAIRS, 'magnifying-glass-tilted-left'],
+      without: [...UPSTAIRS, 'magnifying-glass-tilted-left', 'canned-food'],
     },
     C: {
       hunt: { icon: 'key', count: 20, tints: ['#d8a848', '#c87848', '#9a9aa4', '#e4e0d8', '#a87a48', '#8a9a7a'] },

@@ -1,6 +1,7 @@
 // Scene 8, the Bathroom: the house's bathroom on a summer afternoon, seen from the door as one comes in. Sun
-// through the tall frosted window falls on a bath just run; sea-green tiles, a chequered floor, a
-// basin under a looking-glass, towels on brass rails, a fern on its stand and the shelves of soaps and bottles.
+// through the tall leaded window of frosted glass, its blind pulled part way down, falls on a bath just run;
+// sea-green tiles under pale distemper, a chequered floor, a basin under a looking-glass, towels on brass rails and
+// brass hooks, a fern on its stand, the shelves of soaps and bottles, and prints in black frames.
 import { bottle, jar, pot } from '../kit/containers.mjs';
 import {
   chequer,
@@ -15,12 +16,13 @@ import {
   towelRail,
   waterCloset,
 } from '../kit/bathroom.mjs';
-import { nails, pegRail, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, pegRail, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { chair, window } from '../kit/interior.mjs';
-import { BRASS, paint, plain, wood } from '../kit/materials.mjs';
+import { forgedHook } from '../kit/ironwork.mjs';
+import { BRASS, paint, plain, plaster, wood } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
-import { damask, giltFrame, smooth } from '../kit/parlour.mjs';
+import { giltFrame, smooth } from '../kit/parlour.mjs';
 import { roundRug } from '../kit/nursery.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -32,7 +34,7 @@ const PANE = { x0: -0.55, x1: 0.55, y0: 1.25, y1: 2.75 };
 
 function room(stage) {
   const tiles = glazedTiles('#5a9a8a');
-  const upper = damask('#e8dcc4', '#f0e6d2');
+  const upper = plaster('#dce6dc', { stain: 0.15, pits: 0.12 });
   stage.named('wall', () => {
     const { x0, x1, y0, y1 } = PANE;
     for (const [a, b, top, bottom] of [
@@ -52,7 +54,6 @@ function room(stage) {
     box(stage, [0, TILED - 0.02, BACK - 0.04], [RIGHT - LEFT, 0.06, 0.04], smooth(), rail);
     for (const x of [LEFT + 0.02, RIGHT - 0.02])
       box(stage, [x, TILED - 0.02, 0.6], [0.04, 0.06, BACK - 0.6], smooth(), rail);
-    box(stage, [0, CEILING - 0.16, BACK - 0.12], [RIGHT - LEFT, 0.16, 0.12], smooth(), paint('#f4ecdc', 0.2));
   });
   stage.named('floor', () =>
     stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], chequer('#ece6da', '#2a2a2e')),
@@ -75,7 +76,14 @@ function afternoon(stage) {
   );
   stage.named('window', () => {
     const { x0, x1, y0, y1 } = PANE;
-    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, { view, colour: '#c8b888' });
+    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, {
+      view,
+      colour: '#efe4c8',
+      panes: [1, 2],
+      frame: '#2a5a4e',
+      dress: 'blind',
+      drawn: 0.28,
+    });
   });
   stage.light([4, 6.5, BACK + 8], '#ffd8a0', 2.4, {
     aim: [-0.3, 0.6, 3.9],
@@ -180,6 +188,7 @@ async function fittings(stage) {
             '<path d="M30 104V40M45 100V30M60 104V46M38 102Q30 70 20 52M54 102Q64 76 74 60" stroke="#5a7a3a" stroke-width="2.5" fill="none"/>' +
             '<path d="M27 42h6v18h-6zM42 32h6v18h-6zM57 48h6v16h-6z" fill="#7a4a2a"/>',
         ),
+        { moulding: paint('#1e1a18', 0.6), rail: 0.045 },
       ),
     ),
   );
@@ -196,23 +205,20 @@ async function fittings(stage) {
           '<path d="M62 62Q80 48 100 60z" fill="#5a5048"/><path d="M77 56V24h8v32z" fill="#f4ecd8"/>' +
           '<path d="M77 32h8v5h-8zM77 44h8v5h-8z" fill="#b84a3a"/><path d="M75 24h12l-6-8z" fill="#6a3a2a"/>',
       ),
+      { moulding: paint('#1e1a18', 0.6), rail: 0.045 },
     ),
   );
   stage.named('pegs', () => {
     stage.at([RIGHT, 0, 2.3], [-90], () =>
-      pegRail(stage, [0, 2.0, 0], 0.9, 3, { drop: 1.0, texture: wood('#e8e0d0') }),
+      pegRail(stage, [0, 2.0, 0], 0.9, 3, { drop: 1.0, texture: wood('#e8e0d0'), groups: HUNG }),
     );
-    nails(
-      stage,
-      [
-        [-0.95, 1.3, BACK],
-        [0.95, 1.3, BACK],
-        [-1.9, 1.3, BACK],
-        [1.3, 2.45, BACK],
-      ],
-      { drop: 0.5 },
+    // Brass hooks on the tiles by the bath and the fern, and one beside the looking-glass.
+    const brass = '#a8782e';
+    for (const x of [-0.95, 0.95, -1.9])
+      forgedHook(stage, [x, 1.38, BACK], { size: 0.75, drop: 0.5, tint: brass, groups: HUNG });
+    stage.at([LEFT, 0, 3.7], [90], () =>
+      forgedHook(stage, [-0.5, 1.98, 0], { size: 0.75, drop: 0.6, tint: brass, groups: HUNG }),
     );
-    stage.at([LEFT, 0, 3.7], [90], () => nails(stage, [[-0.5, 1.9, 0]], { drop: 0.6 }));
   });
   stage.named('lamp', () => {
     box(stage, [0.0, 2.55, 3.4], [0.012, CEILING - 2.55, 0.012], plain(), BRASS);

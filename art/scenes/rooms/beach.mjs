@@ -1,5 +1,6 @@
 // Scene 28, the Beach: a sandy cove late on a summer afternoon, a clinker boat drawn up above the tide line, nets
 // drying by the rocks, a timber jetty running out into the bay and, across the water, the lighthouse on its point.
+import { nailPegs } from '../kit/outdoor.mjs';
 import { barrel, crate } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { daySky } from '../kit/farmland.mjs';
@@ -7,10 +8,13 @@ import { wood } from '../kit/materials.mjs';
 import {
   blanket,
   boulder,
+  cup,
+  deckChair,
   driftwood,
   duneGrass,
   floats,
   foam,
+  footprints,
   hull,
   hut,
   jetty,
@@ -255,6 +259,38 @@ function netRackFloats(stage) {
   floats(stage, [3.35, 1.7, 9.0], [3.35, 1.7, 11.0], 5, '#4a7a64');
 }
 
+/**
+ * The two who came down here last: two deck chairs side by side looking out to sea, two cups on the sand between
+ * them, and two sets of footprints close together going down to the water, turning once round each other on the way.
+ */
+function theirs(stage) {
+  stage.named('deck chairs', () => {
+    deckChair(stage, [-0.05, 0, 5.7], 8, ['#2a5a9a', '#f0e8d8']);
+    deckChair(stage, [0.65, 0, 5.75], -6, ['#b83a34', '#f4e8d0']);
+    stage.rest([0.05, 0, 5.0], [0.5, 0, 5.0], { room: 1, tag: 'floor' });
+  });
+  stage.named('cups', () => {
+    cup(stage, [0.28, 0, 5.35], 0.12);
+    cup(stage, [0.38, 0, 5.22], 0.12, '#e8f0f4');
+  });
+  stage.shows('cup');
+  stage.named('footprints', () => {
+    // From the chairs down towards the water and the ship, and a turn about each other half way: they danced.
+    const way = (offset) => {
+      const points = [];
+      for (let k = 0; k <= 4; k++) points.push([0.3 - k * 0.2 + offset, 6.3 + k * 0.4]);
+      for (let k = 1; k <= 10; k++) {
+        const a = (k / 10) * 2 * Math.PI;
+        points.push([-0.5 + offset + Math.cos(a) * 0.5, 8.1 + Math.sin(a) * 0.45]);
+      }
+      for (let k = 1; k <= 4; k++) points.push([-0.5 + offset - k * 0.35, 8.1 + k * 0.5]);
+      return points;
+    };
+    footprints(stage, way(-0.12), { size: 0.34, tint: '#5a4028' });
+    footprints(stage, way(0.16), { size: 0.3, tint: '#5a4028' });
+  });
+}
+
 function tideline(stage) {
   const random = stage.randomFor('tideline');
   stage.named('rock pool', () => rockPool(stage, [-1.75, 3.05], 0.34, 0.22, random));
@@ -313,9 +349,12 @@ export default {
     boat(stage);
     landing(stage);
     tideline(stage);
+    theirs(stage);
     stage.light([-30, 14, -4], '#ffc890', 2.3, { aim: [0, 0, 7], span: 26, soft: 2 });
     // Low sun ahead on the right: it glints on the water and rims what faces it.
     stage.light([60, 10, 160], '#ffe0b0', 0.5, { aim: [0, 0, 10], fill: true });
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: {

@@ -1,47 +1,96 @@
-// Scene 4, the Bedroom: the best bedroom of the house at dawn. Pink first light comes through the lace at the
-// window and falls on a four-poster with its quilt; the candle by the bed has burned low; a dressing table, a
-// wardrobe, a washstand and, by the door, a clothes horse hung with the day's things.
+// Scene 4, the Bedroom: the best bedroom of the house at dawn. Pink first light comes through the tall arched window
+// between its drapes and falls on a four-poster with its quilt; the candle by the bed has burned low. Striped paper
+// under a garland border and a coved ceiling with a plaster rose; a silhouette and a sampler in their frames; a
+// dressing table, a wardrobe, a washstand and, by the door, a clothes horse hung with the day's things.
 import { bottle, chest, jar, pot } from '../kit/containers.mjs';
 import { candle } from '../kit/fixtures.mjs';
-import { nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
-import { chestOfDrawers, clothesHorse, dressingTable, fourPoster, wardrobe, washstand } from '../kit/bedroom.mjs';
-import { chair, window } from '../kit/interior.mjs';
+import { HUNG, nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
+import {
+  chestOfDrawers,
+  clothesHorse,
+  dressingTable,
+  fourPoster,
+  garlandBorder,
+  sampler,
+  silhouette,
+  stripedPaper,
+  wardrobe,
+  washstand,
+} from '../kit/bedroom.mjs';
+import { chair, rug, window } from '../kit/interior.mjs';
+import { hatbox } from '../kit/attic.mjs';
+import { hamper } from '../kit/bathroom.mjs';
 import { boards, paint, wood } from '../kit/materials.mjs';
-import { damask, giltFrame, landscape, medallionRug, panelling, smooth } from '../kit/parlour.mjs';
-import { box } from '../kit/shapes.mjs';
+import { giltFrame, medallionRug, ovalFrame, panelling, smooth } from '../kit/parlour.mjs';
+import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { moved } from '../kit/vector.mjs';
 
 const [LEFT, RIGHT, BACK, CEILING] = [-2.7, 2.7, 6.0, 3.2];
 const DADO = 0.9;
-const PANE = { x0: -1.6, x1: -0.6, y0: 0.95, y1: 2.45 };
+const PANE = { x0: -1.6, x1: -0.6, y0: 0.95, y1: 2.7 };
+const COVE = 0.28;
+const PAPER = () => stripedPaper('#c89a94', '#b8868a', '#f0e0d0');
 
 function room(stage) {
-  const paper = damask('#b88a88', '#c89c98');
+  const paper = PAPER();
   const lower = panelling('#e4d8c4');
+  const border = garlandBorder('#efe2d4', '#c87a8a');
+  const top = CEILING - COVE;
   stage.named('wall', () => {
     const { x0, x1, y0, y1 } = PANE;
-    for (const [a, b, top, bottom] of [
-      [LEFT, x0, CEILING, DADO],
-      [x1, RIGHT, CEILING, DADO],
-      [x0, x1, CEILING, y1],
+    for (const [a, b, high, low] of [
+      [LEFT, x0, top - 0.2, DADO],
+      [x1, RIGHT, top - 0.2, DADO],
+      [x0, x1, top - 0.2, y1],
       [x0, x1, y0, DADO],
     ])
-      stage.tiled([a, top, BACK], [b - a, 0, 0], [0, bottom - top, 0], paper);
+      stage.tiled([a, high, BACK], [b - a, 0, 0], [0, low - high, 0], paper);
     stage.tiled([LEFT, DADO, BACK], [RIGHT - LEFT, 0, 0], [0, -DADO, 0], lower);
+    stage.tiled([LEFT, top, BACK], [RIGHT - LEFT, 0, 0], [0, -0.2, 0], border);
     for (const x of [LEFT, RIGHT]) {
-      stage.tiled([x, CEILING, 1.0], [0, 0, BACK - 1.0], [0, DADO - CEILING, 0], paper);
+      stage.tiled([x, top - 0.2, 1.0], [0, 0, BACK - 1.0], [0, DADO - top + 0.2, 0], paper);
       stage.tiled([x, DADO, 1.0], [0, 0, BACK - 1.0], [0, -DADO, 0], lower);
+      stage.tiled([x, top, 1.0], [0, 0, BACK - 1.0], [0, -0.2, 0], border);
     }
     const trim = { ...paint('#f0e8da', 0.2) };
     box(stage, [0, DADO - 0.03, BACK - 0.04], [RIGHT - LEFT, 0.05, 0.04], smooth(), trim);
-    box(stage, [0, CEILING - 0.18, BACK - 0.14], [RIGHT - LEFT, 0.18, 0.14], smooth(), trim);
+  });
+  stage.named('ceiling', () => {
+    // A plaster cove curves from the walls up to the flat of the ceiling, with a rose in its middle.
+    const plaster = { ...paint('#e8dcd0', 0.1), wrap: 0.3 };
+    const cove = (u, v, [ax, az], [bx, bz], [nx, nz]) => {
+      const a = (v * Math.PI) / 2;
+      const out = COVE * (1 - Math.cos(a));
+      return [ax + (bx - ax) * u + nx * out, top + COVE * Math.sin(a), az + (bz - az) * u + nz * out];
+    };
+    stage.mesh(6, 6, (u, v) => cove(u, v, [LEFT, BACK], [RIGHT, BACK], [0, -1]), smooth(), plaster);
+    stage.mesh(6, 6, (u, v) => cove(u, v, [LEFT, 1.0], [LEFT, BACK], [1, 0]), smooth(), plaster);
+    stage.mesh(6, 6, (u, v) => cove(u, v, [RIGHT, BACK], [RIGHT, 1.0], [-1, 0]), smooth(), plaster);
+    stage.tiled(
+      [LEFT + COVE, CEILING, BACK - COVE],
+      [RIGHT - LEFT - 2 * COVE, 0, 0],
+      [0, 0, -(BACK - COVE - 1.0)],
+      smooth(),
+      paint('#c8b4aa'),
+    );
+    lathe(
+      stage,
+      [0.55, CEILING - 0.05, 3.9],
+      1,
+      [
+        [0.001, 0],
+        [0.1, 0.005],
+        [0.24, 0.02],
+        [0.3, 0.04],
+        [0.3, 0.05],
+      ],
+      smooth(),
+      plaster,
+    );
   });
   stage.named('floor', () =>
     stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], boards(26, 40, 34, 12), { turn: true }),
-  );
-  stage.named('ceiling', () =>
-    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], smooth(), paint('#a8948c')),
   );
 }
 
@@ -56,7 +105,15 @@ function dawn(stage) {
   );
   stage.named('window', () => {
     const { x0, x1, y0, y1 } = PANE;
-    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, { view, colour: '#e8dccc' });
+    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, {
+      view,
+      colour: '#7a3a4a',
+      panes: [2, 3],
+      arch: true,
+      wall: PAPER(),
+      frame: '#f4ece0',
+      dress: 'drapes',
+    });
   });
   stage.light([-5, 3.5, BACK + 8], '#ffc0a8', 1.7, {
     aim: [0.4, 0.6, 4.2],
@@ -79,8 +136,10 @@ function furniture(stage) {
   });
   stage.named('chest of drawers', () => chestOfDrawers(stage, [-1.95, 0, BACK - 0.52], 0.9, 1.0));
   stage.named('painting', () => {
-    giltFrame(stage, [-2.15, 1.55, BACK], 0.55, 0.7, landscape('bedroom'));
-    stage.at([LEFT, 0, 4.6], [90], () => giltFrame(stage, [0, 1.75, 0], 0.8, 0.6, landscape('bedroom wall')));
+    ovalFrame(stage, [-2.15, 1.6, BACK], 0.42, 0.54, silhouette(), paint('#3a2418', 0.4));
+    stage.at([LEFT, 0, 4.6], [90], () =>
+      giltFrame(stage, [0, 1.65, 0], 0.5, 0.62, sampler(), { moulding: paint('#6a3e24', 0.3), rail: 0.06 }),
+    );
   });
   stage.named('wardrobe', () => wardrobe(stage, [RIGHT - 0.32, 0, 4.4], 1.2, 2.2, -90));
   stage.named('washstand', () => washstand(stage, [2.05, 0, BACK - 0.5]));
@@ -116,12 +175,12 @@ function furniture(stage) {
   stage.named('peg rail', () => {
     // A rail of pegs along the left wall for the day's clothes, and a shelf over the bedside.
     stage.at([LEFT, 0, 5.45], [90], () => {
-      pegRail(stage, [0, 2.35, 0], 0.8, 3, { drop: 0.9, texture: wood('#6a3e24') });
+      pegRail(stage, [0, 2.35, 0], 0.8, 3, { drop: 0.9, texture: wood('#6a3e24'), groups: HUNG });
       wallShelf(stage, [0, 1.3, 0], 0.7, { kinds: ['gap', 'pot'], random, texture: wood('#6a3e24') });
     });
     wallShelf(stage, [2.05, 1.75, BACK], 0.7, { kinds: ['gap', 'pot', 'gap'], random, texture: wood('#6a3e24') });
     stage.at([RIGHT, 0, 3.15], [-90], () =>
-      pegRail(stage, [0, 2.0, 0], 0.9, 3, { drop: 1.5, texture: wood('#6a3e24') }),
+      pegRail(stage, [0, 2.0, 0], 0.9, 3, { drop: 1.5, texture: wood('#6a3e24'), groups: HUNG }),
     );
     wallShelf(stage, [-0.3, 1.75, BACK], 0.6, { kinds: ['pot', 'gap'], random, texture: wood('#6a3e24') });
   });
@@ -129,6 +188,14 @@ function furniture(stage) {
     box(stage, [-0.55, 0, 2.3], [0.5, 0.26, 0.34], smooth(), { tint: '#a8804a' });
     box(stage, [-0.55, 0.26, 2.28], [0.54, 0.04, 0.38], smooth(), { tint: '#8a6a3a' });
     stage.rest([-0.75, 0.3, 2.32], [-0.35, 0.3, 2.32], { room: 0.5, tag: 'table' });
+  });
+  stage.named('hatboxes', () => {
+    // Hatboxes stacked by the chest of drawers, a linen basket by them, and a rag rug where one steps out of bed.
+    hatbox(stage, [-0.8, 0, 3.0], 0.22, 0.24, '#c8a0a8');
+    hatbox(stage, [-0.82, 0.24, 2.98], 0.18, 0.2, '#7a8aa8');
+    hatbox(stage, [-0.35, 0, 2.75], 0.16, 0.18, '#e8d8c0');
+    hamper(stage, [-1.05, 0, 3.55], 0.2, 0.5);
+    rug(stage, [-0.35, 0, 4.6], 0.9, 0.6, 84);
   });
   stage.named('stool', () => {
     box(stage, [-1.55, 0.05, 4.1], [0.45, 0.4, 0.35], smooth(), { ...paint('#8a4a5a', 0.2), wrap: 0.4 });
@@ -142,7 +209,7 @@ function furniture(stage) {
         [1.5, 2.6, BACK],
         [2.3, 1.85, BACK],
       ],
-      { drop: 0.6 },
+      { drop: 0.6, hook: true, groups: HUNG },
     );
     stage.at([LEFT, 0, 3.0], [90], () =>
       nails(
@@ -152,7 +219,7 @@ function furniture(stage) {
           [0.9, 2.0, 0],
           [1.6, 1.5, 0],
         ],
-        { drop: 0.6 },
+        { drop: 0.6, hook: true, groups: HUNG },
       ),
     );
   });
@@ -173,7 +240,7 @@ function furniture(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
-  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar');
+  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar', 'basket');
 }
 
 export default {

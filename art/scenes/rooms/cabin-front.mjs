@@ -4,6 +4,8 @@
 import { barrel, crate, woodpile } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { daySky, fence, hills } from '../kit/farmland.mjs';
+import { HUNG, hungOnly } from '../kit/furniture.mjs';
+import { forgedHook } from '../kit/ironwork.mjs';
 import { IRON, boards, leaves, plain, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { bench, foliage, grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
@@ -41,14 +43,14 @@ function woods(stage) {
       [4.2, 22, 10, 28],
     ])
       tree(stage, [x, 0, z], h, random, hue, { clumps: 9 });
-    // Two old trunks near the yard, with nails where the woodsman hangs what he is using.
+    // Old trunks near the yard, with hooks driven in where the woodsman hangs what he is using.
     for (const [x, z] of [
       [-4.6, 5.2],
       [4.9, 6.4],
       [3.3, 11.0],
     ]) {
       trunk(stage, [x, 0, z], 0.26, 14);
-      for (const y of [1.3, 1.9, 2.5]) stage.peg([x, y, z - 0.27], { drop: 1.0, width: 0.4 });
+      for (const y of [1.3, 1.9, 2.5]) forgedHook(stage, [x, y, z - 0.25], { size: 1.5, drop: 1.0, groups: HUNG });
     }
     for (let i = 0; i < 14; i++) {
       const x = random(-14, 14);
@@ -66,7 +68,13 @@ function woods(stage) {
 
 async function yard(stage) {
   const random = stage.randomFor('yard');
-  logCabin(stage, CABIN, { w: 4.6, d: 4.0, h: 2.3, random });
+  hungOnly(stage, () => logCabin(stage, CABIN, { w: 4.6, d: 4.0, h: 2.3, random }), { hook: 1.4 });
+  // His magnifying glass on its nail by the door, where it was always kept; so no set hides another.
+  stage.named('door', () => forgedHook(stage, [CABIN[0] - 1.12, 1.62, CABIN[2] - 0.2], { size: 1.2, peg: false }));
+  await dress(stage, 'magnifying-glass-tilted-left', [CABIN[0] - 1.12, 1.55, CABIN[2] - 0.3], {
+    size: 0.24,
+    pose: 'h',
+  });
   stage.named('window box', () => {
     // Geraniums under the lit window, the one red in the woods.
     box(stage, [CABIN[0] + 0.95, 0.72, CABIN[2] - 0.32], [1.1, 0.16, 0.2], boards(26, 30, 30, 2));
@@ -74,11 +82,22 @@ async function yard(stage) {
       foliage(stage, [CABIN[0] + 0.5 + i * 0.22, 0.92, CABIN[2] - 0.22], [0.14, 0.1, 0.1], i % 2 ? 4 : 100, random);
   });
   stage.named('porch', () => {
+    // The porch boards, either side of the door, where things are put down on the way in.
+    for (const [x0, x1] of [
+      [-2.0, -1.3],
+      [1.3, 1.9],
+    ])
+      stage.rest([CABIN[0] + x0, 0.24, CABIN[2] - 0.45], [CABIN[0] + x1, 0.24, CABIN[2] - 0.45], {
+        room: 0.7,
+        tag: 'floor',
+      });
     bench(stage, [CABIN[0] - 1.65, 0.24, CABIN[2] - 0.75], 1.0);
     barrel(stage, [CABIN[0] + 1.95, 0.24, CABIN[2] - 0.6], 0.75);
   });
   stage.named('lean-to', () => {
-    stage.at([-3.6, 0, 8.2], [-18], () => leanTo(stage, [0, 0, 0], 1.9, 2.0, 0.9, { pegs: 5 }));
+    stage.at([-3.6, 0, 8.2], [-18], () =>
+      hungOnly(stage, () => leanTo(stage, [0, 0, 0], 1.9, 2.0, 0.9, { pegs: 5 }), { keep: [5, 7, 8], hook: 1.2 }),
+    );
   });
   stage.named('woodpile', () => {
     woodpile(stage, [-3.4, 0, 7.0], 0.9, 4, random);
@@ -239,6 +258,9 @@ export default {
       multiple: ['red-apple', 3],
       difficulty: 'easy',
       extra: [
+        'horseshoe',
+        'wind-chime',
+        'ladder',
         'carpentry-saw',
         'hammer',
         'shovel',
@@ -317,7 +339,7 @@ export default {
         'backpack',
       ],
       // A sledge small enough for the yard is a wooden wedge, taken for the mousetrap.
-      without: ['deer', 'beaver', 'boar', 'eagle', 'sled'],
+      without: ['deer', 'beaver', 'boar', 'eagle', 'sled', 'blueberries'],
     },
     C: { hunt: { icon: 'mushroom', count: 20, hues: [-60, 40] } },
   },

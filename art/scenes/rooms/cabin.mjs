@@ -5,7 +5,8 @@ import { barrel, bottle, chest, crate, jar, pot, sack, woodpile } from '../kit/c
 import { stump } from '../kit/woodland.mjs';
 import { bunk, logWall, plaid, snowshoe, woodStove } from '../kit/cabin.mjs';
 import { lantern } from '../kit/fixtures.mjs';
-import { nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { ceilingHook } from '../kit/ironwork.mjs';
 import { dress } from '../kit/icons.mjs';
 import { chair, rug } from '../kit/interior.mjs';
 import { boards, paint, plain, wood } from '../kit/materials.mjs';
@@ -44,7 +45,8 @@ function shell(stage) {
         );
     rod(stage, [LEFT, EAVES - 0.05, 2.6], RIGHT - LEFT, 0.1, wood('#5a3a24'));
     // Hooks under the tie beam, where the pans and the herbs hang.
-    for (const x of [-1.7, -1.1, 0.9, 1.5]) stage.peg([x, EAVES - 0.16, 2.52], { drop: 0.7, width: 0.35 });
+    for (const x of [-1.7, -1.1, 0.9, 1.5])
+      ceilingHook(stage, [x, EAVES - 0.1, 2.55], { size: 1.3, drop: 0.7, groups: HUNG });
   });
   stage.named('floor', () =>
     stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.4], boards(26, 30, 26, 9), { turn: true }),
@@ -114,12 +116,12 @@ async function furnishing(stage) {
     stage.at([RIGHT - 0.13, 0, 3.3], [-90], () => {
       snowshoe(stage, [-0.15, 1.95, -0.02], 0.75);
       snowshoe(stage, [0.2, 1.9, -0.02], 0.75);
-      nails(stage, [[0.0, 1.55, 0]], { drop: 0.8 });
+      nails(stage, [[0.0, 1.55, 0]], { drop: 0.8, hook: true, groups: HUNG });
     });
   });
   stage.named('pegs', () => {
     stage.at([LEFT + 0.13, 0, 1.6], [90], () =>
-      pegRail(stage, [0, 1.75, 0], 1.1, 4, { drop: 1.0, texture: wood('#5a3a24') }),
+      pegRail(stage, [0, 1.75, 0], 1.1, 4, { drop: 1.0, texture: wood('#5a3a24'), groups: HUNG }),
     );
     nails(
       stage,
@@ -129,7 +131,7 @@ async function furnishing(stage) {
         [1.05, 0.95, BACK - 0.12],
         [2.2, 1.8, BACK - 0.12],
       ],
-      { drop: 0.6 },
+      { drop: 0.6, hook: true, groups: HUNG },
     );
   });
   stage.named('stores', () => {
@@ -139,6 +141,7 @@ async function furnishing(stage) {
     chest(stage, [-1.55, 0, 1.35], [0.9, 0.5, 0.5], 20);
     // A round of log by the door, for a seat.
     stump(stage, [0.95, 0, 1.25], 0.22, 0.42);
+    stage.rest([0.88, 0.42, 1.2], [1.02, 0.42, 1.2], { room: 0.5, tag: 'table' });
     pot(stage, [-1.35, 0.72, BACK - 0.55], 0.2, random);
     bottle(stage, [-0.95, 0.85, BACK - 0.35], 0.22, random);
     jar(stage, [-0.15, 0.85, BACK - 0.3], 0.14, random);
@@ -163,6 +166,10 @@ async function furnishing(stage) {
       [-1.2, -0.8, 1.2],
       [1.0, 1.4, 1.2],
       [-0.2, 0.3, 3.5],
+      // In front of the bunk and beside the stove's woodpile.
+      [-2.0, -1.6, 2.15],
+      [-1.95, -1.6, 3.6],
+      [1.95, 2.2, 3.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });

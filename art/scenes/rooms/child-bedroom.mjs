@@ -1,9 +1,10 @@
 // Scene 7, the Child Bedroom: the children's room of the house late at night. A full moon looks in through the
-// window over the window seat and lays a cold pool of light round the rocking horse; a little lamp burns by the
-// bed, and the dolls' house in the corner has its windows lit. Blue striped walls with stars, bunting, a toy chest.
+// casement over the window seat, under its frilled pelmet, and lays a cold pool of light round the rocking horse; a
+// little lamp burns by the bed, and the dolls' house in the corner has its windows lit. Blue striped walls with
+// stars up to a painted night sky, bunting, pictures in painted frames, a toy chest, cushions and toys on the floor.
 import { bookPile, pot } from '../kit/containers.mjs';
-import { nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
-import { window } from '../kit/interior.mjs';
+import { HUNG, nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
+import { rug, window } from '../kit/interior.mjs';
 import { boards, paint, plain, wood } from '../kit/materials.mjs';
 import { dress } from '../kit/icons.mjs';
 import {
@@ -40,7 +41,6 @@ function room(stage) {
     for (const x of [LEFT, RIGHT]) stage.tiled([x, CEILING, 0.8], [0, 0, BACK - 0.8], [0, -CEILING, 0], paper);
     const trim = paint(PAINT, 0.2);
     box(stage, [0, 0, BACK - 0.03], [RIGHT - LEFT, 0.14, 0.03], smooth(), trim);
-    box(stage, [0, CEILING - 0.1, BACK - 0.08], [RIGHT - LEFT, 0.1, 0.08], smooth(), trim);
     for (const x of [LEFT + 0.015, RIGHT - 0.015]) {
       box(stage, [x, 0, 0.8], [0.03, 0.14, BACK - 0.8], smooth(), trim);
       box(stage, [x, 1.05, 0.8], [0.03, 0.04, BACK - 0.8], smooth(), trim);
@@ -86,7 +86,13 @@ function moonlight(stage) {
   );
   stage.named('window', () => {
     const { x0, x1, y0, y1 } = PANE;
-    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, { view, colour: '#e8d8b0' });
+    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, {
+      view,
+      colour: '#d86a7a',
+      panes: [3, 4],
+      frame: '#f8f0e0',
+      dress: 'pelmet',
+    });
   });
   // The moon, high beyond the window, laying its light on the floor round the rocking horse.
   stage.light([2.6, 7.5, BACK + 9], '#b8ccff', 2.6, {
@@ -173,6 +179,7 @@ async function furniture(stage) {
         '<rect width="120" height="100" fill="#e8e0c8"/><path d="M10 80Q40 40 60 70T110 60V90H10z" fill="#8ab0a0"/>' +
           '<circle cx="88" cy="30" r="12" fill="#e8c060"/><path d="M30 70l10-30 10 30z" fill="#b8566a"/>',
       ),
+      { moulding: paint('#d8a030', 0.3), rail: 0.05 },
     );
     stage.at([LEFT, 0, 3.0], [90], () =>
       giltFrame(
@@ -189,6 +196,7 @@ async function furniture(stage) {
             '<path d="M54 66v-9h6v9z" fill="#6a4a2a"/><circle cx="94" cy="46" r="12" fill="#3a6a3a"/>' +
             '<path d="M92 56h4v12h-4z" fill="#6a4a2a"/>',
         ),
+        { moulding: paint('#b8566a', 0.3), rail: 0.05 },
       ),
     );
   });
@@ -228,10 +236,10 @@ async function furniture(stage) {
   });
   stage.named('pegs', () => {
     stage.at([RIGHT, 0, 4.4], [-90], () =>
-      pegRail(stage, [0, 1.65, 0], 1.1, 4, { drop: 0.9, texture: wood('#e8dccc') }),
+      pegRail(stage, [0, 1.65, 0], 1.1, 4, { drop: 0.9, texture: wood('#e8dccc'), groups: HUNG }),
     );
     stage.at([LEFT, 0, 3.85], [90], () =>
-      pegRail(stage, [0, 2.25, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc') }),
+      pegRail(stage, [0, 2.25, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc'), groups: HUNG }),
     );
     nails(
       stage,
@@ -242,7 +250,7 @@ async function furniture(stage) {
         [-2.3, 2.3, BACK],
         [-0.25, 2.35, BACK],
       ],
-      { drop: 0.45 },
+      { drop: 0.45, hook: true, groups: HUNG },
     );
   });
   stage.named('floor', () => {
@@ -262,8 +270,28 @@ async function furniture(stage) {
       [0.5, 1.3, 2.1],
       [1.9, 2.3, 3.0],
       [-0.2, 0.4, 1.9],
+      // On the rag rug by the bed, among the cushions.
+      [-1.0, -0.7, 2.35],
+      [-1.6, -1.35, 2.75],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+  });
+  stage.named('cushions', () => {
+    // Floor cushions and a rag rug by the bed, where the children sit to play; a low box of picture books.
+    rug(stage, [-1.25, 0, 2.55], 1.3, 0.8, 8);
+    for (const [x, z, colour, turn] of [
+      [-1.7, 2.05, '#e8c060', 20],
+      [-1.25, 1.75, '#8ab0a0', -15],
+    ])
+      stage.at([x, 0, z], [turn], () => {
+        box(stage, [0, 0, -0.2], [0.5, 0.16, 0.4], smooth(), { ...paint(colour, 0.1), wrap: 0.6 });
+        stage.rest([-0.12, 0.16, 0], [0.12, 0.16, 0], { room: 0.4, tag: 'table' });
+      });
+    stage.at([0.95, 0, 1.75], [-20], () => {
+      box(stage, [0, 0, 0], [0.6, 0.3, 0.32], wood('#e8dccc'));
+      bookPile(stage, [-0.12, 0.3, 0.12], 2, random, 0.9);
+      stage.rest([0.1, 0.3, 0.14], [0.24, 0.3, 0.14], { room: 0.4, tag: 'table' });
+    });
   });
   stage.named('blocks', () => {
     letterBlocks(stage, [-0.75, 0, 2.2], [4, 3, 2, 1], random);
@@ -310,6 +338,10 @@ export default {
       multiple: ['sailboat', 2],
       difficulty: 'easy',
       extra: [
+        'bullseye',
+        'shortcake',
+        'rosette',
+        'telephone',
         'kite',
         'yo-yo',
         'puzzle-piece',

@@ -13,8 +13,8 @@ import { painted } from '../kit/textures.mjs';
 const [LEFT, RIGHT, BACK, CEILING] = [-2.35, 2.35, 5.4, 2.8];
 const PANE = { x0: 0.75, x1: 1.65, y0: 1.15, y1: 2.05 };
 const OUT_OF_PLACE = ['sunflower', 'glasses', 'gloves', 'scarf', 'womans-hat', 'closed-book', 'old-key', 'pencil'];
-/** What hangs from a kitchen beam: bunches and strings of food, and mugs. */
-const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat', 'cup'];
+/** What hangs from a kitchen beam: bunches and strings of food. */
+const BEAM = ['onion', 'garlic', 'pretzel', 'carrot', 'corn', 'cherry', 'grapes', 'wheat'];
 
 function room(stage) {
   // Old limewash, warm in the firelight, smoked a little and worn where hands and shoulders have rubbed it.
@@ -74,9 +74,67 @@ function view(stage) {
   });
 }
 
+/** The copper kettle kept warm on the hearthstone: a squat turned body, its lid and knob, a spout and a bail. */
+function kettle(stage, base) {
+  const copper = { tint: '#b8683a', spec: 0.9 };
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [0.001, 0],
+      [0.1, 0],
+      [0.125, 0.05],
+      [0.12, 0.11],
+      [0.08, 0.16],
+      [0.04, 0.175],
+      [0.04, 0.19],
+      [0.015, 0.2],
+      [0.015, 0.215],
+      [0.001, 0.22],
+    ],
+    plain(),
+    copper,
+  );
+  // The spout rises from low on the body towards the fire.
+  stage.at([base[0] - 0.1, base[1] + 0.06, base[2]], [0, 0, 55], () =>
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [0.022, 0],
+        [0.014, 0.1],
+        [0.011, 0.15],
+      ],
+      plain(),
+      copper,
+    ),
+  );
+  // The bail, a half hoop over the lid, its grip blackened with use.
+  stage.at([base[0], base[1] + 0.17, base[2]], [0, 90, 0], () =>
+    stage.mesh(
+      12,
+      4,
+      (u, v) => {
+        const a = u * Math.PI;
+        const b = v * 2 * Math.PI;
+        const r = 0.095 + 0.007 * Math.cos(b);
+        return [r * Math.cos(a), 0.007 * Math.sin(b), -r * Math.sin(a)];
+      },
+      plain(),
+      IRON,
+    ),
+  );
+}
+
 function kitchen(stage) {
   const random = stage.randomFor('kitchen');
-  stage.named('hearth', () => hearth(stage, [-0.95, BACK], 1.6, CEILING, { random, hooks: true }));
+  stage.named('hearth', () => {
+    hearth(stage, [-0.95, BACK], 1.6, CEILING, { random, hooks: true });
+    kettle(stage, [-1.12, 0, BACK - 0.66]);
+    stage.shows('kettle');
+  });
   stage.named('pans', () => {
     // Copper pans on a rail above the table, catching the firelight.
     box(stage, [0.25, 2.2, 3.25], [1.6, 0.03, 0.03], plain(), IRON);
@@ -340,8 +398,13 @@ export default {
     // doors is left to the garden too, and the kitchen keeps to its own things.
     // A letter among the white plates of the dresser is one more plate; butter beside a sponge is one of two yellow
     // blocks; a slipper under the table sits in its shadow.
-    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope'] },
-    B: { count: 30, multiple: ['pear', 2], difficulty: 'hard', without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe'] },
-    C: { hunt: { icon: 'red-apple', count: 20, hues: [-85, 5] } },
+    A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope', 'ginger-root'] },
+    B: {
+      count: 30,
+      multiple: ['pear', 2],
+      difficulty: 'hard',
+      without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe', 'spoon'],
+    },
+    C: { hunt: { icon: 'egg', count: 20, hues: [-12, 12], smallest: 1.2, enlarge: 5 } },
   },
 };

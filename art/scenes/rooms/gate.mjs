@@ -2,7 +2,7 @@
 // side, a bench under the hedge, the house itself beyond the trees.
 import { barrel, crate, pot, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
-import { table } from '../kit/furniture.mjs';
+import { HUNG, hungOnly, table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
 import { boards, ground, plain, stone, wood } from '../kit/materials.mjs';
@@ -45,6 +45,13 @@ function grounds(stage) {
       [2.2, 3.4, 5.2],
       [-3.0, -2.2, 4.6],
       [-2.2, -1.4, 3.3],
+      // Under the bench and at the foot of the potting table, and where the path meets the step.
+      [-3.3, -2.8, 3.9],
+      [2.3, 2.7, 4.1],
+      [-1.15, -0.8, 5.6],
+      [0.8, 1.15, 5.6],
+      [3.0, 3.4, 3.7],
+      [-0.75, -0.45, 4.6],
     ]) {
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
     }
@@ -56,16 +63,14 @@ function gateway(stage) {
     const texture = stone(30, 22, 56, { rows: 6 });
     wall(stage, [-9, -1.75], WALL_Z, 1.7, 0.5, { texture, top: [-3.9, -1.75] });
     wall(stage, [1.75, 9], WALL_Z, 1.7, 0.5, { texture, top: null });
-    // Forged hooks in the wall's face, big enough to read from the path.
+    // Forged hooks in the wall's face, big enough to read from the path, put in where each was wanted, not in a row.
     for (const [x, y] of [
-      [-3.7, 1.5],
-      [-3.1, 1.55],
-      [-2.5, 1.5],
-      [-2.05, 1.25],
-      [1.95, 1.5],
-      [2.3, 1.25],
+      [-3.55, 1.42],
+      [-2.6, 1.12],
+      [-2.1, 1.5],
+      [2.3, 1.3],
     ])
-      forgedHook(stage, [x, y, WALL_Z], { size: 1.3, drop: 0.6 });
+      forgedHook(stage, [x, y, WALL_Z], { size: 1.3, drop: 0.6, groups: HUNG });
   });
   stage.named('creeper', () => {
     // Creeper over the top of the wall, hanging down its face here and there.
@@ -85,13 +90,22 @@ function gateway(stage) {
       );
   });
   stage.named('pillar', () => {
-    for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5, { hooks: true });
+    // Forged hooks on the pillars' faces, drawn right where their pegs are.
+    hungOnly(
+      stage,
+      () => {
+        for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5);
+      },
+      { hook: 1.3 },
+    );
     for (const x of [-1.5, 1.5])
       stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });
   });
   stage.named('gate', () => {
-    gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 3, hooks: true });
-    gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 2, hooks: true });
+    hungOnly(stage, () => {
+      gateLeaf(stage, [-1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -8, { pegs: 3, hooks: true });
+      gateLeaf(stage, [1.22, 0, WALL_Z + 0.25], 1.2, 2.1, -25, { mirrored: true, pegs: 2, hooks: true });
+    });
     // Beyond the gate, seen between its bars.
     stage.rest([-0.9, 0, WALL_Z + 1.2], [0.9, 0, WALL_Z + 1.2], { room: 1, tag: 'floor' });
     stage.rest([-1.2, 0, WALL_Z + 0.6], [-0.4, 0, WALL_Z + 0.6], { room: 1, tag: 'floor' });
@@ -132,7 +146,7 @@ function gateway(stage) {
     box(stage, [-1.95, 1.8, 3.7], [0.46, 0.04, 0.4], wood('#5a3a2a'));
     stage.rest([-2.1, 1.84, 3.75], [-1.8, 1.84, 3.75], { room: 0.4, tag: 'table' });
     stage.rest([-2.1, 1.5, 3.72], [-1.8, 1.5, 3.72], { room: 0.3, tag: 'table' });
-    stage.peg([-1.95, 1.2, 3.8], { drop: 0.6 });
+    forgedHook(stage, [-1.95, 1.25, 3.815], { size: 0.9, drop: 0.6, groups: HUNG });
   });
   // Tall things lean against the wall beside the right pillar, clear of the border.
   stage.named('wall', () =>
@@ -184,7 +198,10 @@ function beyond(stage) {
 
 function shed(stage) {
   const random = stage.randomFor('shed');
-  stage.named('shed', () => leanTo(stage, [2.75, 0, 4.5], 1.9, 2.5, 1.1));
+  // Of the shed's pegs, only a few have anything on them.
+  stage.named('shed', () =>
+    hungOnly(stage, () => leanTo(stage, [2.75, 0, 4.5], 1.9, 2.5, 1.1), { keep: [0, 3, 4, 7, 10], hook: 1.2 }),
+  );
   stage.named('potting table', () => stage.at([2.7, 0, 4.45], [-6], () => table(stage, 1.4, 0.55, 0.8)));
   stage.named('pots', () => {
     for (const [x, y, z, s] of [
@@ -195,7 +212,11 @@ function shed(stage) {
     ])
       pot(stage, [x, y, z], s, random);
   });
-  stage.named('barrel', () => barrel(stage, [3.75, 0, 4.7], 0.9));
+  stage.named('barrel', () => {
+    barrel(stage, [3.75, 0, 4.7], 0.9);
+    // Its lid, which takes a thing or two.
+    stage.rest([3.6, 0.9, 4.6], [3.9, 0.9, 4.6], { room: 0.5, tag: 'table' });
+  });
   // A lantern hung under the roof by the corner post, lit against the dusk.
   stage.named('shed', () => lantern(stage, [1.98, 2.02, 4.62], 0.7, { chain: 0.3 }));
   stage.named('sacks', () => sack(stage, [3.25, 0, 5.3], 0.5));
@@ -417,7 +438,28 @@ export default {
     // What is carried in the street more than dropped in a garden is left to other scenes.
     A: { count: 30, multiple: ['rock', 3], difficulty: 'easy', without: STREET },
     // A shovel fits no hiding place but the top of a pillar, where it lies behind the cap: the hunt has one.
-    B: { count: 30, multiple: ['snail', 2], difficulty: 'hard', without: [...STREET, 'shovel'] },
+    B: {
+      count: 30,
+      multiple: ['snail', 2],
+      difficulty: 'hard',
+      // The garden's own small things, so that the harder list is mostly new.
+      extra: [
+        'four-leaf-clover',
+        'wind-chime',
+        'horseshoe',
+        'hyacinth',
+        'wilted-flower',
+        'baby-chick',
+        'package',
+        'tennis',
+        'baseball',
+        'flying-disc',
+        // Left on the gate's hooks.
+        'scarf',
+        'billed-cap',
+      ],
+      without: [...STREET, 'shovel'],
+    },
     // Twenty tools of the gardener's lean-to and the workshop, each a different one.
     C: {
       hunt: {
@@ -426,8 +468,9 @@ export default {
           'magnifying-glass-tilted-left',
           'wrench',
           'fishing-pole',
-          'carpentry-saw',
-          'axe',
+          // No saw nor axe: their pictures hang too far below any hook to be seen held by it.
+          'gear',
+          'knot',
           'pick',
           'shovel',
           'clamp',

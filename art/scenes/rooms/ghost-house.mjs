@@ -16,6 +16,7 @@ import {
   falseFront,
   graveMarker,
   hitchingRail,
+  lettered,
   moonlitSky,
   picketFence,
   rockingChair,
@@ -23,6 +24,7 @@ import {
   tumbleweed,
   wagonWheel,
 } from '../kit/frontier.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { wood } from '../kit/materials.mjs';
@@ -100,7 +102,6 @@ function house(stage) {
       nails(
         stage,
         [
-          [-1.1, 2.3, 0],
           [-3.3, 2.1, 0],
           [1.4, 2.35, 0],
           [3.35, 2.2, 0],
@@ -108,6 +109,36 @@ function house(stage) {
         { drop: 0.8, hook: true },
       ),
     );
+    // The hotel's name on a board along the porch roof, and the bill for the one night it had a show, pasted up
+    // by the door.
+    stage.named('sign', () => {
+      const board = lettered(
+        'hotel sign',
+        1024,
+        200,
+        '<rect width="1024" height="200" fill="#5a3e2a"/>' +
+          [0, 66, 133].map((y) => `<rect y="${y + 2}" width="1024" height="62" fill="#6a4a32"/>`).join('') +
+          '<rect x="10" y="10" width="1004" height="180" fill="none" stroke="#d8c8a0" stroke-width="6"/>' +
+          '<text x="512" y="104" font-size="92" text-anchor="middle" fill="#e8dcb8" letter-spacing="6">TINDER GULCH HOTEL</text>' +
+          '<text x="512" y="170" font-size="50" text-anchor="middle" fill="#d8c090" letter-spacing="10">and OPERA HOUSE</text>' +
+          '<path d="M0 150Q300 130 620 190L1024 160V200H0z" fill="#2a1e14" opacity=".25"/>',
+      );
+      stage.flat([-2.1, 3.9, -HOUSE.porch - 0.12], [4.6, 0, 0], [0, -0.9, 0], board);
+      for (const x of [-1.7, 2.1]) box(stage, [x, 3.1, -HOUSE.porch - 0.08], [0.08, 0.8, 0.06], wood('#4a3a2a'));
+      const bill = lettered(
+        'show bill',
+        256,
+        384,
+        '<rect width="256" height="384" fill="#e0d2b0"/><rect x="12" y="12" width="232" height="360" fill="none" stroke="#8a2a20" stroke-width="5"/>' +
+          '<text x="128" y="62" font-size="34" text-anchor="middle" fill="#8a2a20">TONIGHT ONLY</text>' +
+          '<path d="M98 92h60v64h16v10H82v-10h16z" fill="#1e1a18"/><path d="M150 120q30-20 44 6q-18-6-26 10z" fill="#f4f0e8"/>' +
+          '<text x="128" y="214" font-size="26" text-anchor="middle" fill="#1e1a18">The Great</text>' +
+          '<text x="128" y="262" font-size="46" text-anchor="middle" fill="#1e1a18">AMBROSE</text>' +
+          '<text x="128" y="316" font-size="30" text-anchor="middle" fill="#8a2a20">with Nell</text>' +
+          '<path d="M0 300q60 30 120 10t136 20V384H0z" fill="#8a7a58" opacity=".35"/><path d="M210 0l46 40V0z" fill="#5a4a38" opacity=".6"/>',
+      );
+      stage.flat([-1.5, 2.45, -0.04], [0.72, 0, 0], [0, -1.08, 0], bill);
+    });
     // Cobwebs in the top corners of the porch.
     stage.named('cobwebs', () => {
       const y = 3.05;
@@ -219,7 +250,7 @@ function yard(stage) {
       stage.at([-1.1, y, 5.25], [0, 0, yaw / 3], () =>
         box(stage, [-w / 2 + 0.05, 0, 0], [w, 0.16, 0.03], wood('#9a8a70')),
       );
-    stage.peg([-1.1, 1.0, 5.24], { drop: 0.6, width: 0.3 });
+    hanger(stage, [-1.1, 1.0, 5.24], { drop: 0.6, width: 0.3 });
   });
   stage.named('tree', () => {
     // A lantern hung on a bracket nailed to the dead tree, lit for whoever comes up the street.
@@ -295,6 +326,12 @@ function yard(stage) {
       [-1.7, -1.3, 5.1],
       [0.0, 0.9, 9.7],
       [-3.0, -2.2, 9.2],
+      // Beside the cartwheel, the chopping block, the near rocks and the scrub.
+      [-0.6, 0.0, 4.1],
+      [1.3, 1.8, 4.6],
+      [2.8, 3.3, 4.4],
+      [-2.2, -1.8, 4.9],
+      [4.6, 5.2, 7.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
@@ -308,7 +345,7 @@ async function dressing(stage) {
       pose: 'l',
       turn: random(-40, 40),
     });
-  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log', 'lantern', 'lamp');
+  stage.shows('barrel', 'box', 'sack', 'rock', 'wheel', 'web', 'grave', 'log', 'lantern', 'lamp', 'sign', 'picture');
 }
 
 export default {
@@ -341,11 +378,23 @@ export default {
     // its scavengers have carried there since. The town's own things (oil lamps, signs, dynamite) are in both.
     A: {
       count: 30,
-      multiple: ['black-bird', 3],
+      multiple: ['cactus', 3],
       difficulty: 'easy',
       // An eagle is too large a picture to sit among the small things of a yard.
       without: ['eagle'],
       extra: [
+        'mirror',
+        'folding-hand-fan',
+        'teacup-without-handle',
+        'spoon',
+        'salt',
+        'fly',
+        'bat',
+        'four-leaf-clover',
+        'ticket',
+        'performing-arts',
+        'briefcase',
+        'wrapped-gift',
         'old-key',
         'closed-umbrella',
         'top-hat',
@@ -421,7 +470,9 @@ export default {
       hunt: {
         icon: 'spider',
         count: 20,
-        largest: 1.0,
+        smallest: 1.3,
+        largest: 1.4,
+        enlarge: 8,
         tints: ['#d8aa6a', '#d05a48', '#e8e4dc', '#8aa8e8', '#c88ad0', '#e8c850', '#8ac87a'],
       },
     },

@@ -20,6 +20,7 @@ import { ground, leaves, stone } from '../kit/materials.mjs';
 import { bench, grass, wall } from '../kit/outdoor.mjs';
 import { trunk } from '../kit/woodland.mjs';
 import { painted } from '../kit/textures.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { moved } from '../kit/vector.mjs';
 
 const TOMB = [0.2, 0, 10.2];
@@ -107,17 +108,18 @@ function stones(stage) {
       [-4.0, 1.6, 7.68],
       [-4.05, 2.2, 7.7],
     ])
-      stage.peg([x, y, z], { drop: 0.6, width: 0.3 });
+      hanger(stage, [x, y, z], { drop: 0.6, width: 0.3 });
   });
   stage.named('lamp', () => lampPost(stage, [1.25, 0, 5.2], 2.3, 1.2));
   stage.named('sexton', () => {
     // Nails on the lamp post and the tomb's side where the sexton hangs what he carries.
     for (const [x, y, z] of [
       [1.25, 1.0, 5.16],
+      [1.25, 1.75, 5.16],
       [TOMB[0] - 1.55, 1.2, TOMB[2] + 0.3],
       [TOMB[0] + 1.55, 1.2, TOMB[2] + 0.3],
     ])
-      stage.peg([x, y, z], { drop: 0.7, width: 0.35 });
+      hanger(stage, [x, y, z], { drop: 0.7, width: 0.35 });
   });
   stage.named('fresh grave', () => mound(stage, [2.4, 0, 3.4], 1.6));
   stage.named('near stones', () => {
@@ -126,11 +128,33 @@ function stones(stage) {
     headstone(stage, [-1.45, 0, 2.2], [0.55, 0.7, 0.09], { shape: 'square', lean: -3, tilt: 5, yaw: 10, l: 58 });
     urn(stage, [-3.1, 0, 3.4], 0.55, weathered(58));
   });
-  stage.named('bench', () => bench(stage, [-2.3, 0, 2.7], 1.2, 12));
+  stage.named('their stones', () => {
+    // By the path, where the walk from the house ends: Nell's stone, and beside it Ambrose's, newer, with the words
+    // he had cut for them both.
+    headstone(stage, [0.95, 0, 3.05], [0.62, 0.92, 0.1], {
+      shape: 'arch',
+      yaw: -6,
+      l: 60,
+      words: ['NELL', 'Now you see her'],
+    });
+    headstone(stage, [1.65, 0, 3.2], [0.58, 0.85, 0.1], {
+      shape: 'shoulder',
+      yaw: -10,
+      l: 66,
+      words: ['AMBROSE', 'With Nell'],
+    });
+  });
+  stage.named('bench', () => {
+    bench(stage, [-2.3, 0, 2.7], 1.2, 12);
+    // Hooks screwed into the bench's back rail, for a coat or a bag while the visitor sits.
+    stage.at([-2.3, 0, 2.7], [12], () => {
+      for (const x of [-0.3, 0.35]) hanger(stage, [x, 0.76, 0.385], { kind: 'hook', drop: 0.5, width: 0.3 });
+    });
+  });
   stage.named('old tree', () => {
     // An old lime at the left, its crown above the picture, framing the way in.
     trunk(stage, [-3.3, 0, 4.6], 0.34, 12);
-    for (const y of [1.5, 2.2, 2.9]) stage.peg([-3.25, y, 4.26], { drop: 0.7, width: 0.4 });
+    for (const y of [1.55, 2.75]) hanger(stage, [-3.25, y, 4.26], { drop: 0.7, width: 0.4 });
   });
   stage.named('sky', () => {
     // Bats flying home to the tomb and the yews as the light comes: places in the air for bats alone.
@@ -183,9 +207,28 @@ function stones(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
+  stage.named('ground', () => {
+    // At the edges of the worn path, where the walkers' dropped things lie in plain sight or at the verge.
+    for (const [x0, x1, z] of [
+      [-0.75, -0.45, 2.4],
+      [0.5, 0.8, 2.9],
+      [-0.7, -0.4, 3.9],
+      [0.45, 0.75, 4.6],
+      [-0.65, -0.35, 5.7],
+      [0.4, 0.7, 6.8],
+      [-0.6, -0.3, 7.9],
+      [0.45, 0.75, 3.7],
+      [-0.75, -0.45, 3.1],
+      [0.4, 0.7, 5.6],
+      [-0.65, -0.35, 4.8],
+      [0.35, 0.65, 8.6],
+      [-0.55, -0.25, 9.2],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor', depth: 0.3 });
+  });
   stage.named('grass', () => {
     const points = [];
-    for (let i = 0; i < 110; i++) {
+    for (let i = 0; i < 60; i++) {
       const [x, z] = [random(-5.5, 5.5), random(2.2, 12)];
       if (Math.abs(x) < 0.75) continue;
       points.push([x, z]);
@@ -221,6 +264,8 @@ export default {
     try {
       land(stage);
       stones(stage);
+      // The flowerpot at the foot of Nell's stone, where the lists were left for her.
+      await dress(stage, 'potted-plant', [0.72, 0.03, 2.9], { size: 0.3 });
       // The urn on the grave and the lamp over the tomb door.
       stage.shows('vase', 'lamp');
     } finally {
@@ -234,6 +279,14 @@ export default {
       multiple: ['candle', 3],
       difficulty: 'easy',
       extra: [
+        'mirror',
+        'spoon',
+        'ledger',
+        'fly',
+        'four-leaf-clover',
+        'wrapped-gift',
+        'magic-wand',
+        'folding-hand-fan',
         'owl',
         'black-bird',
         'black-cat',
@@ -276,13 +329,19 @@ export default {
         'glasses',
         'envelope',
       ],
-      without: ['funeral-urn', 'wilted-flower'],
+      // A squirrel on the lawn is lost against the grey-green stones.
+      without: ['funeral-urn', 'wilted-flower', 'chipmunk'],
     },
     B: {
       count: 30,
       multiple: ['rose', 3],
       difficulty: 'hard',
       extra: [
+        'hyacinth',
+        'wine-glass',
+        'ticket',
+        'rosette',
+        'teacup-without-handle',
         'tulip',
         'hyacinth',
         'sunflower',

@@ -8,9 +8,9 @@ import { dress } from '../kit/icons.mjs';
 import { curtain } from '../kit/interior.mjs';
 import { dustSheet, leaningPicture } from '../kit/attic.mjs';
 import { candle } from '../kit/fixtures.mjs';
-import { plain, wood } from '../kit/materials.mjs';
+import { IRON, plain, wood } from '../kit/materials.mjs';
 import { longcaseClock, medallionRug } from '../kit/parlour.mjs';
-import { box } from '../kit/shapes.mjs';
+import { box, ring } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { moved } from '../kit/vector.mjs';
 import { planks, rockingChair } from '../kit/frontier.mjs';
@@ -220,6 +220,20 @@ function middle(stage) {
     bookPile(stage, [1.2, 0, 4.6], 3, stage.randomFor('more books'), 0.9);
   });
   stage.named('trunk', () => chest(stage, [-1.3, 0, 2.35], [0.75, 0.45, 0.45], 12));
+  stage.named('trapdoor', () => {
+    // The trapdoor down to the stage below, its boards cut square across the floor's, an iron ring to lift it by.
+    const hatch = painted(
+      256,
+      256,
+      '<rect width="256" height="256" fill="#0c0806"/>' +
+        [0, 1, 2, 3].map((k) => `<rect x="14" y="${14 + k * 58}" width="228" height="54" fill="#7a5e42"/>`).join('') +
+        '<path d="M44 14V242M212 14V242" stroke="#3a2a1c" stroke-width="16"/>',
+      [{ cells: [4, 8], octaves: 3, colour: '#1a120a', strength: 0.7, offset: -0.25, name: 'trapdoor grain' }],
+      { bump: 0.6 },
+    );
+    stage.tiled([0.2, 0.004, 3.15], [0.8, 0, 0], [0, 0, -0.8], hatch);
+    ring(stage, [0.6, 0.012, 2.45], 0.05, 0.008, plain(), IRON);
+  });
   stage.named('floor', () => {
     // Beside the furniture and along the walls: never out in the open floor.
     for (const [x0, x1, z] of [

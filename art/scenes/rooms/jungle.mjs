@@ -4,6 +4,7 @@
 import { crate } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { wood } from '../kit/materials.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   CLINGING,
@@ -153,7 +154,8 @@ function giant(stage) {
       [3.3, 1.6],
     ]) {
       box(stage, [x, y - 0.05, 10.55], [0.12, 0.1, 0.55], bark());
-      stage.peg([x, y - 0.06, 10.5], { drop: 0.8, width: 0.4 });
+      // What hangs there hangs on a length of twine knotted round the stub.
+      hanger(stage, [x, y - 0.2, 10.52], { kind: 'cord', reach: 0.15, drop: 0.8, width: 0.4 });
     }
     // Brackets of fungus stand out from the trunk like shelves.
     for (const [x, y, r] of [
@@ -180,6 +182,11 @@ function giant(stage) {
     }
     // A low bough reaching out over the pool, where birds and beasts sit.
     bough(stage, [1.7, 3.6, 11.2], [-0.9, 3.1, 9.2], 0.22, random, { sag: 0.3 });
+    // Cords knotted round the bough, where a traveller hangs things out of reach of the ants.
+    for (const t of [0.35, 0.65]) {
+      const [x, y, z] = [1.7 - 2.6 * t, 3.6 - 0.5 * t - 0.3 * Math.sin(t * Math.PI), 11.2 - 2 * t];
+      hanger(stage, [x, y - 0.9, z - 0.05], { kind: 'cord', reach: 0.75, drop: 0.8, width: 0.4 });
+    }
     for (const end of boughs.slice(0, 2)) {
       const path = liana(stage, end, [-3.2, 5.2, 8.5], 2.2, random, { leaves: 16 });
       for (const t of [0.55, 0.7, 0.85]) stage.peg(path(t), { drop: 0.7, width: 0.3, groups: CLINGING });
@@ -228,12 +235,16 @@ function growth(stage) {
     // A slimmer tree at the left, one bough out across the picture.
     giantTree(stage, [-3.3, 0, 6.2], 0.3, 12, random, { fins: 4 });
     bough(stage, [-3.1, 2.7, 6.1], [-0.9, 2.9, 5.6], 0.14, random, { sag: 0.15 });
-    for (const y of [1.2, 1.9]) stage.peg([-3.3, y, 5.8], { drop: 0.6, width: 0.3 });
+    for (const y of [0.8, 1.2, 1.9]) hanger(stage, [-3.3, y, 5.8], { kind: 'peg', drop: 0.6, width: 0.3 });
   });
   stage.named('palms', () => {
     palm(stage, [-4.6, 0, 10], 4.6, random, { lean: [1.3, -0.4], frond: 2.4 });
     for (const y of [1.6, 2.6])
-      stage.peg([-4.6 + 1.3 * (y / 4.6) ** 2, y, 10 - 0.4 * (y / 4.6) ** 2 - 0.17], { drop: 0.7, width: 0.3 });
+      hanger(stage, [-4.6 + 1.3 * (y / 4.6) ** 2, y, 10 - 0.4 * (y / 4.6) ** 2 - 0.17], {
+        kind: 'peg',
+        drop: 0.7,
+        width: 0.3,
+      });
     palm(stage, [6.4, 0, 15], 6.2, random, { lean: [-1.4, 0] });
     palm(stage, [-2.0, 0, 20], 6.5, random, { lean: [0.8, 0] });
     palm(stage, [-7.5, 0, 17], 7, random, { lean: [1.6, 0] });
@@ -456,14 +467,28 @@ export default {
       count: 30,
       multiple: ['monarch-butterfly', 3],
       difficulty: 'easy',
-      extra: TRAIL,
+      extra: [
+        'strawberry',
+        'ledger',
+        'mirror',
+        'folding-hand-fan',
+        'teacup-without-handle',
+        'fly',
+        'lady-beetle',
+        ...TRAIL,
+        'peanuts',
+        'watermelon',
+        'pea-pod',
+        'lemon',
+      ],
       without: IN_THE_UNDERGROWTH,
     },
     B: {
       count: 30,
-      multiple: ['spiral-shell', 2],
+      // Mangoes, not shells: a shell's round outline is the studio logo's, and the two would not both find a place.
+      multiple: ['mango', 2],
       difficulty: 'hard',
-      extra: UNDERGROWTH,
+      extra: [...UNDERGROWTH, 'peach', 'bell-pepper', 'hot-pepper', 'four-leaf-clover'],
       without: ON_THE_TRAIL,
     },
     C: { hunt: { icon: 'lizard', count: 20, hues: [-60, 60] } },

@@ -1,13 +1,14 @@
 // Scene 3, the Living Room: the great sitting room of the house on a winter morning. Low sun comes through the
-// tall window on the right and falls across the rug; the fire is lit under a landscape in a gilt frame; green
-// damask walls, a bookcase, a long-case clock, a sofa and a wing chair drawn up to a tea table.
+// tall window on the right and falls across the rug; the fire is lit under a landscape in a gilt frame, and a
+// forebear looks on from beside the clock; green damask walls, a coffered ceiling, a bookcase, a long-case clock, a
+// sofa and a wing chair drawn up to a tea table.
 import { bookPile, chest, pot } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { table, wallShelf } from '../kit/furniture.mjs';
 import { window } from '../kit/interior.mjs';
 import { BRASS, boards, paint, plain, wood } from '../kit/materials.mjs';
 import { candle } from '../kit/fixtures.mjs';
-import { nails } from '../kit/furniture.mjs';
+import { HUNG, nails } from '../kit/furniture.mjs';
 import { moved } from '../kit/vector.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import {
@@ -20,6 +21,7 @@ import {
   longcaseClock,
   medallionRug,
   panelling,
+  portrait,
   sconce,
   smooth,
   sofa,
@@ -156,7 +158,7 @@ function hearthWall(stage) {
     box(stage, [2.35, 0, BACK - 0.5], [0.8, 0.85, 0.46], wood('#5a2a1c'));
     box(stage, [2.35, 0.85, BACK - 0.53], [0.86, 0.04, 0.52], wood('#4a2216'));
     stage.rest([2.0, 0.89, BACK - 0.4], [2.7, 0.89, BACK - 0.4], { room: 0.5, tag: 'table' });
-    giltFrame(stage, [2.35, 1.45, BACK], 0.6, 0.75, landscape('small'));
+    giltFrame(stage, [2.35, 1.45, BACK], 0.6, 0.75, portrait());
   });
   stage.named('shelf', () =>
     stage.at([LEFT, 0, 3.1], [90], () =>
@@ -272,7 +274,7 @@ async function sitting(stage) {
         [2.05, 2.6, BACK],
         [2.7, 1.25, BACK],
       ],
-      { drop: 0.55 },
+      { drop: 0.55, hook: true, groups: HUNG },
     );
     stage.at([LEFT, 0, 3.1], [90], () =>
       nails(
@@ -283,7 +285,7 @@ async function sitting(stage) {
           [1.4, 2.3, 0],
           [-1.2, 2.4, 0],
         ],
-        { drop: 0.6 },
+        { drop: 0.6, hook: true, groups: HUNG },
       ),
     );
     stage.at([RIGHT, 0, 2.75], [-90], () =>
@@ -301,7 +303,7 @@ async function sitting(stage) {
           [1.2, 1.9, 0],
           [1.9, 1.5, 0],
         ],
-        { drop: 0.6 },
+        { drop: 0.6, hook: true, groups: HUNG },
       ),
     );
   });

@@ -8,7 +8,9 @@ import {
   ashlar,
   balustrade,
   column,
+  dormer,
   frontDoor,
+  paperLabel,
   pediment,
   pierced,
   sash,
@@ -16,7 +18,9 @@ import {
   urn,
   wallLamp,
 } from '../kit/mansion.mjs';
-import { boards, ground, plain, stone } from '../kit/materials.mjs';
+import { HUNG, coatStand, hungOnly } from '../kit/furniture.mjs';
+import { forgedHook } from '../kit/ironwork.mjs';
+import { boards, ground, plain, sacking, stone } from '../kit/materials.mjs';
 import { bench, foliage, grass, hedge, pillar, tree, wheelbarrow } from '../kit/outdoor.mjs';
 import { moved } from '../kit/vector.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
@@ -86,6 +90,13 @@ function house(stage) {
     });
     for (const x of [-5.3, 5.3])
       box(stage, [x, 8.6, FRONT + 1.3], [1.0, 2.6, 0.7], stone(14, 26, 36, { rows: 12, metres: 2 }));
+    // Dormers in the slates, one of them lit: the servants' floor under the roof.
+    for (const [x, lit] of [
+      [-3.2, false],
+      [0, true],
+      [3.2, false],
+    ])
+      dormer(stage, [x, CORNICE + 0.5, FRONT + 0.45], 1.0, 1.05, 1.2, { lit, slate });
     for (const side of [LEFT, RIGHT])
       box(stage, [side, 0, FRONT - 0.2], [0.4, CORNICE, 0.3], stone(38, 10, 68, { rows: 16, metres: 2 }));
   });
@@ -97,12 +108,16 @@ function house(stage) {
         lit: on,
         curtain: random.pick(['#7a2a2a', '#6a3a5a', '#8a5a2a']),
         shutters: y < 4 ? '#24382e' : null,
-        // A thing on an upper sill would have to be drawn far past its size to be seen from the drive.
-        sill: y < 4,
+        // Of the upper sills only the two over the portico are near enough to take a thing seen from the drive.
+        sill: y < 4 || Math.abs(x) < 3,
       });
     }
   });
-  stage.named('door', () => frontDoor(stage, [DOOR.x, DOOR.y, FRONT], DOOR.w, DOOR.h));
+  stage.named('door', () => {
+    frontDoor(stage, [DOOR.x, DOOR.y, FRONT], DOOR.w, DOOR.h);
+    // Everything in the house is labelled in the same careful hand, the front door too.
+    paperLabel(stage, [0.38, DOOR.y + 1.5, FRONT], 0.5, 0.14, 'This is home.');
+  });
   stage.named('lamps', () => {
     wallLamp(stage, [-1.25, FLOOR + 1.9, FRONT], 1.1);
     wallLamp(stage, [1.25, FLOOR + 1.9, FRONT], 1.1);
@@ -114,33 +129,74 @@ function portico(stage) {
   stage.named('portico', () => {
     box(stage, [0, 0, 10.16], [5.2, FLOOR, FRONT - 10.16], landing);
     steps(stage, [0, 8.0], 4.4, 6);
-    // Things are left on the steps up to the door, to either side of the way up.
-    for (const k of [0, 1, 2, 3, 4, 5])
-      for (const side of [-1, 1])
-        stage.rest([side * 0.3, (k + 1) * 0.17, 8.1 + k * 0.36], [side * 1.9, (k + 1) * 0.17, 8.1 + k * 0.36], {
-          room: 0.8,
-          tag: 'floor',
-        });
+    // Some things are left on the steps, by the pots that stand on them; the middle is the way up.
+    for (const [k, x0, x1] of [
+      [0, 0.35, 1.6],
+      [0, -1.9, -0.6],
+      [1, -1.75, -0.35],
+      [1, 0.5, 1.5],
+      [2, 0.4, 1.45],
+      [2, -1.6, -0.9],
+      [3, -1.45, -0.4],
+      [3, 0.3, 1.3],
+      [4, 0.35, 1.35],
+      [5, -1.3, -0.35],
+      [5, 0.35, 1.2],
+    ])
+      stage.rest([x0, (k + 1) * 0.17, 8.1 + k * 0.36], [x1, (k + 1) * 0.17, 8.1 + k * 0.36], {
+        room: 0.8,
+        tag: 'floor',
+      });
     // And on the landing, between the columns and by the door.
     for (const [x0, x1, z] of [
       [-2.3, -1.6, 10.9],
       [1.6, 2.3, 10.9],
       [-1.0, -0.4, 11.5],
       [0.4, 1.0, 11.5],
+      [-1.45, -1.0, 11.75],
+      [1.0, 1.45, 11.75],
     ])
       stage.rest([x0, FLOOR, z], [x1, FLOOR, z], { room: 1, tag: 'floor' });
     for (const x of [-2.05, -1.3, 1.3, 2.05]) column(stage, [x, FLOOR, 10.55], 3.4, 0.17);
     box(stage, [0, FLOOR + 3.4, 10.25], [4.9, 0.5, FRONT - 10.25], ashlar(38, 8, 72));
     pediment(stage, [0, FLOOR + 3.9, 10.25], 5.1, 1.15);
-    // The hooks on the columns, in the lamplight; up under the beam a thing is grey on grey stone.
-    for (const x of [-2.05, 2.05]) stage.peg([x, FLOOR + 2.1, 10.36], { drop: 0.9, width: 0.4 });
-    for (const x of [-1.3, 1.3]) stage.peg([x, FLOOR + 1.9, 10.36], { drop: 0.8, width: 0.4 });
+    // Hooks in the wall beside the door, in the lamplight, and coat stands on the landing, for what is left there.
+    for (const x of [-1.0, 1.0]) forgedHook(stage, [x, FLOOR + 1.55, FRONT], { size: 1.6, drop: 0.8, groups: HUNG });
+    for (const x of [-2.05, 2.05]) forgedHook(stage, [x, FLOOR + 2.1, 10.38], { size: 1.4, drop: 0.9, groups: HUNG });
+    for (const x of [-1.3, 1.3]) forgedHook(stage, [x, FLOOR + 1.9, 10.38], { size: 1.4, drop: 0.8, groups: HUNG });
+    // And hooks on the front between the windows, where the gardener hangs what he works with.
+    for (const x of [-5.0, 4.7]) forgedHook(stage, [x, FLOOR + 1.5, FRONT], { size: 1.6, drop: 0.8, groups: HUNG });
+    coatStand(stage, [-1.7, FLOOR, 11.3], 1.85, { drop: 1.5 });
+    coatStand(stage, [1.75, FLOOR, 11.35], 1.85, { drop: 1.5 });
+  });
+  stage.named('step pots', () => {
+    // Pots of clipped box up the steps, a scraper for boots and a mat at the door: the way in is lived in.
+    const random = stage.randomFor('step pots');
+    for (const [k, x, size] of [
+      [0, 1.85, 0.42],
+      [1, -1.95, 0.4],
+      [2, 1.75, 0.34],
+      [3, -1.7, 0.36],
+      [4, 1.6, 0.3],
+      [5, -1.55, 0.32],
+    ]) {
+      const y = (k + 1) * 0.17;
+      pot(stage, [x, y, 8.18 + k * 0.36], size, random);
+      foliage(stage, [x, y + size * 1.1, 8.18 + k * 0.36], [size * 0.55, size * 0.55, size * 0.5], 100, random);
+    }
+    box(stage, [0, FLOOR, 11.35], [1.3, 0.015, 0.6], sacking(), { tint: '#8a6a44' });
+    const iron = { tint: '#26241f', spec: 0.5 };
+    for (const x of [-0.75, -0.45]) box(stage, [x, 0, 7.75], [0.03, 0.25, 0.03], plain(), iron);
+    box(stage, [-0.6, 0.18, 7.75], [0.33, 0.025, 0.03], plain(), iron);
+    paperLabel(stage, [0, 0.1, 7.99], 0.5, 0.12, 'Steps');
+    stage.rest([-1.1, 0, 7.7], [-0.4, 0, 7.7], { room: 0.8, tag: 'floor' });
+    stage.rest([-0.5, FLOOR + 0.015, 11.2], [0.5, FLOOR + 0.015, 11.2], { room: 0.9, tag: 'floor' });
   });
   stage.named('balustrade', () => {
     balustrade(stage, [-2.6, -0.9], FLOOR, 10.2, 0.75);
     balustrade(stage, [0.9, 2.6], FLOOR, 10.2, 0.75);
   });
-  lantern(stage, [0, FLOOR + 2.95, 11.3], 1.4, { chain: 0.45, soft: 3 });
+  lantern(stage, [0, FLOOR + 2.95, 11.3], 2.2, { chain: 0.45, soft: 3 });
 }
 
 function front(stage) {
@@ -163,6 +219,26 @@ function front(stage) {
       [2.0, 3.9, 4.98],
       [5.9, 7.0, 6.3],
       [6.2, 7.4, 7.6],
+      // At the feet of the lamp posts, the bird bath, the urns and the wheelbarrow.
+      [4.25, 4.45, 7.45],
+      [-5.25, -5.05, 8.05],
+      [-2.05, -1.8, 6.7],
+      [-3.15, -2.95, 7.9],
+      [2.95, 3.15, 7.9],
+      [4.55, 4.95, 6.35],
+      // Along the foot of the portico's sides, under the balustrade, in the bed's edge.
+      [-3.4, -2.7, 9.6],
+      [2.7, 3.4, 9.7],
+      // Beside the drive where it comes through the piers, and at the foot of the steps.
+      [-1.05, -0.7, 5.0],
+      [0.7, 1.05, 5.05],
+      [-2.35, -2.0, 7.85],
+      [2.0, 2.35, 7.85],
+      [-1.6, -1.25, 5.3],
+      [1.25, 1.6, 5.3],
+      // Along the hedges' far ends.
+      [-6.6, -5.9, 7.4],
+      [5.9, 6.6, 5.4],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
@@ -190,6 +266,24 @@ function front(stage) {
     hedge(stage, [4.6, 0, 7.8], [2.2, 0.9, 0.7], random, 100);
   });
   stage.named('bench', () => bench(stage, [-3.4, 0, 6.6], 1.4, -6));
+  // Lanterns set down on the bench and the garden table for the evening, so that the forecourt is not all dark.
+  lantern(stage, [-3.95, 0.49, 6.65], 0.7, { chain: 0.34, soft: 3 });
+  lantern(stage, [2.45, 0.76, 7.05], 0.7, { chain: 0.34, soft: 3 });
+  stage.named('potting', () => {
+    // The gardener's corner on the right: a second bench, a stack of clay pots and a box of bulbs beside it.
+    bench(stage, [5.9, 0, 5.9], 1.2, 12);
+    const clay = stage.randomFor('potting');
+    for (const [x, y, z, size] of [
+      [6.75, 0, 5.75, 0.34],
+      [6.75, 0.3, 5.75, 0.3],
+      [5.2, 0, 5.55, 0.28],
+    ])
+      pot(stage, [x, y, z], size, clay);
+    box(stage, [-6.1, 0, 6.2], [0.6, 0.3, 0.4], boards(30, 30, 30, 4));
+    stage.rest([-6.3, 0.3, 6.3], [-5.9, 0.3, 6.3], { room: 0.6, tag: 'table' });
+    stage.rest([5.0, 0, 5.35], [5.45, 0, 5.35], { room: 0.8, tag: 'floor' });
+    stage.rest([-6.9, 0, 6.0], [-6.5, 0, 6.0], { room: 0.8, tag: 'floor' });
+  });
   stage.named('wheelbarrow', () => wheelbarrow(stage, [4.1, 0, 6.6], 30));
   stage.named('bird bath', () => {
     const bath = ashlar(34, 8, 70);
@@ -250,7 +344,7 @@ function front(stage) {
     box(stage, [4.55, 0, 7.6], [0.1, 2.7, 0.1], plain(), iron);
     box(stage, [4.55, 0, 7.55], [0.26, 0.35, 0.2], plain(), iron);
     box(stage, [4.3, 2.62, 7.6], [0.6, 0.05, 0.05], plain(), iron);
-    stage.peg([4.55, 1.55, 7.54], { drop: 0.9, width: 0.3 });
+    forgedHook(stage, [4.55, 1.6, 7.55], { size: 1.4, drop: 0.9, groups: HUNG });
   });
   lantern(stage, [4.05, 2.12, 7.62], 1.0, { chain: 0.5, soft: 3 });
   stage.named('lamp post', () => {
@@ -258,7 +352,7 @@ function front(stage) {
     box(stage, [-4.95, 0, 8.2], [0.1, 2.7, 0.1], plain(), iron);
     box(stage, [-4.95, 0, 8.15], [0.26, 0.35, 0.2], plain(), iron);
     box(stage, [-4.7, 2.62, 8.2], [0.6, 0.05, 0.05], plain(), iron);
-    stage.peg([-4.95, 1.75, 8.14], { drop: 0.9, width: 0.3 });
+    forgedHook(stage, [-4.95, 1.8, 8.15], { size: 1.4, drop: 0.9, groups: HUNG });
   });
   lantern(stage, [-4.45, 2.12, 8.22], 1.0, { chain: 0.5, soft: 3 });
   stage.named('forecourt', () => {
@@ -266,7 +360,8 @@ function front(stage) {
     balustrade(stage, [-5.4, -1.6], 0, 5.2, 0.7, ashlar(36, 12, 66));
     balustrade(stage, [1.6, 5.4], 0, 5.2, 0.7, ashlar(36, 12, 66));
     for (const x of [-1.35, 1.35]) {
-      pillar(stage, [x, 0, 5.1], 0.5, 0.95);
+      // The piers' own pegs have nothing drawn at them: nothing hangs there.
+      hungOnly(stage, () => pillar(stage, [x, 0, 5.1], 0.5, 0.95), { keep: [] });
       stage.rest([x - 0.2, 1.05, 5.05], [x + 0.2, 1.05, 5.05], { room: 0.5, tag: 'table' });
     }
   });
@@ -304,6 +399,9 @@ async function trees(stage) {
       [10.8, 16, 13, 102],
       [-14, 22, 12, 90],
       [15, 24, 12, 92],
+      // Old elms behind the house, their crowns over the roof against the evening sky.
+      [-3.5, 27, 17, 94],
+      [4.5, 30, 18, 98],
     ])
       tree(stage, [x, 0, z], h, random, hue);
   });
@@ -375,7 +473,8 @@ export default {
     // Set A is what comes and goes by the door; set B what lives about the grounds. Both share a few things.
     A: {
       count: 30,
-      multiple: ['jack-o-lantern', 3],
+      // Letters dropped on the way to the door; the carved lanterns are set C's.
+      multiple: ['envelope', 3],
       difficulty: 'easy',
       extra: [
         'briefcase',
@@ -390,14 +489,11 @@ export default {
         'hedgehog',
         'top-hat',
         'closed-umbrella',
-        'envelope',
         'gloves',
-        'bell',
         'rose',
         'butterfly',
         'glasses',
         'backpack',
-        'kite',
         'soccer-ball',
         'bouquet',
         'sunflower',
@@ -405,6 +501,20 @@ export default {
         'womans-hat',
         'bird',
         'compass',
+        // Left by the door, or hung on the stands there.
+        'package',
+        'tennis',
+        'flashlight',
+        'clutch-bag',
+        'teddy-bear',
+        'candle',
+        'luggage',
+        'lipstick',
+        'bookmark',
+        'horseshoe',
+        'label',
+        'rosette',
+        'flying-disc',
       ],
     },
     B: {

@@ -1,15 +1,15 @@
 // Scene 25, the Gate of the walled town at dusk: the road runs over a timber bridge across the moat to the
 // gatehouse between its two round towers, the portcullis hanging raised in the arch, torches lit either side, and
 // through it the lamplit street beyond. Carters and guards have left their things about the bridgehead.
-import { barrel, crate } from '../kit/containers.mjs';
+import { barrel, crate, sack, woodpile } from '../kit/containers.mjs';
 import { cart, daySky, hayBale } from '../kit/farmland.mjs';
 import { boulder } from '../kit/frontier.mjs';
 import { dress } from '../kit/icons.mjs';
-import { ground, stone, wood } from '../kit/materials.mjs';
-import { foliage, grass } from '../kit/outdoor.mjs';
+import { ground, plain, stone, wood } from '../kit/materials.mjs';
+import { foliage, grass, nailPegs } from '../kit/outdoor.mjs';
 import { water } from '../kit/seaside.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
-import { banner, cobbles, curtainWall, gatehouse, tower, townHouse, wallTorch } from '../kit/town.mjs';
+import { banner, cobbles, curtainWall, gatehouse, lettered, tower, townHouse, wallTorch } from '../kit/town.mjs';
 import { painted } from '../kit/textures.mjs';
 
 const WALL = 12;
@@ -62,7 +62,6 @@ const ROAD = [
   'postal-horn',
 ];
 const TRAVELLERS = [
-  'backpack',
   'scarf',
   'top-hat',
   'womans-hat',
@@ -107,30 +106,6 @@ function approach(stage) {
     // The moat: still water below the bank, its stone edge, and the wall's foot rising out of it.
     stage.tiled([-60, -0.45, 60], [120, 0, 0], [0, 0, -60 + MOAT[0]], water(0.7), { tint: '#6a8a98', spec: 1.4 });
     stage.flat([-30, 0, MOAT[0]], [60, 0, 0], [0, -0.5, 0], cobbles(28, 8, 40));
-    for (const [x0, z0, x1, z1] of [
-      [-2.6, 3.0, -1.6, 3.3],
-      [1.6, 3.4, 2.6, 3.7],
-      [-3.2, 4.2, -2.4, 4.5],
-      [2.4, 5.0, 3.4, 5.2],
-      [-2.0, 5.4, -1.2, 5.6],
-      [-3.8, 6.2, -2.8, 6.5],
-      [3.0, 6.6, 4.0, 6.9],
-      [-2.4, 7.6, -1.6, 7.9],
-      [1.8, 7.9, 2.8, 7.7],
-      [-4.4, 8.0, -3.4, 8.3],
-      [3.8, 8.2, 4.8, 8.4],
-      [-5.0, 6.8, -4.2, 7.1],
-      [1.0, 5.5, 1.8, 5.2],
-      [4.6, 7.0, 5.6, 7.4],
-      [-5.6, 5.0, -4.8, 5.3],
-      [1.6, 2.5, 2.2, 2.7],
-      [-2.6, 2.5, -1.9, 2.7],
-      [-4.6, 3.2, -3.9, 3.5],
-      [3.9, 3.0, 4.6, 3.3],
-      [-4.2, 2.6, -3.5, 2.4],
-      [3.4, 2.2, 4.0, 2.4],
-    ])
-      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
   stage.named('kerb', () => {
     // Rough stones along both edges of the road, grass crowding them; what is dropped on the road lies against them.
@@ -141,13 +116,26 @@ function approach(stage) {
         boulder(stage, [side * (roadHalf(z) + r * 0.5), 0, z], [r * 1.2, r * 0.5, r], random, kerb);
       }
     stage.shows('rock');
-    for (const side of [-1, 1])
-      for (const z of [2.2, 3.1, 4.0, 4.9, 5.8, 6.7, 7.6]) {
-        const [a, b] = [z, z + 0.6];
-        // Inside the kerb on the cobbles, and outside it in the grass.
-        for (const off of [-0.12, 0.4])
-          stage.rest([side * (roadHalf(a) + off), 0, a], [side * (roadHalf(b) + off), 0, b], { room: 1, tag: 'floor' });
-      }
+    // A few places against the kerb, here inside it on the cobbles and there outside it in the grass, never in step
+    // from one side to the other.
+    for (const [side, z, off] of [
+      [-1, 2.3, -0.12],
+      [1, 2.6, 0.7],
+      [1, 3.3, 0.4],
+      [-1, 3.6, 0.9],
+      [-1, 4.6, 0.4],
+      [1, 4.4, -0.12],
+      [1, 5.2, 1.0],
+      [-1, 5.7, -0.12],
+      [1, 6.1, -0.12],
+      [-1, 6.4, 0.7],
+      [-1, 7.0, -0.12],
+      [1, 7.3, 0.5],
+    ])
+      stage.rest([side * (roadHalf(z) + off), 0, z], [side * (roadHalf(z + 0.5) + off), 0, z + 0.5], {
+        room: 1,
+        tag: 'floor',
+      });
   });
   stage.named('grass', () => {
     const points = [];
@@ -180,8 +168,9 @@ function approach(stage) {
         }
         box(stage, [side * 1.35, 0.95, 0], [0.08, 0.08, 3.0], wood('#5a4430'));
       }
-      stage.rest([-0.8, 0.11, 0.6], [-0.6, 0.11, 2.6], { room: 1, tag: 'floor' });
-      stage.rest([0.7, 0.11, 0.5], [0.9, 0.11, 2.4], { room: 1, tag: 'floor' });
+      // A short stretch of the deck either side, so that what lies on it does not run off in a line to the gate.
+      stage.rest([-0.8, 0.11, 0.6], [-0.7, 0.11, 1.3], { room: 1, tag: 'floor' });
+      stage.rest([0.75, 0.11, 1.5], [0.9, 0.11, 2.2], { room: 1, tag: 'floor' });
     });
   });
 }
@@ -313,6 +302,205 @@ async function bridgehead(stage) {
     crate(stage, [-1.9, 0, 7.6], 0.5, 12);
     barrel(stage, [2.1, 0, 8.3], 0.75);
   });
+  stage.named('tufts', () => {
+    // Out on the verges nothing lies alone in the grass: each place has a stone, a clump of dock, a log end or a
+    // thistle just behind it, for what was dropped to lie against.
+    for (const [k, [x0, z0, x1, z1]] of [
+      [-2.6, 3.0, -1.6, 3.3],
+      [1.6, 3.4, 2.6, 3.7],
+      [-3.2, 4.2, -2.4, 4.5],
+      [2.4, 5.0, 3.4, 5.2],
+      [-2.0, 5.4, -1.2, 5.6],
+      [-3.8, 6.2, -2.8, 6.5],
+      [3.0, 6.6, 4.0, 6.9],
+      [-2.4, 7.6, -1.6, 7.9],
+      [1.8, 7.9, 2.8, 7.7],
+      [-4.4, 8.0, -3.4, 8.3],
+      [3.8, 8.2, 4.8, 8.4],
+      [-5.0, 6.8, -4.2, 7.1],
+      [1.0, 5.5, 1.8, 5.2],
+      [4.6, 7.0, 5.6, 7.4],
+      [-5.6, 5.0, -4.8, 5.3],
+      [1.6, 2.5, 2.2, 2.7],
+      [-2.6, 2.5, -1.9, 2.7],
+      [-4.6, 3.2, -3.9, 3.5],
+      [3.9, 3.0, 4.6, 3.3],
+      [-4.2, 2.6, -3.5, 2.4],
+      [3.4, 2.2, 4.0, 2.4],
+      [1.5, 1.95, 1.9, 2.05],
+      [-1.35, 2.05, -1.05, 2.0],
+      [2.2, 3.3, 2.6, 3.4],
+      [-2.4, 3.6, -2.0, 3.7],
+    ].entries()) {
+      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
+      const [x, z] = [(x0 + x1) / 2 + random(-0.3, 0.3), Math.max(z0, z1) + 0.25];
+      if (k % 3 === 0) boulder(stage, [x, 0, z], [0.18, 0.13, 0.15], random, ashlarStone());
+      else if (k % 3 === 1) foliage(stage, [x, 0.16, z], [0.28, 0.2, 0.2], 84 + random(-10, 14), random);
+      else
+        stage.at([x, 0.07, z], [random(-60, 60), 0, 90], () =>
+          lathe(
+            stage,
+            [0, -0.25, 0],
+            1,
+            [
+              [0.07, 0],
+              [0.07, 0.5],
+            ],
+            wood('#6a4a2e'),
+          ),
+        );
+    }
+  });
+  stage.named('verges', () => {
+    // The verges are where the bridgehead's work is done: the guards' fire in its ring of stones with a pot on
+    // a tripod, the carters' woodpile and sacks, a grindstone, a shrub or two, and bramble by the water.
+    const fire = [-2.9, 0, 6.9];
+    for (let k = 0; k < 9; k++) {
+      const a = (k / 9) * 2 * Math.PI;
+      boulder(
+        stage,
+        [fire[0] + Math.cos(a) * 0.42, 0, fire[2] + Math.sin(a) * 0.34],
+        [0.1, 0.08, 0.09],
+        random,
+        ashlarStone(),
+      );
+    }
+    for (const yaw of [20, 80, 140])
+      stage.at([fire[0], 0.05, fire[2]], [yaw, 0, 0], () => box(stage, [0, 0, 0], [0.6, 0.08, 0.08], wood('#3a2a1e')));
+    for (const a of [0, 120, 240])
+      stage.at([fire[0], 0, fire[2]], [a, 0, 0], () =>
+        stage.at([0.3, 0, 0], [0, 0, 16], () => box(stage, [0, 0, 0], [0.03, 1.1, 0.03], wood('#4a3626'))),
+      );
+    lathe(
+      stage,
+      [fire[0], 0.42, fire[2]],
+      0.3,
+      [
+        [0.5, 0],
+        [0.8, 0.2],
+        [0.9, 0.6],
+        [0.8, 0.9],
+      ],
+      plain(),
+      { tint: '#2a2624', spec: 0.3 },
+    );
+    stage.light([fire[0], 0.3, fire[2] - 0.1], '#ff9a40', 0.5, { fill: true });
+    stage.rest([fire[0] + 0.55, 0, fire[2] - 0.35], [fire[0] + 0.8, 0, fire[2] - 0.3], { room: 1, tag: 'floor' });
+    stage.rest([fire[0] - 0.7, 0, fire[2] - 0.2], [fire[0] - 0.5, 0, fire[2] - 0.35], { room: 1, tag: 'floor' });
+    woodpile(stage, [-4.6, 0, 7.9], 1.1, 3, random);
+    stage.rest([-4.9, 0.36, 7.8], [-4.3, 0.36, 7.8], { room: 0.5, tag: 'table' });
+    stage.rest([-3.9, 0, 7.6], [-3.6, 0, 7.6], { room: 1, tag: 'floor' });
+    stage.rest([-5.3, 0, 7.5], [-5.0, 0, 7.5], { room: 1, tag: 'floor' });
+    for (const [x, z, size] of [
+      [-2.1, 6.3, 0.5],
+      [-2.5, 6.6, 0.45],
+    ])
+      sack(stage, [x, 0, z], size);
+    stage.rest([-2.0, 0, 5.9], [-1.8, 0, 5.9], { room: 1, tag: 'floor' });
+    // The grindstone on its frame, where the guards put an edge on their blades.
+    stage.at([4.6, 0, 4.2], [-20], () => {
+      for (const x of [-0.3, 0.3]) box(stage, [x, 0, 0], [0.06, 0.6, 0.3], wood('#5a4230'));
+      stage.at([0, 0.72, 0.15], [0, 0, 90], () =>
+        lathe(
+          stage,
+          [0, -0.06, 0],
+          1,
+          [
+            [0.001, 0],
+            [0.34, 0],
+            [0.34, 0.12],
+            [0.001, 0.12],
+          ],
+          ashlarStone(),
+        ),
+      );
+      stage.rest([0.45, 0, -0.1], [0.7, 0, -0.1], { room: 1, tag: 'floor' });
+    });
+    for (const [x, z, r, hue] of [
+      [-6.0, 8.2, 0.55, 96],
+      [5.6, 7.8, 0.5, 104],
+    ]) {
+      foliage(stage, [x, r * 0.6, z], [r, r * 0.7, r * 0.8], hue, random);
+      stage.rest([x + r * 0.9, 0, z - r * 0.5], [x + r * 1.3, 0, z - r * 0.5], { room: 1, tag: 'floor' });
+    }
+    // In the lee of the bigger things already at the bridgehead: the cart, the hay, the toll table, the board.
+    for (const [x0, x1, z] of [
+      [1.9, 2.2, 5.3],
+      [4.2, 4.5, 6.8],
+      [2.0, 2.3, 3.2],
+      [3.5, 3.8, 3.7],
+      [3.6, 3.9, 4.8],
+      [2.6, 2.9, 6.9],
+      [1.5, 1.8, 7.8],
+      [-2.2, -1.9, 4.4],
+      [-2.6, -2.3, 5.1],
+      [-3.8, -3.5, 5.9],
+      [-1.9, -1.6, 3.3],
+      [-1.8, -1.5, 8.0],
+      [-2.6, -2.3, 3.0],
+      [2.8, 3.1, 2.7],
+      // In the grass of the near verges among the tufts, and up by the stalls.
+      [-2.6, -2.3, 2.3],
+      [2.2, 2.5, 2.1],
+      [-3.2, -2.9, 2.6],
+      [2.7, 3.0, 2.4],
+      [3.2, 3.5, 5.6],
+      [-3.2, -2.9, 6.6],
+      [2.2, 2.5, 4.4],
+      [-1.3, -1.0, 6.9],
+    ])
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
+  });
+  stage.named('sign', () => {
+    // The board at the bridgehead that every traveller reads, its words painted over many times.
+    const board = lettered(
+      'closed until',
+      420,
+      200,
+      '<rect width="420" height="200" rx="10" fill="#5a3a24"/><rect x="12" y="12" width="396" height="176" rx="6" fill="#e8dcc0"/>' +
+        '<rect x="12" y="12" width="396" height="176" rx="6" fill="none" stroke="#3a2414" stroke-width="6"/>' +
+        '<text x="210" y="82" font-family="Judson" font-weight="700" font-size="64" text-anchor="middle" fill="#9a2a1e">CLOSED</text>' +
+        '<text x="210" y="126" font-family="Judson" font-size="34" text-anchor="middle" fill="#2a2018">until Sir Gregory</text>' +
+        '<text x="210" y="166" font-family="Judson" font-size="34" text-anchor="middle" fill="#2a2018">returns</text>',
+    );
+    stage.at([2.9, 0, 2.7], [-18], () => {
+      for (const x of [-0.5, 0.5]) box(stage, [x, 0, 0.02], [0.09, 1.35, 0.09], wood('#5a4230'));
+      stage.flat([-0.62, 1.3, 0], [1.24, 0, 0], [0, -0.59, 0], board, { spec: 0.15 });
+      stage.rest([-0.45, 0, -0.15], [-0.1, 0, -0.2], { room: 0.7, tag: 'floor' });
+    });
+    stage.shows('sign');
+    // A stone trough for the horses on the other side of the road.
+    stage.at([-2.3, 0, 3.2], [30], () => {
+      box(stage, [0, 0, 0], [0.7, 0.34, 0.38], ashlarStone());
+      stage.tiled([-0.3, 0.3, 0.33], [0.6, 0, 0], [0, 0, -0.28], water(0.8), { tint: '#4a6a70', spec: 1.2 });
+      stage.rest([-0.28, 0.34, 0.03], [0.28, 0.34, 0.03], { room: 0.5, tag: 'table' });
+      stage.rest([0.4, 0, -0.05], [0.65, 0, -0.05], { room: 0.8, tag: 'floor' });
+    });
+  });
+  stage.named('carters', () => {
+    // A carter's load set down at the road's edge while he pays the toll: a barrel, crates and a sack each side.
+    for (const [x, z, yaw] of [
+      [-1.95, 4.7, 14],
+      [3.7, 3.9, -20],
+    ]) {
+      barrel(stage, [x, 0, z], 0.7);
+      crate(stage, [x + 0.55, 0, z - 0.15], 0.42, yaw);
+      sack(stage, [x - 0.45, 0, z - 0.2], 0.4);
+      stage.rest([x + 0.2, 0, z - 0.55], [x + 0.55, 0, z - 0.6], { room: 1, tag: 'floor' });
+      stage.rest([x - 0.7, 0, z - 0.55], [x - 0.4, 0, z - 0.6], { room: 1, tag: 'floor' });
+    }
+  });
+  stage.named('gear', () => {
+    // A rider's gear set down out of the road while he pays the toll: a sack and a small crate at each verge.
+    for (const [x, z, yaw] of [
+      [-3.5, 2.9, -16],
+      [3.6, 2.7, 22],
+    ]) {
+      crate(stage, [x, 0, z], 0.36, yaw);
+      sack(stage, [x + (x < 0 ? 0.4 : -0.4), 0, z + 0.1], 0.38);
+      stage.rest([x - 0.15, 0, z - 0.35], [x + 0.15, 0, z - 0.38], { room: 1, tag: 'floor' });
+    }
+  });
   stage.named('milestone', () => {
     box(stage, [-1.75, 0, 2.9], [0.35, 0.6, 0.25], ashlarStone());
     stage.rest([-1.85, 0.6, 2.92], [-1.65, 0.6, 2.92], { room: 0.5, tag: 'table' });
@@ -351,6 +539,8 @@ export default {
     walls(stage);
     beyond(stage);
     await bridgehead(stage);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: {
@@ -358,8 +548,9 @@ export default {
       multiple: ['old-key', 3],
       difficulty: 'easy',
       extra: ROAD,
-      // A kitchen knife beside the dagger would be taken for it.
-      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife'],
+      // A kitchen knife beside the dagger would be taken for it; a flute is lost against the rail's timber, and a
+      // honey pot falls in line with the crocks by the road.
+      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife', 'flute', 'honey-pot'],
     },
     B: {
       count: 30,

@@ -1,6 +1,7 @@
 // Scene 17, the Pumpkin Field: the farm's pumpkin patch on an autumn morning, mist still over the hollow, the
 // scarecrow keeping watch in the middle of the rows, the harvest cart half loaded, the windmill on the far hill.
 import { crate, sack } from '../kit/containers.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, straw } from '../kit/materials.mjs';
 import { grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
@@ -54,21 +55,29 @@ function land(stage) {
 
 function fences(stage) {
   stage.named('fence', () => {
-    fence(stage, [
-      [-4.4, 3.0],
-      [-3.7, 4.5],
-      [-3.15, 6.0],
-      [-2.75, 7.6],
-      [-2.45, 9.2],
-      [-2.2, 11.0],
-    ]);
-    fence(stage, [
-      [-2.2, 11.0],
-      [0.2, 11.6],
-      [2.6, 12.0],
-      [5.0, 12.4],
-      [7.4, 12.6],
-    ]);
+    fence(
+      stage,
+      [
+        [-4.4, 3.0],
+        [-3.7, 4.5],
+        [-3.15, 6.0],
+        [-2.75, 7.6],
+        [-2.45, 9.2],
+        [-2.2, 11.0],
+      ],
+      { spaced: true },
+    );
+    fence(
+      stage,
+      [
+        [-2.2, 11.0],
+        [0.2, 11.6],
+        [2.6, 12.0],
+        [5.0, 12.4],
+        [7.4, 12.6],
+      ],
+      { spaced: true },
+    );
   });
   stage.named('grass', () => {
     const random = stage.randomFor('fence grass');
@@ -139,7 +148,7 @@ function pumpkins(stage) {
       [-1.1, -0.4, 3.5],
       [0.9, 1.6, 3.7],
     ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor' });
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor', depth: 0.3 });
     // Tucked in behind each pumpkin, where what was dropped peeps out past it and the vines about it.
     const near = [
       [-2.35, 2.5, 0.42],
@@ -158,7 +167,7 @@ function harvest(stage) {
   stage.named('cart', () => {
     cart(stage, [2.75, 0, 5.4], 1.3, 2.0, -24);
     stage.at([2.75, 0, 5.4], [-24], () => {
-      for (const z of [0.5, 1.3]) stage.peg([-0.72, 0.98, z], { drop: 0.4, width: 0.3 });
+      for (const z of [0.5, 1.3]) hanger(stage, [-0.72, 0.98, z], { kind: 'hook', drop: 0.4, width: 0.3 });
     });
     for (const [x, z, r] of [
       [2.45, 5.8, 0.22],
@@ -358,7 +367,13 @@ export default {
   sets: {
     A: { count: 30, multiple: ['black-bird', 3], difficulty: 'easy', extra: FIELD },
     // A pot plant set on the soil is one more green clump among the pumpkin leaves.
-    B: { count: 30, multiple: ['cricket', 2], difficulty: 'hard', extra: ORCHARD, without: ['potted-plant'] },
+    B: {
+      count: 30,
+      multiple: ['cricket', 2],
+      difficulty: 'hard',
+      extra: [...ORCHARD, 'pea-pod', 'broccoli', 'baby-chick', 'four-leaf-clover'],
+      without: ['potted-plant'],
+    },
     // A thin ear is short across, so none is drawn much below life size.
     C: { hunt: { icon: 'ear-of-corn', count: 20, hues: [-40, 30], smallest: 1.1 } },
   },

@@ -7,45 +7,50 @@ import { bark, boulder, boulders, limb } from '../kit/frontier.mjs';
 import { lathe, box } from '../kit/shapes.mjs';
 import {
   brokenColumn,
+  cityBackdrop,
+  cityFerns,
   fallenDrum,
-  ferns,
   flagstones,
   frieze,
   hangingVines,
   leafLitter,
   mossyStone,
+  overgrownRuins,
   ruinedWall,
   templeStair,
+  weatheredStone,
 } from '../kit/ruins.mjs';
-import {
-  canopy,
-  fern,
-  forestHaze,
-  giantTree,
-  hangingFronds,
-  leafClump,
-  liana,
-  litter,
-  thicket,
-} from '../kit/jungle.mjs';
-import { ground } from '../kit/materials.mjs';
+import { plain } from '../kit/materials.mjs';
+import { lettered } from '../kit/town.mjs';
+import { canopy, giantTree, hangingFronds, leafClump, liana, litter, thicket } from '../kit/jungle.mjs';
 
 const STAIR = [0.6, 0, 14];
+/**
+ * What wants water, and the creatures of the deep jungle: the court's own are the lizards, snakes, bats, scorpions
+ * and snails of warm stone, and the llamas the old city kept.
+ */
+const WITHOUT = [
+  ...['flamingo', 'swan', 'otter', 'crocodile', 'crab', 'hippopotamus', 'rhinoceros'],
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'peacock'],
+];
 
 function morning(stage) {
   const random = stage.randomFor('morning');
   // The forest beyond the temple: bright haze where the sun stands, dark ranks of leaves before it.
-  forestHaze(stage, {
+  // The city's far temples stand above the forest in the morning mist, under a clear, pale sky.
+  cityBackdrop(stage, {
     z: 60,
     width: 150,
     height: 55,
-    sun: 0.62,
-    colours: ['#d8c890', '#6a8a58', '#223a2c'],
-    glow: 0.6,
+    sky: ['#7aa8c8', '#b8d0c8', '#e8dcb0'],
+    sun: [0.66, 0.22],
+    skyline: 'temples',
+    crowns: [104, 22],
+    glow: 0.62,
   });
-  thicket(stage, [-34, 34], 34, 8, random, { light: 18 });
-  thicket(stage, [-18, -6], 22, 5, random, { light: 20, hue: 90 });
-  thicket(stage, [8, 20], 20, 5, random, { light: 20, hue: 102 });
+  overgrownRuins(stage, [-34, 34], 34, 5.5, random, { light: 18, stone: 40 });
+  overgrownRuins(stage, [-18, -6], 22, 5, random, { light: 20, hue: 90 });
+  overgrownRuins(stage, [8, 20], 20, 5, random, { light: 20, hue: 104 });
   // Deep shade close behind the temple, against which its sunlit stone stands out.
   thicket(stage, [-7, 8], 25, 9, random, { light: 12, hue: 100 });
   stage.named('canopy', () =>
@@ -120,10 +125,10 @@ function rightWall(stage) {
       [5.4, 8.0, 0.5, -12],
       [4.9, 7.7, 0.4, 40],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.3, s * 0.7, z - 0.05], [x + s * 0.3, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.3, s * 0.7, s * 0.32], [s * 0.3, s * 0.7, s * 0.32], { room: 0.6, tag: 'table' });
+      });
     }
   });
 }
@@ -175,7 +180,7 @@ function forest(stage) {
       [-6.0, 16.5, 1.4],
       [7.0, 17.0, 1.4],
     ])
-      fern(stage, [x, 0, z], size, random);
+      cityFerns(stage, [[x, z]], size * 1.1, random, { kind: 'sword', hue: 112, light: 26 });
     hangingFronds(stage, 3.0, [
       [-3.2, 3.6, -15],
       [-2.8, 4.2, 15],
@@ -191,7 +196,66 @@ function forest(stage) {
       if (Math.abs(x) > 1.2) points.push([x, z]);
     }
     points.sort((a, b) => b[1] - a[1]);
-    ferns(stage, points, 0.7);
+    // Maidenhair in the joints of the flags, where the rain stands longest.
+    cityFerns(stage, points, 0.6, random, { kind: 'maidenhair', hue: 96, light: 30 });
+  });
+}
+
+/**
+ * The altar before the temple stair: a block of old stone with offerings on it (fruit heaped in clay bowls, small
+ * pots), and cut into its face in rough new letters, "GO HOME, YOU FOOL".
+ */
+function altar(stage) {
+  const random = stage.randomFor('altar');
+  stage.named('altar', () => {
+    const carving = lettered(
+      'go home',
+      400,
+      90,
+      '<rect width="400" height="90" fill="#8a8066"/>' +
+        '<text x="200" y="60" font-family="Judson" font-weight="700" font-size="44" text-anchor="middle" fill="#2e2a20" stroke="#c8bc98" stroke-width="1.5">GO HOME, YOU FOOL</text>',
+      { bump: 1.2 },
+    );
+    stage.at([1.4, 0, 7.7], [-8], () => {
+      box(stage, [0, 0, 0], [1.3, 0.16, 0.8], weatheredStone(50, { rows: 1, metres: 1 }));
+      box(stage, [0, 0.16, 0.06], [1.16, 0.72, 0.68], weatheredStone(58, { rows: 2, metres: 1.2 }));
+      box(stage, [0, 0.88, 0.02], [1.26, 0.1, 0.76], weatheredStone(62, { rows: 1, metres: 1 }));
+      stage.flat([-0.5, 0.66, 0.055], [1.0, 0, 0], [0, -0.22, 0], carving);
+      for (const [x, z, colours] of [
+        [-0.38, 0.42, ['#d8a030', '#c8602a', '#e8c040']],
+        [0.3, 0.5, ['#8a3a5a', '#6a2a4a', '#a84a6a']],
+      ]) {
+        lathe(
+          stage,
+          [x, 0.98, z],
+          0.2,
+          [
+            [0.5, 0],
+            [0.9, 0.25],
+            [1, 0.5],
+            [0.001, 0.5],
+          ],
+          plain(),
+          { tint: '#a0583a' },
+        );
+        for (let k = 0; k < 5; k++)
+          lathe(
+            stage,
+            [x + random(-0.06, 0.06), 1.05 + (k > 2 ? 0.04 : 0), z + random(-0.05, 0.05)],
+            0.04,
+            [
+              [0.001, 0],
+              [1, 0.6],
+              [0.9, 1.4],
+              [0.001, 1.8],
+            ],
+            plain(),
+            { tint: random.pick(colours), spec: 0.3 },
+          );
+      }
+      for (const x of [-0.05, 0.48]) jar(stage, [x, 0.98, 0.62], 0.18, random);
+      stage.rest([-0.45, 0.98, 0.2], [0.45, 0.98, 0.2], { room: 0.6, tag: 'table' });
+    });
   });
 }
 
@@ -242,7 +306,7 @@ function foreground(stage) {
       ],
     ])
       limb(stage, a, b, 0.09, 0.04, bark('#5a4a38'), { bow: [0, 0.1, 0] });
-    ferns(
+    cityFerns(
       stage,
       [
         [-2.0, 3.6],
@@ -251,7 +315,9 @@ function foreground(stage) {
         [0.2, 4.0],
         [-3.2, 5.1],
       ],
-      0.8,
+      0.7,
+      random,
+      { kind: 'maidenhair', hue: 92, light: 32 },
     );
   });
   stage.named('ledge', () => {
@@ -268,13 +334,75 @@ function foreground(stage) {
         stage.rest([-w / 2 + 0.12, 0.26, 0.12], [w / 2 - 0.12, 0.26, 0.12], { room: 0.8, tag: 'table' });
       });
     }
-    ferns(
+    cityFerns(
       stage,
       [
         [1.6, 3.8],
         [-3.6, 3.9],
       ],
-      0.7,
+      0.6,
+      random,
+      { kind: 'maidenhair', hue: 92, light: 32 },
+    );
+  });
+  stage.named('near paving', () => {
+    // The flags nearest the eye are no bare floor: a carved block fallen from the frieze lies across them, a root
+    // from the left-hand giant has heaved them up, rubble lies heaped by the right, and rain stands in a hollow.
+    stage.at([0.35, 0, 2.95], [-16, 0, 0], () => {
+      box(stage, [0, 0, 0], [0.9, 0.3, 0.42], mossyStone(60, { rows: 1, metres: 0.9 }));
+      stage.tiled([-0.44, 0.27, -0.211], [0.88, 0, 0], [0, -0.24, 0], frieze(62));
+      stage.rest([-0.3, 0.3, 0.02], [0.3, 0.3, 0.02], { room: 0.5, tag: 'table' });
+    });
+    const root = bark('#3e342a');
+    for (const [a, b, r] of [
+      [[-2.6, 0.08, 3.4], [-0.9, 0.02, 2.7], 0.05],
+      [[-1.4, 0.05, 3.05], [-1.1, 0.02, 3.6], 0.03],
+      [[2.2, 0.04, 2.7], [3.4, 0.07, 3.3], 0.04],
+    ])
+      limb(stage, a, b, r, r * 0.5, root, { bow: [0, 0.06, 0] });
+    // Lifted and broken flags by the root, tipped up on their edges.
+    for (const [x, z, yaw, tilt] of [
+      [-1.6, 3.0, 18, 14],
+      [-1.2, 2.75, -10, 9],
+      [-0.55, 3.3, 30, 6],
+    ])
+      stage.at([x, 0, z], [yaw, tilt, 0], () =>
+        box(stage, [0, 0, 0], [0.5, 0.07, 0.38], mossyStone(56, { rows: 1, metres: 0.7 })),
+      );
+    stage.rest([-1.5, 0.08, 2.95], [-1.1, 0.1, 2.95], { room: 0.5, tag: 'floor' });
+    boulders(
+      stage,
+      [
+        [2.5, 3.1, 0.2],
+        [2.85, 2.85, 0.15],
+        [2.2, 2.7, 0.12],
+      ],
+      random,
+      { height: 0.7, top: 0.9, texture: mossyStone(52, { rows: 1, metres: 0.8 }) },
+    );
+    // Against the fallen block, the roots and the rubble.
+    for (const [x0, x1, z] of [
+      [1.8, 2.1, 2.95],
+      [-0.5, -0.1, 2.75],
+      [0.95, 1.3, 3.3],
+      [-1.05, -0.7, 3.45],
+      [2.3, 2.7, 2.6],
+      [1.45, 1.8, 3.6],
+      [-1.95, -1.6, 3.2],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.5, tag: 'floor' });
+    cityFerns(
+      stage,
+      [
+        [-0.9, 2.6],
+        [0.9, 3.35],
+        [1.95, 2.6],
+        [3.1, 3.0],
+        [-1.9, 3.5],
+      ],
+      0.5,
+      random,
+      { kind: 'maidenhair', hue: 90, light: 30 },
     );
   });
   stage.named('pots', () => {
@@ -317,6 +445,8 @@ function foreground(stage) {
 
 async function dressing(stage) {
   await leafLitter(stage, { count: 14, near: 4.5, far: 12, spread: 0.7, width: (z) => z * 0.6 });
+  // Leaves blown in over the near flags too, into the corners the root and the fallen block make.
+  await leafLitter(stage, { count: 10, near: 2.5, far: 3.8, spread: 0.9, width: (z) => z });
   stage.shows('leaf', 'rock', 'jar', 'vase', 'plant');
 }
 
@@ -344,6 +474,7 @@ export default {
     colonnade(stage);
     rightWall(stage);
     forest(stage);
+    altar(stage);
     foreground(stage);
     await dressing(stage);
     // The temple's upper tiers and the wall tops beside it sit in green haze, too far and dim for a small thing to
@@ -356,8 +487,7 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      // A flamingo or a swan wants water, not a court of stone.
-      without: ['flamingo', 'swan'],
+      without: WITHOUT,
       extra: [
         'compass',
         'magnifying-glass-tilted-left',
@@ -386,17 +516,22 @@ export default {
         'maracas',
         'crown',
         'dagger',
-        'money-bag',
       ],
     },
     B: {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      without: ['flamingo', 'swan'],
+      without: WITHOUT,
       extra: [
-        'parrot',
-        'snake',
+        'llama',
+        'scorpion',
+        'funeral-urn',
+        'brick',
+        'performing-arts',
+        'open-book',
+        'maracas',
+        'turtle',
         'lizard',
         'turtle',
         'snail',
@@ -404,8 +539,7 @@ export default {
         'lady-beetle',
         'spider',
         'bat',
-        'owl',
-        'bird',
+        'dove',
         'mushroom',
         'feather',
         'nest-with-eggs',

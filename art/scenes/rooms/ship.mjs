@@ -2,6 +2,7 @@
 // hangs low by the ladder and lights the deck, the stores waiting by the hatch and the hammocks slung overhead;
 // smaller lanterns make pools over the cannon, the mess table with its chart and the stores stowed up into the bow,
 // and a little moonlight falls down the hatch.
+import { nailPegs } from '../kit/outdoor.mjs';
 import { barrel, chest, crate, sack } from '../kit/containers.mjs';
 import { candle, lantern } from '../kit/fixtures.mjs';
 import { table, wallShelf } from '../kit/furniture.mjs';
@@ -48,7 +49,6 @@ const CARGO = [
   'magnifying-glass-tilted-left',
   'potato',
   'onion',
-  'canned-food',
   'chess-pawn',
   'watch',
   'skull',
@@ -342,6 +342,8 @@ export default {
       stores(stage, quarters(stage));
     });
     await provisions(stage, askew);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: {

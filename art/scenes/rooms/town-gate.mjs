@@ -23,8 +23,10 @@ import {
   windPump,
 } from '../kit/frontier.mjs';
 import { plain, wood } from '../kit/materials.mjs';
+import { wheelbarrow, nailPegs } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
+import { lettered } from '../kit/town.mjs';
 
 const GATE = { z: 11, w: 5.2, h: 5.0 };
 
@@ -47,6 +49,13 @@ function street(stage) {
       '<path d="M44 0H56Q62 300 70 560Q78 700 96 800H4Q22 700 30 560Q38 300 44 0z" fill="#fff"/>',
     );
     stage.tiled([-4, 0.004, 60], [8, 0, 0], [0, 0, -58], dust(28, 20, 34), { mask: road });
+    // Wheel ruts worn down the middle of the road, and the hoof-churned strip between them.
+    const ruts = painted(
+      100,
+      800,
+      '<path d="M47 0H49Q46 400 30 800H22Q40 400 47 0zM51 0H53Q60 400 78 800H70Q54 400 51 0z" fill="#fff"/>',
+    );
+    stage.tiled([-4, 0.006, 60], [8, 0, 0], [0, 0, -58], dust(26, 18, 26), { mask: ruts });
   });
   stage.named('town', () => {
     // The false fronts down both sides of the main street, facing across it.
@@ -77,6 +86,39 @@ function street(stage) {
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 2.5, tag: 'floor' });
   });
+}
+
+/**
+ * The town's welcome board by the road: "Population 412" in white, the number struck through and "90" chalked
+ * beside it, that struck through in its turn, and a last, smaller "2" squeezed in below.
+ */
+function populationSign(stage, base, yaw) {
+  const board = lettered(
+    'population board',
+    400,
+    160,
+    '<rect width="400" height="160" rx="6" fill="#6a4a34"/>' +
+      '<path d="M0 54H400M0 108H400" stroke="#3a2818" stroke-width="3"/>' +
+      '<rect x="6" y="6" width="388" height="148" rx="4" fill="none" stroke="#2a1c10" stroke-width="8"/>' +
+      '<text x="200" y="60" font-family="Judson" font-weight="700" font-size="46" text-anchor="middle" fill="#e8dcc0">POPULATION</text>' +
+      '<text x="120" y="126" font-family="Judson" font-weight="700" font-size="60" text-anchor="middle" fill="#e8dcc0">412</text>' +
+      '<path d="M66 106L176 96" stroke="#c83a2a" stroke-width="9" stroke-linecap="round"/>' +
+      '<text x="250" y="122" font-family="Judson" font-size="46" text-anchor="middle" fill="#f0f0e8" transform="rotate(-6 250 110)">90</text>' +
+      '<path d="M214 112L290 94" stroke="#c83a2a" stroke-width="7" stroke-linecap="round"/>' +
+      '<text x="336" y="146" font-family="Judson" font-size="40" text-anchor="middle" fill="#f4f0e4">2</text>',
+  );
+  stage.at(base, [yaw], () => {
+    const post = wood('#5a4634');
+    for (const x of [-0.55, 0.55]) box(stage, [x, 0, 0.04], [0.08, 1.5, 0.08], post);
+    stage.flat([-0.7, 1.45, 0], [1.4, 0, 0], [0, -0.56, 0], board, { spec: 0.1 });
+    // A nail in each post below the board, where someone hung a horseshoe for luck.
+    for (const x of [-0.55, 0.55]) {
+      box(stage, [x, 0.7, -0.01], [0.015, 0.015, 0.04], plain(), { tint: '#2a2624' });
+      stage.peg([x, 0.69, -0.03], { drop: 0.5, width: 0.2, groups: ['horseshoe'] });
+      stage.rest([x - 0.2, 0.01, -0.12], [x + 0.1, 0.01, -0.12], { room: 1, tag: 'floor', groups: ['horseshoe'] });
+    }
+  });
+  stage.shows('sign');
 }
 
 function gate(stage) {
@@ -149,7 +191,7 @@ function outskirts(stage) {
   stage.named('foreground', () => {
     // A bleached timber fallen across the near corner, and stones by the roadside.
     limb(stage, [-3.4, 0.12, 4.2], [-1.2, 0.1, 3.65], 0.13, 0.1, bark('#a89a84'));
-    stage.rest([-3.0, 0.24, 3.95], [-1.6, 0.24, 3.7], { room: 1.2, tag: 'table' });
+    stage.rest([-2.9, 0.01, 3.75], [-1.7, 0.01, 3.5], { room: 1.2, tag: 'floor' });
     for (const [x0, x1, z] of [
       [-3.2, -2.6, 3.5],
       [-1.3, -0.9, 3.8],
@@ -157,22 +199,76 @@ function outskirts(stage) {
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
+  stage.named('roadside', () => {
+    // The road is no empty floor: the welcome board at its edge, a barrow left where the road crew stopped, and
+    // the spilled load of the wrecked wagon strewn towards the middle.
+    populationSign(stage, [-2.5, 0, 8.6], 16);
+    wheelbarrow(stage, [-1.3, 0, 5.4], 30);
+    for (const [x, z, size] of [
+      [1.7, 6.0, 0.45],
+      [2.15, 5.75, 0.4],
+    ])
+      sack(stage, [x, 0, z], size);
+    crate(stage, [0.8, 0, 6.9], 0.45, 28);
+    stage.rest([1.3, 0.01, 5.6], [1.55, 0.01, 5.6], { room: 1.2, tag: 'floor' });
+    stage.rest([0.3, 0.01, 6.55], [0.6, 0.01, 6.55], { room: 1.2, tag: 'floor' });
+    stage.rest([-2.1, 0.01, 8.3], [-1.8, 0.01, 8.3], { room: 1.2, tag: 'floor' });
+    // Nearer, a tumbleweed blown into the road against a plank fallen off the wagon, and the things caught there.
+    tumbleweed(stage, [0.25, 0, 4.3], 0.32, random);
+    stage.at([0.75, 0.03, 4.0], [-24], () => box(stage, [0, 0, 0], [1.3, 0.04, 0.22], wood('#9a8a70')));
+    stage.rest([0.9, 0.07, 3.95], [1.3, 0.07, 3.85], { room: 0.6, tag: 'table' });
+    stage.rest([-0.35, 0.01, 4.2], [-0.1, 0.01, 4.2], { room: 1.2, tag: 'floor' });
+    dryGrass(
+      stage,
+      [
+        [-2.2, 8.4],
+        [-2.8, 8.5],
+        [0.4, 9.2],
+        [1.5, 9.25],
+        [-0.9, 5.6],
+      ],
+      0.3,
+    );
+  });
   stage.named('pitch', () => {
     // The pitch where the town threw horseshoes of an evening: an iron stake at each end.
     stage.at([-0.6, 0, 7.6], [12], () => {
+      // Only the horseshoes lie out on it: anything else dropped there would lie alone on the open road.
+      const groups = ['horseshoe'];
       for (const z of [-1.2, 1.2]) {
         box(stage, [0, 0, z], [0.03, 0.35, 0.03], plain(), { tint: '#2a2624', spec: 0.4 });
-        stage.rest([-0.3, 0.01, z - 0.25], [0.3, 0.01, z - 0.25], { room: 1.5, tag: 'floor' });
+        stage.rest([-0.3, 0.01, z - 0.25], [0.3, 0.01, z - 0.25], { room: 1.5, tag: 'floor', groups });
       }
-      stage.rest([-0.3, 0.01, 0.1], [0.3, 0.01, 0.1], { room: 1.5, tag: 'floor' });
-      // Where the throws that missed the stakes came down.
-      for (const [x, z] of [
-        [-0.8, -1.0],
-        [0.7, -1.4],
-        [-0.7, 1.4],
-        [0.8, 1.0],
+      stage.rest([-0.3, 0.01, 0.1], [0.3, 0.01, 0.1], { room: 1.5, tag: 'floor', groups });
+    });
+    // Throws that went wide, out into the road.
+    stage.at([0, 0, 0], [], () => {
+      for (const [x0, x1, z] of [
+        [-1.4, -0.8, 6.4],
+        [-0.1, 0.4, 5.3],
+        [-0.7, -0.2, 9.7],
       ])
-        stage.rest([x - 0.15, 0.01, z], [x + 0.15, 0.01, z], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
+        stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
+      // And those that skidded on, into the ruts.
+      for (const [a, b] of [
+        [
+          [-1.0, 3.7],
+          [1.4, 3.5],
+        ],
+        [
+          [-1.6, 4.9],
+          [-0.4, 4.8],
+        ],
+        [
+          [1.0, 4.9],
+          [2.4, 5.0],
+        ],
+        [
+          [-0.8, 6.0],
+          [0.8, 6.1],
+        ],
+      ])
+        stage.rest([a[0], 0.01, a[1]], [b[0], 0.01, b[1]], { room: 1.5, tag: 'floor', groups: ['horseshoe'] });
     });
   });
   stage.named('rocks', () => {
@@ -235,7 +331,7 @@ function outskirts(stage) {
       [3.2, 4.0, 9.3],
       [5.0, 6.0, 8.9],
       [0.9, 1.4, 8.4],
-      [-1.4, -0.8, 6.4],
+      [-1.6, -1.2, 4.4],
       [-6.2, -5.2, 7.8],
       [5.2, 6.6, 7.2],
     ])
@@ -278,6 +374,8 @@ export default {
     gate(stage);
     outskirts(stage);
     await dressing(stage);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     // Set A is what travellers dropped at the gate on their way out; set B what the desert has left there since.
@@ -299,7 +397,6 @@ export default {
         'locked',
         'top-hat',
         'womans-hat',
-        'billed-cap',
         'backpack',
         'handbag',
         'envelope',
@@ -390,12 +487,13 @@ export default {
         'locked',
       ],
     },
+    // Boots, not horseshoes: grey iron hardly shows on the dust and boards at dusk.
     C: {
       hunt: {
-        icon: 'horseshoe',
+        icon: 'womans-boot',
         count: 20,
-        largest: 0.95,
-        tints: ['#c8c4bc', '#c89878', '#d8b070', '#b4b4c0', '#d0a080', '#e0d0b0'],
+        hues: [-120, 60],
+        largest: 1,
       },
     },
   },

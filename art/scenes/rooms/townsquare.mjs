@@ -5,9 +5,9 @@ import { barrel, crate, sack } from '../kit/containers.mjs';
 import { daySky } from '../kit/farmland.mjs';
 import { dress } from '../kit/icons.mjs';
 import { wood } from '../kit/materials.mjs';
-import { bench, tree } from '../kit/outdoor.mjs';
+import { bench, tree, nailPegs } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
-import { bunting, cobbles, stall, townHouse, well } from '../kit/town.mjs';
+import { bunting, cobbles, knightStatue, lettered, stall, stallWares, townHouse, well } from '../kit/town.mjs';
 
 /** What the market sells and its people carry: food, wares and tools of the town. */
 const MARKET = [
@@ -142,9 +142,27 @@ async function market(stage) {
   // The old lime in the corner of the square, its crown dappling the cobbles and the fronts behind it.
   stage.named('lime', () => tree(stage, [5.6, 0, 12.6], 7.5, random, 88, { clumps: 8 }));
   stage.named('stalls', () => {
-    stall(stage, [-2.7, 0, 5.6], 2.1, 1.4, { yaw: 18, stripes: ['#b83a30', '#ecdcb8'] });
-    stall(stage, [3.0, 0, 6.2], 2.2, 1.4, { yaw: -20, stripes: ['#2a5a8a', '#e8dcc0'] });
-    stall(stage, [-4.4, 0, 10.4], 2.0, 1.3, { yaw: 8, stripes: ['#3a7a3a', '#e8d8b0'] });
+    // The cheesemonger, the baker and the greengrocer, each stall stocked along the back of its counter.
+    for (const [at, w, d, yaw, stripes, kind] of [
+      [[-2.7, 0, 5.6], 2.1, 1.4, 18, ['#b83a30', '#ecdcb8'], 'dairy'],
+      [[3.0, 0, 6.2], 2.2, 1.4, -20, ['#2a5a8a', '#e8dcc0'], 'bakery'],
+      [[-4.4, 0, 10.4], 2.0, 1.3, 8, ['#3a7a3a', '#e8d8b0'], 'greens'],
+    ]) {
+      stall(stage, at, w, d, { yaw, stripes });
+      stallWares(stage, at, w, d, { yaw, kind }, random);
+    }
+  });
+  stage.named('statue', () => {
+    // Sir Gregory in stone on his plinth behind the well, sword up, with the little door of a box in the plinth.
+    const plaque = lettered(
+      'sir gregory',
+      340,
+      100,
+      '<rect width="340" height="100" rx="8" fill="#8a6a2a"/><rect x="6" y="6" width="328" height="88" rx="5" fill="none" stroke="#4a3414" stroke-width="5"/>' +
+        '<text x="170" y="46" font-family="Judson" font-weight="700" font-size="36" text-anchor="middle" fill="#f0d890">SIR GREGORY</text>' +
+        '<text x="170" y="80" font-family="Judson" font-size="24" text-anchor="middle" fill="#f0d890">the Almost Brave</text>',
+    );
+    knightStatue(stage, [-2.0, 0, 11.0], { h: 1.2, yaw: 10, plaque });
   });
   // Greens and roots heaped on the counters and in the crates below: part of the stalls, never on a list here.
   for (const [icon, x, y, z, size] of [
@@ -193,7 +211,8 @@ async function market(stage) {
     stage.rest([1.6, 0.8, 9.1], [2.2, 0.8, 9.1], { room: 0.6, tag: 'table' });
   });
   // The sacks of grain would be taken for a money bag.
-  stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn', 'sack');
+  // The stalls' cheeses, loaves and heaped roots are the market's own stock: no set lists their like.
+  stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn', 'sack', 'cheese', 'bread', 'herb');
 }
 
 export default {
@@ -222,10 +241,12 @@ export default {
     // Morning sun low from the left, raking across the fronts and throwing the stalls' long shadows over the
     // cobbles; the well in the middle of the square stands in its full light.
     stage.light([-30, 24, 5], '#ffdcaa', 3.0, { aim: [0, 0, 10], span: 34, soft: 2 });
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },
     B: { count: 30, multiple: ['egg', 2], difficulty: 'hard', extra: FAIR, without: ['shield', 'harp'] },
-    C: { hunt: { icon: 'red-apple', count: 20, hues: [-100, 6] } },
+    C: { hunt: { icon: 'pear', count: 20, hues: [-40, 16] } },
   },
 };

@@ -2,6 +2,7 @@
 // of the vault on the great chest, open and run over with gold; a red runner leads up to it between heaps of coin
 // and stacked bars, gilt cups and plates line the shelves, and the garrison's banners, shields and spears hang on
 // the slate walls.
+import { nailPegs } from '../kit/outdoor.mjs';
 import { barrel, chest } from '../kit/containers.mjs';
 import { table } from '../kit/furniture.mjs';
 import { IRON, plain, wood } from '../kit/materials.mjs';
@@ -232,6 +233,8 @@ export default {
   async build(stage) {
     room(stage);
     hoard(stage);
+    // Whatever hangs in the scene hangs from a nail that is drawn.
+    nailPegs(stage);
   },
   sets: {
     // Set A keeps the hoard's own gold: its medal and its key are the golden ones. A rosette is too like a medal.

@@ -4,33 +4,40 @@
 import { jar } from '../kit/containers.mjs';
 import { boulder, boulders, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
+import { plain } from '../kit/materials.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   bark as forestBark,
   bracket,
   canopy,
-  fern,
-  forestHaze,
   giantTree,
   hangingFronds,
   leafClump,
   liana,
   litter,
-  thicket,
   tube,
 } from '../kit/jungle.mjs';
 import {
+  cityBackdrop,
+  cityFerns,
   fallenDrum,
-  ferns,
   hangingVines,
   jungleTree,
   leafLitter,
   mossyStone,
+  overgrownRuins,
   ruinedWall,
   stoneDoorway,
 } from '../kit/ruins.mjs';
 
 const TREE = [1.5, 0, 9.6];
+/** What belongs by water, and the creatures of the deep jungle: neither lives at the fig. */
+const SHORE = ['flamingo', 'crocodile', 'swan', 'otter', 'crab', 'spiral-shell', 'coral', 'hippopotamus'];
+const FOREST = [
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'rhinoceros'],
+  'llama',
+  'dodo',
+];
 const [GIRTH, HEIGHT] = [1.25, 24];
 const DOOR = [-1.9, 0, 8.7];
 const CREEPERS = ['butterfly', 'bug', 'beetle', 'snail', 'spider', 'lizard', 'snake', 'bee'];
@@ -56,18 +63,22 @@ function root(stage, a, c, b, r) {
 
 function afternoon(stage) {
   const random = stage.randomFor('afternoon');
-  // The forest behind: warm haze where the low sun comes through, dark ranks of leaves before it.
-  forestHaze(stage, {
+  // The city behind: its broken towers stand dark against an amber sky where the low sun comes through, and the
+  // walls of its outer courts lie buried under leaves between the fig and them.
+  cityBackdrop(stage, {
     z: 50,
     width: 130,
     height: 50,
-    sun: 0.3,
-    colours: ['#e8d098', '#7a9a60', '#2a4434'],
+    sky: ['#c89868', '#e8b878', '#f4d8a0'],
+    sun: [0.3, 0.55],
+    skyline: 'towers',
+    crowns: [80, 20],
+    base: 0.86,
     glow: 0.75,
   });
-  thicket(stage, [-30, 30], 30, 7, random, { light: 18 });
-  thicket(stage, [-16, -4], 17, 4, random, { light: 20, hue: 90 });
-  thicket(stage, [6, 18], 16, 4.5, random, { light: 20, hue: 100 });
+  overgrownRuins(stage, [-30, 30], 30, 5, random, { light: 18, hue: 80, stone: 46 });
+  overgrownRuins(stage, [-16, -4], 17, 4, random, { light: 20, hue: 84 });
+  overgrownRuins(stage, [6, 18], 16, 4.5, random, { light: 20, hue: 92 });
   stage.named('canopy', () =>
     canopy(stage, [-16, 16], [4, 30], 9, random, { sheets: 80, light: 18, gap: [-4, 10, 5, 5] }),
   );
@@ -102,6 +113,13 @@ function shrine(stage) {
       [[-3.8, 0.04, 6.8], [-2.0, 0.3, 8.0], 0.14],
     ])
       root(stage, [TREE[0] + (end[0] - TREE[0]) * 0.15, 0.9, TREE[2] - 1.6], bend, end, r);
+    // A tin box the roots have grown round: its rusted lid shows between two of them at the trunk's foot, a thin
+    // root arched over it and holding it fast.
+    stage.at([2.1, 0, 7.55], [-14], () => {
+      box(stage, [0, 0, 0], [0.34, 0.14, 0.24], plain(), { tint: '#7a5a3a', spec: 0.5 });
+      box(stage, [0, 0.14, -0.01], [0.36, 0.03, 0.26], plain(), { tint: '#8a6a48', spec: 0.6 });
+    });
+    root(stage, [2.5, 0.6, 8.1], [2.15, 0.32, 7.5], [1.7, 0.04, 7.2], 0.05);
     // Shelves of fungus on the trunk, and lianas hanging from its boughs.
     for (const [a, y, r] of [
       [-0.7, 1.9, 0.45],
@@ -130,10 +148,10 @@ function shrine(stage) {
       [5.2, 8.4, 0.45, 34],
       [-0.9, 7.6, 0.4, -8],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.3, s * 0.7, z - 0.05], [x + s * 0.3, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s, s * 0.7, s * 0.8], mossyStone(62, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.3, s * 0.7, s * 0.3], [s * 0.3, s * 0.7, s * 0.3], { room: 0.6, tag: 'table' });
+      });
     }
     fallenDrum(stage, [3.2, 0, 6.4], 0.3, 1.1, -22);
     for (const [x, z, s] of [
@@ -173,17 +191,20 @@ function undergrowth(stage) {
       if (Math.abs(x - TREE[0]) > 2.2 || z < 8) points.push([x, z]);
     }
     points.sort((a, b) => b[1] - a[1]);
-    ferns(stage, points, 0.75);
+    // Nest ferns, their broad wavy straps catching the low sun.
+    cityFerns(stage, points, 0.6, random, { kind: 'strap', hue: 88, light: 30 });
+    // What creeps or flutters settles on the fronds' tips, in front of the crown.
     for (const [x, z] of points.filter((_, k) => k % 3 === 0))
-      stage.peg([x, 0.3, z - 0.02], { drop: 0.8, width: 0.3, groups: CREEPERS });
+      stage.peg([x, 0.42, z - 0.3], { drop: 0.8, width: 0.3, groups: CREEPERS });
   });
   stage.named('near', () => {
     // The near ground: a fallen limb of the fig, mossy stones, and ferns crowding in from the sides.
     limb(stage, [-4.2, 0.12, 3.6], [0.0, 0.08, 2.8], 0.1, 0.06, figBark(), { bow: [0, 0.1, 0.3] });
-    stage.rest([-2.4, 0.2, 3.25], [-0.8, 0.17, 2.95], { room: 1.2, tag: 'table' });
+    // Against the limb, on the litter in front of it.
+    stage.rest([-2.4, 0.01, 3.05], [-1.0, 0.01, 2.75], { room: 1.2, tag: 'floor' });
     for (const x of [-1.9, -1.2, -0.5])
       stage.peg([x, 0.16, 3.0 + (x + 0.5) * -0.1], { drop: 0.8, width: 0.3, groups: CREEPERS });
-    ferns(
+    cityFerns(
       stage,
       [
         [-3.3, 2.6],
@@ -192,7 +213,9 @@ function undergrowth(stage) {
         [3.2, 2.9],
         [1.0, 2.3],
       ],
-      0.9,
+      0.75,
+      random,
+      { kind: 'strap', hue: 88, light: 30 },
     );
     for (const [x, z] of [
       [-1.6, 2.6],
@@ -239,6 +262,13 @@ function undergrowth(stage) {
     leafClump(stage, [5.0, 0, 5.0], 1.5, random, { kind: 'heart', count: 7, hue: 94, light: 28 });
     leafClump(stage, [-6.4, 0, 8.6], 1.8, random, { kind: 'split', count: 7, hue: 98 });
     leafClump(stage, [7.2, 0, 9.6], 1.7, random, { kind: 'heart', count: 7, hue: 92 });
+    // On the broad leaves at the front, where a butterfly or a beetle sits in the light.
+    for (const [x, y, z] of [
+      [-2.7, 0.75, 3.0],
+      [2.9, 0.7, 3.2],
+      [-4.2, 0.8, 4.8],
+    ])
+      stage.peg([x, y, z], { drop: 0.5, width: 0.3, groups: CREEPERS });
     for (const [x, z, size] of [
       [-5.6, 6.6, 1.0],
       [5.8, 7.2, 1.0],
@@ -247,7 +277,7 @@ function undergrowth(stage) {
       [-6.8, 12.5, 1.4],
       [8.0, 12.0, 1.4],
     ])
-      fern(stage, [x, 0, z], size, random);
+      cityFerns(stage, [[x, z]], size, random, { kind: 'strap', hue: 84, light: 26 });
     hangingFronds(stage, 2.7, [
       [-3.0, 3.4, -15],
       [-2.6, 4.0, 15],
@@ -275,10 +305,10 @@ function undergrowth(stage) {
       [-1.5, 2.9, 0.42, 16],
       [-0.9, 3.2, 0.32, -22],
     ]) {
-      stage.at([x, 0, z], [yaw], () =>
-        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 })),
-      );
-      stage.rest([x - s * 0.4, s * 0.7, z - 0.05], [x + s * 0.4, s * 0.7, z - 0.05], { room: 0.6, tag: 'table' });
+      stage.at([x, 0, z], [yaw], () => {
+        box(stage, [0, 0, 0], [s * 1.3, s * 0.7, s], mossyStone(54, { rows: 1, metres: 1 }));
+        stage.rest([-s * 0.4, s * 0.7, s * 0.4], [s * 0.4, s * 0.7, s * 0.4], { room: 0.6, tag: 'table' });
+      });
     }
     for (const [x0, x1, z] of [
       [-2.4, -1.9, 2.8],
@@ -304,7 +334,7 @@ function undergrowth(stage) {
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
     // Ferns round them all, so that what lies there lies among the fronds.
-    ferns(
+    cityFerns(
       stage,
       [
         [1.1, 3.05],
@@ -316,7 +346,9 @@ function undergrowth(stage) {
         [1.7, 2.3],
         [-2.2, 2.4],
       ],
-      0.55,
+      0.4,
+      random,
+      { kind: 'strap', hue: 88, light: 30 },
     );
   });
   stage.named('ground', () => {
@@ -387,17 +419,16 @@ export default {
     // Set A is what the forest's creatures gathered at the tree; set B what the old city left in its roots.
     A: {
       count: 30,
-      multiple: ['parrot', 2],
+      multiple: ['bird', 2],
       difficulty: 'easy',
-      // Nothing of the sea shore here in the deep forest.
-      without: ['flamingo', 'crocodile', 'swan', 'crab', 'spiral-shell', 'coral'],
+      // Nothing of the sea shore here in the deep forest. The fig's own creatures are the birds, bees, squirrels and
+      // hedgehogs that live on its fruit; the forest's monkeys, big cats, parrots and owls are elsewhere.
+      without: [...SHORE, ...FOREST],
       extra: [
-        'snake',
         'lizard',
         'turtle',
         'mushroom',
-        'owl',
-        'bird',
+        'dove',
         'bat',
         'spider',
         'lady-beetle',
@@ -423,7 +454,7 @@ export default {
       count: 30,
       multiple: ['snail', 2],
       difficulty: 'hard',
-      without: ['flamingo', 'swan', 'crab', 'spiral-shell', 'coral'],
+      without: [...SHORE, ...FOREST],
       extra: [
         'crown',
         'dagger',

@@ -4,6 +4,8 @@ import { barrel, crate, sack } from '../kit/containers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { boards, ground, plain, wood } from '../kit/materials.mjs';
 import { once, painted } from '../kit/textures.mjs';
+import { hanger } from '../kit/hangers.mjs';
+import { stump } from '../kit/woodland.mjs';
 import { box } from '../kit/shapes.mjs';
 import {
   banana,
@@ -15,6 +17,7 @@ import {
   hangingFronds,
   leafClump,
   litter,
+  log,
   palm,
   thicket,
 } from '../kit/jungle.mjs';
@@ -82,6 +85,17 @@ function greatTree(stage) {
   stage.at(AT, [], () => {
     stage.named('tree', () => {
       giantTree(stage, [TRUNK.x, -HIGH, TRUNK.z], 0.6, HIGH + 7, random, { fins: 6 });
+      // In the crooks between its roots.
+      for (const dx of [-1.0, -0.55, 0.6, 1.05])
+        stage.rest(
+          [TRUNK.x + dx - 0.12, -HIGH + 0.01, TRUNK.z - 0.75],
+          [TRUNK.x + dx + 0.12, -HIGH + 0.01, TRUNK.z - 0.75],
+          {
+            room: 0.8,
+            tag: 'floor',
+            depth: 0.2,
+          },
+        );
       crown(stage, HOUSE.ridge + 1.5, random);
     });
     stage.named('house', () => {
@@ -95,13 +109,24 @@ function greatTree(stage) {
       // A lantern by the door on a bracket.
       box(stage, [-0.45, 2.05, -0.25], [0.04, 0.04, 0.25], wood('#3a2a1a'));
     });
-    stage.named('ladder', () => ropeLadder(stage, -2.25, DECK.front, HIGH, random));
+    stage.named('ladder', () => {
+      ropeLadder(stage, -2.25, DECK.front, HIGH, random);
+      // Things tied to the ladder's rungs on a cord, to be taken up on the next climb.
+      for (const [dx, y] of [
+        [0.18, -0.95],
+        [-0.2, -2.05],
+      ])
+        hanger(stage, [-2.25 + dx, y, DECK.front - 0.06], { kind: 'cord', reach: 0.12, drop: 0.6, width: 0.3 });
+    });
     stage.named('house', () => {
-      // Loops of rope under the deck's front beam, where a camp hangs what it wants kept off the ground.
-      for (const x of [-1.2, -0.2, 0.6, 2.6, 3.3]) {
-        box(stage, [x, -0.47, DECK.front - 0.02], [0.04, 0.16, 0.04], plain(), { tint: '#b89a68' });
-        stage.peg([x, -0.44, DECK.front - 0.03], { drop: 0.8, width: 0.4 });
-      }
+      // Cords of odd lengths tied under the deck's front beam, where a camp hangs what it wants kept off the
+      // ground.
+      for (const [x, reach] of [
+        [-1.25, 0.14],
+        [-0.05, 0.5],
+        [2.55, 0.3],
+      ])
+        hanger(stage, [x, -0.34 - reach, DECK.front - 0.03], { kind: 'cord', reach, drop: 0.8, width: 0.4 });
     });
     stage.named('tree', () => {
       // Stubs of old branches on the trunk below the deck, each with the pale wood of its broken end showing, so
@@ -109,10 +134,12 @@ function greatTree(stage) {
       for (const [dx, y] of [
         [-0.35, -1.4],
         [0.4, -2.1],
+        [0.5, -0.9],
+        [-0.45, -2.55],
       ]) {
         box(stage, [TRUNK.x + dx, y - 0.1, TRUNK.z - 0.95], [0.2, 0.2, 0.4], bark());
         box(stage, [TRUNK.x + dx, y - 0.08, TRUNK.z - 0.96], [0.16, 0.16, 0.02], wood('#c09a68'));
-        stage.peg([TRUNK.x + dx, y - 0.11, TRUNK.z - 0.98], { drop: 0.7, width: 0.35 });
+        hanger(stage, [TRUNK.x + dx, y - 0.02, TRUNK.z - 0.97], { kind: 'peg', drop: 0.7, width: 0.35 });
       }
     });
     stage.named('pulley', () => {
@@ -137,12 +164,45 @@ function camp(stage) {
     // A plank bench on two stumps at the foot of the ladder.
     for (const x of [-1.9, -0.7]) box(stage, [x, 0, 6.4], [0.3, 0.42, 0.3], wood('#5a4028'));
     box(stage, [-1.3, 0.42, 6.35], [1.6, 0.06, 0.4], boards(30, 36, 40, 2));
-    stage.rest([-2.0, 0.48, 6.5], [-0.6, 0.48, 6.5], { room: 0.6, tag: 'table' });
+    for (const [x0, x1] of [
+      [-2.0, -1.75],
+      [-0.95, -0.7],
+    ])
+      stage.rest([x0, 0.48, 6.5], [x1, 0.48, 6.5], { room: 0.6, tag: 'table' });
   });
   stage.named('hammock', () => {
     // Slung from a post to a peg in the great tree's root.
     box(stage, [3.4, 0, 5.9], [0.14, 1.5, 0.14], wood('#5a4028'));
     hammock(stage, [3.4, 1.35, 5.85], [AT[0] + TRUNK.x + 0.7, 1.5, AT[2] + TRUNK.z - 0.7], 0.5, 0.8);
+  });
+  stage.named('camp table', () => {
+    // A board laid across two crates by the fire, where the cook sets things down, and a stump beside it.
+    crate(stage, [2.55, 0, 6.3], 0.42, 6);
+    crate(stage, [3.35, 0, 6.4], 0.42, -4);
+    box(stage, [2.95, 0.42, 6.15], [1.2, 0.04, 0.5], boards(32, 30, 42, 3));
+    stage.rest([2.5, 0.46, 6.25], [2.8, 0.46, 6.25], { room: 0.6, tag: 'table' });
+    stage.rest([3.1, 0.46, 6.3], [3.4, 0.46, 6.3], { room: 0.6, tag: 'table' });
+    stump(stage, [0.75, 0, 5.6], 0.22, 0.38);
+  });
+  stage.named('mat', () => {
+    // A woven mat by the fire where the day's finds are sorted, and a second, shorter log to sit on.
+    const weave = painted(
+      128,
+      96,
+      '<rect width="128" height="96" fill="#b89a62"/>' +
+        Array.from({ length: 12 }, (_, k) => `<rect x="${k * 11}" width="5" height="96" fill="#8a6a3a"/>`).join('') +
+        '<rect x="2" y="2" width="124" height="92" fill="none" stroke="#6a4a2a" stroke-width="4"/>',
+    );
+    stage.tiled([-2.3, 0.006, 6.2], [1.1, 0, 0], [0, 0, -0.7], weave);
+    stage.rest([-2.2, 0.02, 6.05], [-1.35, 0.02, 6.05], { room: 0.8, tag: 'floor', depth: 0.45 });
+    log(stage, [0.55, 0.16, 4.75], 0.9, 0.16, { yaw: 8 });
+    stage.rest([0.7, 0.33, 4.7], [1.2, 0.33, 4.63], { room: 0.6, tag: 'table' });
+  });
+  stage.named('log', () => {
+    // A fallen trunk at the left of the clearing, moss on its back; a seat, and a place to leave things.
+    log(stage, [-4.2, 0.2, 6.0], 2.0, 0.2, { yaw: -12 });
+    stage.rest([-3.9, 0.41, 5.9], [-3.6, 0.41, 5.85], { room: 0.6, tag: 'table' });
+    stage.rest([-2.9, 0.41, 5.7], [-2.6, 0.41, 5.62], { room: 0.6, tag: 'table' });
   });
   stage.named('fire', () => {
     for (const yaw of [0, 60, 120])
@@ -166,6 +226,12 @@ function camp(stage) {
     leafClump(stage, [3.8, 0, 5.2], 1.7, random, { kind: 'split', count: 8, hue: 104 });
     banana(stage, [-4.6, 0, 8.2], 2.8, random);
     banana(stage, [4.4, 0, 9.6], 3, random);
+    // At the foot of each banana plant, among its old leaves.
+    for (const [x, z] of [
+      [-4.6, 8.2],
+      [4.4, 9.6],
+    ])
+      stage.rest([x - 0.6, 0.01, z - 0.35], [x + 0.6, 0.01, z - 0.35], { room: 0.9, tag: 'floor', depth: 0.3 });
     for (const [x, z, size] of [
       [-2.4, 4.9, 0.7],
       [2.1, 4.8, 0.6],
@@ -173,16 +239,30 @@ function camp(stage) {
       [-3.0, 9.5, 1.1],
       [3.2, 11.5, 1.1],
       [-1.2, 11.8, 1.0],
-    ])
+    ]) {
       fern(stage, [x, 0, z], size, random);
+      for (const side of [-1, 1])
+        stage.rest([x + side * size * 0.5, 0.01, z + size * 0.3], [x + side * size * 0.9, 0.01, z + size * 0.3], {
+          room: 0.9,
+          tag: 'floor',
+          depth: 0.2,
+        });
+    }
     for (let i = 0; i < 24; i++) {
       const z = random(5, 13);
       const x = random(-0.7, 0.7) * z;
       if (Math.abs(x + 0.5) < 2.6 && z < 9) continue;
-      leafClump(stage, [x, 0, z], random(0.35, 0.6), random, {
+      const size = random(0.35, 0.6);
+      leafClump(stage, [x, 0, z], size, random, {
         kind: random.pick(['heart', 'split']),
         count: 5,
         hue: random(88, 110),
+      });
+      // Just behind each clump, where what was dropped peeps out between its leaves.
+      stage.rest([x - size * 0.4, 0.01, z + size * 0.35], [x + size * 0.4, 0.01, z + size * 0.35], {
+        room: 0.9,
+        tag: 'floor',
+        depth: 0.2,
       });
     }
     hangingFronds(
@@ -196,23 +276,27 @@ function camp(stage) {
     );
   });
   stage.named('ground', () => {
+    // Short stretches of trodden ground beside the camp's things, by the ring of stones and in the ferns' shade:
+    // never an open band of the clearing.
     for (const [x0, x1, z] of [
-      [-2.6, -1.6, 5.4],
-      [0.6, 1.6, 5.6],
-      [-1.2, 0.4, 6.0],
-      [2.4, 3.4, 6.4],
-      [-2.8, -1.8, 7.6],
-      [-0.2, 0.8, 7.8],
-      [0.6, 2.0, 9.2],
-      [-2.4, -1.0, 9.8],
-      [2.6, 3.6, 8.6],
-      [-4.2, -3.0, 6.2],
-      [3.6, 4.6, 7.4],
-      [-1.0, 0.4, 10.6],
-      [-3.8, -2.6, 10.8],
-      [4.2, 5.2, 11.2],
+      [-2.6, -1.9, 5.5],
+      [0.6, 1.3, 5.8],
+      [-1.2, -0.5, 6.1],
+      [2.4, 3.0, 6.6],
+      [-2.8, -2.2, 7.8],
+      [-0.2, 0.5, 8.0],
+      [0.6, 1.4, 9.4],
+      [-2.4, -1.6, 10.0],
+      [2.6, 3.3, 8.8],
+      [-4.2, -3.5, 6.5],
+      [3.6, 4.3, 7.6],
+      [-1.0, -0.2, 10.8],
+      [-3.8, -3.0, 11.0],
+      [4.2, 4.9, 11.4],
+      [-0.1, 0.4, 4.8],
+      [1.6, 2.2, 5.0],
     ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor' });
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor', depth: 0.6 });
   });
 }
 
@@ -322,7 +406,7 @@ export default {
     eye: 2.2,
     focal: 1100,
     horizon: 700,
-    enlarge: 3.6,
+    enlarge: 4.6,
     sky: '#c0c8a0',
     bounce: '#7a7048',
     ambient: 0.72,
@@ -339,15 +423,34 @@ export default {
     await dressing(stage);
   },
   sets: {
-    A: { count: 30, multiple: ['coconut', 3], difficulty: 'easy', extra: CAMP, without: PUT_AWAY },
+    A: {
+      count: 30,
+      multiple: ['coconut', 3],
+      difficulty: 'easy',
+      extra: [
+        'cookie',
+        'strawberry',
+        'abacus',
+        'musical-score',
+        'lady-beetle',
+        'honeybee',
+        'fly',
+        ...CAMP,
+        'soccer-ball',
+        'baseball',
+        'magic-wand',
+        'lemon',
+      ],
+      without: PUT_AWAY,
+    },
     // A clipboard propped behind the window glass is lost in the pane's glare.
     B: {
       count: 30,
       multiple: ['pineapple', 2],
       difficulty: 'hard',
-      extra: STORES,
+      extra: [...STORES, 'peach', 'bagel', 'sandwich', 'four-leaf-clover'],
       without: [...AT_PLAY, 'clipboard'],
     },
-    C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25] } },
+    C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25], smallest: 0.9 } },
   },
 };

@@ -6,6 +6,7 @@ import { nails, table, wallShelf } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { rug } from '../kit/interior.mjs';
 import { boards, paint, plain, sacking, wood } from '../kit/materials.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { once, painted } from '../kit/textures.mjs';
 import { BACK_WINDOW, HOUSE, SIDE_WINDOW, TRUNK, bunting, deck, house, trunk } from '../kit/treehouse.mjs';
@@ -52,9 +53,10 @@ function room(stage) {
       );
       // Nails along the tie beam for what dries or is kept out of reach.
       for (const x of [-1.6, -1.0, -0.5, 0.3, 0.7, -1.3])
-        stage.peg([x, HOUSE.wall - 0.1, HOUSE.depth / 2 - 0.14], { drop: 0.7, width: 0.3 });
+        hanger(stage, [x, HOUSE.wall - 0.1, HOUSE.depth / 2 - 0.14], { drop: 0.7, width: 0.3 });
       // Hooks under the back purlin, and the inner sills of the side windows.
-      for (const x of [-1.5, -0.9, -0.3, 0.4]) stage.peg([x, rise(2.45) - 0.22, 2.36], { drop: 0.6, width: 0.3 });
+      for (const x of [-1.5, -0.9, -0.3, 0.4])
+        hanger(stage, [x, rise(2.45) - 0.22, 2.36], { kind: 'hook', drop: 0.6, width: 0.3 });
       for (const side of [-1, 1]) {
         const x = side * (HOUSE.right - 0.12);
         stage.rest(
@@ -167,9 +169,8 @@ function furnishing(stage) {
       ]) {
         const rad = (a * Math.PI) / 180;
         const p = [TRUNK.x + Math.cos(rad) * (TRUNK.r * 1.05), y, TRUNK.z + Math.sin(rad) * (TRUNK.r * 1.05)];
-        // A pale peg driven into the dark bark, stout enough to show what hangs from it.
-        box(stage, [p[0], y - 0.04, p[2] - 0.14], [0.08, 0.08, 0.18], wood('#b08a5c'));
-        stage.peg([p[0], y - 0.05, p[2] - 0.14], { drop: 0.5, width: 0.3 });
+        // A pale peg driven into the dark bark, what hangs there on a loop of twine below it.
+        hanger(stage, [p[0], y - 0.05, p[2] - 0.02], { kind: 'peg', drop: 0.5, width: 0.3 });
       }
     });
     stage.named('table', () => {
@@ -344,17 +345,39 @@ export default {
       count: 30,
       multiple: ['banana', 3],
       difficulty: 'easy',
-      extra: KEEPSAKES,
+      extra: [
+        'strawberry',
+        'ledger',
+        'mirror',
+        'folding-hand-fan',
+        'fly',
+        'lady-beetle',
+        ...KEEPSAKES,
+        'sandwich',
+        'bagel',
+        'abacus',
+        'musical-score',
+      ],
       without: ['shield', 'bento-box', 'pineapple', 'avocado', 'hibiscus', 'gem-stone'],
     },
     B: {
       count: 30,
-      multiple: ['gem-stone', 3],
+      multiple: ['tangerine', 3],
       difficulty: 'hard',
-      extra: TREASURES,
+      extra: [...TREASURES, 'cookie', 'pancakes', 'baseball', 'magic-wand'],
       // A coil of rope vanishes into the thatch, and the camera reads as a dark block on the bench.
-      without: ['robot', 'party-popper', 'bow-and-arrow', 'ginger-root', 'tropical-fish', 'banana', 'knot', 'camera'],
+      without: [
+        'eraser',
+        'robot',
+        'party-popper',
+        'bow-and-arrow',
+        'ginger-root',
+        'tropical-fish',
+        'banana',
+        'knot',
+        'camera',
+      ],
     },
-    C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180] } },
+    C: { hunt: { icon: 'feather', count: 20, hues: [-180, 180], smallest: 1.4, enlarge: 6 } },
   },
 };

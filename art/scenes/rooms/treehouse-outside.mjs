@@ -1,10 +1,11 @@
 // Scene 15, the Treehouse Outside: on the treehouse's side deck at sunset, high in the great tree. The house's
 // shuttered side and its thatch on the right, the deck running out to the pulley at its corner, and past the rail
 // the roof of the forest going away for miles into the evening haze.
-import { barrel, crate } from '../kit/containers.mjs';
+import { barrel, crate, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { dress } from '../kit/icons.mjs';
 import { boards, wood } from '../kit/materials.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { box } from '../kit/shapes.mjs';
 import { daySky } from '../kit/farmland.mjs';
 import { foliage } from '../kit/outdoor.mjs';
@@ -70,7 +71,7 @@ function platform(stage) {
     stage.named('house', () => {
       deck(stage, random);
       house(stage, random);
-      railing(stage);
+      railing(stage, { receding: ['right'] });
       outsideSpots(stage);
       creeper(stage, HOUSE.right + 0.1, -0.1, random, { height: 1.8 });
       crown(stage, HOUSE.ridge + 1.5, random);
@@ -86,12 +87,27 @@ function platform(stage) {
       crate(stage, [2.55, 0.46, 0.55], 0.45, -8);
       barrel(stage, [2.55, 0, 2.5], 0.8);
       stage.rest([2.35, 0.82, 2.4], [2.75, 0.82, 2.4], { room: 0.6, tag: 'table' });
+      // A crate and a sack of stores by the rail, with what was unpacked set down beside them.
+      crate(stage, [4.1, 0, 0.15], 0.42, 18);
+      sack(stage, [3.7, 0, 0.35], 0.45);
+      stage.rest([3.8, 0.01, 0.75], [4.15, 0.01, 0.6], { room: 0.8, tag: 'floor' });
+    });
+    stage.named('table', () => {
+      // An upturned crate at the deck's far end with a board on it: where the evening's cup and book are put down.
+      crate(stage, [3.35, 0, -1.0], 0.5, -14);
+      box(stage, [3.35, 0.5, -1.25], [0.8, 0.035, 0.55], boards(32, 30, 42, 3));
+      stage.rest([3.15, 0.54, -1.05], [3.55, 0.54, -1.05], { room: 0.6, tag: 'table', depth: 0.2 });
+      crate(stage, [2.35, 0, 1.55], 0.45, 20);
     });
     stage.named('bench', () => {
       // A bench along the rail, looking out.
       for (const z of [0.4, 1.9]) box(stage, [4.2, 0, z], [0.3, 0.42, 0.1], wood('#5a4028'));
       box(stage, [4.2, 0.42, 0.3], [0.45, 0.06, 1.8], boards(30, 36, 40, 2));
-      stage.rest([4.2, 0.48, 0.5], [4.2, 0.48, 1.9], { room: 0.6, tag: 'table' });
+      for (const [z0, z1] of [
+        [0.5, 0.75],
+        [1.55, 1.85],
+      ])
+        stage.rest([4.2, 0.48, z0], [4.2, 0.48, z1], { room: 0.6, tag: 'table' });
     });
     stage.named('deck', () => {
       for (const [x0, z0, x1, z1] of [
@@ -105,12 +121,33 @@ function platform(stage) {
         [3.6, 2.0, 4.3, 2.0],
         [2.3, 1.2, 2.3, 2.0],
         [3.7, -0.5, 4.3, -0.5],
+        [2.6, 2.1, 3.1, 2.1],
+        [3.4, 1.4, 3.8, 1.4],
+        [2.1, 0.0, 2.4, 0.0],
+        [2.2, 3.0, 2.6, 3.2],
+        [4.3, 2.6, 4.3, 3.1],
       ])
-        stage.rest([x0, 0.01, z0], [x1, 0.01, z1], { room: 1, tag: 'floor' });
-      // Nails along the inside of the rail, and on the pulley's post.
-      for (const z of [-1.1, -0.3, 0.5, 1.3, 2.1, 2.9])
-        stage.peg([DECK.right - 0.1, 0.94, z], { drop: 0.7, width: 0.35 });
-      for (const y of [1.3, 1.8]) stage.peg([3.9, y, DECK.front + 0.3], { drop: 0.5, width: 0.3 });
+        stage.rest([x0, 0.01, z0], [x1, 0.01, z1], { room: 1, tag: 'floor', depth: 0.6 });
+      // A few nails on the inside of the rail, and hooks on the pulley's post.
+      for (const z of [-0.3, 1.3, 2.3, 3.2]) hanger(stage, [DECK.right - 0.1, 0.94, z], { drop: 0.5, width: 0.35 });
+      for (const y of [1.3, 1.8]) hanger(stage, [3.9, y, DECK.front + 0.3], { kind: 'hook', drop: 0.5, width: 0.3 });
+      // Hooks under the eave of the thatch, where the day's catch and wet things are hung to dry.
+      for (const [x, z] of [
+        [HOUSE.right + 0.3, 0.9],
+        [HOUSE.right + 0.3, 2.5],
+        [1.4, -0.3],
+        [0.2, -0.3],
+      ])
+        hanger(stage, [x, HOUSE.wall - 0.1, z], { kind: 'hook', drop: 0.7, width: 0.35 });
+      // A plank shelf on two brackets on the house's side wall, and nails either side of its window.
+      box(stage, [HOUSE.right + 0.12, 1.25, 2.05], [0.24, 0.035, 0.8], boards(30, 34, 40, 2));
+      for (const z of [2.15, 2.75]) box(stage, [HOUSE.right + 0.06, 1.08, z], [0.12, 0.17, 0.04], wood('#4a3420'));
+      stage.rest([HOUSE.right + 0.12, 1.29, 2.15], [HOUSE.right + 0.12, 1.29, 2.75], { room: 0.45, tag: 'table' });
+      for (const [z, y] of [
+        [0.55, 1.55],
+        [3.1, 1.75],
+      ])
+        hanger(stage, [HOUSE.right + 0.03, y, z], { drop: 0.6, width: 0.35 });
     });
     stage.named('lamp', () => lantern(stage, [0.1, 1.6, 1.35], 1.0, { chain: 0.7, fill: true }));
     stage.named('plants', () => {
@@ -143,9 +180,18 @@ function overhead(stage) {
     const path = bough(stage, [2.4, 4.4, 2.4], [-3.6, 3.3, 7.5], 0.26, random, { sag: 0.7 });
     // The bough's upper run climbs out through the top of the picture: what stood on it would be cut by the frame.
     stage.spots.splice(ownSpots, 1);
-    for (const t of [0.3, 0.45, 0.6, 0.75]) {
+    // Its lower reach, low and level enough for a bird or a light thing to sit on.
+    for (const [t0, t1] of [
+      [0.62, 0.7],
+      [0.8, 0.88],
+    ]) {
+      const [a, b] = [path(t0), path(t1)];
+      stage.rest([a[0], a[1] + 0.2, a[2] - 0.05], [b[0], b[1] + 0.2, b[2] - 0.05], { room: 0.5, tag: 'table' });
+    }
+    for (const t of [0.25, 0.31, 0.36, 0.42, 0.47, 0.54, 0.6, 0.66, 0.72, 0.84]) {
       const [x, y, z] = path(t);
-      stage.peg([x, y - 0.2 * (1 - 0.55 * t), z - 0.05], { drop: 0.9, width: 0.4 });
+      const reach = 0.2 * (1 - 0.55 * t) + 0.1 * (t % 0.3 < 0.1);
+      hanger(stage, [x, y - reach, z - 0.05], { kind: 'cord', reach, drop: 0.9, width: 0.4 });
     }
     hangingVines(
       stage,
@@ -207,6 +253,8 @@ const DECKHANDS = [
   'nest-with-eggs',
   'bird',
   'balloon',
+  'lady-beetle',
+  'pencil',
 ];
 const LOOKOUT = [
   'magnifying-glass-tilted-left',
@@ -242,7 +290,7 @@ export default {
     eye: 1.55,
     focal: 900,
     horizon: 620,
-    enlarge: 3.6,
+    enlarge: 3.3,
     sky: '#9a90c0',
     bounce: '#8a6048',
     ambient: 0.7,
@@ -265,16 +313,29 @@ export default {
       count: 30,
       multiple: ['mango', 3],
       difficulty: 'easy',
-      extra: DECKHANDS,
+      extra: [
+        'strawberry',
+        'bagel',
+        'ledger',
+        'folding-hand-fan',
+        'mirror',
+        'fly',
+        'honeybee',
+        ...DECKHANDS,
+        'peach',
+        'lemon',
+        'soccer-ball',
+        'wind-chime',
+      ],
       without: ['long-drum', 'shield', 'beverage-box', 'bento-box', 'spiral-shell', 'gem-stone', 'coconut'],
     },
     B: {
       count: 30,
       multiple: ['coconut', 2],
       difficulty: 'hard',
-      extra: LOOKOUT,
+      extra: ['flatbread', 'tomato', 'postal-horn', ...LOOKOUT, 'cookie', 'sandwich', 'baseball', 'pea-pod'],
       // Against the evening sky, maracas on the rail and a nest in the leaves of the bough are lost among the
-      // bunting and the greenery.
+      // bunting and the greenery; a racket's head hangs clear of the cords under the bough.
       without: [
         'long-drum',
         'tropical-fish',
@@ -284,10 +345,11 @@ export default {
         'roasted-sweet-potato',
         'mango',
         'maracas',
+        'badminton',
         'nest-with-eggs',
         'empty-nest',
       ],
     },
-    C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120] } },
+    C: { hunt: { icon: 'parrot', count: 20, hues: [-120, 120], largest: 0.95 } },
   },
 };

@@ -1,9 +1,10 @@
 // Scene 30, Undersea: the sea bed off the point, where an old ship lies heeled over in the sand among the corals.
 // Sunlight comes down in shafts through blue water; kelp sways, bubbles rise, and the wreck's cargo is strewn about.
 import { dress } from '../kit/icons.mjs';
-import { wood } from '../kit/materials.mjs';
+import { barrel } from '../kit/containers.mjs';
+import { plain, wood } from '../kit/materials.mjs';
 import { boulder, hull, rockFace } from '../kit/seaside.mjs';
-import { box } from '../kit/shapes.mjs';
+import { box, lathe } from '../kit/shapes.mjs';
 import {
   amphora,
   brainCoral,
@@ -15,14 +16,26 @@ import {
   openWater,
   reefMound,
   seaFan,
+  seaGrass,
   seabed,
   shafts,
   tubeSponges,
 } from '../kit/undersea.mjs';
 
-/** What the sea keeps: the wreck's gear and its passengers' things, and those who live here now. */
+/**
+ * What the sea keeps: the wreck's gear and her passengers' things of her own day, and those who live here now. No
+ * toys, games or kitchenware of a later age, and no cutlery to be lost among the grey coral.
+ */
 const WRECKAGE = [
   'turtle',
+  'coin',
+  'ring',
+  'key',
+  'bone',
+  'military-medal',
+  'mirror',
+  'wine-glass',
+  'crab',
   'skull',
   'crown',
   'money-bag',
@@ -36,73 +49,66 @@ const WRECKAGE = [
   'crossed-swords',
   'bottle-with-popping-cork',
   'hiking-boot',
-  'teapot',
   'locked',
-  'gear',
-  'rock',
-  'snail',
   'knot',
   'diya-lamp',
   'nazar-amulet',
-  'stopwatch',
   'tumbler-glass',
-  'fork-and-knife',
-  'pick',
   'closed-umbrella',
   'link',
   'scroll',
   'gem-stone',
-  'teddy-bear',
   'bucket',
-  'toolbox',
-  'nesting-dolls',
-  'camera',
-  'yo-yo',
-  'candle',
-  'womans-hat',
-  'top-hat',
-  'drum',
-  'accordion',
-  'pineapple',
-  'coconut',
-  'roller-skate',
-  'sunglasses',
-  'thong-sandal',
-  'wood',
 ];
 const TREASURE = [
   'trophy',
   'mirror',
-  'crystal-ball',
   'wine-glass',
   'beer-mug',
-  'spoon',
-  'kitchen-knife',
-  'canned-food',
-  'alarm-clock',
   'bone',
   'hook',
   'magnifying-glass-tilted-left',
-  'sailboat',
-  'fountain-pen',
   'military-medal',
-  'sports-medal',
   'glasses',
-  'scissors',
-  'flashlight',
-  'sponge',
-  'mantelpiece-clock',
   'trumpet',
-  'violin',
-  'teacup-without-handle',
-  'bowl-with-spoon',
-  'globe-showing-europe-africa',
   'balance-scale',
-  'jar',
   'game-die',
+  'coin',
+  'ring',
+  'crossed-swords',
+  'bell',
+  'chains',
+  'skull',
+  'crab',
+  'spiral-shell',
+  'old-key',
+  'hourglass-done',
+  'net-with-handle',
+  '1st-place-medal',
+  '3rd-place-medal',
   'chess-pawn',
-  'pool-8-ball',
+  'sponge',
 ];
+
+/**
+ * How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. Near the eye
+ * the bed is flat, where the sand's mesh is too coarse to follow a dune's curve closely enough to set things on it.
+ */
+const bedHeight = (x, z) =>
+  0.25 * Math.min(1, Math.max(0, (z - 7) / 5)) * Math.sin(x * 0.7) * Math.sin(z * 0.5) +
+  (z > 14 ? -(z - 14) * 0.12 : 0);
+
+/**
+ * A place on the sand from (x0, z0) to (x1, z1), a little longer either way, lying on the dunes rather than under
+ * them: the things a set puts there lie in a drift against what stands beside it.
+ */
+function onSand(stage, [x0, z0, x1, z1]) {
+  const [a, b] = [
+    [x0 - 0.15, z0],
+    [x1 + 0.15, z1],
+  ];
+  stage.rest([a[0], bedHeight(...a), a[1]], [b[0], bedHeight(...b), b[1]], { room: 1, tag: 'floor' });
+}
 
 function bed(stage) {
   const random = stage.randomFor('bed');
@@ -113,47 +119,11 @@ function bed(stage) {
       20,
       (u, v) => {
         const [x, z] = [(u - 0.5) * 70, 1 + v * 60];
-        return [x, 0.25 * Math.sin(x * 0.7) * Math.sin(z * 0.5) + (z > 14 ? -(z - 14) * 0.12 : 0), z];
+        return [x, bedHeight(x, z), z];
       },
       seabed(44, 30, 58),
       { repeatU: 70 / 3, repeatV: 60 / 3 },
     );
-    for (const [x0, z0, x1, z1] of [
-      [-1.6, 3.0, -0.8, 3.3],
-      [-0.3, 2.9, 0.6, 3.1],
-      [1.0, 3.4, 1.7, 3.0],
-      [-2.2, 4.2, -1.5, 4.6],
-      [0.0, 4.5, 0.8, 4.2],
-      [1.6, 5.0, 2.4, 5.4],
-      [-1.2, 6.0, -0.4, 6.4],
-      [0.5, 6.6, 1.3, 6.9],
-      [-2.8, 7.2, -2.0, 7.0],
-      [2.4, 7.6, 3.2, 7.9],
-      [-0.6, 8.6, 0.4, 8.8],
-      [-2.9, 5.6, -2.3, 5.9],
-      [-1.7, 5.3, -1.0, 5.0],
-      [0.9, 5.6, 1.7, 5.8],
-      [2.2, 6.3, 2.8, 6.0],
-      [-0.2, 7.2, 0.6, 7.5],
-      [-2.2, 8.8, -1.4, 9.2],
-      [1.8, 7.6, 2.6, 7.3],
-      [-0.8, 3.8, 0.0, 3.6],
-      [0.9, 4.4, 1.4, 4.7],
-      [-1.4, 2.8, -0.7, 2.6],
-      [-2.3, 2.8, -1.7, 2.7],
-      [1.6, 2.7, 2.2, 2.9],
-      [-2.6, 3.0, -2.1, 3.2],
-      [1.0, 3.0, 1.6, 3.2],
-      [2.0, 3.3, 2.5, 3.5],
-      [1.3, 2.55, 1.9, 2.5],
-      [0.3, 2.6, 0.9, 2.7],
-      [-1.9, 3.9, -1.3, 4.1],
-      [1.5, 3.9, 2.0, 4.2],
-      [0.4, 3.2, 0.9, 3.4],
-      [-0.5, 5.3, 0.2, 5.6],
-      [1.2, 6.2, 1.8, 6.6],
-    ])
-      stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
   openWater(stage, { fog: '#0e4a7a', deep: '#041a2e', glare: '#3a98cc', eye: 1.9 });
   stage.named('water', () => {
@@ -211,7 +181,10 @@ function wreck(stage) {
       [2.8, 8.4, -40, 1.1],
       [-0.2, 5.8, 70, 0.9],
     ])
-      stage.at([x, 0.02, z], [yaw, 0, 4], () => box(stage, [0, 0, 0], [l, 0.05, 0.22], wood('#5a5a48')));
+      stage.at([x, 0.02, z], [yaw, 0, 4], () => {
+        box(stage, [0, 0, 0], [l, 0.05, 0.22], wood('#5a5a48'));
+        stage.rest([-l / 2 + 0.1, 0.05, 0.11], [l / 2 - 0.1, 0.05, 0.11], { room: 0.8, tag: 'table' });
+      });
   });
   stage.named('amphorae', () => {
     amphora(stage, [-1.6, -0.05, 8.3], 0.55, 20, 80, '#a8603a');
@@ -220,6 +193,160 @@ function wreck(stage) {
   });
   stage.shows('vase');
   return random;
+}
+
+/**
+ * The sand between the reefs and the wreck is no bare floor: what spilled from her hold as she heeled over lies
+ * there half buried (a cannon off its carriage, barrels, a broken crate, cannon balls), with the ribs of an older
+ * wreck showing through the sand, heaps of rubble stone, and sea grass in tufts. What a set hides here lies against
+ * these, never alone out on the open sand.
+ */
+function spill(stage) {
+  const random = stage.randomFor('spill');
+  stage.named('spill', () => {
+    // The cannon, tipped off its carriage and lying in the sand, muzzle towards the wreck.
+    stage.at([-0.7, 0.08, 5.6], [0, -86, 14], () =>
+      lathe(
+        stage,
+        [0, 0, 0],
+        0.9,
+        [
+          [0.001, -0.1],
+          [0.08, -0.08],
+          [0.15, 0],
+          [0.14, 0.4],
+          [0.11, 1.1],
+          [0.13, 1.15],
+          [0.12, 1.3],
+          [0.06, 1.3],
+        ],
+        plain(),
+        { tint: '#3a4a4a', spec: 0.4 },
+      ),
+    );
+    onSand(stage, [-0.9, 5.35, -0.3, 5.3]);
+    // Its balls, rolled together in a hollow.
+    for (const [x, z] of [
+      [0.35, 5.2],
+      [0.5, 5.3],
+      [0.42, 5.42],
+      [0.6, 5.15],
+    ])
+      lathe(
+        stage,
+        [x, 0, z],
+        0.07,
+        [
+          [0.001, 0],
+          [0.8, 0.3],
+          [1, 1],
+          [0.8, 1.7],
+          [0.001, 2],
+        ],
+        plain(),
+        { tint: '#2e3a3a', spec: 0.3 },
+      );
+    onSand(stage, [0.75, 5.0, 1.0, 4.95]);
+    // Barrels, one standing and one sunk on its side, and a broken crate.
+    barrel(stage, [1.9, -0.1, 6.5], 0.7);
+    onSand(stage, [1.5, 6.25, 1.7, 6.2]);
+    stage.at([-1.9, 0.2, 6.9], [30, 0, 90], () => barrel(stage, [0, -0.3, 0], 0.6));
+    onSand(stage, [-1.6, 6.5, -1.3, 6.45]);
+    stage.at([1.1, -0.05, 7.6], [-18, 6, 0], () => {
+      box(stage, [0, 0, 0], [0.6, 0.35, 0.55], wood('#5a5444'));
+      box(stage, [0.1, 0.35, 0.1], [0.4, 0.03, 0.3], wood('#6a6450'));
+      stage.rest([-0.2, 0.37, 0.15], [0.2, 0.37, 0.15], { room: 0.6, tag: 'table' });
+    });
+    // The ribs of a far older wreck, black and furred, curving up out of the sand.
+    for (const [k, x] of [-0.45, -0.15, 0.15, 0.45].entries())
+      stage.at([1.35 + x, 0, 3.6 + x * 0.3], [10, 0, 0], () =>
+        lathe(
+          stage,
+          [0, 0, 0],
+          1,
+          [
+            [0.05, 0],
+            [0.04, 0.5 - k * 0.06],
+          ],
+          wood('#4a4234'),
+          { tint: '#a89a80' },
+        ),
+      );
+    onSand(stage, [0.8, 3.35, 1.2, 3.3]);
+    onSand(stage, [1.6, 3.55, 2.0, 3.6]);
+    // Rubble in heaps, where stone ballast burst from her.
+    const face = rockFace(200, 8, 36);
+    for (const [x, z, r] of [
+      [-1.2, 3.3, 0.16],
+      [-1.0, 3.45, 0.11],
+      [-1.35, 3.5, 0.1],
+      [0.2, 7.2, 0.18],
+      [0.45, 7.35, 0.12],
+      [-0.4, 4.2, 0.12],
+      [2.3, 4.8, 0.15],
+      [0.35, 2.75, 0.13],
+      [0.55, 2.9, 0.09],
+      [1.95, 3.05, 0.14],
+      [-0.35, 2.6, 0.1],
+    ])
+      boulder(stage, [x, -0.05, z], [r, r * 0.6, r * 0.8], random, { texture: face, flat: 0.9 });
+    for (const [x0, x1, z] of [
+      [-0.8, -0.55, 3.15],
+      [-1.7, -1.45, 3.4],
+      [-0.3, 0.0, 7.0],
+      [-0.1, 0.2, 4.05],
+      [2.0, 2.2, 4.6],
+      [-0.9, -0.6, 2.95],
+      [0.0, 0.3, 3.05],
+      [0.6, 0.9, 3.9],
+      [-0.7, -0.4, 3.75],
+      [-1.5, -1.2, 3.9],
+      [0.05, 0.3, 2.6],
+      [0.7, 0.95, 2.75],
+      [1.6, 1.85, 2.9],
+      [-0.6, -0.4, 2.5],
+      [1.15, 1.45, 4.3],
+      [0.8, 1.1, 7.3],
+      [-0.3, 0.0, 5.9],
+    ])
+      onSand(stage, [x0, z, x1, z]);
+    // Sea grass in tufts across the sand.
+    for (const [x, z] of [
+      [-0.2, 2.9],
+      [0.5, 3.3],
+      [-1.8, 4.4],
+      [1.2, 4.4],
+      [-0.3, 6.4],
+      [0.8, 6.2],
+      [2.6, 6.9],
+      [-1.1, 7.8],
+      [0.1, 8.2],
+      [-2.4, 5.3],
+      [1.7, 5.5],
+    ])
+      seaGrass(stage, [x, 0, z], random(0.3, 0.5), random, { tint: random.pick(['#6a9a4a', '#8aa84a', '#5a8a5a']) });
+    onSand(stage, [0.3, 6.0, 0.6, 6.0]);
+    onSand(stage, [-2.1, 5.1, -1.9, 5.1]);
+    onSand(stage, [-1.0, 7.6, -0.7, 7.6]);
+    // At the feet of the reefs and corals either side.
+    for (const [x0, z0, x1, z1] of [
+      [-2.2, 4.2, -1.5, 4.6],
+      [1.6, 5.0, 2.4, 5.4],
+      [-2.8, 7.2, -2.0, 7.0],
+      [2.4, 7.6, 3.2, 7.9],
+      [-2.9, 5.6, -2.3, 5.9],
+      [2.2, 6.3, 2.8, 6.0],
+      [-2.3, 2.8, -1.7, 2.7],
+      [1.6, 2.7, 2.2, 2.9],
+      [-2.6, 3.0, -2.1, 3.2],
+      [2.0, 3.3, 2.5, 3.5],
+      [-1.9, 3.9, -1.3, 4.1],
+      [1.5, 3.9, 2.0, 4.2],
+      [-2.2, 8.8, -1.4, 9.2],
+    ])
+      onSand(stage, [x0, z0, x1, z1]);
+  });
+  stage.shows('barrel', 'box', 'rock', 'log');
 }
 
 function reef(stage, random) {
@@ -349,6 +476,7 @@ export default {
   async build(stage) {
     const random = bed(stage);
     wreck(stage);
+    spill(stage);
     reef(stage, random);
     await strewn(stage);
     stage.light([3, 30, 14], '#d8f4ff', 2.6, { aim: [0.4, 0, 8], span: 22, shaft: 0.012, shaftTo: 16, soft: 8 });
@@ -369,8 +497,8 @@ export default {
       multiple: ['jellyfish', 2],
       difficulty: 'hard',
       extra: TREASURE,
-      // A lobster is lost among the red coral, and a squid is too like the octopus.
-      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid'],
+      // A lobster is lost among the red coral, a squid is too like the octopus, and a jar like the amphorae.
+      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid', 'jar'],
     },
     C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
   },

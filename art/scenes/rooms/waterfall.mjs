@@ -2,51 +2,53 @@
 // terraced wall of old stone into a green pool. Sun lights the falls against the shade of the forest; ferns and
 // vines crowd the terraces, and the pool's stone rim holds what the city's visitors left by the water.
 import { jar } from '../kit/containers.mjs';
-import { boulder, boulders } from '../kit/frontier.mjs';
+import { bark, boulder, boulders, limb } from '../kit/frontier.mjs';
 import { ground } from '../kit/materials.mjs';
 import { foliage } from '../kit/outdoor.mjs';
-import {
-  canopy,
-  fern,
-  forestHaze,
-  giantTree,
-  hangingFronds,
-  leafClump,
-  liana,
-  litter,
-  thicket,
-} from '../kit/jungle.mjs';
+import { canopy, giantTree, hangingFronds, leafClump, liana, litter } from '../kit/jungle.mjs';
 import { box } from '../kit/shapes.mjs';
 import { moved } from '../kit/vector.mjs';
 import {
   brokenColumn,
   cascade,
-  ferns,
+  fallenDrum,
+  cityBackdrop,
+  cityFerns,
   foam,
   frieze,
   hangingVines,
   leafLitter,
   mossyStone,
+  overgrownRuins,
   pool,
   reflection,
   ripples,
 } from '../kit/ruins.mjs';
 
 const CLIFF = 14;
+/** The creatures of the deep jungle, which don't come down to the spring. */
+const FOREST = [
+  ...['leopard', 'monkey', 'parrot', 'sloth', 'owl', 'orangutan', 'tiger', 'gorilla', 'eagle', 'rhinoceros'],
+  ...['peacock', 'llama'],
+];
 const FALLS = { x: 0.4, top: 6.4, w: 1.5 };
 const POOL = { x: [-4.6, 4.8], z: [7.6, CLIFF - 0.2] };
 
 function noon(stage) {
   const random = stage.randomFor('noon');
-  forestHaze(stage, {
+  // The river's gorge beyond the spring, its cliffs blue in the spray, and a far fall of white water between them.
+  cityBackdrop(stage, {
     z: 55,
     width: 140,
     height: 50,
-    sun: 0.4,
-    colours: ['#e0d8a0', '#6a8a60', '#203a30'],
+    sky: ['#88b8c8', '#b8d8d0', '#dceae0'],
+    sun: [0.4, 0.2],
+    skyline: 'gorge',
+    crowns: [128, 22],
+    base: 0.8,
     glow: 0.6,
   });
-  thicket(stage, [-34, 34], 28, 9, random, { light: 16 });
+  overgrownRuins(stage, [-34, 34], 28, 7, random, { light: 16, hue: 120, stone: 40 });
   stage.named('canopy', () =>
     canopy(stage, [-18, 18], [3, 30], 10, random, { sheets: 80, light: 18, gap: [0, 14, 4.5, 6] }),
   );
@@ -108,10 +110,14 @@ function terraces(stage) {
     });
     // The rim of the pool, in blocks, a few tumbled into the water.
     const rim = mossyStone(64, { rows: 1, metres: 1 });
-    for (let x = POOL.x[0]; x < POOL.x[1] - 0.1; x += 0.9) {
+    for (let x = POOL.x[0], k = 0; x < POOL.x[1] - 0.1; x += 0.9, k++) {
       if (random.chance(0.15)) continue;
       stage.at([x + 0.45, 0, POOL.z[0] - 0.2], [random(-4, 4)], () => box(stage, [0, 0, 0], [0.88, 0.32, 0.45], rim));
-      stage.rest([x + 0.15, 0.32, POOL.z[0] - 0.05], [x + 0.75, 0.32, POOL.z[0] - 0.05], { room: 0.9, tag: 'table' });
+      // Only some blocks of the rim take things, so that what the water left doesn't stand along it in a row.
+      if (k % 3 !== 0) {
+        const back = k % 2 ? 0.05 : -0.12;
+        stage.rest([x + 0.15, 0.32, POOL.z[0] + back], [x + 0.75, 0.32, POOL.z[0] + back], { room: 0.9, tag: 'table' });
+      }
     }
     for (const side of [0, 1]) {
       const x = POOL.x[side];
@@ -172,7 +178,7 @@ function greenery(stage) {
       [-7.6, 12.6, 1.4],
       [8.2, 13.0, 1.4],
     ])
-      fern(stage, [x, 0, z], size, random);
+      cityFerns(stage, [[x, z]], size * 1.1, random, { kind: 'sword', hue: 128, light: 26 });
     hangingFronds(stage, 3.1, [
       [-3.2, 3.8, -15],
       [-2.8, 4.4, 15],
@@ -220,7 +226,21 @@ function greenery(stage) {
       if (Math.abs(x - FALLS.x) > FALLS.w / 2 + 1.4) points.push([x, CLIFF - 0.1]);
     }
     points.sort((a, b) => b[1] - a[1]);
-    ferns(stage, points, 0.75);
+    // Rushes on the wet banks, and sword ferns among them.
+    cityFerns(
+      stage,
+      points.filter((_, k) => k % 3 === 1),
+      0.5,
+      random,
+      { kind: 'rush', hue: 80, light: 30 },
+    );
+    cityFerns(
+      stage,
+      points.filter((_, k) => k % 3 !== 1),
+      0.6,
+      random,
+      { kind: 'sword', hue: 120, light: 30 },
+    );
   });
   stage.named('columns', () => {
     brokenColumn(stage, [-4.2, 0, 6.2], 0.3, 1.6, random);
@@ -251,6 +271,35 @@ function greenery(stage) {
       [2.6, 3.8, 9.6],
     ])
       stage.rest([x0, 0.04, z], [x1, 0.04, z], { room: 1.5, tag: 'floor', groups: ['swan', 'duck'] });
+  });
+  stage.named('bank', () => {
+    // What the floods have left on the bank: a column drum rolled down from the terraces, a drowned branch
+    // stranded in the ferns, and a cracked offering bowl; each takes a thing or two.
+    fallenDrum(stage, [-1.6, 0, 6.1], 0.26, 0.8, 28);
+    stage.rest([-1.9, 0.5, 6.05], [-1.4, 0.5, 6.15], { room: 0.6, tag: 'table' });
+    limb(stage, [1.4, 0.1, 6.3], [3.2, 0.05, 5.9], 0.08, 0.04, bark('#6a5a48'), { bow: [0, 0.08, 0] });
+    stage.rest([1.8, 0.18, 6.16], [2.6, 0.15, 6.02], { room: 0.8, tag: 'table' });
+    for (const [x0, x1, z] of [
+      [-0.6, -0.1, 6.3],
+      [3.4, 3.9, 6.2],
+      [-3.0, -2.5, 6.1],
+      [0.9, 1.3, 6.0],
+      [-1.5, -1.1, 4.8],
+      [1.1, 1.5, 4.9],
+      [-0.2, 0.2, 5.3],
+      [2.7, 3.1, 5.0],
+      [-2.6, -2.2, 5.0],
+      [-4.4, -3.9, 5.6],
+      [4.4, 4.9, 5.4],
+      [-3.6, -3.1, 7.0],
+      [-0.9, -0.5, 4.7],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.2, tag: 'floor' });
+    // A slab of the old paving, tipped up at the near edge of the bank.
+    stage.at([-0.6, 0, 4.75], [12, 8, 0], () => {
+      box(stage, [0, 0, 0], [0.7, 0.1, 0.45], mossyStone(58, { rows: 1, metres: 0.8 }));
+      stage.rest([-0.25, 0.1, 0], [0.25, 0.1, 0], { room: 0.6, tag: 'table' });
+    });
   });
   stage.named('ground', () => {
     // On the banks, by the columns and among the ferns: never out on the open water.
@@ -316,21 +365,20 @@ export default {
     // Set A is what the water and its creatures bring to the banks; set B what visitors left at the spring.
     A: {
       count: 30,
-      multiple: ['spiral-shell', 3],
+      multiple: ['duck', 2],
       difficulty: 'easy',
-      // A small crocodile on the bank reads as the pineapple's green crown, and the other way about.
-      without: ['gem-stone', 'crocodile'],
+      // A small crocodile on the bank reads as the pineapple's green crown, and the other way about. The spring's
+      // creatures are the water's: ducks, flamingos, turtles, otters and hippos; the forest's monkeys, big
+      // cats, parrots and owls drink elsewhere.
+      without: ['gem-stone', 'crocodile', 'swan', ...FOREST],
       extra: [
         'duck',
+        'dove',
+        'lizard',
         'turtle',
         'snail',
         'lady-beetle',
-        'butterfly',
         'honeybee',
-        'bird',
-        'owl',
-        'snake',
-        'lizard',
         'feather',
         'nest-with-eggs',
         'seedling',
@@ -349,7 +397,7 @@ export default {
       count: 30,
       multiple: ['lotus', 2],
       difficulty: 'hard',
-      without: ['gem-stone'],
+      without: ['gem-stone', ...FOREST],
       extra: [
         'crown',
         'dagger',

@@ -3,13 +3,15 @@
 import { barrel, crate, sack } from '../kit/containers.mjs';
 import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
-import { ground, leaves, wood } from '../kit/materials.mjs';
+import { ground, leaves, plain, wood } from '../kit/materials.mjs';
 import { bench, distantHouse, grass, tree, wheelbarrow } from '../kit/outdoor.mjs';
 import { cart, daySky, fence, grain, hayBale, hills, pond, stubble, treeLine } from '../kit/farmland.mjs';
 import { millstone, windmill } from '../kit/windmill.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { painted } from '../kit/textures.mjs';
 
-const MILL = [1.6, 0, 12.5];
+// Far enough back that the tips of its sails stay inside the picture.
+const MILL = [1.6, 0, 14.5];
 
 function land(stage) {
   const random = stage.randomFor('land');
@@ -42,7 +44,7 @@ function land(stage) {
     ]) {
       tree(stage, [x, 0, z], h, random, 92 + random(-6, 6));
       // Nails in the trunk where a passer-by hangs things out of the wet.
-      for (const y of [1.9, 2.9]) stage.peg([x, y, z - h * 0.05 - 0.02], { drop: 0.8, width: 0.3 });
+      for (const y of [1.9, 2.9]) hanger(stage, [x, y, z - h * 0.05 - 0.02], { drop: 0.8, width: 0.3 });
     }
   });
   distantHouse(stage, [-15, 0, 46], [7, 3.5, 5], random);
@@ -56,7 +58,7 @@ function land(stage) {
 }
 
 function mill(stage) {
-  windmill(stage, MILL, { height: 6.5, radius: 2.0, turn: 45, sails: 0.62 });
+  windmill(stage, MILL, { height: 6.5, radius: 2.0, turn: 45, sails: 0.5 });
   stage.named('sacks', () => {
     sack(stage, [0.0, 0, 10.6], 0.65);
     sack(stage, [-0.45, 0, 10.9], 0.6);
@@ -74,7 +76,7 @@ function mill(stage) {
     sack(stage, [-1.95, 0.76, 8.75], 0.55);
     sack(stage, [-1.55, 0.76, 9.0], 0.5);
     stage.at([-1.8, 0, 8.2], [28], () => {
-      for (const x of [-0.35, 0.35]) stage.peg([x, 0.95, -0.02], { drop: 0.45, width: 0.3 });
+      for (const x of [-0.35, 0.35]) hanger(stage, [x, 0.95, -0.02], { kind: 'hook', drop: 0.45, width: 0.3 });
     });
   });
 }
@@ -99,6 +101,13 @@ function foreground(stage) {
     crate(stage, [2.65, 0.4, 4.2], 0.42, 4);
   });
   stage.named('wheelbarrow', () => wheelbarrow(stage, [-3.0, 0, 8.6], 20));
+  stage.named('sacks', () => {
+    // Flour bagged for the farm, waiting at the edge of the wheat and by the pond for the carter.
+    sack(stage, [-4.1, 0, 6.2], 0.5);
+    stage.rest([-3.85, 0.01, 5.85], [-3.6, 0.01, 5.8], { room: 0.6, tag: 'floor' });
+    barrel(stage, [3.55, 0, 5.6], 0.65);
+    stage.rest([3.25, 0.01, 5.25], [3.5, 0.01, 5.15], { room: 0.6, tag: 'floor' });
+  });
   stage.named('pond', () => {
     pond(stage, [2.6, 5.0], 1.8, 1.2);
     // On the banks, never out on the water.
@@ -118,7 +127,7 @@ function foreground(stage) {
     for (const x of [-3.2, -1.9]) fence(stage, [[x, 6.4]], { h: 1.3, pegs: false });
     stage.at([-2.55, 1.3, 6.3], [], () => {
       stage.tiled([-0.7, 0.07, 0], [1.4, 0, 0], [0, -0.07, 0], wood('#6a5038'));
-      for (let i = 0; i < 4; i++) stage.peg([-0.48 + i * 0.32, -0.07, -0.01], { drop: 0.6, width: 0.3 });
+      for (const x of [-0.5, -0.12, 0.42]) hanger(stage, [x, -0.07, -0.01], { kind: 'hook', drop: 0.6, width: 0.3 });
     });
   });
   stage.named('wheat', () => {
@@ -146,8 +155,33 @@ function foreground(stage) {
       [-0.7, 0.2, 8.4],
       [0.9, 1.9, 10.0],
       [3.6, 4.4, 3.9],
+      // The open grass beyond the pond and the rack, and the trodden yard at the mill's foot.
+      [4.7, 5.5, 5.0],
+      [5.2, 6.0, 6.6],
+      [-4.5, -3.8, 5.4],
+      [2.2, 3.0, 8.2],
+      [-4.6, -3.9, 9.8],
+      [-0.5, 0.3, 11.2],
+      [1.4, 2.0, 11.8],
+      [3.0, 3.8, 11.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
+  });
+  stage.named('ground', () => {
+    // On the rutted track up to the mill, where a cart's load has spilled.
+    for (const [x0, x1, z] of [
+      [0.05, 0.35, 4.4],
+      [0.35, 0.6, 5.9],
+      [-0.05, 0.25, 7.3],
+      [0.2, 0.45, 8.8],
+      [0.5, 0.75, 9.9],
+      [-0.45, -0.2, 5.2],
+      [-0.3, -0.05, 6.6],
+      [1.0, 1.25, 8.1],
+    ])
+      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.9, tag: 'floor', depth: 0.3 });
+    // On the hay bales' tops.
+    stage.rest([3.95, 0.91, 7.2], [4.45, 0.91, 7.35], { room: 0.5, tag: 'table' });
   });
   stage.named('grass', () => {
     const points = [];
@@ -184,6 +218,12 @@ async function dressing(stage) {
       group: 'wayside',
     });
   }
+  // The spoon in the tree that nobody can account for, on a string from the crown of the near one.
+  const [x, y, z] = [-5.4, 2.95, 15.3];
+  stage.named('trees', () =>
+    stage.tiled([x - 0.02, y + 0.5, z], [0.04, 0, 0], [0, -0.5, 0], plain(), { tint: '#d8ccb0' }),
+  );
+  await dress(stage, 'spoon', [x, y, z - 0.01], { size: 1.3, pose: 'h', turn: 60 });
   stage.shows('box', 'sack', 'barrel', 'rock');
   stage.light([-12, 14, 2], '#fff0d8', 1.8, { aim: [0, 1, 9], span: 26, soft: 2 });
   stage.light([8, 8, 0], '#8aa8e0', 0.55, { fill: true });
@@ -217,8 +257,23 @@ export default {
       count: 30,
       multiple: ['duck', 3],
       difficulty: 'easy',
+      // A hook and a salt pot have no place here that is not in a row with the loaves and the crates.
+      without: ['hook', 'salt'],
       // No donkey: lying in the grass it reads as a goat or a dog. No wrench: on the millstone it is grey on grey.
       extra: [
+        'strawberry',
+        'butter',
+        'peach',
+        'jack-o-lantern',
+        'potted-plant',
+        'fly',
+        'honeybee',
+        'sheaf-of-rice',
+        'bagel',
+        'pancakes',
+        'wind-chime',
+        'lemon',
+        'tomato',
         'goose',
         'wind-chime',
         'triangular-flag',
@@ -270,6 +325,16 @@ export default {
       difficulty: 'hard',
       // No feather: blue in the grass it reads as a leaf or a glove.
       extra: [
+        'cucumber',
+        'broccoli',
+        'bell-pepper',
+        'wrapped-gift',
+        'briefcase',
+        'soccer-ball',
+        'waffle',
+        'flatbread',
+        'baby-chick',
+        'eggplant',
         'chicken',
         'abacus',
         'thread',

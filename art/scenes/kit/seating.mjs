@@ -1,0 +1,168 @@
+// Whether a findable is seated where it is placed: a standing or lying thing needs a surface under its foot, and a
+// hanging thing a hook, nail, peg, branch or string drawn where it hangs, standing out from what lies behind. Live
+// things that cling (a snail, a butterfly, a spider) may sit on any surface, and those that swim keep station in the
+// water where they are put.
+
+/** The look-alike groups of things that cling to walls, leaves and bark by themselves. */
+export const CLINGING = new Set([
+  'ant',
+  'bat',
+  'bee',
+  'beetle',
+  'bug',
+  'butterfly',
+  'caterpillar',
+  'cricket',
+  'fly',
+  'ghost',
+  'lizard',
+  'snail',
+  'spider',
+  'web',
+  'worm',
+]);
+
+/** The look-alike groups of things that swim, and need nothing under them where the water holds them. */
+export const SWIMMING = new Set(['dolphin', 'fish', 'jellyfish', 'octopus', 'seal', 'shark', 'shrimp', 'squid']);
+
+/** How far below a foot a surface may lie and still carry it, and how far above it (a foot sunk in sand), in metres. */
+const BELOW = 0.06;
+const ABOVE = 0.06;
+
+/** The height of `prim` straight above or below (x, z), with how upward it faces there, or null if none. */
+function heightAt(prim, x, z) {
+  const [o, u, v] = [prim.origin, prim.u, prim.v];
+  const det = u[0] * v[2] - u[2] * v[0];
+  if (Math.abs(det) < 1e-9) return null;
+  const [dx, dz] = [x - o[0], z - o[2]];
+  const s = (dx * v[2] - dz * v[0]) / det;
+  const t = (u[0] * dz - u[2] * dx) / det;
+  if (s < -1e-4 || t < -1e-4 || (prim.triangle ? s + t : Math.max(s, t)) > 1 + 1e-4) return null;
+  const normal = prim.normals
+    ? [0, 1, 2].map((c) => prim.normals[0][c] + s * prim.normals[1][c] + t * prim.normals[2][c])
+    : prim.normal;
+  const up = Math.abs(normal[1]) / Math.hypot(...normal);
+  return { y: o[1] + s * u[1] + t * v[1], up };
+}
+
+/** The bounds of each primitive that could carry a thing, six numbers each (least and most x, y, z), and which. */
+function boundsOf(prims) {
+  const carriers = prims.filter((prim) => !prim.ghost && !prim.pose);
+  const bounds = new Float64Array(carriers.length * 6);
+  carriers.forEach((prim, n) => {
+    const { origin: o, u, v } = prim;
+    for (let k = 0; k < 3; k++) {
+      const ends = [o[k], o[k] + u[k], o[k] + v[k], prim.triangle ? o[k] : o[k] + u[k] + v[k]];
+      bounds[n * 6 + k * 2] = Math.min(...ends);
+      bounds[n * 6 + k * 2 + 1] = Math.max(...ends);
+    }
+  });
+  return { carriers, bounds };
+}
+
+const supportsOf = new WeakMap();
+
+/**
+ * Finds what carries things on a stage's rest spots, once per stage however many sets ask. Each spot's nearby
+ * surfaces are gathered once; `carries(spot, point)` then says whether a surface facing up lies just under `point`.
+ */
+export class Supports {
+  static of(stage) {
+    if (!supportsOf.has(stage)) supportsOf.set(stage, new Supports(stage));
+    return supportsOf.get(stage);
+  }
+
+  constructor(stage) {
+    this.stage = stage;
+    this.near = new Map();
+  }
+
+  surfacesNear(spot) {
+    if (!this.near.has(spot)) {
+      this.all ??= boundsOf(this.stage.prims);
+      const { carriers, bounds } = this.all;
+      const reach = 0.25 + (spot.depth ?? 0);
+      const span = (k, below = reach, above = reach) => [
+        Math.min(spot.a[k], spot.b[k]) - below,
+        Math.max(spot.a[k], spot.b[k]) + above,
+      ];
+      const box = [span(0), span(1, BELOW + 0.2, ABOVE), span(2)];
+      this.near.set(
+        spot,
+        carriers.filter((_, n) =>
+          box.every(([lo, hi], k) => bounds[n * 6 + k * 2 + 1] >= lo && bounds[n * 6 + k * 2] <= hi),
+        ),
+      );
+    }
+    return this.near.get(spot);
+  }
+
+  /** Whether something facing up lies within a few centimetres under `point`, near `spot`. */
+  carries(spot, [x, y, z]) {
+    return this.surfacesNear(spot).some((prim) => {
+      const hit = heightAt(prim, x, z);
+      return hit && hit.up > 0.5 && hit.y <= y + ABOVE && hit.y >= y - BELOW;
+    });
+  }
+}
+
+/** Where a world point lands in the camera's picture, in its pixels. */
+const onScreen = (camera, [x, y, z]) => [
+  camera.width / 2 + (camera.focal * x) / z,
+  camera.horizon - (camera.focal * (y - camera.eye)) / z,
+];
+
+/** Least pixels of a holder, at render size, that must show round a thing hung from it. */
+const HOLDER_SEEN = 36;
+
+/**
+ * What is wrong with hanging the card `measured` (see `measure`) from peg `spot`, as the camera of `render` sees
+ * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at
+ * least a centimetre and a half out from what is seen a hand's breadth below it (or with nothing close behind, as
+ * under a branch); enough of it must show round the thing; and the thing's picture must reach up to it, not hang
+ * below it on nothing.
+ */
+export function hangingFault(render, spot, measured = null) {
+  const { camera } = render;
+  const Z = render.cam.depth;
+  const W = camera.width;
+  const [cx, cy] = onScreen(camera, spot.a);
+  const around = (radius, fn) => {
+    const r = Math.max(2, (camera.focal * radius) / spot.a[2]);
+    for (let y = Math.floor(cy - r); y <= cy + r; y++) {
+      for (let x = Math.floor(cx - r); x <= cx + r; x++) {
+        if (x >= 0 && y >= 0 && x < W && y < camera.height) fn(y * W + x, x, y);
+      }
+    }
+  };
+  let holder = Infinity;
+  around(0.015, (i) => (holder = Math.min(holder, Z[i])));
+  if (!(Math.abs(holder - spot.a[2]) < 0.06)) return 'nothing is drawn to hang it from';
+  const behind = [];
+  for (const drop of [0.08, 0.11, 0.14]) {
+    for (const side of [-0.02, 0, 0.02]) {
+      const p = [0, 1, 2].map((k) => spot.a[k] + spot.across[k] * side);
+      p[1] -= drop;
+      const [x, y] = onScreen(camera, p).map(Math.round);
+      if (x >= 0 && y >= 0 && x < W && y < camera.height) behind.push(Z[y * W + x]);
+    }
+  }
+  behind.sort((a, b) => a - b);
+  const backing = behind.length ? behind[behind.length >> 1] : Infinity;
+  if (!(backing - holder > 0.015)) return 'it hangs on a bare surface, from nothing drawn';
+  // The card's own solid pixels hide the holder where they lie over it.
+  const solid = new Set(measured?.pixels.filter((p) => p.a > 0.5).map((p) => p.i));
+  let seen = 0;
+  around(0.03, (i) => {
+    if (Z[i] < backing - 0.01 && !solid.has(i)) seen += 1;
+  });
+  if (seen < HOLDER_SEEN) return 'what it hangs from is hidden or too small to see';
+  if (!measured) return null;
+  let reach = Infinity;
+  for (const p of measured.pixels) {
+    if (p.a <= 0.5) continue;
+    reach = Math.min(reach, Math.hypot((p.i % W) - cx, ((p.i / W) | 0) - cy));
+  }
+  const slack = Math.max(8, (camera.focal * 0.025) / spot.a[2]);
+  return reach > slack ? 'it hangs clear of what should hold it' : null;
+}
