@@ -3,12 +3,15 @@
 
 find_program(CLANG_TIDY clang-tidy)
 if(NOT CLANG_TIDY)
+  add_custom_target(tidy
+    COMMAND "${CMAKE_COMMAND}" -E echo "clang-tidy is not installed: see packaging/debian-packages.txt"
+    COMMAND "${CMAKE_COMMAND}" -E false)
   return()
 endif()
 
-# The folders that clang-tidy reads, sources and headers. The others still have findings to fix before they join:
-# game/runtime, game/module, game/play, game/windows, game/screens, game/match3, shell, bench, and tests but for
-# tests/platform.
+# The folders that clang-tidy reads, sources and headers. The others join once they are clean: bench, shell,
+# game/play and the rest of tests have a few findings each still; game/runtime, game/module, game/windows,
+# game/screens and game/match3 have none.
 set(TIDIED_FOLDERS platform game/model game/launcher tests/platform fuzz)
 
 list(JOIN TIDIED_FOLDERS "|" tidied)
