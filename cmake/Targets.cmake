@@ -33,11 +33,6 @@ endfunction()
 # touching one rebuilds only the sources that include it.
 set(STANDARD_HEADERS <algorithm> <array> <chrono> <cstddef> <cstdint> <filesystem> <functional> <map> <memory>
                      <optional> <string> <string_view> <unordered_map> <utility> <variant> <vector>)
-# GCC 12 crashes on some sources compiled against headers precompiled with the sanitizers' instrumentation, so the
-# sanitized and fuzzing builds read the headers as they are.
 function(precompile_standard_headers target)
-  if(HOLLOWMERE_SANITIZE OR HOLLOWMERE_FUZZ)
-    return()
-  endif()
   target_precompile_headers(${target} PRIVATE ${STANDARD_HEADERS} ${ARGN})
 endfunction()
