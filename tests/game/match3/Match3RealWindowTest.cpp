@@ -1,6 +1,8 @@
 // The board in a real window, dragged with the system's own mouse. It needs an X display (as under `xvfb-run`) and
 // xdotool, and says so when either is missing.
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -49,34 +51,50 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   int movesBefore = 0;
   int movesAfter = 0;
   bool started = false;
+  bool dragged = false;
 
-  platform::delayedCall(steps, 1s, [] {
+  // Each step waits for the board to be where it needs it, looking again every quarter of a second, so that a slow
+  // machine takes longer instead of pressing on a board that isn't there yet.
+  auto readyAt = std::chrono::steady_clock::now();
+  auto clicked = readyAt;
+  std::function<void()> step = [&] {
+    Match3MiniGameArcade& screen = support::arcadeBoard();
+    const auto now = std::chrono::steady_clock::now();
+    if (!screen.ready) {
+      readyAt = now;
+    } else if (!started && now - readyAt > 1s) {
+      started = true;
+      clicked = now;
+      // START, then the greedy swap, dragged from one tile's centre to its neighbour's.
+      mouse(at({712, 506}) + " click 1");
+    } else if (started && !dragged && screen.board() && now - clicked > 1.5s) {
+      dragged = true;
+      movesBefore = screen.totalMoveLeft();
+      const auto swap = support::greedySwap(screen.board()->tiles().kinds());
+      ASSERT_TRUE(swap);
+      const platform::Point from = screen.view()->tileAt(swap->from).position();
+      const platform::Point to = screen.view()->tileAt(swap->to).position();
+      mouse(at(from) + " mousedown 1 sleep 0.1 " + at({(from.x + to.x) / 2, (from.y + to.y) / 2}) + " sleep 0.1 " +
+            at(to) + " sleep 0.1 mouseup 1");
+      clicked = now;
+    } else if (dragged && (screen.totalMoveLeft() < movesBefore || now - clicked > 5s)) {
+      movesAfter = screen.totalMoveLeft();
+      return app.exit();
+    }
+    platform::delayedCall(steps, 0.25s, step);
+  };
+  // However the steps go, the window closes after a minute.
+  platform::delayedCall(steps, 60s, [&] { app.exit(); });
+  platform::delayedCall(steps, 1s, [&] {
     playContext().arcadeMode = true;
     playContext().currentLevelArcade = 5;
     fadeToScreen(support::arcadeBoard());
-  });
-  platform::delayedCall(steps, 4s, [&] {
-    started = support::arcadeBoard().ready;
-    // START, then the greedy swap, dragged from one tile's centre to its neighbour's.
-    mouse(at({712, 506}) + " click 1");
-  });
-  platform::delayedCall(steps, 5.5s, [&] {
-    Match3MiniGameArcade& screen = support::arcadeBoard();
-    movesBefore = screen.totalMoveLeft();
-    const auto swap = support::greedySwap(screen.board()->tiles().kinds());
-    ASSERT_TRUE(swap);
-    const platform::Point from = screen.view()->tileAt(swap->from).position();
-    const platform::Point to = screen.view()->tileAt(swap->to).position();
-    mouse(at(from) + " mousedown 1 sleep 0.1 " + at({(from.x + to.x) / 2, (from.y + to.y) / 2}) + " sleep 0.1 " +
-          at(to) + " sleep 0.1 mouseup 1");
-  });
-  platform::delayedCall(steps, 9s, [&] {
-    movesAfter = support::arcadeBoard().totalMoveLeft();
-    app.exit();
+    step();
   });
   platform::runFrameLoop();
 
   ASSERT_TRUE(started);
+  ASSERT_TRUE(dragged) << "the board came up within the minute";
   EXPECT_LE(movesAfter, movesBefore - 1) << "the drag made a matching swap, which costs a move";
 }
 
