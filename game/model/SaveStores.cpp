@@ -6,6 +6,7 @@
 #include <optional>
 #include <ranges>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -217,24 +218,50 @@ SaveStores::SaveStores() : main_(platform::store(kMainStore)), second_(platform:
 // A store in which a value of the wrong shape had to keep its default was not read whole: what it lost may yet be in
 // its last good copy, which the next save would otherwise put out of reach. It is set aside, and its last good copy
 // used instead when that reads whole.
-bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
-  for (platform::Store* store : {&main_, &second_}) {
-    const Value entries(store->entries());
-    SaveSlots scratch;
-    int scratchPlayer = 0;
-    if (read(*store, entries, scratch, scratchPlayer).none()) continue;
-    if (auto copy = store->lastGoodCopy()) {
-      scratch = SaveSlots();
-      if (read(*store, *copy, scratch, scratchPlayer).none()) {
-        platform::logError(store->file().string() + ": set aside, going on from the last good copy");
-        store->setAside(std::move(*copy), true);
-        continue;
-      }
+void SaveStores::readWhole(platform::Store& store) {
+  const Value entries(store.entries());
+  SaveSlots scratch;
+  int scratchPlayer = 0;
+  if (read(store, entries, scratch, scratchPlayer).none()) return;
+  if (auto copy = store.lastGoodCopy()) {
+    SaveSlots fromCopy;
+    if (read(store, copy->entries, fromCopy, scratchPlayer).none()) {
+      platform::logError(store.file().string() + ": set aside, going on from the last good copy");
+      store.setAside(std::move(*copy), true);
+      return;
     }
-    platform::logError(store->file().string() + ": set aside, going on from what could be read");
-    store->setAside(entries, false);
-    readInPart_ = true;
   }
+  platform::logError(store.file().string() + ": set aside, going on from what could be read");
+  store.setAside({entries, store.saveNumber()}, false);
+  readInPart_ = true;
+}
+
+// Each save of the two is numbered in both. A store that went back to its last good copy went back a save: the other,
+// newer, goes back to its own copy of that save, so that the two open as the older save, whole. Its newer file is set
+// aside rather than made the last good copy by the next save, which keeps the two copies of one save side by side.
+// A copy of no number, written before saves were numbered, or of another number than the one sought, leaves the
+// other as it is.
+void SaveStores::goBackTogether() {
+  for (auto [back, other] : {std::pair(&main_, &second_), std::pair(&second_, &main_)}) {
+    const std::optional<std::int64_t> number = back->saveNumber();
+    if (!back->wentBackToLastGoodCopy() || !number || other->saveNumber() <= number) continue;
+    auto copy = other->lastGoodCopy();
+    if (!copy || copy->saveNumber != number) {
+      platform::logError(other->file().string() + ": kept, having no copy of the save that " +
+                         back->file().filename().string() + " went back to");
+      continue;
+    }
+    platform::logError(other->file().string() + ": set aside, going back with " + back->file().filename().string() +
+                       " to their last good copies");
+    other->setAside(std::move(*copy), true);
+    readWhole(*other);
+  }
+}
+
+bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
+  readWhole(main_);
+  readWhole(second_);
+  goBackTogether();
   if (!main_.has(kLastPlayerKey)) return false;
   Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
   damage.add(read(second_, Value(second_.entries()), slots, lastPlayer));
@@ -290,7 +317,16 @@ void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
 
 void SaveStores::putLastPlayer(int lastPlayer) { main_.set(kLastPlayerKey, lastPlayer); }
 
-bool SaveStores::flush() { return platform::Store::flushTogether({main_, second_}); }
+// Both are written whenever either changed, under the next number, so that their last good copies are always of one
+// save.
+bool SaveStores::flush() {
+  if (main_.pending() || second_.pending()) {
+    const std::int64_t number = std::max(main_.saveNumber().value_or(0), second_.saveNumber().value_or(0)) + 1;
+    main_.numberSave(number);
+    second_.numberSave(number);
+  }
+  return platform::Store::flushTogether({main_, second_});
+}
 
 platform::Store& SaveStores::storeOf(const SaveKey& key) const { return key.store == Where::Second ? second_ : main_; }
 

@@ -179,6 +179,63 @@ TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
   }
 }
 
+// A profile's level and its stars lie in different stores. Whichever of the two is damaged after a level's save goes
+// back to its last good copy, and takes the other back with it, so that the profile opens as one save left it. It
+// does so again at the next damage, whichever store that hits. Stores written before saves were numbered go back
+// each on its own.
+TEST_F(SaveData, MendTheTwoStoresGoBackToTheSameSave) {
+  struct Layout {
+    const char* damaged;
+    const char* damagedNext;
+    bool numbered;
+  };
+  const Layout layouts[] = {
+      {"Hollowmere2NewFeature.json", "Hollowmere2NewFeature.json", true},
+      {"Hollowmere2NewFeature.json", "Hollowmere2.json", true},
+      {"Hollowmere2.json", "Hollowmere2NewFeature.json", true},
+      {"Hollowmere2NewFeature.json", nullptr, false},
+  };
+  const auto saveLevelAndStars = [this](int level, int stars) {
+    data().slots[1].player.story.currentLevel = level;
+    data().slots[1].player.starEarned = stars;
+    data().saveAll();
+  };
+  const auto levelAndStars = [this] {
+    return std::pair(data().slots[1].player.story.currentLevel, data().slots[1].player.starEarned);
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(std::string(layout.damaged) + (layout.numbered ? "" : ", no numbers"));
+    restart([](const std::filesystem::path& stores) { std::filesystem::remove_all(stores); });
+    fillAllAndSave();
+    saveLevelAndStars(7, 12);
+    saveLevelAndStars(8, 14);
+    restart([&](const std::filesystem::path& stores) {
+      if (!layout.numbered) {
+        for (const char* store : {"Hollowmere2.json", "Hollowmere2NewFeature.json"}) {
+          for (const char* file : {"", ".previous"})
+            edit(stores / (store + std::string(file)), [](Value& entries) { entries.remove("#saveNumber"); });
+        }
+      }
+      std::filesystem::resize_file(stores / layout.damaged, 20);
+    });
+    EXPECT_THAT(data().toldSoFar(), testing::ElementsAre(testing::HasSubstr("brought back")));
+    if (!layout.numbered) {
+      EXPECT_EQ(levelAndStars(), std::pair(8, 12)) << "read as before";
+      continue;
+    }
+    EXPECT_EQ(levelAndStars(), std::pair(7, 12));
+
+    saveLevelAndStars(9, 15);
+    restart(
+        [&](const std::filesystem::path& stores) { std::filesystem::resize_file(stores / layout.damagedNext, 20); });
+    EXPECT_EQ(levelAndStars(), std::pair(7, 12)) << "the last save that both stores have a copy of";
+    saveLevelAndStars(10, 16);
+    saveLevelAndStars(11, 17);
+    restart([&](const std::filesystem::path& stores) { std::filesystem::resize_file(stores / layout.damaged, 20); });
+    EXPECT_EQ(levelAndStars(), std::pair(10, 16));
+  }
+}
+
 // Without a last good copy to stand in, a store that could not be read whole leaves profiles at their defaults: the
 // player is told, with the folder where the store is kept aside, as for a copy brought back.
 TEST_F(SaveData, MendAStoreReadOnlyInPartWithNoCopyToStandInIsTold) {
