@@ -266,6 +266,13 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
   Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
   damage.add(read(second_, Value(second_.entries()), slots, lastPlayer));
   damage.report();
+  // The list shows that slot as empty: its profile would have had no name to greet, and could be neither chosen nor
+  // deleted.
+  if (lastPlayer > 0 && !slots[lastPlayer - 1].usedSlot) {
+    platform::logError(
+        fmt::format("the saved lastPlayer names profile {}, which is not in use: none is current", lastPlayer));
+    lastPlayer = 0;
+  }
   return true;
 }
 

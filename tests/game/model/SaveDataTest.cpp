@@ -23,7 +23,8 @@ struct SaveData : SaveFixture {
       fillSlot(data().slots[profile], profile);
       fillSlot(expected[profile], profile);
     }
-    data().lastPlayer = 4;
+    // The last profile, one of those in use.
+    data().lastPlayer = 5;
     data().saveAll();
   }
 
@@ -35,7 +36,7 @@ TEST_F(SaveData, EveryFieldOfFiveProfilesSurvivesARestart) {
   fillAllAndSave();
   restart();
 
-  EXPECT_EQ(data().lastPlayer, 4);
+  EXPECT_EQ(data().lastPlayer, 5);
   for (int profile = 0; profile < kSlotCount; ++profile) {
     SaveSlot& loaded = data().slots[profile];
     // The help pages show again in every run.
@@ -64,7 +65,7 @@ TEST_F(SaveData, ClearingOneProfileLeavesTheOtherFour) {
   EXPECT_EQ(differences(cleared, data().slots[2]), "");
   EXPECT_EQ(data().slots[2].player.arcadeProgress, 1);
   EXPECT_EQ(data().slots[2].player.logoFound.size(), kSceneCount);
-  EXPECT_EQ(data().lastPlayer, 4) << "the current profile was another";
+  EXPECT_EQ(data().lastPlayer, 5) << "the current profile was another";
 }
 
 TEST_F(SaveData, EachKeyHasAFieldOfItsOwnAndAStoreOfItsOwn) {
@@ -128,7 +129,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
     store.set(damage.key, platform::parseJson(damage.stored, damage.key));
   }
   mainStore().set("scoreStory", platform::parseJson("[1, 2, 3, 4, 5]", "scoreStory"));
-  mainStore().set(kLastPlayerKey, 2);
+  mainStore().set(kLastPlayerKey, 5);
 
   data().init();
   data().loadAll();
@@ -138,7 +139,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
     EXPECT_EQ(platform::toJson(store.get(damage.key)), damage.loaded) << damage.key;
   }
   EXPECT_EQ(platform::toJson(mainStore().get("scoreStory")), "[1,2,3,4,5]");
-  EXPECT_EQ(data().lastPlayer, 2);
+  EXPECT_EQ(data().lastPlayer, 5);
 }
 
 /// Changes a store on the disk as an editor would.
@@ -354,6 +355,19 @@ TEST_F(SaveData, ALastPlayerOutsideTheSlotsMeansNoProfile) {
     EXPECT_EQ(data().lastPlayer, 0) << stored;
     EXPECT_EQ(data().slots[3].player.name, "Player D") << "the profiles still load";
   }
+}
+
+// The slot it names is not in use, as when the store was edited: the game greeted no one and played on as a profile
+// that the list shows as empty, and that could be neither chosen nor deleted.
+TEST_F(SaveData, MendALastPlayerOfASlotNotInUseMeansNoProfile) {
+  fillAllAndSave();
+  mainStore().set("usedSlot", Value::List{true, true, false, true, true});
+  mainStore().set(kLastPlayerKey, 3);
+  data().init();
+  data().loadAll();
+  EXPECT_EQ(data().lastPlayer, 0);
+  EXPECT_FALSE(data().hasProfile());
+  EXPECT_EQ(data().slots[3].player.name, "Player D") << "the profiles in use still load";
 }
 
 TEST_F(SaveData, NoLastPlayerMeansNoSaveWhateverTheStoresHold) {
