@@ -236,25 +236,26 @@ void SaveStores::readWhole(platform::Store& store) {
   readInPart_ = true;
 }
 
-// Each save of the two is numbered in both. A store that went back to its last good copy went back a save: the other,
-// newer, goes back to its own copy of that save, so that the two open as the older save, whole. Its newer file is set
+// Each save of the two is numbered in both, so that they hold the same number unless one of them is a save behind:
+// it went back to its last good copy, or it was all of a flush together that could not be put in place. The newer
+// then goes back to its own copy of that save, so that the two open as the older save, whole. Its newer file is set
 // aside rather than made the last good copy by the next save, which keeps the two copies of one save side by side.
-// A copy of no number, written before saves were numbered, or of another number than the one sought, leaves the
-// other as it is.
+// A store of no number, written before saves were numbered, or a copy of another number than the one sought, leaves
+// the two as they are.
 void SaveStores::goBackTogether() {
-  for (auto [back, other] : {std::pair(&main_, &second_), std::pair(&second_, &main_)}) {
-    const std::optional<std::int64_t> number = back->saveNumber();
-    if (!back->wentBackToLastGoodCopy() || !number || other->saveNumber() <= number) continue;
-    auto copy = other->lastGoodCopy();
+  for (auto [older, newer] : {std::pair(&main_, &second_), std::pair(&second_, &main_)}) {
+    const std::optional<std::int64_t> number = older->saveNumber();
+    if (!number || newer->saveNumber() <= number) continue;
+    auto copy = newer->lastGoodCopy();
     if (!copy || copy->saveNumber != number) {
-      platform::logError(other->file().string() + ": kept, having no copy of the save that " +
-                         back->file().filename().string() + " went back to");
+      platform::logError(newer->file().string() + ": kept, having no copy of the save that " +
+                         older->file().filename().string() + " holds");
       continue;
     }
-    platform::logError(other->file().string() + ": set aside, going back with " + back->file().filename().string() +
-                       " to their last good copies");
-    other->setAside(std::move(*copy), true);
-    readWhole(*other);
+    platform::logError(newer->file().string() + ": set aside, going back with " + older->file().filename().string() +
+                       " to their copies of one save");
+    newer->setAside(std::move(*copy), true);
+    readWhole(*newer);
   }
 }
 

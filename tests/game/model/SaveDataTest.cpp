@@ -180,21 +180,32 @@ TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
   }
 }
 
-// A profile's level and its stars lie in different stores. Whichever of the two is damaged after a level's save goes
-// back to its last good copy, and takes the other back with it, so that the profile opens as one save left it. It
-// does so again at the next damage, whichever store that hits. Stores written before saves were numbered go back
-// each on its own.
+// A profile's level and its stars lie in different stores. Whichever of the two is a save behind the other, being
+// damaged and gone back to its last good copy or left out of the last save, takes the other back with it, so that
+// the profile opens as one save left it. It does so again at the next damage, whichever store that hits. Stores
+// written before saves were numbered go back each on its own.
 TEST_F(SaveData, MendTheTwoStoresGoBackToTheSameSave) {
+  const auto cutShort = [](const std::filesystem::path& store) { std::filesystem::resize_file(store, 20); };
+  const auto leftBehind = [](const std::filesystem::path& store) {
+    std::filesystem::copy_file(store.string() + ".previous", store, std::filesystem::copy_options::overwrite_existing);
+  };
+  const std::filesystem::path second = "Hollowmere2NewFeature.json";
+  const std::filesystem::path main = "Hollowmere2.json";
   struct Layout {
-    const char* damaged;
-    const char* damagedNext;
-    bool numbered;
+    const char* name;
+    std::function<void(const std::filesystem::path&stores)> damage, damageNext;
+    bool numbered = true;
   };
   const Layout layouts[] = {
-      {"Hollowmere2NewFeature.json", "Hollowmere2NewFeature.json", true},
-      {"Hollowmere2NewFeature.json", "Hollowmere2.json", true},
-      {"Hollowmere2.json", "Hollowmere2NewFeature.json", true},
-      {"Hollowmere2NewFeature.json", nullptr, false},
+      {"the second cut short twice", [&](auto& stores) { cutShort(stores / second); },
+       [&](auto& stores) { cutShort(stores / second); }},
+      {"the second, then the main", [&](auto& stores) { cutShort(stores / second); },
+       [&](auto& stores) { cutShort(stores / main); }},
+      {"the main, then the second", [&](auto& stores) { cutShort(stores / main); },
+       [&](auto& stores) { cutShort(stores / second); }},
+      {"the second left behind", [&](auto& stores) { leftBehind(stores / second); },
+       [&](auto& stores) { leftBehind(stores / main); }},
+      {"no numbers", [&](auto& stores) { cutShort(stores / second); }, {}, false},
   };
   const auto saveLevelAndStars = [this](int level, int stars) {
     data().slots[1].player.story.currentLevel = level;
@@ -205,19 +216,19 @@ TEST_F(SaveData, MendTheTwoStoresGoBackToTheSameSave) {
     return std::pair(data().slots[1].player.story.currentLevel, data().slots[1].player.starEarned);
   };
   for (const Layout& layout : layouts) {
-    SCOPED_TRACE(std::string(layout.damaged) + (layout.numbered ? "" : ", no numbers"));
+    SCOPED_TRACE(layout.name);
     restart([](const std::filesystem::path& stores) { std::filesystem::remove_all(stores); });
     fillAllAndSave();
     saveLevelAndStars(7, 12);
     saveLevelAndStars(8, 14);
     restart([&](const std::filesystem::path& stores) {
       if (!layout.numbered) {
-        for (const char* store : {"Hollowmere2.json", "Hollowmere2NewFeature.json"}) {
+        for (const std::filesystem::path& store : {main, second}) {
           for (const char* file : {"", ".previous"})
-            edit(stores / (store + std::string(file)), [](Value& entries) { entries.remove("#saveNumber"); });
+            edit(stores / (store.string() + file), [](Value& entries) { entries.remove("#saveNumber"); });
         }
       }
-      std::filesystem::resize_file(stores / layout.damaged, 20);
+      layout.damage(stores);
     });
     EXPECT_THAT(data().toldSoFar(), testing::ElementsAre(testing::HasSubstr("brought back")));
     if (!layout.numbered) {
@@ -227,12 +238,11 @@ TEST_F(SaveData, MendTheTwoStoresGoBackToTheSameSave) {
     EXPECT_EQ(levelAndStars(), std::pair(7, 12));
 
     saveLevelAndStars(9, 15);
-    restart(
-        [&](const std::filesystem::path& stores) { std::filesystem::resize_file(stores / layout.damagedNext, 20); });
+    restart(layout.damageNext);
     EXPECT_EQ(levelAndStars(), std::pair(7, 12)) << "the last save that both stores have a copy of";
     saveLevelAndStars(10, 16);
     saveLevelAndStars(11, 17);
-    restart([&](const std::filesystem::path& stores) { std::filesystem::resize_file(stores / layout.damaged, 20); });
+    restart(layout.damage);
     EXPECT_EQ(levelAndStars(), std::pair(10, 16));
   }
 }
