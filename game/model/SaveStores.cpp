@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <type_traits>
 #include <utility>
 
@@ -312,11 +311,14 @@ Damage SaveStores::read(const platform::Store& store, const Value& entries, Save
 void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
   platform::Store& store = storeOf(key);
   const Value& stored = store.get(key.name);
-  if (stored.isList() && stored.size() == kSlotCount &&
-      std::ranges::all_of(std::views::iota(0, kSlotCount),
-                          [&](int slot) { return holds(stored[slot], key.field(slots[slot])); })) {
-    return;
-  }
+  const auto unchanged = [&] {
+    if (!stored.isList() || stored.size() != kSlotCount) return false;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (!holds(stored[slot], key.field(slots[slot]))) return false;
+    }
+    return true;
+  };
+  if (unchanged()) return;
   Value::List table;
   table.reserve(kSlotCount);
   for (SaveSlot& slot : slots) table.push_back(encode(key.field(slot)));
