@@ -5,6 +5,7 @@
 #include <limits>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 #include <fmt/core.h>
 
@@ -216,28 +217,62 @@ SaveStores::SaveStores() : main_(platform::store(kMainStore)), second_(platform:
 // A store in which a value of the wrong shape had to keep its default was not read whole: what it lost may yet be in
 // its last good copy, which the next save would otherwise put out of reach. It is set aside, and its last good copy
 // used instead when that reads whole.
-bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
-  for (platform::Store* store : {&main_, &second_}) {
-    const Value entries(store->entries());
-    SaveSlots scratch;
-    int scratchPlayer = 0;
-    if (read(*store, entries, scratch, scratchPlayer).none()) continue;
-    if (auto copy = store->lastGoodCopy()) {
-      scratch = SaveSlots();
-      if (read(*store, *copy, scratch, scratchPlayer).none()) {
-        platform::logError(store->file().string() + ": set aside, going on from the last good copy");
-        store->setAside(std::move(*copy), true);
-        continue;
-      }
+void SaveStores::readWhole(platform::Store& store) {
+  const Value entries(store.entries());
+  SaveSlots scratch;
+  int scratchPlayer = 0;
+  if (read(store, entries, scratch, scratchPlayer).none()) return;
+  if (auto copy = store.lastGoodCopy()) {
+    SaveSlots fromCopy;
+    if (read(store, copy->entries, fromCopy, scratchPlayer).none()) {
+      platform::logError(store.file().string() + ": set aside, going on from the last good copy");
+      store.setAside(std::move(*copy), true);
+      return;
     }
-    platform::logError(store->file().string() + ": set aside, going on from what could be read");
-    store->setAside(entries, false);
-    readInPart_ = true;
   }
+  platform::logError(store.file().string() + ": set aside, going on from what could be read");
+  store.setAside({entries, store.saveNumber()}, false);
+  readInPart_ = true;
+}
+
+// Each save of the two is numbered in both, so that they hold the same number unless one of them is a save behind:
+// it went back to its last good copy, or it was all of a flush together that could not be put in place. The newer
+// then goes back to its own copy of that save, so that the two open as the older save, whole. Its newer file is set
+// aside rather than made the last good copy by the next save, which keeps the two copies of one save side by side.
+// A store of no number, written before saves were numbered, or a copy of another number than the one sought, leaves
+// the two as they are.
+void SaveStores::goBackTogether() {
+  for (auto [older, newer] : {std::pair(&main_, &second_), std::pair(&second_, &main_)}) {
+    const std::optional<std::int64_t> number = older->saveNumber();
+    if (!number || newer->saveNumber() <= number) continue;
+    auto copy = newer->lastGoodCopy();
+    if (!copy || copy->saveNumber != number) {
+      platform::logError(newer->file().string() + ": kept, having no copy of the save that " +
+                         older->file().filename().string() + " holds");
+      continue;
+    }
+    platform::logError(newer->file().string() + ": set aside, going back with " + older->file().filename().string() +
+                       " to their copies of one save");
+    newer->setAside(std::move(*copy), true);
+    readWhole(*newer);
+  }
+}
+
+bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
+  readWhole(main_);
+  readWhole(second_);
+  goBackTogether();
   if (!main_.has(kLastPlayerKey)) return false;
   Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
   damage.add(read(second_, Value(second_.entries()), slots, lastPlayer));
   damage.report();
+  // The list shows that slot as empty: its profile would have had no name to greet, and could be neither chosen nor
+  // deleted.
+  if (lastPlayer > 0 && !slots[lastPlayer - 1].usedSlot) {
+    platform::logError(
+        fmt::format("the saved lastPlayer names profile {}, which is not in use: none is current", lastPlayer));
+    lastPlayer = 0;
+  }
   return true;
 }
 
@@ -287,7 +322,16 @@ void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
 
 void SaveStores::putLastPlayer(int lastPlayer) { main_.set(kLastPlayerKey, lastPlayer); }
 
-bool SaveStores::flush() { return platform::Store::flushTogether({main_, second_}); }
+// Both are written whenever either changed, under the next number, so that their last good copies are always of one
+// save.
+bool SaveStores::flush() {
+  if (main_.pending() || second_.pending()) {
+    const std::int64_t number = std::max(main_.saveNumber().value_or(0), second_.saveNumber().value_or(0)) + 1;
+    main_.numberSave(number);
+    second_.numberSave(number);
+  }
+  return platform::Store::flushTogether({main_, second_});
+}
 
 platform::Store& SaveStores::storeOf(const SaveKey& key) const { return key.store == Where::Second ? second_ : main_; }
 

@@ -1,6 +1,7 @@
 #include "platform/core/Store.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
 
 #include <fmt/core.h>
@@ -18,6 +19,9 @@ constexpr std::string_view kDraft = ".writing";
 constexpr std::string_view kLastGood = ".previous";
 /// Lists the stores of a folder whose drafts are being put in place together. No store's file ends like this.
 constexpr std::string_view kTogether = "together.flushing";
+/// The key under which a file keeps the number of the save that wrote it. Stores read before numbers were kept take
+/// it as one more entry, which they keep as it is.
+constexpr std::string_view kSaveNumber = "#saveNumber";
 
 bool present(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -138,10 +142,12 @@ Store::Store(std::filesystem::path file, Disk& disk) : file_(std::move(file)), d
     logError(error.what());
   }
   if (auto current = read(file_)) {
-    entries_ = std::move(*current);
+    entries_ = std::move(current->entries);
+    saveNumber_ = current->saveNumber;
   } else if (auto lastGood = read(beside(kLastGood))) {
     logError(file_.string() + ": going on from the last good copy");
-    entries_ = std::move(*lastGood);
+    entries_ = std::move(lastGood->entries);
+    saveNumber_ = lastGood->saveNumber;
     pending_ = true;
     fromLastGood_ = true;
   } else {
@@ -185,15 +191,21 @@ bool Store::closeTogether(const std::vector<std::reference_wrapper<Store>>& stor
   return saved;
 }
 
-std::optional<Value> Store::lastGoodCopy() { return read(beside(kLastGood)); }
+void Store::numberSave(std::int64_t number) {
+  saveNumber_ = number;
+  pending_ = true;
+}
 
-void Store::setAside(Value entries, bool fromLastGoodCopy) {
+std::optional<Store::Contents> Store::lastGoodCopy() { return read(beside(kLastGood)); }
+
+void Store::setAside(Contents contents, bool fromLastGoodCopy) {
   try {
     if (present(file_)) disk_.rename(file_, freeNameForDamaged(file_));
   } catch (const Error& error) {
     logError(error.what());
   }
-  entries_ = std::move(entries);
+  entries_ = std::move(contents.entries);
+  saveNumber_ = contents.saveNumber;
   written_.clear();
   pending_ = true;
   fromLastGood_ = fromLastGood_ || fromLastGoodCopy;
@@ -296,6 +308,7 @@ void Store::failed(std::string_view why) const { logError(fmt::format("could not
 // was most of its work.
 std::string Store::json() {
   std::string text = "{";
+  if (saveNumber_) text += toJson(Value(std::string(kSaveNumber))) + ':' + std::to_string(*saveNumber_);
   for (const auto& [key, value] : entries()) {
     auto written = written_.find(key);
     if (written == written_.end()) written = written_.emplace(key, toJson(key) + ':' + toJson(value)).first;
@@ -308,12 +321,18 @@ std::string Store::json() {
 
 std::filesystem::path Store::beside(std::string_view suffix) const { return besideFile(file_, suffix); }
 
-std::optional<Value> Store::read(const std::filesystem::path& file) {
+std::optional<Store::Contents> Store::read(const std::filesystem::path& file) {
   if (!present(file)) return std::nullopt;
   try {
-    Value entries = parseJson(readFile(file), file.string());
-    if (!entries.isMap()) throw Error(file.string(), "not a store");
-    return entries;
+    Contents contents{parseJson(readFile(file), file.string()), std::nullopt};
+    if (!contents.entries.isMap()) throw Error(file.string(), "not a store");
+    const Value& number = contents.entries[kSaveNumber];
+    if (number.isNumber() && number.asNumber() >= 0 && number.asNumber() < 0x1p53 &&
+        number.asNumber() == std::trunc(number.asNumber())) {
+      contents.saveNumber = static_cast<std::int64_t>(number.asNumber());
+    }
+    contents.entries.remove(kSaveNumber);
+    return contents;
   } catch (const Error& error) {
     logError(error.what());
     damaged_.push_back(file);

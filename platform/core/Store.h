@@ -3,6 +3,7 @@
 // only regular files of its own making: anything else found under its names is set aside.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -47,11 +48,25 @@ class Store {
   /// folder without the others.
   static bool closeTogether(const std::vector<std::reference_wrapper<Store>>& stores);
 
-  /// The entries of the last good copy, when there is one that reads.
-  [[nodiscard]] std::optional<Value> lastGoodCopy();
+  /// Whether it holds changes that have not reached the device.
+  [[nodiscard]] bool pending() const { return pending_; }
+
+  /// What a file of the store holds: its entries, and the number of the save that wrote it, when its owner gave one.
+  struct Contents {
+    Value entries;
+    std::optional<std::int64_t> saveNumber;
+  };
+  /// The number of the save that wrote the contents it holds, or that is to write them; none for a store that was
+  /// never given one. It is kept beside the entries, not among them.
+  [[nodiscard]] std::optional<std::int64_t> saveNumber() const { return saveNumber_; }
+  /// The next flush writes the store under this number, whether anything else changed or not.
+  void numberSave(std::int64_t number);
+
+  /// The last good copy, when there is one that reads.
+  [[nodiscard]] std::optional<Contents> lastGoodCopy();
   /// For a file that read but holds what its owner can't use: it is set aside as damaged, never overwritten, and the
-  /// store goes on from `entries`, which the next flush writes. The last good copy stays until a newer one exists.
-  void setAside(Value entries, bool fromLastGoodCopy);
+  /// store goes on from `contents`, which the next flush writes. The last good copy stays until a newer one exists.
+  void setAside(Contents contents, bool fromLastGoodCopy);
   /// Whether the store went back to its last good copy when it opened, its own file being damaged or gone.
   [[nodiscard]] bool wentBackToLastGoodCopy() const { return fromLastGood_; }
   /// Whether its own file was damaged when it opened and no last good copy could stand in: it opened empty.
@@ -68,7 +83,7 @@ class Store {
   /// The store as JSON, each entry written again only when it has changed since the last flush.
   [[nodiscard]] std::string json();
   [[nodiscard]] std::filesystem::path beside(std::string_view suffix) const;
-  [[nodiscard]] std::optional<Value> read(const std::filesystem::path& file);
+  [[nodiscard]] std::optional<Contents> read(const std::filesystem::path& file);
   void setDamagedFilesAside();
   /// A link, a folder or any other thing that is no regular file, found under one of the store's names.
   void setAsideWhatIsNoFile();
@@ -76,6 +91,7 @@ class Store {
   std::filesystem::path file_;
   Disk& disk_;
   Value entries_{Value::Map()};
+  std::optional<std::int64_t> saveNumber_;
   /// Each entry of `entries_` as JSON, `"key":value`, once it has been written.
   std::map<std::string, std::string, std::less<>> written_;
   bool pending_ = false;

@@ -23,7 +23,8 @@ struct SaveData : SaveFixture {
       fillSlot(data().slots[profile], profile);
       fillSlot(expected[profile], profile);
     }
-    data().lastPlayer = 4;
+    // The last profile, one of those in use.
+    data().lastPlayer = 5;
     data().saveAll();
   }
 
@@ -35,7 +36,7 @@ TEST_F(SaveData, EveryFieldOfFiveProfilesSurvivesARestart) {
   fillAllAndSave();
   restart();
 
-  EXPECT_EQ(data().lastPlayer, 4);
+  EXPECT_EQ(data().lastPlayer, 5);
   for (int profile = 0; profile < kSlotCount; ++profile) {
     SaveSlot& loaded = data().slots[profile];
     // The help pages show again in every run.
@@ -64,7 +65,7 @@ TEST_F(SaveData, ClearingOneProfileLeavesTheOtherFour) {
   EXPECT_EQ(differences(cleared, data().slots[2]), "");
   EXPECT_EQ(data().slots[2].player.arcadeProgress, 1);
   EXPECT_EQ(data().slots[2].player.logoFound.size(), kSceneCount);
-  EXPECT_EQ(data().lastPlayer, 4) << "the current profile was another";
+  EXPECT_EQ(data().lastPlayer, 5) << "the current profile was another";
 }
 
 TEST_F(SaveData, EachKeyHasAFieldOfItsOwnAndAStoreOfItsOwn) {
@@ -128,7 +129,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
     store.set(damage.key, platform::parseJson(damage.stored, damage.key));
   }
   mainStore().set("scoreStory", platform::parseJson("[1, 2, 3, 4, 5]", "scoreStory"));
-  mainStore().set(kLastPlayerKey, 2);
+  mainStore().set(kLastPlayerKey, 5);
 
   data().init();
   data().loadAll();
@@ -138,7 +139,7 @@ TEST_F(SaveData, AValueOfTheWrongShapeFallsBackAlone) {
     EXPECT_EQ(platform::toJson(store.get(damage.key)), damage.loaded) << damage.key;
   }
   EXPECT_EQ(platform::toJson(mainStore().get("scoreStory")), "[1,2,3,4,5]");
-  EXPECT_EQ(data().lastPlayer, 2);
+  EXPECT_EQ(data().lastPlayer, 5);
 }
 
 /// Changes a store on the disk as an editor would.
@@ -176,6 +177,73 @@ TEST_F(SaveData, AStoreOfWrongShapesIsSetAsideForItsLastGoodCopy) {
     restart();
     for (int profile = 0; profile < kSlotCount; ++profile)
       EXPECT_EQ(data().slots[profile].player.name, expected[profile].player.name) << "after save " << save + 1;
+  }
+}
+
+// A profile's level and its stars lie in different stores. Whichever of the two is a save behind the other, being
+// damaged and gone back to its last good copy or left out of the last save, takes the other back with it, so that
+// the profile opens as one save left it. It does so again at the next damage, whichever store that hits. Stores
+// written before saves were numbered go back each on its own.
+TEST_F(SaveData, MendTheTwoStoresGoBackToTheSameSave) {
+  const auto cutShort = [](const std::filesystem::path& store) { std::filesystem::resize_file(store, 20); };
+  const auto leftBehind = [](const std::filesystem::path& store) {
+    std::filesystem::copy_file(store.string() + ".previous", store, std::filesystem::copy_options::overwrite_existing);
+  };
+  const std::filesystem::path second = "Hollowmere2NewFeature.json";
+  const std::filesystem::path main = "Hollowmere2.json";
+  struct Layout {
+    const char* name;
+    std::function<void(const std::filesystem::path&stores)> damage, damageNext;
+    bool numbered = true;
+  };
+  const Layout layouts[] = {
+      {"the second cut short twice", [&](auto& stores) { cutShort(stores / second); },
+       [&](auto& stores) { cutShort(stores / second); }},
+      {"the second, then the main", [&](auto& stores) { cutShort(stores / second); },
+       [&](auto& stores) { cutShort(stores / main); }},
+      {"the main, then the second", [&](auto& stores) { cutShort(stores / main); },
+       [&](auto& stores) { cutShort(stores / second); }},
+      {"the second left behind", [&](auto& stores) { leftBehind(stores / second); },
+       [&](auto& stores) { leftBehind(stores / main); }},
+      {"no numbers", [&](auto& stores) { cutShort(stores / second); }, {}, false},
+  };
+  const auto saveLevelAndStars = [this](int level, int stars) {
+    data().slots[1].player.story.currentLevel = level;
+    data().slots[1].player.starEarned = stars;
+    data().saveAll();
+  };
+  const auto levelAndStars = [this] {
+    return std::pair(data().slots[1].player.story.currentLevel, data().slots[1].player.starEarned);
+  };
+  for (const Layout& layout : layouts) {
+    SCOPED_TRACE(layout.name);
+    restart([](const std::filesystem::path& stores) { std::filesystem::remove_all(stores); });
+    fillAllAndSave();
+    saveLevelAndStars(7, 12);
+    saveLevelAndStars(8, 14);
+    restart([&](const std::filesystem::path& stores) {
+      if (!layout.numbered) {
+        for (const std::filesystem::path& store : {main, second}) {
+          for (const char* file : {"", ".previous"})
+            edit(stores / (store.string() + file), [](Value& entries) { entries.remove("#saveNumber"); });
+        }
+      }
+      layout.damage(stores);
+    });
+    EXPECT_THAT(data().toldSoFar(), testing::ElementsAre(testing::HasSubstr("brought back")));
+    if (!layout.numbered) {
+      EXPECT_EQ(levelAndStars(), std::pair(8, 12)) << "read as before";
+      continue;
+    }
+    EXPECT_EQ(levelAndStars(), std::pair(7, 12));
+
+    saveLevelAndStars(9, 15);
+    restart(layout.damageNext);
+    EXPECT_EQ(levelAndStars(), std::pair(7, 12)) << "the last save that both stores have a copy of";
+    saveLevelAndStars(10, 16);
+    saveLevelAndStars(11, 17);
+    restart(layout.damage);
+    EXPECT_EQ(levelAndStars(), std::pair(10, 16));
   }
 }
 
@@ -297,6 +365,19 @@ TEST_F(SaveData, ALastPlayerOutsideTheSlotsMeansNoProfile) {
     EXPECT_EQ(data().lastPlayer, 0) << stored;
     EXPECT_EQ(data().slots[3].player.name, "Player D") << "the profiles still load";
   }
+}
+
+// The slot it names is not in use, as when the store was edited: the game greeted no one and played on as a profile
+// that the list shows as empty, and that could be neither chosen nor deleted.
+TEST_F(SaveData, MendALastPlayerOfASlotNotInUseMeansNoProfile) {
+  fillAllAndSave();
+  mainStore().set("usedSlot", Value::List{true, true, false, true, true});
+  mainStore().set(kLastPlayerKey, 3);
+  data().init();
+  data().loadAll();
+  EXPECT_EQ(data().lastPlayer, 0);
+  EXPECT_FALSE(data().hasProfile());
+  EXPECT_EQ(data().slots[3].player.name, "Player D") << "the profiles in use still load";
 }
 
 TEST_F(SaveData, NoLastPlayerMeansNoSaveWhateverTheStoresHold) {
