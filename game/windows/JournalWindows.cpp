@@ -108,7 +108,7 @@ void pageClosed(TWindowDisplay& windows) {
 JournalPage& journalPage(TWindowDisplay& windows) {
   auto& page = windows.widgets().journalPage;
   if (!page) {
-    page = std::make_shared<JournalPage>();
+    page = std::make_shared<JournalPage>(journalPagePicture(*windows.registry().unPurgedAsset));
     page->closed.connect(page->scope(), [&windows] { pageClosed(windows); });
   }
   return *page;

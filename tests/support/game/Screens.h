@@ -4,6 +4,10 @@
 
 #include <string>
 
+namespace platform {
+class AssetStore;
+}  // namespace platform
+
 namespace game {
 class AchievementScreen;
 class Credits;
@@ -38,6 +42,8 @@ void setMuted(bool muted);
 /// The game has a picture or a sound at `path`.
 [[nodiscard]] bool assetThere(const std::string& path);
 
+/// The store of the pictures that stay for the whole run, as the windows' atlas.
+[[nodiscard]] const platform::AssetStore& lastingAssets();
 /// The game's root, which runs the frame loop and the fades.
 [[nodiscard]] game::Game& root();
 /// What a screen that a test makes is made with, as the game's own screens are.
