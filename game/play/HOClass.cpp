@@ -78,7 +78,7 @@ void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.itemFoundAr = std::vector<int>{};
   list_.loadedPack = pack;
   list_.maxItems = context_.maxItems;
-  list_.createItems(atlas, table_.sceneLayer());
+  list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {
