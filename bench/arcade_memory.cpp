@@ -13,6 +13,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/RunRobot.h"
+#include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
 #include "tests/support/shell/ShellApp.h"
 
@@ -42,10 +43,8 @@ int main() {
   options.storageFolder = saves.path();
   support::ShellApp app(std::move(options));
   app.startAndLoad();
-  const bool onMenu = app.stage().waitUntil([] {
-    const game::Global& registry = game::global();
-    return !registry._onFade && registry._gameEngine._currentScreen == registry._mainMenuScreen;
-  });
+  const bool onMenu =
+      app.stage().waitUntil([] { return !support::fading() && support::currentScreen() == &support::mainMenu(); });
   if (!onMenu) {
     std::fprintf(stderr, "bench_arcade_memory: the hosted game did not reach its main menu\n");
     return 1;

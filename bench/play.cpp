@@ -26,6 +26,8 @@
 #include "platform/display/Window.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -87,14 +89,14 @@ class PlayBench {
     c.MirrorMode = false;
     c.fromMainMenu = true;
     c.newGame = true;
-    global()._game->fadeToScreen(gameScreen());
+    support::PlayView::enter();
     settle();
-    if (variant.zoomed) gameScreen().sceneLayer().setScale(2);
+    if (variant.zoomed) support::playScreen().sceneLayer().setScale(2);
   }
 
   /// One frame in which the finger has moved: the scene, the lens or the night spot follows it.
   void frame(int count) {
-    GameScreen& play = gameScreen();
+    GameScreen& play = support::playScreen();
     const double step = count % 60 < 30 ? 1 : -1;
     platform::Sprite& scene = play.sceneLayer();
     if (scene.scaleX > 1) scene.x += step;
@@ -108,7 +110,7 @@ class PlayBench {
 
   /// Kills the level and builds it again, as the next level would be.
   void rebuild() {
-    GameScreen& play = gameScreen();
+    GameScreen& play = support::playScreen();
     play.Kill();
     playContext().newGame = true;
     play.Start();
@@ -125,7 +127,7 @@ class PlayBench {
     do {
       app_->step(platform::Seconds(1 / 60.0));
       std::this_thread::sleep_for(std::chrono::milliseconds(1));
-    } while ((global()._onFade || !main_->started()) && Clock::now() < limit);
+    } while ((support::fading() || !main_->started()) && Clock::now() < limit);
   }
 
   support::FixtureScenes scenes_;

@@ -156,7 +156,7 @@ class Level {
     context.MirrorMode = context.MagicLensMode = false;
     context.fromMainMenu = context.newGame = true;
     context.loadGame = false;
-    game_->goTo(game::gameScreen());
+    game_->goTo(support::playScreen());
     // A list that can't be played sends the player home with a message.
     game_->wait(300ms);
     game_->settle();

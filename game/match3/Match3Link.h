@@ -3,6 +3,7 @@
 
 namespace game {
 
+class Global;
 class Screen;
 
 class Match3Link {
@@ -20,7 +21,7 @@ class Match3Link {
   [[nodiscard]] virtual int convertedBonus() const = 0;
 };
 
-/// The current screen, when it is a match-3 screen.
-[[nodiscard]] Match3Link* match3Link();
+/// `registry`'s current screen, when it is a match-3 screen.
+[[nodiscard]] Match3Link* match3Link(Global& registry);
 
 }  // namespace game

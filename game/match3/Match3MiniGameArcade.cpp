@@ -208,7 +208,7 @@ void Match3MiniGameArcade::nextLevel() {
     windowLayer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
     // The window has advanced the level, and the reward goes by the level that comes next.
     starReward().rewardLevel(campaignLevel(), "M3 Arcade");
-    if (PlayScreenLink* play = playScreenLink()) play->countLevelWithoutHint();
+    if (PlayScreenLink* play = playScreenLink(_global)) play->countLevelWithoutHint();
     saveData().save();
   });
 }

@@ -60,7 +60,7 @@ int sceneOf(const platform::Xml& level) {
 
 }  // namespace
 
-Match3Link* match3Link() { return dynamic_cast<Match3Link*>(global()._gameEngine._currentScreen); }
+Match3Link* match3Link(Global& registry) { return dynamic_cast<Match3Link*>(registry._gameEngine._currentScreen); }
 
 void Match3Screen::Start() {
   Screen::Start();

@@ -107,7 +107,7 @@ void FindList::markItems() {
   }
 }
 
-void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene) {
+void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene, bool mirror) {
   for (std::size_t id = 0; id < items.size(); ++id) {
     Item& made = items[id];
     made.depthBefore = -1;
@@ -115,7 +115,7 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
       throw platform::Error(itemsData.source(), "no picture named \"" + made.fileName + "\" in the scene's atlas");
     }
     made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), made.name, made.type,
-                                              static_cast<int>(id), made.x, made.y, pixelHitArea);
+                                              static_cast<int>(id), made.x, made.y, pixelHitArea, mirror);
     scene.addChild(made.object->display);
   }
 }

@@ -39,8 +39,9 @@ class FindList {
   /// Marks the coins and the logo, and sets how each picture takes taps: the unlisted by their pixels, the rest by
   /// their box, with a margin round the smallest.
   void markItems();
-  /// Makes each item's picture from the scene's atlas onto `scene`; a picture the atlas lacks fails with the list.
-  void createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene);
+  /// Makes each item's picture from the scene's atlas onto `scene`, turned about in a `mirror` level; a picture the
+  /// atlas lacks fails with the list.
+  void createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene, bool mirror);
   /// Puts the item on the find list.
   void list(int id);
   /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.

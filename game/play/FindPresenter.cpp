@@ -34,7 +34,7 @@ void FindPresenter::liftToScreen(HOObjects& lifted) {
   const double zoom = table_.sceneLayer().scaleX;
   shown.scaleX *= zoom;
   shown.scaleY *= zoom;
-  screenLayer().addChildAt(lifted.display, windows().indexBelowWindows());
+  registry_._gameS->addChildAt(lifted.display, registry_._windowDisplay->indexBelowWindows());
   shown.setPosition(at);
 }
 
@@ -69,11 +69,11 @@ void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
 }
 
 void FindPresenter::sparkle(const HOObjects& found) {
-  const auto& particle = global().psFound;
+  const auto& particle = registry_.psFound;
   if (!particle) return;
   const platform::Sprite& shown = *found.display;
   particle->start();
-  screenLayer().addChildAt(particle, windows().indexBelowWindows());
+  registry_._gameS->addChildAt(particle, registry_._windowDisplay->indexBelowWindows());
   const Point at = shown.parent()->localToGlobal(shown.position());
   particle->emitterX = at.x;
   particle->emitterY = at.y;
@@ -107,7 +107,7 @@ void FindPresenter::vanish(HOObjects& item, std::function<void()> gone) {
 void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, *member.display, 0.7s).scale(0); }
 
 bool FindPresenter::pointAt(const HOObjects& revealed) {
-  const auto& particle = global().ps;
+  const auto& particle = registry_.ps;
   if (!particle) return false;
   particle->start();
   particle->emitterX = HINT_X;
@@ -133,7 +133,7 @@ bool FindPresenter::pointAt(const HOObjects& revealed) {
 
 void FindPresenter::tweenCircle() {
   if (table_.paused()) return;
-  const auto& particle = global().ps;
+  const auto& particle = registry_.ps;
   currentAngle -= angleStep;
   particle->emitterX = centerX + std::cos(currentAngle * kFullTurn) * radiusX;
   particle->emitterY = centerY + std::sin(currentAngle * kFullTurn) * radiusY;
@@ -141,7 +141,7 @@ void FindPresenter::tweenCircle() {
 }
 
 void FindPresenter::stopHintCircle() {
-  if (global().ps) global().ps->pause();
+  if (registry_.ps) registry_.ps->pause();
   circleScope_.clear();
   currentAngle = 0.25;
 }

@@ -20,6 +20,7 @@ class Random;
 
 namespace game {
 
+class Global;
 class HOObjects;
 class PlayTable;
 
@@ -28,7 +29,8 @@ class FindPresenter {
   /// Where the hint particle sets out from: the hint button.
   static constexpr double HINT_X = 100, HINT_Y = 520;
 
-  FindPresenter(PlayTable& table, platform::Random& random) : table_(table), random_(random) {}
+  FindPresenter(PlayTable& table, Global& registry, platform::Random& random)
+      : table_(table), registry_(registry), random_(random) {}
 
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
   void liftToScreen(HOObjects& item);
@@ -64,6 +66,7 @@ class FindPresenter {
 
  private:
   PlayTable& table_;
+  Global& registry_;
   platform::Random& random_;
   // The hint's circle round the item, in stage coordinates, and the angle it has come to, in turns.
   double centerX = 150, centerY = 150, radiusX = 80, radiusY = 80;

@@ -52,35 +52,33 @@ using platform::Point;
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
 
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, platform::Random& random) {
+std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, platform::Random& random) {
   switch (mode) {
     case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, random);
+      return std::make_unique<HOClassMemory>(table, registry, random);
     case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, random);
+      return std::make_unique<HOClassSurvival>(table, registry, random);
     case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, random);
+      return std::make_unique<HOClassDebug>(table, registry, random);
     case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, random);
+      return std::make_unique<HOClassMemoryFlash>(table, registry, random);
     case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, random);
+      return std::make_unique<HOClassExpress>(table, registry, random);
     case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, random);
+      return std::make_unique<HOClassSpecial>(table, registry, random);
     default:
-      return std::make_unique<HOClassClassic>(table, random);
+      return std::make_unique<HOClassClassic>(table, registry, random);
   }
 }
 
-platform::Texture hudPicture(std::string_view name) {
-  return Screen::assets().getTextureAtlas("game").getTexture(name);
+platform::Texture hudPicture(const Global& registry, std::string_view name) {
+  return registry.assetManager->getTextureAtlas("game").getTexture(name);
 }
 
 }  // namespace
 
-GameScreen::GameScreen() = default;
+GameScreen::GameScreen(Global& registry) : Screen(registry) {}
 GameScreen::~GameScreen() = default;
-
-GameScreen& gameScreen() { return *global().gameScreen; }
 
 // ---- Setting the level up
 
@@ -88,7 +86,7 @@ void GameScreen::Start() {
   levelEnd_.startLevel();
   platform::runtime().setFrameRate(kPlayFrameRate);
   Screen::Start();
-  Global& registry = global();
+  Global& registry = _global;
   registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
   registry.currentSceneID = SceneId::GAMESCREEN_ID;
   try {
@@ -110,8 +108,8 @@ void GameScreen::Start() {
 // ---- Building the level
 
 void GameScreen::initialize() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = *_global._context;
+  TPlayer& player = _global._saveGame->currentPlayer;
   hints_.startLevel();
   if (choice_.takeNewGameSave()) {
     // A game continued from this save plays its first level from the start, as leaving it now would store it.
@@ -119,7 +117,7 @@ void GameScreen::initialize() {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.gameDuration = gameDuration;
     progress.hintTimer = hints_.hintTimer();
-    saveData().save();
+    _global._saveGame->save();
   }
   buildScene();
   playMusic();
@@ -134,7 +132,7 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode, *this, platform::random());
+  _HOClass = makeEngine(context.gameMode, *this, _global, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
@@ -143,19 +141,19 @@ void GameScreen::initialize() {
   _HOClass->initHOItems(selectedPack, MAX_ITEMS, atlas);
   buildHud();
   opening_.openFirstWindow();
-  promoPanel().initAds(362, 190);
+  _global._promoPanel->initAds(362, 190);
   memory2ItemCount = 0;
   bonusScore = 0;
-  achievements().levelBuilt();
+  _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
-  global().ReportGameState(GameState::GAMESTATE_PLAYING);
+  _global.ReportGameState(GameState::GAMESTATE_PLAYING);
   ready = true;
   languageChanged().emit();
 }
 
 void GameScreen::buildScene() {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *_global._context;
   const platform::Texture background = assets().getTexture(backgroundKey_);
   if (context.MagicLensMode) {
     flashLightBG = add<platform::Image>(background);
@@ -164,7 +162,7 @@ void GameScreen::buildScene() {
     flashLightBG->touchable = false;
   }
   zoomContainer = add<platform::Sprite>();
-  camera_ = std::make_unique<SceneCamera>(*this);
+  camera_ = std::make_unique<SceneCamera>(*this, _global);
   zoomContainer->touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
   _background = zoomContainer->add<platform::Image>(background);
   _backgroundWidth = _background->width();
@@ -178,7 +176,7 @@ void GameScreen::buildScene() {
   if (context.MagicLensMode) {
     const double side = context.MagicLensSize;
     zoomContainer->clipRect = platform::Rect(612 - side / 2, 300 - side / 2, side, side);
-    lens = add<platform::Image>(hudPicture("bingkaiSenter"));
+    lens = add<platform::Image>(hudPicture(_global, "bingkaiSenter"));
     lens->centerPivot();
     lens->setPosition(612, 300);
     lens->touchable = false;
@@ -186,15 +184,15 @@ void GameScreen::buildScene() {
 }
 
 void GameScreen::playMusic() const {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *_global._context;
   const GameMode mode = context.gameMode;
   const bool fast = (mode == GameMode::CLASSIC_MODE && context.bonusLevel) || mode == GameMode::EXPRESS_MODE ||
                     mode == GameMode::MEMORYFLASH_MODE || mode == GameMode::SPECIAL_MODE;
   if (fast && context.MusicSlowPlaying) {
-    sounds().playMusic("Minigame1");
+    _global._soundAsset->playMusic("Minigame1");
     context.MusicSlowPlaying = false;
   } else if (!fast && !context.MusicSlowPlaying) {
-    sounds().playMusic("hog1");
+    _global._soundAsset->playMusic("hog1");
     context.MusicSlowPlaying = true;
   }
 }
@@ -212,7 +210,7 @@ void GameScreen::listenToEngine() {
 }
 
 void GameScreen::buildHud() {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *_global._context;
   hud_.buildBack(*this, _backgroundWidth);
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
   hud_.buildFront(*this);
@@ -220,21 +218,21 @@ void GameScreen::buildHud() {
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
   drawMeters();
 
-  for (const auto& system : {global().ps, global().psFound}) {
+  for (const auto& system : {_global.ps, _global.psFound}) {
     if (!system) continue;
     system->stop();
-    screenLayer().addChild(system);
+    _global._gameS->addChild(system);
   }
-  windows().initializeWindow(SceneId::GAMESCREEN_ID);
+  _global._windowDisplay->initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
 // ---- Play
 
-void GameScreen::openWindow(TWindowState state) const { windows().showWindow(state); }
+void GameScreen::openWindow(TWindowState state) const { _global._windowDisplay->showWindow(state); }
 
 void GameScreen::fadeTo(Screen* next) const {
-  Screen* target = next ? next : global().homeScreen;
-  global()._game->fadeToScreen(*target);
+  Screen* target = next ? next : _global.homeScreen;
+  _global._game->fadeToScreen(*target);
 }
 
 HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
@@ -248,26 +246,21 @@ std::vector<platform::Rect> GameScreen::memoryListBounds() const {
   return {};
 }
 
-bool GameScreen::lessonHoldsTaps() const { return tutoring && tutorialOnEarlyLine(); }
+bool GameScreen::lessonHoldsTaps() const { return tutoring && _global._windowDisplay->tutorialOnEarlyLine(); }
 
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
 void GameScreen::zoomBack() { camera_->zoomBack(); }
 
-void GameScreen::restartClock() { gameDuration = playContext().getGameDuration(); }
+void GameScreen::restartClock() { gameDuration = _global._context->getGameDuration(); }
 
 void GameScreen::flashNextAfter(platform::Seconds delay) {
   memory2Tween = platform::delayedCall(level_, delay, [this] { bonusFlash(); });
 }
 
-bool tutorialOnEarlyLine() {
-  const TutorialOverlay& tutorial = windows().tutorial();
-  return tutorial.countText < static_cast<int>(tutorial.script.journal.size()) - 1;
-}
-
 void GameScreen::Update() {
   if (!ready) return;
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *_global._context;
   const double dt = 1 / platform::runtime().frameRate();
   if (paused_ || tutoring) return;
   // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
@@ -275,11 +268,11 @@ void GameScreen::Update() {
   // instead.
   const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
   if (relaxed) return;
-  ScoreManager& score = scoreManager();
+  ScoreManager& score = *_global._scoreManager;
   if (score.updatingScore) score.updateDisplayedScore();
   if (gameOver) return;
-  if (windows().windowOpen() || hud_.startText().visible) return stepMemorize(dt);
-  promoPanel().checkTimeOut();
+  if (_global._windowDisplay->windowOpen() || hud_.startText().visible) return stepMemorize(dt);
+  _global._promoPanel->checkTimeOut();
   stepClock(dt);
   if (gameOver) return;
   if (context.gameMode != GameMode::EXPRESS_MODE) hints_.step(dt);
@@ -291,16 +284,16 @@ void GameScreen::stepMemorize(double dt) {
   if (!onMemorize) return;
   if (memorizeDuration >= 0) {
     memorizeDuration -= dt;
-    windows().showMemorizeSeconds(std::max(memorizeDuration, 0.0));
+    _global._windowDisplay->showMemorizeSeconds(std::max(memorizeDuration, 0.0));
     return;
   }
   onMemorize = false;
-  windows().closeMemorizeWindow();
+  _global._windowDisplay->closeMemorizeWindow();
   setMemoryList(false);
 }
 
 void GameScreen::stepClock(double dt) {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *_global._context;
   const bool express = context.gameMode == GameMode::EXPRESS_MODE;
   if (gameDuration >= 0) {
     const bool noClock =
@@ -319,7 +312,7 @@ void GameScreen::drawMeters() {
 
 void GameScreen::touchButton(PlayHud::Role role) {
   if (!ready) return;
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *_global._context;
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
   if (context.bonusLevel && _HOClass->list().itemTweening) return;
@@ -333,18 +326,18 @@ void GameScreen::touchButton(PlayHud::Role role) {
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (tutoring && tutorialOnEarlyLine()) return;
+  if (tutoring && _global._windowDisplay->tutorialOnEarlyLine()) return;
   if (_HOClass->list().itemFoundCount >= _HOClass->list().maxItems || touchDragged || hud_.startText().visible) return;
-  sounds().playSFX("wrong_click");
+  _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
 }
 
 void GameScreen::setBonusScore() {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *_global._context;
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
   bonusScore = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
-  scoreManager().updateScore(bonusScore);
-  saveData().save();
+  _global._scoreManager->updateScore(bonusScore);
+  _global._saveGame->save();
 }
 
 void GameScreen::pauseGame() {
@@ -359,12 +352,12 @@ void GameScreen::resumeGame() {
 
 void GameScreen::Suspend() {
   pauseGame();
-  if (!windows().windowOpen()) openWindow(TWindowState::PAUSE_GAME);
+  if (!_global._windowDisplay->windowOpen()) openWindow(TWindowState::PAUSE_GAME);
   saveOnExit();
 }
 
 void GameScreen::Resume() {
-  if (!windows().pauseWindowOpen() || onMemorize) resumeGame();
+  if (!_global._windowDisplay->pauseWindowOpen() || onMemorize) resumeGame();
 }
 
 void GameScreen::OnKeyDown(platform::Key key) {
@@ -373,7 +366,7 @@ void GameScreen::OnKeyDown(platform::Key key) {
     _HOClass->finishNow();
     return;
   }
-  const bool shortcut = global().settings.publisher == "Chrome";
+  const bool shortcut = _global.settings.publisher == "Chrome";
   if (key != platform::Key::Space || !shortcut || !ready || _HOClass->wordList()) return;
   _HOClass->findFirstOnShow();
 }
@@ -406,7 +399,7 @@ void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 
 void GameScreen::Kill() {
-  for (const auto& system : {global().ps, global().psFound}) {
+  for (const auto& system : {_global.ps, _global.psFound}) {
     if (!system) continue;
     platform::killTweensOf(*system);
     system->stop();
@@ -420,11 +413,11 @@ void GameScreen::Kill() {
   }
   camera_.reset();
   tutoring = false;
-  windows().tutorial().countText = 0;
-  scoreManager().Kill();
-  promoPanel().kill();
-  windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-  windows().Kill(SceneId::GAMESCREEN_ID);
+  _global._windowDisplay->tutorial().countText = 0;
+  _global._scoreManager->Kill();
+  _global._promoPanel->kill();
+  _global._windowDisplay->hideAllWindow(SceneId::GAMESCREEN_ID);
+  _global._windowDisplay->Kill(SceneId::GAMESCREEN_ID);
   zoomContainer.reset();
   _background.reset();
   lens.reset();

@@ -41,7 +41,7 @@ enum class TWindowState : unsigned;
 
 class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
  public:
-  GameScreen();
+  explicit GameScreen(Global& registry);
   ~GameScreen() override;
 
   void Start() override;
@@ -129,10 +129,10 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   int MAX_ITEMS = 0;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
-  PlayHud hud_;
-  LevelChoice choice_{*this};
-  LevelEnd levelEnd_{*this};
-  LevelOpening opening_{*this};
+  PlayHud hud_{_global};
+  LevelChoice choice_{*this, _global};
+  LevelEnd levelEnd_{*this, _global};
+  LevelOpening opening_{*this, _global};
 
   bool gameOver = false;
   bool paused_ = false;
@@ -151,11 +151,5 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   std::string sceneKey_, itemListKey_, backgroundKey_;
   platform::Scope level_;
 };
-
-/// Whether the journal tutorial is on one of its early lines, when play takes no taps.
-[[nodiscard]] bool tutorialOnEarlyLine();
-
-/// The running game's play screen.
-[[nodiscard]] GameScreen& gameScreen();
 
 }  // namespace game

@@ -45,11 +45,10 @@ const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
     {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
 }};
 
-HOClass::HOClass(PlayTable& table, platform::Random& random)
-    : table_(table), presenter_(table, random), random_(random) {
-  const TGlobalClass& context = playContext();
-  wordList_ = isWordFindMode(context.HOMode, context.MirrorMode, context.MagicLensMode);
-  list_.allowedMissClick = context.getAllowedMissClick();
+HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
+    : table_(table), registry_(parts), context_(*parts._context), presenter_(table, parts, random), random_(random) {
+  wordList_ = isWordFindMode(context_.HOMode, context_.MirrorMode, context_.MagicLensMode);
+  list_.allowedMissClick = context_.getAllowedMissClick();
 }
 
 HOClass::~HOClass() = default;
@@ -68,7 +67,7 @@ void HOClass::init(const platform::Xml& itemData) {
   readItemData(itemData);
 }
 
-void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, playContext().MirrorMode); }
+void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, context_.MirrorMode); }
 
 void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
   list_.pixelHitArea = std::make_shared<platform::HitMap>(atlas, kHitResolution);
@@ -78,8 +77,8 @@ void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.listedItemAr = std::vector<int>{};
   list_.itemFoundAr = std::vector<int>{};
   list_.loadedPack = pack;
-  list_.maxItems = playContext().maxItems;
-  list_.createItems(atlas, table_.sceneLayer());
+  list_.maxItems = context_.maxItems;
+  list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {
@@ -92,7 +91,7 @@ void HOClass::drawList(int listItemCount) {
 }
 
 bool HOClass::restoreSavedLists() {
-  TSaveGame& saves = saveData();
+  TSaveGame& saves = *registry_._saveGame;
   return list_.restoreSavedLists(saves.loadListedItems(), saves.loadFoundItems());
 }
 
@@ -107,27 +106,26 @@ void HOClass::finishItems() {
 void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
   list_.totalItems = listItemCount;
-  const GameMode mode = playContext().gameMode;
+  const GameMode mode = context_.gameMode;
   const bool freshAlways = mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE;
-  if (freshAlways || !playContext().loadGame || !restoreSavedLists()) drawList(listItemCount);
+  if (freshAlways || !context_.loadGame || !restoreSavedLists()) drawList(listItemCount);
   finishItems();
 }
 
 // ---- The list
 
 void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves) {
-  list_.buildIcons(atlas, screenLayer(), [this, flipSome, halves](HOObjects& icon) {
+  list_.buildIcons(atlas, *registry_._gameS, [this, flipSome, halves](HOObjects& icon) {
     if (flipSome && RandomRange(1, 10) < 4) icon.display->scaleX = -icon.display->scaleX;
     if (halves) updateHalfPicture(icon);
   });
 }
 
-void HOClass::buildWordEntries(bool mystery) { list_.buildWordEntries(screenLayer(), mystery); }
+void HOClass::buildWordEntries(bool mystery) { list_.buildWordEntries(*registry_._gameS, mystery); }
 
 void HOClass::hideCoinsAndLogo(GameMode gameMode) {
-  const TGlobalClass& context = playContext();
-  if (context.arcadeMode) {
-    if (!context.loadGame || gameMode == GameMode::MEMORY_MODE) {
+  if (context_.arcadeMode) {
+    if (!context_.loadGame || gameMode == GameMode::MEMORY_MODE) {
       const int hide = gameMode == GameMode::CLASSIC_MODE ? kArcadeCoinsHiddenClassic : kArcadeCoinsHidden;
       list_.hideCoins(hide, random_);
     }
@@ -136,23 +134,22 @@ void HOClass::hideCoinsAndLogo(GameMode gameMode) {
     list_.itemCoins.clear();
   }
   if (list_.itemLogoIdx < 0) return;
-  const TPlayer& player = currentPlayer();
+  const TPlayer& player = registry_._saveGame->currentPlayer;
   const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-  if (!context.arcadeMode || logoKnown) item(list_.itemLogoIdx).display->visible = false;
+  if (!context_.arcadeMode || logoKnown) item(list_.itemLogoIdx).display->visible = false;
 }
 
 void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
-  const TGlobalClass& context = playContext();
-  list_.placeListArea(screenLayer(), 275);
+  list_.placeListArea(*registry_._gameS, 275);
   if (!wordList_) {
     const bool flipSome = gameMode == GameMode::CLASSIC_MODE && findMode == FindMode::PICTURE_MODE &&
-                          !context.arcadeMode && context.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
+                          !context_.arcadeMode && context_.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
     buildIcons(atlas, flipSome, gameMode == GameMode::HALFBAKED_MODE);
     if (gameMode == GameMode::NIGHT_MODE) {
       spotFx = std::make_shared<Spotlight>(824, 600);
       spotFx->create(0.8, 0x000000);
       spotFx->x = 200;
-      screenLayer().addChild(spotFx);
+      registry_._gameS->addChild(spotFx);
       spotFx->updateSpot(412, 300, 200, 200);
     }
   } else {
@@ -210,7 +207,7 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   const int id = tapped.itemIdx;
   const auto wrongTap = [&] {
     onMissClick();
-    sounds().playSFX("wrong_click");
+    registry_._soundAsset->playSFX("wrong_click");
   };
   if (tapped.listed && !tapped.found) {
     const auto entry = list_.entryFor(id, wordList_);
@@ -232,20 +229,19 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     return;
   }
   if (!tapped.listed) {
-    sounds().playSFX("wrong_click");
+    registry_._soundAsset->playSFX("wrong_click");
     onMissClick();
   }
 }
 
 void HOClass::onMissClick() {
-  const TGlobalClass& context = playContext();
   list_.soundCombo = 0;
   if (list_.missClickCount > list_.allowedMissClick) {
-    const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
-    const Difficulty difficulty = context.gameDifficulty;
+    const bool survival = context_.gameMode == GameMode::SURVIVAL_MODE;
+    const Difficulty difficulty = context_.gameDifficulty;
     if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
       const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
-      penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context.bonusLevel ? 2 : 0));
+      penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context_.bonusLevel ? 2 : 0));
     }
     list_.missClickCount = 0;
   }
@@ -261,12 +257,13 @@ void HOClass::findFirstOnShow() {
   if (const auto first = list_.firstOnShow()) getCorrectItem(first->first, first->second);
 }
 
-void HOClass::playFindSound() const { sounds().playSFX("click" + std::to_string(std::min(list_.soundCombo + 1, 8))); }
+void HOClass::playFindSound() const {
+  registry_._soundAsset->playSFX("click" + std::to_string(std::min(list_.soundCombo + 1, 8)));
+}
 
 void HOClass::countWordEntryDone() const {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  ModeProgress& progress = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  TPlayer& player = registry_._saveGame->currentPlayer;
+  ModeProgress& progress = context_.arcadeMode ? player.arcade : context_.storyMode ? player.story : player.classic;
   --progress.totalItems;
 }
 
@@ -275,9 +272,9 @@ void HOClass::raiseInScene(HOObjects& raised) {
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
-  const GameMode mode = playContext().gameMode;
+  const GameMode mode = context_.gameMode;
   if (wordList_) countWordEntryDone();
-  achievements().itemFound(FindKind::Single);
+  registry_._achievement->itemFound(FindKind::Single);
   addScore();
   HOObjects& found = item(targetID);
   if (mode == GameMode::MEMORYFLASH_MODE || mode == GameMode::DEBUG_MODE) {
@@ -294,9 +291,9 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
     list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
   }
   creditFind(targetID, uiIdx);
-  if (!wordList_ && mode == GameMode::CLASSIC_MODE && playContext().HOMode == FindMode::PICTURE_MODE) {
+  if (!wordList_ && mode == GameMode::CLASSIC_MODE && context_.HOMode == FindMode::PICTURE_MODE) {
     platform::Sprite& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->display;
-    if (icon.scaleX < 0 || playContext().MirrorMode) icon.scaleX = -icon.scaleX;
+    if (icon.scaleX < 0 || context_.MirrorMode) icon.scaleX = -icon.scaleX;
   }
 }
 
@@ -309,14 +306,14 @@ void HOClass::creditFind(int targetID, int uiIdx) {
 }
 
 void HOClass::creditHintMeter() {
-  itemCredited.emit(playContext().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1);
+  itemCredited.emit(context_.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1);
 }
 
 void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
   const int left =
       leadingCount(list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->text()) - list_.multipleItemsTweening;
-  const FindMode findMode = playContext().HOMode;
+  const FindMode findMode = context_.HOMode;
   if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) countWordEntryDone();
   ++list_.multipleItemsTweening;
   HOObjects& found = item(targetID);
@@ -325,7 +322,7 @@ void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   list_.itemFoundAr->push_back(targetID);
   list_.missClickCount = 0;
   creditFind(targetID, uiIdx);
-  achievements().itemFound(FindKind::Repeated);
+  registry_._achievement->itemFound(FindKind::Repeated);
 }
 
 void HOClass::getLogo() {
@@ -333,10 +330,10 @@ void HOClass::getLogo() {
   HOObjects& logo = item(list_.itemLogoIdx);
   logo.onTween = true;
   presenter_.vanish(logo, [this, &logo] {
-    achievements().logoFound();
+    registry_._achievement->logoFound();
     logo.display->visible = false;
     list_.itemFoundAr->push_back(logo.itemIdx);
-    currentPlayer().logoFound->at(static_cast<std::size_t>(table_.sceneIndex())) = true;
+    registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(table_.sceneIndex())) = true;
   });
 }
 
@@ -346,7 +343,7 @@ void HOClass::getCoin(int targetID) {
   tweenCoin(targetID, 0);
 }
 
-void HOClass::addScore() { scoreManager().updateScore(100 * playContext().difficultyMultiplier); }
+void HOClass::addScore() { registry_._scoreManager->updateScore(100 * context_.difficultyMultiplier); }
 
 // ---- Flights
 
@@ -358,7 +355,7 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   if (tweenCount == 0) {
     popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
     if (targetID == list_.revealedIdx) stopHintCircle();
-    if (playContext().EnableFoundItemParticle) presenter_.sparkle(flying);
+    if (context_.EnableFoundItemParticle) presenter_.sparkle(flying);
     return;
   }
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
@@ -423,7 +420,7 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
   HOObjects& coin = item(targetID);
   platform::Sprite& shown = *coin.display;
   coin.onTween = true;
-  const bool express = playContext().gameMode == GameMode::EXPRESS_MODE;
+  const bool express = context_.gameMode == GameMode::EXPRESS_MODE;
   if (!express) list_.itemTweening = true;
   if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
   const Point from = shown.position();
@@ -431,7 +428,7 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
   if (from.y > 500) a = -100;
   if (from.y < 100) a = 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const auto& score = scoreManager().scoreDisplayText;
+  const auto& score = registry_._scoreManager->scoreDisplayText;
   const Point to = score ? score->globalBounds().center() : Point{100, 20};
   const double dx = from.x - to.x;
   const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
@@ -443,9 +440,9 @@ void HOClass::removeCoin(int targetIdx) {
   HOObjects& coin = item(targetIdx);
   coin.display->x = -200;
   coin.onTween = false;
-  if (playContext().gameMode != GameMode::EXPRESS_MODE) list_.itemTweening = false;
+  if (context_.gameMode != GameMode::EXPRESS_MODE) list_.itemTweening = false;
   list_.itemFoundAr->push_back(targetIdx);
-  scoreManager().updateScore(static_cast<int>(0.4 * std::min(13 + playContext().currentLevelArcade, 42)));
+  registry_._scoreManager->updateScore(static_cast<int>(0.4 * std::min(13 + context_.currentLevelArcade, 42)));
 }
 
 // ---- The hint
@@ -457,7 +454,8 @@ void HOClass::revealItem() {
   const std::vector<int> candidates = list_.hintCandidates(wordList_);
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
-  analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, table_.sceneIndex() + 1, list_.revealedItem->itemName);
+  const int scene = table_.sceneIndex() + 1;
+  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
@@ -469,7 +467,7 @@ bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
 }
 
 void HOClass::pointAtRevealed() {
-  if (!playContext().EnableHintParticle || !presenter_.pointAt(*list_.revealedItem)) {
+  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem)) {
     tweenRevealedItem(list_.revealedIdx);
   }
 }

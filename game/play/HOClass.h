@@ -35,6 +35,8 @@ struct TouchEvent;
 namespace game {
 
 class ExtendTextField;
+class Global;
+class TGlobalClass;
 class PlayTable;
 class Spotlight;
 
@@ -45,8 +47,8 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  /// An engine for the level that `table` shows, drawing every chance from `random`.
-  HOClass(PlayTable& table, platform::Random& random);
+  /// An engine for the level that `table` shows, with the registry's `parts`, drawing every chance from `random`.
+  HOClass(PlayTable& table, Global& parts, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
@@ -149,6 +151,9 @@ class HOClass {
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
   PlayTable& table_;
+  Global& registry_;
+  /// The play context of `registry_`, which the rules read.
+  TGlobalClass& context_;
   FindList list_;
   FindPresenter presenter_;
   std::shared_ptr<Spotlight> spotFx;

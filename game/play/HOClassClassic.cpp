@@ -10,6 +10,7 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
 #include "platform/display/Filter.h"
 
 namespace game {
@@ -26,8 +27,7 @@ bool HOClassClassic::inFamily(GameMode mode) {
          mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
 }
 
-IntList& HOClassClassic::poolOf(SaveMode mode) {
-  TGlobalClass& context = playContext();
+IntList& HOClassClassic::poolOf(TGlobalClass& context, SaveMode mode) {
   switch (mode) {
     case SaveMode::Mirror:
       return context.unusedItemArMirror;
@@ -46,7 +46,9 @@ IntList& HOClassClassic::poolOf(SaveMode mode) {
   }
 }
 
-IntList& HOClassClassic::pool() const { return poolOf(playContext().saveMode().value_or(SaveMode::Classic)); }
+IntList& HOClassClassic::pool() const {
+  return poolOf(*registry_._context, registry_._context->saveMode().value_or(SaveMode::Classic));
+}
 
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
@@ -70,7 +72,7 @@ int HOClassClassic::entryCount() const {
 }
 
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *registry_._context;
   createItems(pack, atlas);
   list_.totalItems = listItemCount;
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
@@ -78,7 +80,7 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
     for (const int id : group) item(id).isMultiple = true;
   }
   const bool words = wordList();
-  TPlayer& player = currentPlayer();
+  TPlayer& player = registry_._saveGame->currentPlayer;
   ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
   if (!context.loadGame || !restoreSavedLists()) {
     std::vector<std::vector<int>> groupsLeft = list_.itemMultiples;
@@ -112,7 +114,7 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
 }
 
 void HOClassClassic::setDisplayedItems() {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
@@ -143,11 +145,11 @@ void HOClassClassic::setDisplayedItems() {
 }
 
 void HOClassClassic::addScore() {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   const int base = 100 * context.difficultyMultiplier;
-  if (!context.bonusLevel) return scoreManager().updateScore(base);
-  if (context.inCampaign()) return scoreManager().updateScore(base + 100);
-  scoreManager().updateScore(base * (list_.comboCount + 1));
+  if (!context.bonusLevel) return registry_._scoreManager->updateScore(base);
+  if (context.inCampaign()) return registry_._scoreManager->updateScore(base + 100);
+  registry_._scoreManager->updateScore(base * (list_.comboCount + 1));
 }
 
 }  // namespace game

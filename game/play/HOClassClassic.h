@@ -7,6 +7,8 @@
 
 namespace game {
 
+class TGlobalClass;
+
 enum class SaveMode;
 
 class HOClassClassic : public HOClass {
@@ -20,9 +22,9 @@ class HOClassClassic : public HOClass {
   /// Whether a game mode is one of the family: classic, negative, half baked, mystery or night.
   [[nodiscard]] static bool inFamily(GameMode mode);
 
-  /// The pool of findables not yet listed that a game draws from: each free mode has its own, the campaigns share the
-  /// classic one.
-  [[nodiscard]] static IntList& poolOf(SaveMode mode);
+  /// The pool of `context`'s findables not yet listed that a game draws from: each free mode has its own, the campaigns
+  /// share the classic one.
+  [[nodiscard]] static IntList& poolOf(TGlobalClass& context, SaveMode mode);
   /// Fills the pool with the scene's findables not listed yet, when it is empty.
   void setUnusedIfEmpty();
 

@@ -28,7 +28,7 @@ std::string trainingName(const std::string& word) {
 }  // namespace
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  list_.placeListArea(screenLayer(), 300);
+  list_.placeListArea(*registry_._gameS, 300);
   for (std::size_t i = 0; i < list_.listedItemAr.size(); ++i) {
     const int id = list_.listedItemAr[i];
     const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
@@ -44,14 +44,14 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     silhouette->display->scaleX = shown.scaleX;
     silhouette->display->scaleY = shown.scaleY;
     shown.touchable = silhouette->display->touchable = false;
-    screenLayer().addChild(icon->display);
-    screenLayer().addChild(silhouette->display);
+    registry_._gameS->addChild(icon->display);
+    registry_._gameS->addChild(silhouette->display);
     list_.itemUIAr.push_back(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->idx = id;
     name->setPosition(100, -300);
-    screenLayer().addChild(name);
+    registry_._gameS->addChild(name);
     list_.itemTextUIAr.push_back(std::move(name));
   }
   setListedItems();
@@ -90,10 +90,10 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
     if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
     if (list_.itemUIAr[ui]->displayed && !list_.itemUIAr[ui]->itemIsFound) {
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
-      sounds().playSFX("right_click");
+      registry_._soundAsset->playSFX("right_click");
     } else {
       onMissClick();
-      sounds().playSFX("wrong_click");
+      registry_._soundAsset->playSFX("wrong_click");
     }
     return;
   }

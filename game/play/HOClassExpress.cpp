@@ -32,23 +32,24 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 }  // namespace
 
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  list_.placeListArea(screenLayer(), 275);
+  list_.placeListArea(*registry_._gameS, 275);
   buildIcons(atlas, false, false);
   for (const int id : *list_.listedItemAr) {
     auto entry = listWord(entryLabel(groupWord(id)), 28);
     entry->idx = id;
     entry->setPosition(100, -300);
     entry->itemIsFound = item(id).found;
-    screenLayer().addChild(entry);
+    registry_._gameS->addChild(entry);
     list_.itemTextUIAr.push_back(std::move(entry));
   }
-  if (!playContext().loadGame) {
+  if (!registry_._context->loadGame) {
     list_.hideCoins(kCoinsHidden, random_);
   }
   if (list_.itemLogoIdx >= 0) {
-    const TPlayer& player = currentPlayer();
+    const TPlayer& player = registry_._saveGame->currentPlayer;
     const bool known = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || playContext().storyMode || !playContext().arcadeMode) item(list_.itemLogoIdx).display->visible = false;
+    if (known || registry_._context->storyMode || !registry_._context->arcadeMode)
+      item(list_.itemLogoIdx).display->visible = false;
   }
   setListedItems();
 }
@@ -94,7 +95,7 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
   if (list_.itemFoundCount >= list_.maxItems || table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
   const auto wrongTap = [&] {
     onMissClick();
-    sounds().playSFX("wrong_click");
+    registry_._soundAsset->playSFX("wrong_click");
   };
   if (tapped.listed && !tapped.found) {
     for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
@@ -106,12 +107,12 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
     return;
   }
   if ((tapped.isCoin || tapped.isLogo) && !tapped.onTween) return tapped.isCoin ? getCoin(tapped.itemIdx) : getLogo();
-  sounds().playSFX("wrong_click");
+  registry_._soundAsset->playSFX("wrong_click");
   onMissClick();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
-  achievements().itemFound(FindKind::Express);
+  registry_._achievement->itemFound(FindKind::Express);
   addScore();
   HOObjects& found = item(targetID);
   liftToScreen(found);
@@ -170,6 +171,8 @@ void HOClassExpress::missCurrentItem() {
   removeMissedItem(list_.currentItemIdx, list_.currentItemUIIdx);
 }
 
-void HOClassExpress::addScore() { scoreManager().updateScore(200 * playContext().difficultyMultiplier); }
+void HOClassExpress::addScore() {
+  registry_._scoreManager->updateScore(200 * registry_._context->difficultyMultiplier);
+}
 
 }  // namespace game

@@ -34,9 +34,9 @@ const GridRow& gridFor(int count) {
 
 }  // namespace
 
-std::string foundCounterText(int found, int of) {
-  return text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " + text("G_memory_itemsfound2") + "  " +
-         std::to_string(of);
+std::string foundCounterText(const TextTable& texts, int found, int of) {
+  return texts.text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " + texts.text("G_memory_itemsfound2") +
+         "  " + std::to_string(of);
 }
 
 void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
@@ -46,12 +46,14 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
-  screenLayer().addChild(itemsFoundText);
+  registry_._gameS->addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemory::writeCounter() {
-  if (itemsFoundText) itemsFoundText->setText(foundCounterText(list_.maxItems - list_.totalItems, list_.maxItems));
+  if (itemsFoundText)
+    itemsFoundText->setText(
+        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
 }
 
 void HOClassMemory::setListedItems() {
@@ -107,7 +109,7 @@ void HOClassMemory::setMemoryList(bool showList) {
       entry.visible = true;
       entry.aktif = true;
       entry.placeNumber = i;
-      screenLayer().addChild(list_.itemTextUIAr[static_cast<std::size_t>(i)]);
+      registry_._gameS->addChild(list_.itemTextUIAr[static_cast<std::size_t>(i)]);
     }
     return;
   }
@@ -123,7 +125,7 @@ void HOClassMemory::setMemoryList(bool showList) {
     picture.visible = true;
     icon.displayed = true;
     icon.placeNumber = static_cast<int>(i);
-    screenLayer().addChild(icon.display);
+    registry_._gameS->addChild(icon.display);
     ++shown;
   }
 }

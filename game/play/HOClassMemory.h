@@ -5,8 +5,10 @@
 
 namespace game {
 
+class TextTable;
+
 /// The counter of the modes that list no entries: "Items Found", a line break, then "3  OF  6".
-[[nodiscard]] std::string foundCounterText(int found, int of);
+[[nodiscard]] std::string foundCounterText(const TextTable& texts, int found, int of);
 
 class HOClassMemory : public HOClass {
  public:

@@ -8,6 +8,7 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
+#include "game/runtime/TextTable.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
 
@@ -40,12 +41,14 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   itemsFoundText->visible = false;
-  screenLayer().addChild(itemsFoundText);
+  registry_._gameS->addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemoryFlash::writeCounter() {
-  if (itemsFoundText) itemsFoundText->setText(foundCounterText(list_.maxItems - list_.totalItems, list_.maxItems));
+  if (itemsFoundText)
+    itemsFoundText->setText(
+        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
 }
 
 void HOClassMemoryFlash::setListedItems() {
@@ -83,7 +86,7 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
     if (!tapped.onTween) getLogo();
     return;
   }
-  sounds().playSFX("wrong_click");
+  registry_._soundAsset->playSFX("wrong_click");
   ++list_.missClickCount;
 }
 

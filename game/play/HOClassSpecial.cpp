@@ -15,10 +15,10 @@ constexpr platform::Point kCounterPlace{90, 300};
 }  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  category_ = text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
+  category_ = registry_.LanguageXMLList->text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
   createItems(pack, atlas);
   list_.totalItems = listItemCount;
-  if (!playContext().loadGame || !restoreSavedLists()) {
+  if (!registry_._context->loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount && entry < static_cast<int>(list_.itemAsNormal.size()); ++entry) {
       const int id = list_.itemAsNormal[static_cast<std::size_t>(entry)];
       list_.listedItemAr->push_back(id);
@@ -35,7 +35,7 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->touchable = false;
-  screenLayer().addChild(itemsFoundText);
+  registry_._gameS->addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
   for (const auto& icon : list_.itemUIAr) icon->display->setPosition(itemsFoundText->position());

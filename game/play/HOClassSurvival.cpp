@@ -2,11 +2,12 @@
 
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
+#include "game/runtime/Global.h"
 
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
+  std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
   if (!pool.empty()) return;
   for (const int id : list_.itemAsNormal) {
     if (!item(id).listed) pool.push_back(id);
@@ -16,10 +17,10 @@ void HOClassSurvival::setUnusedIfEmpty() {
 void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
   list_.totalItems = listItemCount;
-  if (!playContext().loadGame || !restoreSavedLists()) {
+  if (!registry_._context->loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = playContext().unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
+      std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];
@@ -33,7 +34,7 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
-  if (playContext().HOMode != FindMode::SILHOUETTE_MODE) return;
+  if (registry_._context->HOMode != FindMode::SILHOUETTE_MODE) return;
   for (const auto& icon : list_.itemUIAr) {
     if (icon->displayed) icon->image->color = platform::kBlack;
   }

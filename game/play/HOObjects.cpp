@@ -1,7 +1,5 @@
 #include "game/play/HOObjects.h"
 
-#include "game/model/TGlobalClass.h"
-
 namespace game {
 
 PixelPerfectObject::PixelPerfectObject(platform::Texture texture, std::shared_ptr<const platform::HitMap> hitArea,
@@ -12,14 +10,14 @@ PixelPerfectObject::PixelPerfectObject(platform::Texture texture, std::shared_pt
 }
 
 HOObjects::HOObjects(const platform::Texture& texture, std::string objectName, ItemType objectType, int idx,
-                     double posX, double posY, std::shared_ptr<const platform::HitMap> hitArea)
+                     double posX, double posY, std::shared_ptr<const platform::HitMap> hitArea, bool mirrored)
     : display(std::make_shared<platform::Sprite>()),
       image(std::make_shared<PixelPerfectObject>(texture, std::move(hitArea))),
       itemName(std::move(objectName)),
       itemIdx(idx),
       itemType(objectType) {
   const double width = image->width(), height = image->height();
-  if (playContext().MirrorMode && posX != kIconMakeX) {
+  if (mirrored && posX != kIconMakeX) {
     // The picture turns about its own left edge, so it is moved right by its width to keep its box.
     image->scaleX = -1;
     image->x = width;

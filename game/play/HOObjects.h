@@ -34,8 +34,9 @@ constexpr double kIconMakeX = -200;
 
 class HOObjects {
  public:
+  /// An item of a mirrored level is drawn `mirrored`, in the same box.
   HOObjects(const platform::Texture& texture, std::string objectName, ItemType objectType, int idx, double posX,
-            double posY, std::shared_ptr<const platform::HitMap> hitArea);
+            double posY, std::shared_ptr<const platform::HitMap> hitArea, bool mirrored = false);
   HOObjects(const HOObjects&) = delete;
   HOObjects& operator=(const HOObjects&) = delete;
 

@@ -33,9 +33,9 @@ SceneFiles trainingFiles(int entry) {
 }
 
 /// The saved game's own progress record, for the mode in play.
-ModeProgress* savedProgress() {
-  const auto mode = playContext().saveMode();
-  return mode ? &currentPlayer().progress(*mode) : nullptr;
+ModeProgress* savedProgress(Global& registry) {
+  const auto mode = registry._context->saveMode();
+  return mode ? &registry._saveGame->currentPlayer.progress(*mode) : nullptr;
 }
 
 void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
@@ -78,26 +78,27 @@ const std::array<std::string_view, 30> kSceneNames = {
 };
 
 SceneFiles LevelChoice::files() const {
-  return playContext().gameMode == GameMode::DEBUG_MODE ? trainingFiles(play_.selectedPack)
-                                                        : filesOf(play_.selectedPack + 1, "ABC"[play_.gameSet - 1]);
+  return registry_._context->gameMode == GameMode::DEBUG_MODE
+             ? trainingFiles(play_.selectedPack)
+             : filesOf(play_.selectedPack + 1, "ABC"[play_.gameSet - 1]);
 }
 
 void LevelChoice::checkSceneFiles(int scene) const {
-  const bool training = playContext().gameMode == GameMode::DEBUG_MODE;
+  const bool training = registry_._context->gameMode == GameMode::DEBUG_MODE;
   const int count = training ? kTrainingLists : kSceneCount;
   if (scene < 0 || scene >= count)
     throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
   const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[play_.gameSet - 1]);
-  const std::string folder = global().graphicsPath;
+  const std::string folder = registry_.graphicsPath;
   for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
                                   files.background + ".jpg"}) {
-    if (!global().assetSource->has(folder + file))
+    if (!registry_.assetSource->has(folder + file))
       throw platform::Error(folder + file, "this scene is not in the game");
   }
 }
 
 void LevelChoice::resolveCampaignLevel() {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *registry_._context;
   platform::Xml& table = context.arcadeMode ? play_.arcadeXML : play_.storyXML;
   const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
   const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
@@ -126,9 +127,9 @@ void LevelChoice::resolveCampaignLevel() {
 }
 
 bool LevelChoice::prepare() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
-  TSaveGame& saves = saveData();
+  TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
+  TSaveGame& saves = *registry_._saveGame;
   if (context.inCampaign() && !context.fromMainMenu) context.MirrorMode = context.MagicLensMode = false;
   context.fromMainMenu = false;
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
@@ -147,7 +148,7 @@ bool LevelChoice::prepare() {
       saveNewGame_ = true;
     }
     play_.selectedPack = survival ? RandomRange(0, kSceneCount - 1) : 0;
-    scoreManager().setScore(0);
+    registry_._scoreManager->setScore(0);
     play_.hints_.setReady(true);
   }
   if (context.loadGame) {
@@ -184,7 +185,7 @@ bool LevelChoice::prepare() {
   play_.gameDuration = play_.totalTime;
   play_.hints_.fill(recoverTime, recoverTime);
   if (context.loadGame) {
-    scoreManager().setScore(saves.loadScore());
+    registry_._scoreManager->setScore(saves.loadScore());
     const bool levelDone =
         (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
     if (!levelDone) {
@@ -201,13 +202,13 @@ bool LevelChoice::prepare() {
 }
 
 bool LevelChoice::skipFinishedLevel() {
-  TGlobalClass& context = playContext();
-  const IntList listed = saveData().loadListedItems();
-  const IntList found = saveData().loadFoundItems();
+  TGlobalClass& context = *registry_._context;
+  const IntList listed = registry_._saveGame->loadListedItems();
+  const IntList found = registry_._saveGame->loadFoundItems();
   const bool finished =
       !listed.empty() && std::ranges::all_of(*listed, [&](int id) { return std::ranges::count(*found, id) > 0; });
   if (!finished) return false;
-  ModeProgress* progress = savedProgress();
+  ModeProgress* progress = savedProgress(registry_);
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
   int next = play_.selectedPack + 1;
   if (next >= kSceneCount) {
@@ -229,7 +230,7 @@ bool LevelChoice::skipFinishedLevel() {
 }
 
 void LevelChoice::setLoadingText() const {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   std::string first;
   int level = play_.selectedPack + 1;
   if (context.arcadeMode) {
@@ -252,7 +253,7 @@ void LevelChoice::setLoadingText() const {
   const int scene = context.gameMode == GameMode::DEBUG_MODE
                         ? (play_.selectedPack < 30 ? play_.selectedPack / 2 : play_.selectedPack - 30)
                         : play_.selectedPack;
-  global()._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
+  registry_._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
 }
 
 }  // namespace game

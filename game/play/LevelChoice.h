@@ -11,6 +11,7 @@
 namespace game {
 
 class GameScreen;
+class Global;
 
 /// The scenes by index, as the loading text names them.
 extern const std::array<std::string_view, 30> kSceneNames;
@@ -25,7 +26,7 @@ struct SceneFiles {
 
 class LevelChoice {
  public:
-  explicit LevelChoice(GameScreen& play) : play_(play) {}
+  LevelChoice(GameScreen& play, Global& registry) : play_(play), registry_(registry) {}
 
   /// Works out the level to play. False when the save held a finished level and the next one is to be worked out.
   bool prepare();
@@ -44,6 +45,7 @@ class LevelChoice {
   void checkSceneFiles(int scene) const;
 
   GameScreen& play_;
+  Global& registry_;
   bool saveNewGame_ = false;
   bool freshLevel_ = false;
 };

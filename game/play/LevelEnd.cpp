@@ -34,30 +34,30 @@ constexpr int kTrainingLists = 45;
 // The summary window saves the finished level. The stars, the score and the achievements that come with it, before
 // the window or after, go into that same save: a save made in between would be one a crash could stop at.
 void LevelEnd::onLevelComplete() {
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = *registry_._context;
   GameScreen& play = play_;
-  const TSaveGame::Together together(saveData());
+  const TSaveGame::Together together(*registry_._saveGame);
   if (context.arcadeMode) {
     if (context.currentLevelArcade >= context.arcadeLevelCount()) {
-      achievements().arcadeCompleted(scope_, [&play] {
-        const TSaveGame::Together together(saveData());
+      registry_._achievement->arcadeCompleted(scope_, [this, &play] {
+        const TSaveGame::Together together(*registry_._saveGame);
         play.openWindow(TWindowState::ARCADE_COMPLETE_ALL);
-        starReward().BonusCheck("Arcade");
-        saveData().save();
+        registry_._starReward->BonusCheck("Arcade");
+        registry_._saveGame->save();
       });
       return;
     }
     countLevelWithoutHint();
     play.openWindow(context.currentLevelArcade % 10 == 0 ? TWindowState::ARCADE_LEVEL_COMPLETE_ADS
                                                          : TWindowState::ARCADE_LEVEL_COMPLETE);
-    starReward().BonusCheck("Arcade");
+    registry_._starReward->BonusCheck("Arcade");
     return;
   }
   if (context.storyMode) {
-    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(global().dialogScreen);
+    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(registry_.dialogScreen);
     play.openWindow(context.currentLevelStory % 10 == 0 ? TWindowState::STORY_LEVEL_COMPLETE_ADS
                                                         : TWindowState::STORY_LEVEL_COMPLETE);
-    starReward().BonusCheck("Story");
+    registry_._starReward->BonusCheck("Story");
     return;
   }
   const int scenes = context.extrasSceneCount();
@@ -78,7 +78,7 @@ void LevelEnd::onLevelComplete() {
         play.openWindow(TWindowState::BONUS_LEVEL_COMPLETE);
       }
     } else {
-      analytics().TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
+      registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
       play.openWindow(TWindowState::LEVEL_COMPLETE);
     }
   } else {
@@ -87,26 +87,26 @@ void LevelEnd::onLevelComplete() {
     play.openWindow(context.gameMode == GameMode::SURVIVAL_MODE ? TWindowState::LEVEL_COMPLETE
                                                                 : TWindowState::CONGRATULATIONS);
   }
-  if ((play.selectedPack + 1) % context.ShowAdInterval == 0) global()._bridge->Show3rdPartyAd("Game Extras");
+  if ((play.selectedPack + 1) % context.ShowAdInterval == 0) registry_._bridge->Show3rdPartyAd("Game Extras");
 }
 
 void LevelEnd::getTrackEvent() {
-  switch (playContext().gameMode) {
+  switch (registry_._context->gameMode) {
     case GameMode::CLASSIC_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
+      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
     case GameMode::MEMORY_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
+      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
     case GameMode::MEMORYFLASH_MODE:
-      return analytics().TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
+      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
     default:
       return;
   }
 }
 
 void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   if (context.inCampaign()) return;
-  TSaveGame& saves = saveData();
+  TSaveGame& saves = *registry_._saveGame;
   const GameMode mode = context.gameMode;
   if (!gameIsComplete) {
     switch (mode) {
@@ -148,7 +148,7 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
 
 void LevelEnd::timeUp() {
   GameScreen& play = play_;
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
   if (context.gameMode == GameMode::EXPRESS_MODE) {
     auto& express = static_cast<HOClassExpress&>(*play._HOClass);
@@ -158,46 +158,46 @@ void LevelEnd::timeUp() {
   play.gameOver = true;
   if (context.arcadeMode) {
     if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-    sounds().playSFX("level_fail");
+    registry_._soundAsset->playSFX("level_fail");
     return play.openWindow(TWindowState::ARCADE_LEVEL_FAILED);
   }
   if (context.storyMode) {
     if (bonusOrFlash && context.currentLevelStory >= context.storyLevelCount()) {
-      return play.fadeTo(global().dialogScreen);
+      return play.fadeTo(registry_.dialogScreen);
     }
     if (bonusOrFlash) return play.openWindow(TWindowState::STORY_LEVEL_COMPLETE);
-    sounds().playSFX("level_fail");
+    registry_._soundAsset->playSFX("level_fail");
     return play.openWindow(TWindowState::STORY_LEVEL_FAILED);
   }
   if (context.bonusLevel) {
-    sounds().playSFX("level_complete");
+    registry_._soundAsset->playSFX("level_complete");
     return play.openWindow(play.selectedPack >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
                                                                 : TWindowState::BONUS_LEVEL_COMPLETE);
   }
-  sounds().playSFX("level_fail");
+  registry_._soundAsset->playSFX("level_fail");
   play.openWindow(TWindowState::TIMES_UP);
 }
 
 void LevelEnd::goOn() {
   GameScreen& play = play_;
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
   ++play.currentLevelSurvival;
   // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
   if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints_.usingHint())
-    achievements().arcadeLevelCompletedWithoutHint();
+    registry_._achievement->arcadeLevelCompletedWithoutHint();
   const GameMode mode = context.gameMode;
   if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
       context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
   } else if (!context.inCampaign() && mode == GameMode::MEMORY_MODE) {
-    player.memory.score = scoreManager().totalScore;
+    player.memory.score = registry_._scoreManager->totalScore;
   } else if (!context.inCampaign() && mode == GameMode::MEMORYFLASH_MODE) {
-    player.memoryFlash.score = scoreManager().totalScore;
+    player.memoryFlash.score = registry_._scoreManager->totalScore;
   } else if (context.arcadeMode) {
-    player.arcade.score = scoreManager().totalScore;
+    player.arcade.score = registry_._scoreManager->totalScore;
   } else if (context.storyMode) {
-    player.story.score = scoreManager().totalScore;
+    player.story.score = registry_._scoreManager->totalScore;
   }
   play.bonusLevel = context.bonusLevel;
   const int played = play.selectedPack;
@@ -209,23 +209,23 @@ void LevelEnd::goOn() {
     while (play.selectedPack == played);
   }
   // Every fifth campaign level is a match-3 board, on a screen of its own.
-  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(global()._match3Arcade);
+  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(registry_._match3Arcade);
   if (context.storyMode) {
     const int level = context.currentLevelStory;
-    if (Screen* scene = cutSceneBefore(level)) return play.fadeTo(scene);
+    if (Screen* scene = cutSceneBefore(registry_, level)) return play.fadeTo(scene);
     if (level % 5 == 0) {
       context.gameMode = GameMode::MATCH3_MODE;
-      return play.fadeTo(global()._match3Screen);
+      return play.fadeTo(registry_._match3Screen);
     }
   }
   play.fadeTo(&play);
 }
 
 void LevelEnd::bookFreeLevelEnd() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
   if (context.inCampaign()) return;
-  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = scoreManager().totalScore;
+  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = registry_._scoreManager->totalScore;
   // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
   if (context.gameMode == GameMode::SURVIVAL_MODE && play_.currentLevelSurvival + 1 == kFlashUnlockLevel &&
       !player.memoryFlashUnlock) {
@@ -236,15 +236,15 @@ void LevelEnd::bookFreeLevelEnd() {
 void LevelEnd::startLevel() { levelCounted_ = false; }
 
 void LevelEnd::countLevelWithoutHint() {
-  if (!playContext().arcadeMode || play_.hints_.usingHint() || std::exchange(levelCounted_, true)) return;
-  achievements().arcadeLevelCompletedWithoutHint();
+  if (!registry_._context->arcadeMode || play_.hints_.usingHint() || std::exchange(levelCounted_, true)) return;
+  registry_._achievement->arcadeLevelCompletedWithoutHint();
 }
 
 void LevelEnd::saveOnExit() {
   GameScreen& play = play_;
   if (!play.ready) return;
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
   const auto mode = context.saveMode();
   if (!mode) return;
   ModeProgress& progress = player.progress(*mode);
@@ -272,20 +272,20 @@ void LevelEnd::saveOnExit() {
       player.unusedItemAr = context.unusedItemAr;
     } else {
       progress.bonusLevel = context.bonusLevel;
-      progress.unusedItemAr = HOClassClassic::poolOf(*mode);
+      progress.unusedItemAr = HOClassClassic::poolOf(context, *mode);
     }
   }
   if (!memoryLike) {
     progress.gameDuration = play.gameDuration;
     progress.hintTimer = play.hints_.hintTimer();
-    progress.score = scoreManager().totalScore;
+    progress.score = registry_._scoreManager->totalScore;
   }
   player.classicJustUnlocked = context.classicJustUnlocked;
   player.memoryJustUnlocked = context.memoryJustUnlocked;
   player.survivalJustUnlocked = context.survivalJustUnlocked;
   player.memoryFlashJustUnlocked = context.memoryFlashJustUnlocked;
   if (context.storyMode) storeStoryPosition(player);
-  saveData().save();
+  registry_._saveGame->save();
 }
 
 void LevelEnd::kill() {

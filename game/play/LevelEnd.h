@@ -8,10 +8,11 @@
 namespace game {
 
 class GameScreen;
+class Global;
 
 class LevelEnd {
  public:
-  explicit LevelEnd(GameScreen& play) : play_(play) {}
+  LevelEnd(GameScreen& play, Global& registry) : play_(play), registry_(registry) {}
 
   /// Every entry of the list is found: books the level in the profile and opens its summary, in one save.
   void onLevelComplete();
@@ -38,6 +39,7 @@ class LevelEnd {
 
  private:
   GameScreen& play_;
+  Global& registry_;
   bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
   platform::Scope scope_;
 };

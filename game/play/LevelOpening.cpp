@@ -10,7 +10,7 @@
 
 namespace game {
 TWindowState LevelOpening::helpPage() const {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = *registry_._context;
   const bool level11 = context.storyMode && context.currentLevelStory == 11;
   const GameMode mode = context.gameMode;
   if (mode == GameMode::CLASSIC_MODE && context.bonusLevel)
@@ -42,8 +42,8 @@ TWindowState LevelOpening::helpPage() const {
 }
 
 void LevelOpening::openFirstWindow() {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
   const auto startMemorizing = [this, &context] {
     play_.onMemorize = true;
     play_.memorizeDuration = 3.0 * context.maxItems;
@@ -78,7 +78,7 @@ void LevelOpening::openFirstWindow() {
   }
   if (context.storyMode && context.currentLevelStory == 11) {
     play_.tutoring = true;
-    windows().startDialog();
+    registry_._windowDisplay->startDialog();
   }
 }
 

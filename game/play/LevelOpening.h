@@ -6,11 +6,12 @@
 namespace game {
 
 class GameScreen;
+class Global;
 enum class TWindowState : unsigned;
 
 class LevelOpening {
  public:
-  explicit LevelOpening(GameScreen& play) : play_(play) {}
+  LevelOpening(GameScreen& play, Global& registry) : play_(play), registry_(registry) {}
 
   void openFirstWindow();
   /// The help page of the level's mode, or NONE.
@@ -18,6 +19,7 @@ class LevelOpening {
 
  private:
   GameScreen& play_;
+  Global& registry_;
 };
 
 }  // namespace game

@@ -18,12 +18,16 @@ class Sprite;
 namespace game {
 
 class ExtendTextField;
+class Global;
 class Screen;
 
 class PlayHud {
  public:
   /// What a HUD button does. Its picture carries the number as its name.
   enum class Role { HINTBUTTON_ID = 1, PAUSEBUTTON_ID = 2, DIARYICON_ID = 4 };
+
+  /// A HUD of the pictures and the texts of `registry`.
+  explicit PlayHud(Global& registry) : registry_(registry) {}
 
   /// What lies under the list: the penalty overlay, the white flash and the strip, over a scene `sceneWidth` wide.
   void buildBack(Screen& screen, double sceneWidth);
@@ -52,6 +56,7 @@ class PlayHud {
   platform::Signal<> startTapped;
 
  private:
+  Global& registry_;
   std::shared_ptr<platform::Quad> penaltyQuad_, whiteQuad_;
   std::shared_ptr<ExtendTextField> penaltyText_, startText_, hintText_;
   std::shared_ptr<platform::Image> BG_UI_, hintButton_, pauseButton_, diaryButton_;

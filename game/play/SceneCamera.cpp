@@ -7,6 +7,7 @@
 #include "game/play/GameScreen.h"
 #include "game/play/HOClass.h"
 #include "game/play/Spotlight.h"
+#include "game/runtime/Global.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "platform/display/Touch.h"
@@ -33,7 +34,7 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 platform::Rect SceneCamera::pictureOnStage() const { return screen_._background->globalBounds(); }
 
 void SceneCamera::zoomEvent(platform::TouchEvent& event) {
-  const bool lens = playContext().MagicLensMode;
+  const bool lens = registry_._context->MagicLensMode;
   platform::Sprite& scene = *screen_.zoomContainer;
   const auto began = event.getTouches(TouchPhase::Began);
   if (began.size() == 2) screen_.touchDragged = false;
@@ -84,7 +85,7 @@ void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB
   const Point at = scene.parent()->globalToLocal(middle(nowA, nowB));
   scene.setPosition(at);
   pinEdges();
-  if (playContext().MagicLensMode) keepLensInside();
+  if (registry_._context->MagicLensMode) keepLensInside();
   if (Spotlight* spot = screen_._HOClass->spotlight()) {
     const Point center = spot->spotCenter();
     spot->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
@@ -116,7 +117,7 @@ void SceneCamera::pan(Point previous, Point now) {
     screen_.touchDragged = true;
   }
   if (onScaleBack) return;
-  if (!playContext().MagicLensMode) {
+  if (!registry_._context->MagicLensMode) {
     scene.x += now.x - previous.x;
     scene.y += now.y - previous.y;
     // The move goes as far as the picture's edge, which then stays on the play area's.

@@ -12,6 +12,7 @@ struct TouchEvent;
 namespace game {
 
 class GameScreen;
+class Global;
 
 class SceneCamera {
  public:
@@ -19,7 +20,7 @@ class SceneCamera {
   static constexpr double kDragDistance = 25;
   static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
 
-  explicit SceneCamera(GameScreen& screen) : screen_(screen) {}
+  SceneCamera(GameScreen& screen, Global& registry) : screen_(screen), registry_(registry) {}
 
   void zoomEvent(platform::TouchEvent& event);
   /// The lens window's centre moves over the scene point, within the scene.
@@ -39,6 +40,7 @@ class SceneCamera {
   void followDimCopy();
 
   GameScreen& screen_;
+  Global& registry_;
   platform::Point began_;
   platform::Point touchOffset_;
   platform::Point lensCorner_;

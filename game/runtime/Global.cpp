@@ -51,12 +51,7 @@ struct ScreenRow {
 
 template <class T, Part<T> Global::*field>
 Screen* Global::makeScreen() {
-  // The play screen still finds the running registry by itself.
-  if constexpr (std::is_constructible_v<T, Global&>) {
-    return &make(this->*field, *this);
-  } else {
-    return &make(this->*field);
-  }
+  return &make(this->*field, *this);
 }
 
 Global::Global(Settings builtIn, std::span<const EmbeddedAsset> embedded)

@@ -8,8 +8,6 @@
 
 namespace game {
 
-Screen::Screen() : Screen(global()) {}
-
 void Screen::PreStart() { _global._gameEngine._currentScreen = this; }
 
 void Screen::Kill() {

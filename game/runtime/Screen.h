@@ -29,8 +29,6 @@ class Screen {
  public:
   /// A screen is made with the registry that owns it, and reaches the game's other parts through it.
   explicit Screen(Global& registry) : _global(registry) {}
-  /// Made with the running game's registry.
-  Screen();
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   virtual ~Screen() = default;

@@ -49,9 +49,9 @@ int packOf(const platform::Xml& storyLevels, int level) {
   }
 }
 
-/// The level's own play, on the play screen.
-void playLevel() {
-  if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
+/// The level's own play, on `registry`'s play screen.
+void playLevel(Global& registry) {
+  if (PlayScreenLink* play = playScreenLink(registry)) fadeToScreen(play->screen());
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void DialogScreen::Start() {
   lastScene = std::exchange(startDialog, false) ? 1 : conversationAt(level_);
   _global.currentSceneID = SceneId::DIALOG_ID;
   CutScene::Start();
-  const PlayScreenLink* play = playScreenLink();
+  const PlayScreenLink* play = playScreenLink(_global);
   std::string background;
   try {
     background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
@@ -114,7 +114,7 @@ void DialogScreen::addCloseButton() {
   closeBtn->onPress(scope(), [this] {
     windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
     windowLayer().undim();
-    playLevel();
+    playLevel(_global);
   });
 }
 
@@ -127,7 +127,7 @@ void DialogScreen::finish() {
     platform::delayedCall(scope(), kHomeAfter, [this] { fadeToScreen(*_global._canvasScreen); });
     return;
   }
-  playLevel();
+  playLevel(_global);
 }
 
 void DialogScreen::goHome(Portal& portal, platform::Image& light) {

@@ -60,7 +60,7 @@ void MCanvasDisplay::finish(platform::Image& light) {
     _global.dialogScreen->startDialog = true;
     return fadeToScreen(*_global.dialogScreen);
   }
-  if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
+  if (PlayScreenLink* play = playScreenLink(_global)) fadeToScreen(play->screen());
 }
 
 }  // namespace game

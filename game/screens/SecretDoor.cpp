@@ -91,7 +91,7 @@ void SecretDoor::initialize() {
 }
 
 void SecretDoor::showLastPage() {
-  const auto page = add<JournalPage>();
+  const auto page = add<JournalPage>(journalPagePicture(*_global.unPurgedAsset));
   page->closed.connect(scope(), [this] { endStory(); });
   page->flyIn(kJournalPageCount - 1);
 }

@@ -8,9 +8,9 @@
 
 namespace game {
 
-Screen* cutSceneBefore(int level) {
-  if (entersPainting(level)) return global()._canvasScreen;
-  return hasConversation(level) ? global().dialogScreen.get() : nullptr;
+Screen* cutSceneBefore(Global& registry, int level) {
+  if (entersPainting(level)) return registry._canvasScreen;
+  return hasConversation(level) ? registry.dialogScreen.get() : nullptr;
 }
 
 void storeStoryPosition(TPlayer& player) {

@@ -3,11 +3,12 @@
 
 namespace game {
 
+class Global;
 class Screen;
 struct TPlayer;
 
-/// The painting or the conversation that comes before a story level. Null when the level begins at once.
-[[nodiscard]] Screen* cutSceneBefore(int level);
+/// `registry`'s painting or conversation that comes before a story level. Null when the level begins at once.
+[[nodiscard]] Screen* cutSceneBefore(Global& registry, int level);
 
 /// Writes into the profile the conversation and the painting that the story has reached by its stored level. The
 /// screens find their place from the level alone, so these only tell where the story stands.

@@ -33,16 +33,16 @@ std::string arcadeCount() { return std::to_string(playContext().arcadeLevelCount
 /// The story opens with a conversation when the game has one.
 void fadeToStoryStart(TWindowDisplay& windows) {
   if (DialogScreen* dialog = windows.registry().dialogScreen) return fadeToScreen(*dialog);
-  fadeToPlay();
+  fadeToPlay(windows);
 }
 
-void startArcade(TWindowDisplay& /*windows*/) {
+void startArcade(TWindowDisplay& windows) {
   TGlobalClass& context = playContext();
   context.storyMode = false;
   MainMenuScreen::setStarted(true);
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   context.newGame = true;
-  fadeToPlay();
+  fadeToPlay(windows);
 }
 
 void startStory(TWindowDisplay& windows) {
@@ -65,10 +65,10 @@ void startOver(TWindowDisplay& windows, bool arcade) {
     if (DialogScreen* dialog = windows.registry().dialogScreen) dialog->lastScene = 0;
   }
   context.newGame = true;
-  if (PlayScreenLink* play = playScreenLink()) play->selectedPack = 0;
+  if (PlayScreenLink* play = playScreenLink(windows.registry())) play->selectedPack = 0;
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   MainMenuScreen::setStarted(true);
-  if (arcade) return fadeToPlay();
+  if (arcade) return fadeToPlay(windows);
   fadeToStoryStart(windows);
 }
 

@@ -19,8 +19,12 @@ constexpr platform::Color kInk = 0x381B0E;
 
 }  // namespace
 
-JournalPage::JournalPage() {
-  add<platform::Image>(global().unPurgedAsset->getTextureAtlas("window").getTexture("diary_content"))->centerPivot();
+platform::Texture journalPagePicture(const platform::AssetStore& lasting) {
+  return lasting.getTextureAtlas("window").getTexture("diary_content");
+}
+
+JournalPage::JournalPage(const platform::Texture& picture) {
+  add<platform::Image>(picture)->centerPivot();
   diaryTxt_ = add<ExtendTextField>(kTextSide, kTextSide, "", kMainFace, 22, kInk);
   diaryTxt_->style.hAlign = platform::HAlign::Left;
   diaryTxt_->centerPivot();

@@ -4,6 +4,11 @@
 #include <memory>
 
 #include "platform/display/Sprite.h"
+#include "platform/display/Texture.h"
+
+namespace platform {
+class AssetStore;
+}  // namespace platform
 
 namespace game {
 
@@ -11,8 +16,8 @@ class ExtendTextField;
 
 class JournalPage : public platform::Sprite {
  public:
-  /// The window atlas must have been loaded.
-  JournalPage();
+  /// A page drawn on `picture`.
+  explicit JournalPage(const platform::Texture& picture);
 
   /// Brings in page `index`, from 0.
   void flyIn(int index);
@@ -35,5 +40,8 @@ class JournalPage : public platform::Sprite {
   State state_ = State::Away;
   std::shared_ptr<ExtendTextField> diaryTxt_;
 };
+
+/// The page's picture, in the window atlas of `lasting`, which must have been loaded.
+[[nodiscard]] platform::Texture journalPagePicture(const platform::AssetStore& lasting);
 
 }  // namespace game

@@ -64,8 +64,8 @@ std::array<TNonStateButton*, kPagesPerList> pageButtons(WindowWidgets& widgets) 
   return {widgets.small.left.get(), widgets.small.right.get(), widgets.small.centre.get()};
 }
 
-bool lessonRunning() {
-  const PlayScreenLink* play = playScreenLink();
+bool lessonRunning(TWindowDisplay& windows) {
+  const PlayScreenLink* play = playScreenLink(windows.registry());
   return play && play->tutoring;
 }
 
@@ -102,13 +102,13 @@ void afterLessonPage(TWindowDisplay& windows) {
 
 void pageClosed(TWindowDisplay& windows) {
   windows.widgets().large.close->touchable = true;
-  if (lessonRunning()) afterLessonPage(windows);
+  if (lessonRunning(windows)) afterLessonPage(windows);
 }
 
 JournalPage& journalPage(TWindowDisplay& windows) {
   auto& page = windows.widgets().journalPage;
   if (!page) {
-    page = std::make_shared<JournalPage>();
+    page = std::make_shared<JournalPage>(journalPagePicture(*windows.registry().unPurgedAsset));
     page->closed.connect(page->scope(), [&windows] { pageClosed(windows); });
   }
   return *page;
@@ -148,7 +148,7 @@ void showJournal(TWindowDisplay& windows) {
   }
   showList(windows, 0);
   TutorialOverlay& lesson = windows.tutorial();
-  if (!lessonRunning()) {
+  if (!lessonRunning(windows)) {
     if (lesson.arrow) screenLayer().addChild(lesson.arrow);
     return;
   }

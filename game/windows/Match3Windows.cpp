@@ -131,7 +131,7 @@ void skipStoryBoard(TWindowDisplay& windows) {
     windows.hideTutorial();
     windows.hideArrow();
     board.tweenBox();
-  } else if (PlayScreenLink* play = playScreenLink()) {
+  } else if (PlayScreenLink* play = playScreenLink(windows.registry())) {
     play->onLevelComplete();
   }
 }
@@ -150,7 +150,7 @@ void skipArcadeBoard(TWindowDisplay& windows) {
     ScoreManager& score = scoreManager();
     score.score = score.totalScore = player.initScore;
     player.match3Arcade.level = ++arcade(windows).match3Level;
-    if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+    if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
   }
   saveData().save();
 }
@@ -208,8 +208,8 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   if (won) {
     panel
         .rightButton(text("W_next_level_button"), Role::NEXT_LEVEL,
-                     [] {
-                       if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+                     [&windows] {
+                       if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
                      })
         .setPosition(layout::kLarge.centre.x, kWayOnY);
   } else {
@@ -217,7 +217,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
         .leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); })
         .setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
-    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, retryCampaignLevel)
+    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [&windows] { retryCampaignLevel(windows); })
         .setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
   }
   // The star reward writes its line here once the window is up.

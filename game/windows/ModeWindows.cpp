@@ -77,20 +77,20 @@ const FreeMode* modeOf(TWindowState newGameWindow) {
   return found == std::end(kModes) ? nullptr : &*found;
 }
 
-void startNewGame() {
+void startNewGame(TWindowDisplay& windows) {
   MainMenuScreen::setStarted(true);
   playContext().newGame = true;
-  fadeToPlay();
+  fadeToPlay(windows);
 }
 
-void startSurvival() {
+void startSurvival(TWindowDisplay& windows) {
   playContext().gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
-  startNewGame();
+  startNewGame(windows);
 }
 
 /// The mode's first choice, or its game when it has none.
 void openFirstChoice(TWindowDisplay& windows, const FreeMode& mode) {
-  if (mode.firstChoice == TWindowState::NONE) return startSurvival();
+  if (mode.firstChoice == TWindowState::NONE) return startSurvival(windows);
   windows.showWindow(mode.firstChoice);
 }
 
@@ -192,10 +192,10 @@ void showDifficulties(TWindowDisplay& windows, bool flash) {
     info.setPosition(kDifficultyInfoX, middle);
     info.visible = true;
   }
-  windows.onRowChosen([](int value) {
+  windows.onRowChosen([&windows](int value) {
     if (value < 0 || value > 2) return;
     playContext().gameDifficulty = Difficulty(value);
-    startNewGame();
+    startNewGame(windows);
   });
 }
 

@@ -40,9 +40,9 @@ void showPause(TWindowDisplay& windows) {
   panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   panel.rightButton(text("W_resume_button"), Role::RESUME_BUTTON, [&windows] {
     hidePause(windows);
-    if (Match3Link* board = match3Link()) {
+    if (Match3Link* board = match3Link(windows.registry())) {
       board->resumeGame();
-    } else if (PlayScreenLink* play = playScreenLink();
+    } else if (PlayScreenLink* play = playScreenLink(windows.registry());
                play && windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
       play->resumeGame();
     }
@@ -60,7 +60,7 @@ void showPause(TWindowDisplay& windows) {
     widgets.relaxButton->_text->setText(onOff(context.relaxModeOn));
   });
   if (windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
-    if (PlayScreenLink* play = playScreenLink()) play->pauseGame();
+    if (PlayScreenLink* play = playScreenLink(windows.registry())) play->pauseGame();
   }
   // Relax mode is for the campaigns only.
   widgets.relaxText->visible = widgets.relaxButton->visible = context.inCampaign();

@@ -10,6 +10,7 @@
 
 namespace game {
 
+class Global;
 class Screen;
 
 class PlayScreenLink {
@@ -55,7 +56,7 @@ class PlayScreenLink {
   platform::Xml storyXML;
 };
 
-/// The play screen, when the game has one.
-[[nodiscard]] PlayScreenLink* playScreenLink();
+/// The play screen of `registry`, when the game has one.
+[[nodiscard]] PlayScreenLink* playScreenLink(Global& registry);
 
 }  // namespace game

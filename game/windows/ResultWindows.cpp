@@ -71,12 +71,12 @@ void showScoreBoards(TWindowDisplay& windows) {
   });
 }
 
-void nextLevel() {
-  if (PlayScreenLink* play = playScreenLink()) play->onLevelComplete();
+void nextLevel(TWindowDisplay& windows) {
+  if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
 }
 
-void nextCampaignLevel() {
-  nextLevel();
+void nextCampaignLevel(TWindowDisplay& windows) {
+  nextLevel(windows);
   promoPanel().RemoveAds();
   promoPanel().forceCancel();
 }
@@ -86,7 +86,7 @@ void showFreeSummary(TWindowDisplay& windows, const char* title) {
   panel.open(text(title));
   panel.info("Score : " + addCommas(scoreManager().totalScore));
   windows.widgets().small.info->style.fontSize = layout::kLargeScoreSize - 4;
-  panel.centreButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextLevel);
+  panel.centreButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextLevel(windows); });
   showScoreBoards(windows);
 }
 
@@ -129,20 +129,21 @@ void advance(const Campaign& played) {
   saveData().save();
 }
 
-void addTimeBonus() {
+void addTimeBonus(TWindowDisplay& windows) {
   if (playContext().gameMode == GameMode::MATCH3_MODE) return;
-  if (PlayScreenLink* play = playScreenLink()) play->setBonusScore();
+  if (PlayScreenLink* play = playScreenLink(windows.registry())) play->setBonusScore();
 }
 
 void showCampaignSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
-  if (played.arcade && match3Link()) analytics().TrackEvent(DesignEvent::EVENT_COMPLETE_MATCH3, 0, "ARCADE");
+  if (played.arcade && match3Link(windows.registry()))
+    analytics().TrackEvent(DesignEvent::EVENT_COMPLETE_MATCH3, 0, "ARCADE");
   for (platform::DisplayObject* part :
        parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
     if (part) part->visible = false;
   }
-  addTimeBonus();
+  addTimeBonus(windows);
   advance(played);
   Panel& panel = windows.large();
   panel.open(text("W_summary_title"));
@@ -151,8 +152,8 @@ void showCampaignSummary(TWindowDisplay& windows) {
   ExtendTextField& score = played.arcade ? *widgets.arcadeScoreText : *widgets.storyScoreText;
   placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY, 260);
   placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
-  const PlayScreenLink* play = playScreenLink();
-  const Match3Link* board = match3Link();
+  const PlayScreenLink* play = playScreenLink(windows.registry());
+  const Match3Link* board = match3Link(windows.registry());
   const int bonus = board ? board->convertedBonus() : play ? play->bonusScore : 0;
   if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
     placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
@@ -160,7 +161,7 @@ void showCampaignSummary(TWindowDisplay& windows) {
   }
   showScoreBoards(windows);
   panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
+  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
   panel.info(playContext().gameMode == GameMode::MEMORY_MODE ? text("W_tips_memory")
                                                              : tipLine(windows.lastFunFact, windows.lastTrivia));
   widgets.large.info->boxHeight = kTipHeight;
@@ -171,14 +172,14 @@ void showCampaignSummary(TWindowDisplay& windows) {
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
   saveData().save();
   playContext().bonusLevel = false;
-  if (PlayScreenLink* link = playScreenLink()) link->bonusLevel = false;
+  if (PlayScreenLink* link = playScreenLink(windows.registry())) link->bonusLevel = false;
 }
 
 void showCompactSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
   if (widgets.soundText) widgets.soundText->visible = widgets.soundButton->visible = false;
-  addTimeBonus();
+  addTimeBonus(windows);
   advance(played);
   Panel& panel = windows.large();
   panel.open(text("W_summary_title"));
@@ -186,7 +187,7 @@ void showCompactSummary(TWindowDisplay& windows) {
             text("W_current_score") + " " + addCommas(scoreManager().totalScore), layout::kLarge.centre.x,
             kCompactScoreY, 500);
   panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, nextCampaignLevel);
+  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
   promoPanel().checkConnection();
   promoPanel().reshowAds = true;
   saveData().save();
@@ -205,7 +206,7 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
             260);
   placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
   // A match-3 board may be skipped instead of left for the menu.
-  if (match3Link()) {
+  if (match3Link(windows.registry())) {
     if (played.arcade) analytics().TrackEvent(DesignEvent::EVENT_LOSE_MATCH3, 0, "ARCADE");
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
@@ -213,7 +214,8 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
     panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
   }
   panel.rightButton(text("W_try_again_button"),
-                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED, retryCampaignLevel);
+                    played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
+                    [&windows] { retryCampaignLevel(windows); });
 }
 
 void showArcadeDone(TWindowDisplay& windows) {

@@ -51,8 +51,8 @@ void loadInto(platform::AssetStore& store, platform::Scope& owner, const std::ve
 
 }  // namespace
 
-PlayScreenLink* playScreenLink() {
-  for (Screen* screen : global().screens) {
+PlayScreenLink* playScreenLink(Global& registry) {
+  for (Screen* screen : registry.screens) {
     if (auto* link = dynamic_cast<PlayScreenLink*>(screen)) return link;
   }
   return nullptr;
@@ -80,7 +80,7 @@ void TWindowDisplay::startLoad() {
            [this, pictures] {
              platform::AssetStore& store = *registry_.unPurgedAsset;
              if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
-             if (PlayScreenLink* play = playScreenLink(); play && store.has("arcade") && store.has("story")) {
+             if (PlayScreenLink* play = playScreenLink(registry_); play && store.has("arcade") && store.has("story")) {
                play->arcadeTempXML = store.getXml("arcade");
                play->storyXML = store.getXml("story");
              }
@@ -284,7 +284,7 @@ void TWindowDisplay::showTutorial(int dialogueSet, int dialogueIdx, double x, do
   line.emma = avaIdx == 0;
   tutorial_.show(line, x, y, true);
   if (line.waitsForOk && registry_.currentSceneID == SceneId::GAMESCREEN_ID) {
-    if (PlayScreenLink* play = playScreenLink()) play->pauseGame();
+    if (PlayScreenLink* play = playScreenLink(registry_)) play->pauseGame();
   }
 }
 
@@ -297,7 +297,7 @@ void TWindowDisplay::startDialog() {
 void TWindowDisplay::onTutorialOk() {
   tutorial_.blockTouches();
   const TGlobalClass& context = playContext();
-  PlayScreenLink* play = playScreenLink();
+  PlayScreenLink* play = playScreenLink(registry_);
   const bool journalLesson = registry_.currentSceneID == SceneId::GAMESCREEN_ID && context.storyMode &&
                              context.currentLevelStory == kJournalLessonLevel;
   if (!play || !journalLesson) return;

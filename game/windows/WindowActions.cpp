@@ -29,8 +29,8 @@ constexpr int kMatch3Every = 5;
 
 }  // namespace
 
-void fadeToPlay() {
-  if (PlayScreenLink* play = playScreenLink()) fadeToScreen(play->screen());
+void fadeToPlay(TWindowDisplay& windows) {
+  if (PlayScreenLink* play = playScreenLink(windows.registry())) fadeToScreen(play->screen());
 }
 
 void continueGame(TWindowDisplay& windows) {
@@ -49,37 +49,37 @@ void continueGame(TWindowDisplay& windows) {
       return;
     }
   }
-  fadeToPlay();
+  fadeToPlay(windows);
 }
 
 void leaveForMainMenu(TWindowDisplay& windows) {
   Global& registry = windows.registry();
-  Match3Link* board = match3Link();
+  Match3Link* board = match3Link(windows.registry());
   if (registry.currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
   promoPanel().RemoveAds();
   promoPanel().forceCancel();
   if (board) {
     board->saveGame();
-  } else if (PlayScreenLink* play = playScreenLink()) {
+  } else if (PlayScreenLink* play = playScreenLink(windows.registry())) {
     play->saveOnExit();
   }
   fadeToScreen(*registry._mainMenuScreen);
 }
 
-void retryCampaignLevel() {
+void retryCampaignLevel(TWindowDisplay& windows) {
   TPlayer& player = currentPlayer();
   const bool arcade = playContext().arcadeMode;
   const int start = arcade ? player.initScore : player.initScoreStory;
   ScoreManager& score = scoreManager();
   score.score = score.totalScore = start;
-  if (Match3Link* board = match3Link()) {
+  if (Match3Link* board = match3Link(windows.registry())) {
     // A board keeps no score of its own in its record, so the campaign's takes the start score now: a board left
     // before its first move still continues from it.
     (arcade ? player.arcade : player.story).score = start;
     fadeToScreen(board->screen());
     saveData().save();
   } else {
-    fadeToPlay();
+    fadeToPlay(windows);
   }
 }
 

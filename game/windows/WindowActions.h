@@ -10,8 +10,8 @@ class ExtendTextField;
 class Screen;
 class TWindowDisplay;
 
-/// Fades to the play screen, or does nothing in a game without one.
-void fadeToPlay();
+/// Fades to the play screen of `windows`' registry, or does nothing in a game without one.
+void fadeToPlay(TWindowDisplay& windows);
 /// Continues the saved game of the play context, on a screen of `windows`' registry: a campaign's match-3 level on its
 /// own screen, anything else in play.
 void continueGame(TWindowDisplay& windows);
@@ -19,7 +19,7 @@ void continueGame(TWindowDisplay& windows);
 void leaveForMainMenu(TWindowDisplay& windows);
 /// TRY AGAIN after a lost campaign level or board: the score goes back to the one that the level began with in this
 /// campaign, and the level is played again. A board's retry stores that score at once.
-void retryCampaignLevel();
+void retryCampaignLevel(TWindowDisplay& windows);
 /// "Tips : " and a tip that is not the last one drawn into the same memory.
 [[nodiscard]] std::string tipLine(int& lastFunFact, int& lastTrivia);
 

@@ -28,11 +28,11 @@ TEST(AfterAHiddenObjectLevel, TheFifthArcadeLevelIsAMatch3Board) {
   robot.press("ARCADE");
   robot.press("PLAY!");
   robot.settle();
-  ASSERT_EQ(support::RunningGame::currentScreen(), &gameScreen());
+  ASSERT_EQ(support::RunningGame::currentScreen(), &support::playScreen());
 
   // The fourth level's summary has advanced the counter, and its NEXT LEVEL goes on.
   playContext().currentLevelArcade = 5;
-  gameScreen().onLevelComplete();
+  support::playScreen().onLevelComplete();
   robot.settle();
   ASSERT_EQ(support::RunningGame::currentScreen(), &support::arcadeBoard());
   EXPECT_EQ(windows().activeState, TWindowState::MATCH3_START);

@@ -262,7 +262,7 @@ TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
   openArcade(300);
   ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
   *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
-  reopen(*global()._match3Arcade);
+  reopen(support::arcadeBoard());
   robot.press("START");
   for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
   }
@@ -486,12 +486,12 @@ TEST_F(OnABoardWatchingTheSaves, MendAWonStoryBoardsSummaryIsSavedWithItsStar) {
 // crash before the player goes on keeps it, and going on counts nothing more.
 TEST_F(OnABoard, MendAWonArcadeBoardsProCountIsSavedWithItsSummary) {
   // The game's own play screen, which keeps the hint flag and counts.
-  std::erase(global().screens, static_cast<Screen*>(&play));
+  support::takeOut(play);
   for (const bool goesOn : {false, true}) {
     openArcade(5);
     ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
     *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
-    reopen(*global()._match3Arcade);
+    reopen(support::arcadeBoard());
     robot.press("START");
     const int count = currentPlayer().achievementCounter[AchievementId::PRO];
     hand.playToTheEnd();

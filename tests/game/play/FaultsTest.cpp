@@ -9,6 +9,7 @@
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -55,7 +56,7 @@ class Faults : public PlayTest {
  protected:
   void SetUp() override {}
   bool wentHome() {
-    return game->waitUntil([] { return support::RunningGame::currentScreen() == global().homeScreen; }, 20s);
+    return game->waitUntil([] { return support::RunningGame::currentScreen() == &support::homeScreen(); }, 20s);
   }
 };
 
@@ -67,7 +68,7 @@ TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
   PlayView::enter();
   ASSERT_TRUE(game->waitUntil([] { return PlayView::current(); }));
   ASSERT_FALSE(play().ready) << "the level is still loading";
-  global()._game->dispose();
+  support::root().dispose();
   game->step(30);
   EXPECT_FALSE(play().ready);
   EXPECT_EQ(play().engine(), nullptr);

@@ -23,6 +23,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -113,7 +114,7 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
   platform::stage().addChild(main->root());
   Mouse mouse(app);
   ASSERT_TRUE(mouse.findWindow());
-  ASSERT_TRUE(mouse.waitUntil([&] { return main->started() && !global()._onFade; }, 30s));
+  ASSERT_TRUE(mouse.waitUntil([&] { return main->started() && !support::fading(); }, 30s));
   ASSERT_TRUE(saveData().createProfile("Mouse"));
 
   TGlobalClass& context = playContext();

@@ -16,6 +16,7 @@
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 
@@ -61,7 +62,7 @@ class PlayTest : public testing::Test {
   void finishLevel();
   void pressNextLevel();
 
-  [[nodiscard]] static GameScreen& play() { return gameScreen(); }
+  [[nodiscard]] static GameScreen& play() { return support::playScreen(); }
   [[nodiscard]] static TGlobalClass& context() { return playContext(); }
 
   support::FixtureScenes scenes;

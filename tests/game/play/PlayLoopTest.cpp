@@ -118,7 +118,7 @@ TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
   EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
 
   game->tap(menu.position());
-  EXPECT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == global().homeScreen; }, 10s))
+  EXPECT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == &support::homeScreen(); }, 10s))
       << "a press on the window once it shows goes to the menu";
 }
 

@@ -85,8 +85,8 @@ class EveryBakedSet : public RealScenes, public testing::WithParamInterface<std:
 TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   const auto [scene, set] = GetParam();
   startApp();
-  const std::string background = global().graphicsPath + "HO" + std::to_string(scene) + "_BG.jpg";
-  if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
+  const std::string background = support::graphicsFolder() + "HO" + std::to_string(scene) + "_BG.jpg";
+  if (!support::assetThere(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
   startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
   ASSERT_EQ(PlayView::set(), set);
   closeStartWindow();
@@ -145,8 +145,8 @@ TEST(ListPlaces, AnEntryStandsWhereItIsAskedOrAtTheNearestPointInsideItsSlot) {
 TEST_P(EveryBakedSet, ListsEachFindableWithinASlotAsPictureAndAsWords) {
   const auto [scene, set] = GetParam();
   startApp();
-  const std::string background = global().graphicsPath + "HO" + std::to_string(scene) + "_BG.jpg";
-  if (!global().assetSource->has(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
+  const std::string background = support::graphicsFolder() + "HO" + std::to_string(scene) + "_BG.jpg";
+  if (!support::assetThere(background)) GTEST_SKIP() << "scene " << scene << " is not drawn yet";
   startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
   const platform::Rect room = slotRooms()[1];
   for (const auto& item : PlayView::sceneItems()) {

@@ -16,6 +16,7 @@
 #include "platform/display/Stage.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 namespace {
@@ -46,7 +47,7 @@ TEST(InAWindow, ASaveThatFailsIsToldOverTheGame) {
   auto main = std::make_unique<Main>(Settings::alone());
   platform::stage().addChild(main->root());
   ASSERT_TRUE(runUntil(
-      app, [&] { return main->started() && !global()._onFade; }, 30s));
+      app, [&] { return main->started() && !support::fading(); }, 30s));
 
   EXPECT_TRUE(saveData().createProfile("Ada")) << "play goes on";
   ASSERT_EQ(saveData().toldSoFar().size(), 1u);

@@ -21,7 +21,7 @@ using testing::HasSubstr;
 
 /// A screen that counts what the game does to it. It is built at once, or never.
 struct Probe : Screen {
-  explicit Probe(bool buildsAtOnce = true) : buildsAtOnce(buildsAtOnce) {}
+  explicit Probe(bool buildsAtOnce = true) : Screen(support::screenOwner()), buildsAtOnce(buildsAtOnce) {}
 
   void Start() override {
     Screen::Start();
@@ -48,7 +48,6 @@ struct GameLoop : testing::Test {
   Probe first;
   Probe second;
 
-  static Game& root() { return *global()._game; }
   static bool fading() { return support::fading(); }
   static double musicVolume() { return platform::audio().music().volume(); }
   static double sfxVolume() { return platform::audio().channel(7).volume(); }
@@ -66,7 +65,7 @@ struct GameLoop : testing::Test {
 TEST_F(GameLoop, FadesOutInElevenFramesAndInInTwelve) {
   game.goTo(first);
   const int updatesBefore = first.updates;
-  root().fadeToScreen(second, 0.5, 0.25);
+  support::fadeTo(second, 0.5, 0.25);
   EXPECT_EQ(framesUntil([&] { return second.starts == 1; }), 11);
   EXPECT_EQ(first.kills, 1);
   EXPECT_EQ(first.updates - updatesBefore, 11) << "up to and including the frame of the switch";
@@ -79,26 +78,26 @@ TEST_F(GameLoop, FadesOutInElevenFramesAndInInTwelve) {
 
 TEST_F(GameLoop, FollowsTheFadeWithTheVolumesUnlessMuted) {
   game.goTo(first);
-  root().fadeToScreen(second);
+  support::fadeTo(second);
   game.step(4);
   EXPECT_DOUBLE_EQ(musicVolume(), 0.6);
   EXPECT_DOUBLE_EQ(sfxVolume(), 0.6);
   game.settle();
 
-  global().SetMute(true);
+  support::setMuted(true);
   game.goTo(first);
   EXPECT_EQ(musicVolume(), 0);
   EXPECT_EQ(sfxVolume(), 0);
-  global().SetMute(false);
+  support::setMuted(false);
   EXPECT_EQ(musicVolume(), 1);
   EXPECT_EQ(sfxVolume(), 1);
 }
 
 TEST_F(GameLoop, DropsAFadeAskedForDuringAnother) {
   game.goTo(first);
-  root().fadeToScreen(second);
+  support::fadeTo(second);
   game.step();
-  root().fadeToScreen(first);
+  support::fadeTo(first);
   game.settle();
   EXPECT_EQ(support::RunningGame::currentScreen(), &second);
 }
@@ -113,11 +112,11 @@ TEST_F(GameLoop, RestartsTheCurrentScreenWhenFadingToIt) {
 TEST_F(GameLoop, WaitsInTheDarkForAScreenThatIsNotBuilt) {
   Probe never(false);
   game.goTo(first);
-  root().fadeToScreen(never);
+  support::fadeTo(never);
   game.wait(5s);
   EXPECT_EQ(support::RunningGame::currentScreen(), &never);
   EXPECT_TRUE(fading());
-  EXPECT_EQ(root().timeRatio(), 0);
+  EXPECT_EQ(support::root().timeRatio(), 0);
   EXPECT_NE(support::HeadlessStage::findText("Now Loading..."), nullptr);
   support::HeadlessStage::screenshot("game-loading");
   never.ready = true;
@@ -129,7 +128,7 @@ TEST_F(GameLoop, GivesKeysToTheScreenOutsideAFadeAndKeepsTheBackKeyFromTheApp) {
   game.goTo(first);
   EXPECT_FALSE(platform::stage().pressKey(Key::Back)) << "its default is suppressed";
   EXPECT_TRUE(platform::stage().pressKey(Key::Escape));
-  root().fadeToScreen(second);
+  support::fadeTo(second);
   EXPECT_TRUE(platform::stage().pressKey(Key::Back)) << "during a fade the key is not even suppressed";
   game.settle();
   EXPECT_THAT(first.keys, ElementsAre(Key::Back, Key::Escape));
@@ -143,13 +142,13 @@ TEST_F(GameLoop, PausesWhileTheAppIsAway) {
   game.step(5);
   EXPECT_EQ(first.suspensions, 1);
   EXPECT_EQ(first.updates, updates) << "the frame loop stands still";
-  EXPECT_FALSE(root().display().started());
+  EXPECT_FALSE(support::root().display().started());
 
   platform::runtime().setActive(true);
   game.step();
   EXPECT_EQ(first.resumptions, 1);
   EXPECT_EQ(first.updates, updates + 1);
-  EXPECT_TRUE(root().display().started());
+  EXPECT_TRUE(support::root().display().started());
 }
 
 TEST(GameAlone, IgnoresTheAppGoingAwayUnlessItsSettingsSayOtherwise) {
@@ -161,7 +160,7 @@ TEST(GameAlone, IgnoresTheAppGoingAwayUnlessItsSettingsSayOtherwise) {
   platform::runtime().setActive(false);
   game.step();
   EXPECT_EQ(screen.suspensions, 0);
-  EXPECT_FALSE(global()._game->paused());
+  EXPECT_FALSE(support::paused());
 }
 
 /// A screen whose picture is not there.
@@ -177,11 +176,11 @@ TEST_F(GameLoop, SaysWhatCouldNotBeLoadedAndGoesHome) {
   Broken broken;
   game.goTo(first);
   support::makeHomeScreen(second);
-  root().fadeToScreen(broken);
+  support::fadeTo(broken);
   game.wait(1s);
   std::vector<std::string> shown;
   for (const auto* field : support::HeadlessStage::showing<platform::TextField>()) shown.push_back(field->text());
-  EXPECT_THAT(shown, testing::Contains(HasSubstr(global().graphicsPath + "not_there.png")));
+  EXPECT_THAT(shown, testing::Contains(HasSubstr(support::graphicsFolder() + "not_there.png")));
   support::HeadlessStage::screenshot("game-load-failure");
   EXPECT_EQ(support::RunningGame::currentScreen(), &broken);
   game.wait(3s);

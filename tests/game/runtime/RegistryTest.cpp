@@ -88,6 +88,7 @@ namespace {
 TEST(TheGame, KeepsItsPicturesProportionsCentredInAWindowOfAnyShape) {
   support::RunningGame game;
   struct Marked : Screen {
+    Marked() : Screen(global()) {}
     void Start() override {
       Screen::Start();
       mark = add<platform::Quad>(50, 50);

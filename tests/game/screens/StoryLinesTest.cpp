@@ -86,7 +86,7 @@ TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
 }
 
 TEST_F(StoryLines, EveryJournalPageFitsItsPage) {
-  const auto page = std::make_shared<JournalPage>();
+  const auto page = std::make_shared<JournalPage>(journalPagePicture(support::lastingAssets()));
   screenLayer().addChild(page);
   for (int index = 0; index < kJournalPageCount; ++index) {
     page->flyIn(index);

@@ -10,24 +10,25 @@
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Quad.h"
+#include "tests/support/game/Screens.h"
 
 namespace game {
 
 struct PlayStandIn : Screen, PlayScreenLink {
-  PlayStandIn() { global().screens.insert(global().screens.begin(), this); }
-  ~PlayStandIn() override { std::erase(global().screens, this); }
+  PlayStandIn() : Screen(support::screenOwner()) { support::putFirst(*this); }
+  ~PlayStandIn() override { support::takeOut(*this); }
 
   void Start() override {
     Screen::Start();
-    global().currentSceneID = SceneId::GAMESCREEN_ID;
+    _global.currentSceneID = SceneId::GAMESCREEN_ID;
     ++starts;
     add<platform::Quad>(kStageWidth, kStageHeight, 0x3A5A40);
-    windows().initializeWindow(SceneId::GAMESCREEN_ID);
+    windowLayer().initializeWindow(SceneId::GAMESCREEN_ID);
     ready = true;
   }
   void Kill() override {
-    windows().hideAllWindow(SceneId::GAMESCREEN_ID);
-    windows().Kill(SceneId::GAMESCREEN_ID);
+    windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
+    windowLayer().Kill(SceneId::GAMESCREEN_ID);
     Screen::Kill();
   }
 

@@ -50,7 +50,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   robot->press("ARCADE");
   robot->press("PLAY!");
   robot->settle();
-  ASSERT_EQ(current(), &gameScreen());
+  ASSERT_EQ(current(), &support::playScreen());
   closeHelp();
   support::HeadlessStage::screenshot("play-arcade-level-1");
   game->tap(support::PlayView::button(PlayHud::Role::PAUSEBUTTON_ID));
@@ -66,7 +66,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   EXPECT_EQ(windows().activeState, TWindowState::SHOWARCADE_SAVED);
   robot->press("CONTINUE");
   robot->settle();
-  EXPECT_EQ(current(), &gameScreen());
+  EXPECT_EQ(current(), &support::playScreen());
   EXPECT_EQ(playContext().currentLevelArcade, 1);
 }
 

@@ -81,7 +81,7 @@ TWindowState LevelRobot::ended(TWindowState state) {
 }
 
 TWindowState LevelRobot::playLevel(const Aside& aside) {
-  const game::Screen* play = game::global().gameScreen;
+  const game::Screen* play = &support::playScreen();
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(PlayView::scene()));

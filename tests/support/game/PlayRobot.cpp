@@ -16,6 +16,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
@@ -295,7 +296,7 @@ bool PlayRobot::findOne() {
 }
 
 bool PlayRobot::findLogo() {
-  if (!game::gameScreen().ready || windowOpen()) return false;
+  if (!support::playScreen().ready || windowOpen()) return false;
   const auto known = knownItems();
   for (platform::Sprite* item : sceneItems()) {
     const auto id = static_cast<std::size_t>(std::stoi(item->name));

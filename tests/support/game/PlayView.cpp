@@ -12,11 +12,12 @@
 #include "platform/display/Image.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
+#include "tests/support/game/Screens.h"
 
 namespace support {
 namespace {
 
-const game::GameScreen& play() { return game::gameScreen(); }
+const game::GameScreen& play() { return support::playScreen(); }
 
 }  // namespace
 
@@ -26,11 +27,11 @@ const game::HOClass& PlayView::engine() {
   return *built;
 }
 
-void PlayView::enter() { game::global()._game->fadeToScreen(game::gameScreen()); }
+void PlayView::enter() { fadeTo(playScreen()); }
 
-bool PlayView::current() { return game::global()._gameEngine._currentScreen == &play(); }
+bool PlayView::current() { return currentScreen() == &play(); }
 
-bool PlayView::shows() { return play().ready && !game::global()._onFade; }
+bool PlayView::shows() { return play().ready && !fading(); }
 
 bool PlayView::ready() { return play().ready; }
 int PlayView::scene() { return play().selectedPack + 1; }
@@ -131,11 +132,11 @@ double PlayView::clockLength() { return play().totalTime; }
 bool PlayView::over() { return play().gameOver; }
 int PlayView::survivalLevel() { return play().currentLevelSurvival; }
 
-void PlayView::setTimeLeft(double seconds) { game::gameScreen().gameDuration = seconds; }
-void PlayView::setSurvivalLevel(int level) { game::gameScreen().currentLevelSurvival = level; }
+void PlayView::setTimeLeft(double seconds) { support::playScreen().gameDuration = seconds; }
+void PlayView::setSurvivalLevel(int level) { support::playScreen().currentLevelSurvival = level; }
 
 void PlayView::spendHint() {
-  game::GameScreen& screen = game::gameScreen();
+  game::GameScreen& screen = support::playScreen();
   screen.hints_.useHint();
   screen.hud_.showHintReady(false);
   screen.drawMeters();
@@ -144,7 +145,7 @@ void PlayView::spendHint() {
 bool PlayView::showsHintAfter(const std::function<void()>& action) {
   bool shown = false;
   platform::Scope listening;
-  game::gameScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
+  support::playScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
   action();
   return shown && engine().list().revealedItem != nullptr;
 }

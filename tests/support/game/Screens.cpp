@@ -1,5 +1,9 @@
 #include "tests/support/game/Screens.h"
 
+#include <algorithm>
+
+#include "game/runtime/AssetSource.h"
+#include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 
 namespace support {
@@ -7,6 +11,22 @@ namespace support {
 game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
 bool fading() { return game::global()._onFade; }
 bool muted() { return game::global().Mute(); }
+void setMuted(bool muted) { game::global().SetMute(muted); }
+bool paused() { return game::global()._game->paused(); }
+std::string graphicsFolder() { return game::global().graphicsPath; }
+bool assetThere(const std::string& path) { return game::global().assetSource->has(path); }
+
+const platform::AssetStore& lastingAssets() { return *game::global().unPurgedAsset; }
+game::Game& root() { return *game::global()._game; }
+game::Global& screenOwner() { return game::global(); }
+void fadeTo(game::Screen& screen, double musicVolume, double sfxVolume) {
+  game::global()._game->fadeToScreen(screen, musicVolume, sfxVolume);
+}
+void putFirst(game::Screen& screen) {
+  std::vector<game::Screen*>& screens = game::global().screens;
+  screens.insert(screens.begin(), &screen);
+}
+void takeOut(game::Screen& screen) { std::erase(game::global().screens, &screen); }
 bool particlesMade() { return game::global().ps && game::global().psFound; }
 
 game::dumLoading& startScreen() { return *game::global()._dumLoadingScreen; }

@@ -2,13 +2,21 @@
 // through here, so that a change in how the game keeps them changes this file and not the tests.
 #pragma once
 
+#include <string>
+
+namespace platform {
+class AssetStore;
+}  // namespace platform
+
 namespace game {
 class AchievementScreen;
 class Credits;
 class DialogScreen;
 class dumLoading;
 class EndingScreen;
+class Game;
 class GameScreen;
+class Global;
 class MainMenuScreen;
 class Match3MiniGame;
 class Match3MiniGameArcade;
@@ -25,6 +33,27 @@ namespace support {
 [[nodiscard]] bool fading();
 /// The sound is switched off, by the menu's button or the pause window's.
 [[nodiscard]] bool muted();
+/// Switches the sound off or on, as those buttons do.
+void setMuted(bool muted);
+/// The game stands still while the app is away.
+[[nodiscard]] bool paused();
+/// Where the pictures of the screens are looked for.
+[[nodiscard]] std::string graphicsFolder();
+/// The game has a picture or a sound at `path`.
+[[nodiscard]] bool assetThere(const std::string& path);
+
+/// The store of the pictures that stay for the whole run, as the windows' atlas.
+[[nodiscard]] const platform::AssetStore& lastingAssets();
+/// The game's root, which runs the frame loop and the fades.
+[[nodiscard]] game::Game& root();
+/// What a screen that a test makes is made with, as the game's own screens are.
+[[nodiscard]] game::Global& screenOwner();
+/// Fades to `screen` at these volumes of music and sound, from 0 to 1.
+void fadeTo(game::Screen& screen, double musicVolume = 1, double sfxVolume = 1);
+/// Puts a screen that a test made first among the game's screens, where the windows look for the play screen; and
+/// takes it out again.
+void putFirst(game::Screen& screen);
+void takeOut(game::Screen& screen);
 /// The hint's particle and the found item's burst are there: the main menu makes them, once in a run.
 [[nodiscard]] bool particlesMade();
 
