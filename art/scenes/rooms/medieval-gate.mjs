@@ -490,6 +490,17 @@ async function bridgehead(stage) {
       stage.rest([x - 0.7, 0, z - 0.55], [x - 0.4, 0, z - 0.6], { room: 1, tag: 'floor' });
     }
   });
+  stage.named('gear', () => {
+    // A rider's gear set down out of the road while he pays the toll: a sack and a small crate at each verge.
+    for (const [x, z, yaw] of [
+      [-3.5, 2.9, -16],
+      [3.6, 2.7, 22],
+    ]) {
+      crate(stage, [x, 0, z], 0.36, yaw);
+      sack(stage, [x + (x < 0 ? 0.4 : -0.4), 0, z + 0.1], 0.38);
+      stage.rest([x - 0.15, 0, z - 0.35], [x + 0.15, 0, z - 0.38], { room: 1, tag: 'floor' });
+    }
+  });
   stage.named('milestone', () => {
     box(stage, [-1.75, 0, 2.9], [0.35, 0.6, 0.25], ashlarStone());
     stage.rest([-1.85, 0.6, 2.92], [-1.65, 0.6, 2.92], { room: 0.5, tag: 'table' });

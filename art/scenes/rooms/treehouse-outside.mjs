@@ -1,7 +1,7 @@
 // Scene 15, the Treehouse Outside: on the treehouse's side deck at sunset, high in the great tree. The house's
 // shuttered side and its thatch on the right, the deck running out to the pulley at its corner, and past the rail
 // the roof of the forest going away for miles into the evening haze.
-import { barrel, crate } from '../kit/containers.mjs';
+import { barrel, crate, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { dress } from '../kit/icons.mjs';
 import { boards, wood } from '../kit/materials.mjs';
@@ -87,6 +87,10 @@ function platform(stage) {
       crate(stage, [2.55, 0.46, 0.55], 0.45, -8);
       barrel(stage, [2.55, 0, 2.5], 0.8);
       stage.rest([2.35, 0.82, 2.4], [2.75, 0.82, 2.4], { room: 0.6, tag: 'table' });
+      // A crate and a sack of stores by the rail, with what was unpacked set down beside them.
+      crate(stage, [4.1, 0, 0.15], 0.42, 18);
+      sack(stage, [3.7, 0, 0.35], 0.45);
+      stage.rest([3.8, 0.01, 0.75], [4.15, 0.01, 0.6], { room: 0.8, tag: 'floor' });
     });
     stage.named('table', () => {
       // An upturned crate at the deck's far end with a board on it: where the evening's cup and book are put down.
@@ -94,7 +98,6 @@ function platform(stage) {
       box(stage, [3.35, 0.5, -1.25], [0.8, 0.035, 0.55], boards(32, 30, 42, 3));
       stage.rest([3.15, 0.54, -1.05], [3.55, 0.54, -1.05], { room: 0.6, tag: 'table', depth: 0.2 });
       crate(stage, [2.35, 0, 1.55], 0.45, 20);
-      stage.rest([2.25, 0.46, 1.45], [2.45, 0.46, 1.45], { room: 0.6, tag: 'table' });
     });
     stage.named('bench', () => {
       // A bench along the rail, looking out.
@@ -126,7 +129,7 @@ function platform(stage) {
       ])
         stage.rest([x0, 0.01, z0], [x1, 0.01, z1], { room: 1, tag: 'floor', depth: 0.6 });
       // A few nails on the inside of the rail, and hooks on the pulley's post.
-      for (const z of [-0.3, 1.3, 2.3, 3.2]) hanger(stage, [DECK.right - 0.1, 0.94, z], { drop: 0.7, width: 0.35 });
+      for (const z of [-0.3, 1.3, 2.3, 3.2]) hanger(stage, [DECK.right - 0.1, 0.94, z], { drop: 0.5, width: 0.35 });
       for (const y of [1.3, 1.8]) hanger(stage, [3.9, y, DECK.front + 0.3], { kind: 'hook', drop: 0.5, width: 0.3 });
       // Hooks under the eave of the thatch, where the day's catch and wet things are hung to dry.
       for (const [x, z] of [
@@ -185,7 +188,7 @@ function overhead(stage) {
       const [a, b] = [path(t0), path(t1)];
       stage.rest([a[0], a[1] + 0.2, a[2] - 0.05], [b[0], b[1] + 0.2, b[2] - 0.05], { room: 0.5, tag: 'table' });
     }
-    for (const t of [0.25, 0.36, 0.47, 0.6, 0.72, 0.84]) {
+    for (const t of [0.25, 0.31, 0.36, 0.42, 0.47, 0.54, 0.6, 0.66, 0.72, 0.84]) {
       const [x, y, z] = path(t);
       const reach = 0.2 * (1 - 0.55 * t) + 0.1 * (t % 0.3 < 0.1);
       hanger(stage, [x, y - reach, z - 0.05], { kind: 'cord', reach, drop: 0.9, width: 0.4 });
@@ -287,7 +290,7 @@ export default {
     eye: 1.55,
     focal: 900,
     horizon: 620,
-    enlarge: 3.6,
+    enlarge: 3.3,
     sky: '#9a90c0',
     bounce: '#8a6048',
     ambient: 0.7,
@@ -332,7 +335,7 @@ export default {
       difficulty: 'hard',
       extra: ['flatbread', 'tomato', 'postal-horn', ...LOOKOUT, 'cookie', 'sandwich', 'baseball', 'pea-pod'],
       // Against the evening sky, maracas on the rail and a nest in the leaves of the bough are lost among the
-      // bunting and the greenery.
+      // bunting and the greenery; a racket's head hangs clear of the cords under the bough.
       without: [
         'long-drum',
         'tropical-fish',
@@ -342,6 +345,7 @@ export default {
         'roasted-sweet-potato',
         'mango',
         'maracas',
+        'badminton',
         'nest-with-eggs',
         'empty-nest',
       ],

@@ -101,6 +101,13 @@ function foreground(stage) {
     crate(stage, [2.65, 0.4, 4.2], 0.42, 4);
   });
   stage.named('wheelbarrow', () => wheelbarrow(stage, [-3.0, 0, 8.6], 20));
+  stage.named('sacks', () => {
+    // Flour bagged for the farm, waiting at the edge of the wheat and by the pond for the carter.
+    sack(stage, [-4.1, 0, 6.2], 0.5);
+    stage.rest([-3.85, 0.01, 5.85], [-3.6, 0.01, 5.8], { room: 0.6, tag: 'floor' });
+    barrel(stage, [3.55, 0, 5.6], 0.65);
+    stage.rest([3.25, 0.01, 5.25], [3.5, 0.01, 5.15], { room: 0.6, tag: 'floor' });
+  });
   stage.named('pond', () => {
     pond(stage, [2.6, 5.0], 1.8, 1.2);
     // On the banks, never out on the water.
