@@ -18,7 +18,7 @@ import {
   thickness,
 } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
-import { placesFor, propose } from './placement.mjs';
+import { OPEN_GROUND, OUT_OF_SCALE, outOfScaleBeside, placesFor, propose, tucked } from './placement.mjs';
 import { iconLook } from './icons.mjs';
 import { CLINGING, SWIMMING, Supports, cordFrom, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
@@ -236,6 +236,14 @@ class SetBuilder {
         continue;
       }
       const { visible } = measured;
+      // A thing set down on the floor with nothing drawn beside it is laid out on open ground: the list says so.
+      const open =
+        !decoration && !clings && proposal.spot.tag === 'floor' && !tucked(this.stage, proposal.foot, proposal.size);
+      // How many times its real size it is drawn, against the things already beside it at much its depth.
+      const stretch = proposal.size / thing.row.size;
+      const depth = proposal.foot[2];
+      const outOfScale = !decoration && this.placed.some((other) => outOfScaleBeside({ box, stretch, depth }, other));
+      const notes = [...(open ? [OPEN_GROUND] : []), ...(outOfScale ? [OUT_OF_SCALE] : [])];
       const placed = {
         ...thing,
         box,
@@ -246,7 +254,9 @@ class SetBuilder {
         visible,
         contrast,
         blend,
-        faults: [...waived],
+        stretch,
+        depth,
+        faults: [...waived, ...notes],
       };
       if (decoration) this.decorations.push(placed);
       else this.placed.push(placed);
