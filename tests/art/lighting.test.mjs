@@ -22,33 +22,64 @@ function disc(colour) {
   return textureOf({ width: side, height: side, data });
 }
 
-/** The lit card's mean brightness left and right of its middle, with the light coming from `side`. */
-function halves(side) {
+/**
+ * A card of `texture` hung 1.5 m off before a wall of `wall` (or open air), lit by one far light from `from` (through the card's
+ * middle), under a dim sky; gives its lit pixels.
+ */
+function lit(texture, from, { wall = '#404040' } = {}) {
   const stage = new Stage('lighting');
-  stage.tiled([-3, 3, 4], [6, 0, 0], [0, -3, 0], plain(), { tint: '#404040' });
-  // A far light, as even across the card as the sun, so that only the card's form can tell its halves apart.
-  stage.light([side * 10, 1.2, 1.5], '#ffffff', 2.5, { aim: [0, 1.2, 1.5], span: 4 });
+  if (wall) stage.tiled([-3, 3, 4], [6, 0, 0], [0, -3, 0], plain(), { tint: wall });
+  // A far light, as even across the card as the sun, so that only the card's form can tell its parts apart.
+  stage.light(from, '#ffffff', 2.5, { aim: [0, 1.2, 1.5], span: 4 });
   const camera = { width: 320, height: 240, eye: 1.2, focal: 500, horizon: 120, sky: '#203040', bounce: '#302010' };
   const render = new Render(stage, { ...camera, ambient: 0.2 }).draw();
-  const prim = card(stage, disc([200, 170, 140]), { foot: [0, 1.35, 1.5], size: 0.3, pose: 'h' });
+  const prim = card(stage, texture, { foot: [0, 1.35, 1.5], size: 0.3, pose: 'h' });
   const measured = measure(render, prim);
   litPixels(render, prim, measured);
-  const mean = (pixels) => pixels.reduce((sum, p) => sum + p.rgb[0] + p.rgb[1] + p.rgb[2], 0) / pixels.length;
-  return {
-    left: mean(measured.pixels.filter((p) => p.u < 0.4)),
-    right: mean(measured.pixels.filter((p) => p.u > 0.6)),
-  };
+  return measured.pixels.filter((p) => p.a > 0.5);
 }
 
+const mean = (pixels) => pixels.reduce((sum, p) => sum + p.rgb[0] + p.rgb[1] + p.rgb[2], 0) / pixels.length;
+/** How far a pixel is from the disc's middle, 0 there and 1 at its edge. */
+const out = (p) => Math.hypot(p.u - 0.5, p.v - 0.5) / 0.45;
+
 test('a findable lit from one side is brighter on that side and falls off on the other, as a rounded thing does', () => {
-  for (const [side, lit, dark] of [
+  for (const [side, lit_, dark] of [
     [1, 'right', 'left'],
     [-1, 'left', 'right'],
   ]) {
-    const shade = halves(side);
+    const pixels = lit(disc([200, 170, 140]), [side * 10, 1.2, 1.5]);
+    const shade = { left: mean(pixels.filter((p) => p.u < 0.4)), right: mean(pixels.filter((p) => p.u > 0.6)) };
     assert.ok(
-      shade[lit] > shade[dark] * 1.5,
-      `lit from the ${lit}: ${shade[lit].toFixed(0)} on that side against ${shade[dark].toFixed(0)} on the other`,
+      shade[lit_] > shade[dark] * 1.5,
+      `lit from the ${lit_}: ${shade[lit_].toFixed(0)} on that side against ${shade[dark].toFixed(0)} on the other`,
     );
   }
+});
+
+test('a findable with the light behind it is outlined by its rim, most on the side towards the light', () => {
+  const rim = (pixels) => pixels.filter((p) => out(p) > 0.85);
+  // The sun low behind the card, as at sunset down a street: the face is left to the sky, the rim catches the sun.
+  const low = lit(disc([200, 170, 140]), [0, 2, 40], { wall: null });
+  const face = mean(low.filter((p) => out(p) < 0.5));
+  assert.ok(mean(rim(low)) > face * 1.4, `the rim is ${mean(rim(low)).toFixed(0)}, the face ${face.toFixed(0)}`);
+  // With the sun well above as well, the top of the rim catches more than the bottom.
+  const high = lit(disc([200, 170, 140]), [0, 20, 30], { wall: null });
+  const [top, bottom] = [rim(high).filter((p) => p.v < 0.3), rim(high).filter((p) => p.v > 0.7)].map(mean);
+  assert.ok(top > bottom * 1.1, `the rim towards the light is ${top.toFixed(0)}, the far rim ${bottom.toFixed(0)}`);
+});
+
+test('a findable keeps no more colour than the light leaves the scenery round it, and stays readable', () => {
+  const colour = (pixels) =>
+    pixels.reduce((sum, p) => sum + (Math.max(...p.rgb) - Math.min(...p.rgb)), 0) / pixels.length;
+  const red = disc([220, 40, 30]);
+  const front = [0, 1.5, -10];
+  const [grey, green] = [lit(red, front), lit(red, front, { wall: '#30a040' })];
+  // Before a grey wall, the red card is toned towards the grey the light leaves there; before a green one, it keeps
+  // its red, which the green scenery shows the light would give it.
+  assert.ok(
+    colour(grey) < colour(green) * 0.8,
+    `red on grey ${colour(grey).toFixed(0)}, on green ${colour(green).toFixed(0)}`,
+  );
+  assert.ok(colour(grey) > 40, `red on grey keeps some colour: ${colour(grey).toFixed(0)}`);
 });

@@ -52,14 +52,23 @@ const bake = (only, folder) =>
  * set ("12B"): the sets not yet mended, at the counts they have now. A set not named may hold none.
  */
 const WAIVED = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/waived.json'), 'utf8'));
-/** What each set that was checked holds of those things: the things, by name, and the rules each breaks. */
+/**
+ * The most things each set may still hold that are laid out on open ground with nothing drawn beside them, or drawn
+ * far out of scale with what lies beside them, by set ("11A"): the sets not yet given better places, at the counts
+ * they have now. A set not named may hold none.
+ */
+const LAID_OUT = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/layout.json'), 'utf8'));
+/** How many things each set that was checked holds that break a waived rule, and how many are laid out badly. */
 const waivedIn = new Map();
+const laidOutIn = new Map();
 /** The rules the bake may waive, as its item list words them, and the check of the baked list each one turns off. */
 const WAIVABLE = [
   [/^nothing under it to stand or lie on$|^nothing is drawn|^it hangs |^what it hangs from /, 'seated'],
   [/^it lines up with others along a row$/, 'lined up'],
   [/^too like the scenery round it$/, 'blended'],
   [/^brighter than the light round it allows$/, 'lit'],
+  [/^it lies on open ground with nothing beside it$/, 'open ground'],
+  [/^it is drawn out of scale with what lies beside it$/, 'out of scale'],
 ];
 /** Why each scene that could not be baked failed, by its number. */
 const unbaked = new Map();
@@ -214,12 +223,23 @@ for (const [number, scene] of Object.entries(SCENES)) {
         assert.ok(kind, `scene ${number} set ${letter}: ${fault}, a rule that is never waived`);
         waived.set(name, new Set([...(waived.get(name) ?? []), kind]));
       }
-      waivedIn.set(`${number}${letter}`, waived.size);
+      const LAYOUT = ['open ground', 'out of scale'];
+      const broken = [...waived].filter(([, kinds]) => [...kinds].some((kind) => !LAYOUT.includes(kind)));
+      const laidOut = [...waived].filter(([, kinds]) => LAYOUT.some((kind) => kinds.has(kind)));
+      waivedIn.set(`${number}${letter}`, broken.length);
+      laidOutIn.set(`${number}${letter}`, laidOut.length);
       const bound = WAIVED[`${number}${letter}`] ?? 0;
       assert.ok(
-        waived.size <= bound,
-        `scene ${number} set ${letter} has ${waived.size} things that break a rule, ${bound} allowed:\n` +
+        broken.length <= bound,
+        `scene ${number} set ${letter} has ${broken.length} things that break a rule, ${bound} allowed:\n` +
           faults.map((fault) => `scene ${number} set ${letter}: ${fault}`).join('\n'),
+      );
+      const laidOutBound = LAID_OUT[`${number}${letter}`] ?? 0;
+      assert.ok(
+        laidOut.length <= laidOutBound,
+        `scene ${number} set ${letter} has ${laidOut.length} things laid out on open ground or out of scale, ` +
+          `${laidOutBound} allowed:\n` +
+          laidOut.map(([name, kinds]) => `scene ${number} set ${letter}: ${name}: ${[...kinds].join(', ')}`).join('\n'),
       );
       /** Whether `item` was placed knowing that it breaks the rule `kind`. */
       const excused = (item, kind) => waived.get(item.name)?.has(kind) ?? false;
@@ -310,19 +330,24 @@ for (const [number, scene] of Object.entries(SCENES)) {
 test('the sets hold no more waived things than their bounds, and each bound is what its set still holds', (t) => {
   assert.deepEqual([...unbaked.keys()], [], 'the bounds are weighed once every scene bakes');
   const sets = Object.keys(SCENES).flatMap((number) => ['A', 'B', 'C'].map((letter) => `${number}${letter}`));
-  for (const set of Object.keys(WAIVED)) assert.ok(sets.includes(set), `waived.json names ${set}, not a set`);
-  for (const set of sets) {
-    const [bound, count] = [WAIVED[set] ?? 0, waivedIn.get(set)];
-    if (bound || count) t.diagnostic(`${set}: bound ${bound}, ${count ?? 'not checked'}`);
-  }
-  const total = [...waivedIn.values()].reduce((sum, count) => sum + count, 0);
-  t.diagnostic(`${total} waived things in all`);
-  // A mended set lowers its bound, so that what was mended stays mended; at 0 its line goes.
-  for (const set of sets) {
-    const [bound, count] = [WAIVED[set] ?? 0, waivedIn.get(set)];
-    if (count !== undefined)
-      assert.ok(count >= bound, `set ${set} holds ${count} waived things: lower its bound of ${bound} in waived.json`);
-    assert.ok(!(set in WAIVED) || WAIVED[set] > 0, `waived.json keeps a line for ${set} at 0`);
+  for (const [file, bounds, counts, what] of [
+    ['waived.json', WAIVED, waivedIn, 'waived things'],
+    ['layout.json', LAID_OUT, laidOutIn, 'things laid out on open ground or out of scale'],
+  ]) {
+    for (const set of Object.keys(bounds)) assert.ok(sets.includes(set), `${file} names ${set}, not a set`);
+    for (const set of sets) {
+      const [bound, count] = [bounds[set] ?? 0, counts.get(set)];
+      if (bound || count) t.diagnostic(`${set}: ${what}, bound ${bound}, ${count ?? 'not checked'}`);
+    }
+    const total = [...counts.values()].reduce((sum, count) => sum + count, 0);
+    t.diagnostic(`${total} ${what} in all`);
+    // A mended set lowers its bound, so that what was mended stays mended; at 0 its line goes.
+    for (const set of sets) {
+      const [bound, count] = [bounds[set] ?? 0, counts.get(set)];
+      if (count !== undefined)
+        assert.ok(count >= bound, `set ${set} holds ${count} ${what}: lower its bound of ${bound} in ${file}`);
+      assert.ok(!(set in bounds) || bounds[set] > 0, `${file} keeps a line for ${set} at 0`);
+    }
   }
 });
 

@@ -6,15 +6,22 @@ import { blurred } from './textures.mjs';
 import { add, scale } from './vector.mjs';
 
 /**
- * The card of `texture` `size` metres long at world point `foot` (the middle of its bottom edge, or of its top edge
- * when hanging), in `pose` 's', 'l' or 'h', its face along `across` (a unit vector in world space).
+ * How far below its holder a hung thing's card begins, in metres at `depth` metres from the eye: far enough that the
+ * nail, peg or hook shows above the thing, with the cord it hangs by between them.
  */
-export function card(stage, texture, { foot, size, pose, across = [1, 0, 0] }) {
+export const hangGap = (depth) => 0.02 + 0.006 * depth;
+
+/**
+ * The card of `texture` `size` metres long at world point `foot` (the middle of its bottom edge, or for a hanging
+ * thing the point it hangs from), in `pose` 's', 'l' or 'h', its face along `across` (a unit vector in world space).
+ * A live thing that `clings` sits on its spot itself rather than hanging below it by a cord.
+ */
+export function card(stage, texture, { foot, size, pose, across = [1, 0, 0], clings = false }) {
   const k = size / Math.max(texture.width, texture.height);
   const [w, h] = [texture.width * k, texture.height * k];
   // A lying thing leans back on what it lies on, so that the camera above still sees its face.
   const up = pose === 'l' ? [0, h * 0.55, h * 0.83] : [0, h, 0];
-  const top = pose === 'h' ? add(foot, [0, 0, -0.012]) : add(foot, up);
+  const top = pose === 'h' ? add(foot, [0, clings ? 0 : -hangGap(foot[2]), -0.012]) : add(foot, up);
   const prim = stage.primitive(add(top, across, -w / 2), scale(across, w), scale(up, -1), texture, {
     wrap: 0.25,
     tint: [0.7, 0.67, 0.62],
@@ -91,17 +98,64 @@ export function measure(render, prim) {
   return { pixels, visible: all ? seen / all : 0, box: { x0, x1, y0, y1 }, solid, depth, far };
 }
 
-/** Mean colour distance (0-255) between the lit card and the scene behind it, and the card's brightness. */
+/** How colourful an sRGB colour is, 0 (grey) to 1, and how bright. */
+const chroma = (r, g, b) => (Math.max(r, g, b) - Math.min(r, g, b)) / 255;
+const luma = (r, g, b) => 0.3 * r + 0.55 * g + 0.15 * b;
+
+/**
+ * How colourful what is seen round a card's box is, at render size: the colour of the strongest fifth of the
+ * scenery in a ring half the box wide, which is what the scene's light and air leave of its colours there.
+ */
+function ringChroma(render, { x0, x1, y0, y1 }) {
+  const { width: W, height: H } = render.camera;
+  const reach = Math.max(8, Math.max(x1 - x0, y1 - y0) >> 1);
+  const bg = render.rgb;
+  const seen = [];
+  for (let y = Math.max(0, y0 - reach); y < Math.min(H, y1 + reach); y += 3) {
+    for (let x = Math.max(0, x0 - reach); x < Math.min(W, x1 + reach); x += 3) {
+      if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
+      const i = (y * W + x) * 3;
+      seen.push(chroma(bg[i], bg[i + 1], bg[i + 2]));
+    }
+  }
+  seen.sort((a, b) => a - b);
+  return seen.length ? seen[Math.floor(seen.length * 0.8)] : 1;
+}
+
+/**
+ * How far a findable may be more colourful than the scenery round it: by so much, plus a little, so that it still
+ * reads; in a grey dusk, fog or moonlight it loses as much of its colour as the scenery has, down to `least`.
+ */
+export const COLOUR_MATCH = { over: 1.4, plus: 0.12, least: 0.55 };
+
+/**
+ * Lights the card `measured` pixel by pixel as the scene is lit (each pixel's `rgb`), its colour held near what the
+ * scene's light leaves the scenery round it; gives the mean colour distance (0-255) between the lit card and the
+ * scene behind it, and the card's brightness.
+ */
 export function litPixels(render, prim, measured) {
   const bg = render.rgb;
-  let [difference, brightness, weight] = [0, 0, 0];
   for (const p of measured.pixels) {
     const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' ? 1 : 0.3);
     render.shade(prim, p.u, p.v, p.i, ao);
     p.rgb = [0, 1, 2].map((c) => render.toneFindable(render.colour[c], c, p.i));
+  }
+  const own = measured.pixels
+    .filter((p) => p.a > 0.5)
+    .map((p) => chroma(...p.rgb))
+    .sort((a, b) => a - b);
+  const strongest = own.length ? own[Math.floor(own.length * 0.8)] : 0;
+  const allowed = ringChroma(render, measured.box) * COLOUR_MATCH.over + COLOUR_MATCH.plus;
+  const keep = strongest > allowed ? Math.max(COLOUR_MATCH.least, allowed / strongest) : 1;
+  let [difference, brightness, weight] = [0, 0, 0];
+  for (const p of measured.pixels) {
+    if (keep < 1) {
+      const grey = luma(...p.rgb);
+      p.rgb = p.rgb.map((v) => Math.min(255, Math.max(0, grey + (v - grey) * keep)));
+    }
     const e = Math.hypot(p.rgb[0] - bg[p.i * 3], p.rgb[1] - bg[p.i * 3 + 1], p.rgb[2] - bg[p.i * 3 + 2]);
     difference += e * p.a;
-    brightness += (0.3 * p.rgb[0] + 0.55 * p.rgb[1] + 0.15 * p.rgb[2]) * p.a;
+    brightness += luma(...p.rgb) * p.a;
     weight += p.a;
   }
   return { contrast: difference / weight, brightness: brightness / weight };
@@ -208,4 +262,48 @@ export function cutOut(render, prim, measured) {
     cover = halfPicture(covering, width, height);
   }
   return { frame, item, cover };
+}
+
+/** The cord's colour before it is lit: weathered twine. */
+const TWINE = [176, 146, 104];
+
+/**
+ * The picture, at half size, of the cord a hung thing hangs by (`cordFrom` in `seating.mjs`): a thin line from its
+ * holder to the thing, darker than the wall behind it and in the same light, cut where the scenery stands in front.
+ */
+export function cordPicture(render, { from, to, depth }) {
+  const { width: W, height: H, focal } = render.camera;
+  const Z = render.cam.depth;
+  const bg = render.rgb;
+  const half = Math.max(1.1, (focal * 0.004) / depth);
+  const box = {
+    x0: Math.floor(Math.min(from[0], to[0]) - half),
+    x1: Math.ceil(Math.max(from[0], to[0]) + half),
+    y0: Math.floor(Math.min(from[1], to[1]) - half),
+    y1: Math.ceil(Math.max(from[1], to[1]) + half),
+  };
+  const frame = evenBox(box, 2, render.camera);
+  const { left, top, width, height } = frame;
+  const [dx, dy] = [to[0] - from[0], to[1] - from[1]];
+  const long = Math.hypot(dx, dy) || 1;
+  const picture = new Float32Array(width * height * 4);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const [px, py] = [x + left + 0.5 - from[0], y + top + 0.5 - from[1]];
+      const t = Math.min(1, Math.max(0, (px * dx + py * dy) / long ** 2));
+      const off = Math.hypot(px - t * dx, py - t * dy);
+      const a = Math.min(1, Math.max(0, half + 0.5 - off));
+      const i = (y + top) * W + x + left;
+      if (!a || i >= W * H || Z[i] < depth - 0.03) continue;
+      // The twine takes the light the wall behind it takes: paler than a dark wall and darker than a pale one, so
+      // that it shows on either.
+      const wall = [0, 1, 2].map((c) => bg[i * 3 + c]);
+      const lum = 0.3 * wall[0] + 0.55 * wall[1] + 0.15 * wall[2];
+      const light = lum < 100 ? Math.min(1.3, 0.55 + lum / 120) : Math.max(0.25, lum / 255 - 0.3);
+      const k = y * width + x;
+      for (let c = 0; c < 3; c++) picture[k * 4 + c] = (Math.min(255, wall[c] * 0.25 + TWINE[c] * light) / 255) * a;
+      picture[k * 4 + 3] = a;
+    }
+  }
+  return { frame, item: halfPicture(picture, width, height) };
 }

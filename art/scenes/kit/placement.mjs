@@ -78,3 +78,81 @@ export function propose(
   const across = spot.kind === 'peg' ? spot.across : [1, 0, 0];
   return { foot, size, pose, across, spot };
 }
+
+/**
+ * How near, in metres, something drawn must stand to a thing set down on the floor for it to be tucked in (against,
+ * beside or half under it) rather than laid out on open ground: a reach beyond the thing's own half size.
+ */
+export const TUCK = { reach: 0.3, rise: 0.1 };
+
+/** What the item list notes of a thing on the floor that is not tucked in. */
+export const OPEN_GROUND = 'it lies on open ground with nothing beside it';
+
+const tuckersOf = new WeakMap();
+
+/**
+ * The bounds of each primitive that a thing on the floor could be tucked against, six numbers each (least and most
+ * x, y, z): solid things that rise from the floor, not the floor itself, the see-through cards of grass and leaves,
+ * nor the findables' own cards.
+ */
+function tuckers(stage) {
+  if (!tuckersOf.has(stage)) {
+    const solid = stage.prims.filter((prim) => !prim.ghost && !prim.pose && !prim.wrap);
+    const bounds = new Float64Array(solid.length * 6);
+    solid.forEach((prim, n) => {
+      const { origin: o, u, v } = prim;
+      for (let k = 0; k < 3; k++) {
+        const ends = [o[k], o[k] + u[k], o[k] + v[k], prim.triangle ? o[k] : o[k] + u[k] + v[k]];
+        bounds[n * 6 + k * 2] = Math.min(...ends);
+        bounds[n * 6 + k * 2 + 1] = Math.max(...ends);
+      }
+    });
+    tuckersOf.set(stage, bounds);
+  }
+  return tuckersOf.get(stage);
+}
+
+/**
+ * Whether a thing `size` metres long with its foot at `[x, y, z]` on the floor is tucked in: something drawn that
+ * rises at least `TUCK.rise` above the floor stands within reach of it. A thing on open lawn, dirt, sand or planks
+ * with nothing beside it is a catalogue's layout, not a thing dropped where it lies.
+ */
+export function tucked(stage, [x, y, z], size) {
+  const bounds = tuckers(stage);
+  const reach = TUCK.reach + size / 2;
+  for (let n = 0; n < bounds.length; n += 6) {
+    if (bounds[n + 3] < y + TUCK.rise || bounds[n + 2] > y + 0.5) continue;
+    const dx = Math.max(bounds[n] - x, 0, x - bounds[n + 1]);
+    const dz = Math.max(bounds[n + 4] - z, 0, z - bounds[n + 5]);
+    if (dx * dx + dz * dz <= reach * reach) return true;
+  }
+  return false;
+}
+
+/**
+ * How far apart two things side by side may be drawn against their real sizes: a safety pin drawn four times its
+ * size beside a suitcase drawn at half of its is as big as the suitcase, and reads as a toy's.
+ */
+export const SCALE = { mostApart: 3, beside: 0.5, depth: 1.5 };
+
+/** What the item list notes of a thing drawn far out of scale with a thing beside it. */
+export const OUT_OF_SCALE = 'it is drawn out of scale with what lies beside it';
+
+/**
+ * Whether two placed things, each `{ box, stretch, depth }` (its stage box, how many times its real size it is
+ * drawn, and how far off its foot stands), lie side by side, within half their size of each other on the stage and
+ * at much the same depth, while drawn more than `SCALE.mostApart` times apart against their real sizes.
+ */
+export function outOfScaleBeside(a, b) {
+  const near = (p, q) => {
+    const reach = Math.max(p.width, p.height, q.width, q.height) * SCALE.beside;
+    return (
+      p.x < q.x + q.width + reach &&
+      q.x < p.x + p.width + reach &&
+      p.y < q.y + q.height + reach &&
+      q.y < p.y + p.height + reach
+    );
+  };
+  if (!near(a.box, b.box) || Math.max(a.depth / b.depth, b.depth / a.depth) > SCALE.depth) return false;
+  return Math.max(a.stretch / b.stretch, b.stretch / a.stretch) > SCALE.mostApart;
+}

@@ -56,6 +56,8 @@ export const FORM = {
   tilt: 1.8,
   /** How much darker the rim is, where the form turns away, than the top. */
   rim: 0.2,
+  /** How brightly a light behind a thing catches its rim, against what the same light gives a face turned to it. */
+  backlight: 1.1,
   /** The share of the picture's own relief kept: its grain, not its form. */
   relief: 0.35,
   /** The share of the occlusion of the scenery behind a findable that it takes as its own. */
@@ -112,6 +114,9 @@ export class Render {
     this.fog = linear(camera.fog ?? '#000000');
     this.sample = new Float32Array(10);
     this.colour = new Float32Array(3);
+    this.face = new Float32Array(3);
+    this.outward = new Float32Array(3);
+    this.edge = 0;
   }
 
   /** Where each pixel sees what, the shadow maps, and the picture itself. */
@@ -210,17 +215,40 @@ export class Render {
     const [x, y] = [Math.min(form.w - 1, (u * form.w) | 0), Math.min(form.h - 1, (v * form.h) | 0)];
     const i = y * form.w + x;
     const [sx, sy] = [form.slope[i * 2], form.slope[i * 2 + 1]];
-    let sum = 0;
+    // The face as drawn, and the way the form's edge turns out from it, for a light behind to catch.
+    const { face, outward } = this;
+    let [sum, out] = [0, 0];
     for (let c = 0; c < 3; c++) {
-      o[4 + c] -= (sx * prim.tangent[c] + sy * prim.bitangent[c]) * FORM.tilt;
+      face[c] = o[4 + c];
+      outward[c] = -(sx * prim.tangent[c] + sy * prim.bitangent[c]);
+      out += outward[c] ** 2;
+      o[4 + c] += outward[c] * FORM.tilt;
       sum += o[4 + c] ** 2;
     }
     const k = 1 / Math.sqrt(sum || 1);
-    const rim = 1 - FORM.rim * (1 - form.height[i]);
+    const edge = 1 - form.height[i];
+    const rim = 1 - FORM.rim * edge;
+    out = 1 / Math.sqrt(out || 1);
     for (let c = 0; c < 3; c++) {
       o[4 + c] *= k;
       o[c] *= rim;
+      outward[c] *= out;
     }
+    this.edge = edge;
+  }
+
+  /**
+   * How much of a light from direction (x, y, z) a card's rim catches at the point `rounded` last shaded: none from
+   * a light before it; from one behind it, most along the edge that turns towards the light, as a sunset outlines
+   * what stands before it.
+   */
+  backlit(x, y, z) {
+    const { face, outward } = this;
+    const back = -(x * face[0] + y * face[1] + z * face[2]);
+    if (back <= 0 || !this.edge) return 0;
+    const towards = Math.max(0, x * outward[0] + y * outward[1] + z * outward[2]);
+    // Only a light well behind grazes the rim; one overhead leaves it to the form's own turn towards the sky.
+    return back * back * this.edge * (0.3 + 0.7 * towards) * FORM.backlight;
   }
 
   /** How much each pixel's nearby geometry hides it from the sky, from the depth the camera saw. */
@@ -288,8 +316,9 @@ export class Render {
       x *= d;
       y *= d;
       z *= d;
-      const k = (x * o[4] + y * o[5] + z * o[6] + prim.wrap) / (1 + prim.wrap);
-      if (k <= 0) continue;
+      const k = Math.max(0, (x * o[4] + y * o[5] + z * o[6] + prim.wrap) / (1 + prim.wrap));
+      const rim = prim.pose ? this.backlit(x, y, z) : 0;
+      if (k <= 0 && rim <= 0) continue;
       let e = light.aim ? 1 : 1 / (0.5 + q);
       // A lamp too far off to matter here is not worth its shadow taps.
       if (e * light.strength < 0.004) continue;
@@ -318,7 +347,8 @@ export class Render {
         shine =
           prim.spec * Math.max(0, (hx * o[4] + hy * o[5] + hz * o[6]) / Math.sqrt(hx * hx + hy * hy + hz * hz)) ** 50;
       }
-      for (let c = 0; c < 3; c++) C[c] += light.colour[c] * e * (o[c] * k + shine);
+      // A rim caught from behind glows with the light's own colour more than with the thing's.
+      for (let c = 0; c < 3; c++) C[c] += light.colour[c] * e * (o[c] * k + shine + rim * (0.5 * o[c] + 0.12));
     }
     const { fogFrom = 1e9, fogRate = 0, saturation = 1 } = this.camera;
     const f = (1 - Math.exp(-Math.max(0, o[9] - fogFrom) * fogRate)) * prim.haze;

@@ -2,6 +2,7 @@
 // hanging thing a hook, nail, peg, branch or string drawn where it hangs, standing out from what lies behind. Live
 // things that cling (a snail, a butterfly, a spider) may sit on any surface, and those that swim keep station in the
 // water where they are put.
+import { hangGap } from './cards.mjs';
 
 /** The look-alike groups of things that cling to walls, leaves and bark by themselves. */
 export const CLINGING = new Set([
@@ -112,19 +113,24 @@ const onScreen = (camera, [x, y, z]) => [
   camera.horizon - (camera.focal * (y - camera.eye)) / z,
 ];
 
-/** Least pixels of a holder, at render size, that must show round a thing hung from it. */
+/** Least pixels of a holder, at render size, that must show round a thing hung from it, standing out in colour. */
 const HOLDER_SEEN = 36;
+/** How far apart in colour (0-255 a channel) a holder's pixel and the surface behind it must be to be seen. */
+const HOLDER_CONTRAST = 24;
+/** How much longer, in metres, a thing's cord may be than the gap its card is hung below what holds it. */
+const SLACK = 0.06;
 
 /**
  * What is wrong with hanging the card `measured` (see `measure`) from peg `spot`, as the camera of `render` sees
  * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at
  * least a centimetre and a half out from what is seen a hand's breadth below it (or with nothing close behind, as
- * under a branch); enough of it must show round the thing; and the thing's picture must reach up to it, not hang
- * below it on nothing.
+ * under a branch); enough of it must show round the thing, in the picture as drawn, in a colour that stands out
+ * from what lies behind; and the thing must hang near enough below it for a short cord to reach.
  */
 export function hangingFault(render, spot, measured = null) {
   const { camera } = render;
   const Z = render.cam.depth;
+  const rgb = render.rgb;
   const W = camera.width;
   const [cx, cy] = onScreen(camera, spot.a);
   const around = (radius, fn) => {
@@ -144,25 +150,45 @@ export function hangingFault(render, spot, measured = null) {
       const p = [0, 1, 2].map((k) => spot.a[k] + spot.across[k] * side);
       p[1] -= drop;
       const [x, y] = onScreen(camera, p).map(Math.round);
-      if (x >= 0 && y >= 0 && x < W && y < camera.height) behind.push(Z[y * W + x]);
+      if (x >= 0 && y >= 0 && x < W && y < camera.height) behind.push(y * W + x);
     }
   }
-  behind.sort((a, b) => a - b);
-  const backing = behind.length ? behind[behind.length >> 1] : Infinity;
+  behind.sort((a, b) => Z[a] - Z[b]);
+  const backing = behind.length ? Z[behind[behind.length >> 1]] : Infinity;
   if (!(backing - holder > 0.015)) return 'it hangs on a bare surface, from nothing drawn';
-  // The card's own solid pixels hide the holder where they lie over it.
+  // The colour of what lies behind the holder, where the eye meets the surface itself.
+  const back = [0, 0, 0];
+  const wall = behind.filter((i) => Z[i] >= backing - 0.01);
+  for (const i of wall) for (let c = 0; c < 3; c++) back[c] += rgb[i * 3 + c] / wall.length;
+  // What a player sees of the holder: its pixels that the card's own solid ones leave bare, and that stand out from
+  // the wall in colour; a dark nail on dark stone is not seen, however far it stands out.
   const solid = new Set(measured?.pixels.filter((p) => p.a > 0.5).map((p) => p.i));
   let seen = 0;
-  around(0.03, (i) => {
-    if (Z[i] < backing - 0.01 && !solid.has(i)) seen += 1;
+  around(0.035, (i) => {
+    if (!(Z[i] < backing - 0.01) || solid.has(i)) return;
+    const d = Math.hypot(rgb[i * 3] - back[0], rgb[i * 3 + 1] - back[1], rgb[i * 3 + 2] - back[2]);
+    if (d >= HOLDER_CONTRAST) seen += 1;
   });
   if (seen < HOLDER_SEEN) return 'what it hangs from is hidden or too small to see';
   if (!measured) return null;
-  let reach = Infinity;
+  return cordFrom(render, spot, measured) ? null : 'it hangs clear of what should hold it';
+}
+
+/**
+ * The cord a thing hangs by, at render size: from the peg's point in the picture to the nearest solid pixel of the
+ * card `measured`, or null when that lies further than a short cord reaches past the gap it hangs below its holder.
+ */
+export function cordFrom(render, spot, measured) {
+  const { camera } = render;
+  const W = camera.width;
+  const [cx, cy] = onScreen(camera, spot.a);
+  let [best, reach] = [null, Infinity];
   for (const p of measured.pixels) {
-    if (p.a <= 0.5) continue;
-    reach = Math.min(reach, Math.hypot((p.i % W) - cx, ((p.i / W) | 0) - cy));
+    if (p.a <= 0.5 || p.hidden) continue;
+    const d = Math.hypot((p.i % W) - cx, ((p.i / W) | 0) - cy);
+    if (d < reach) [best, reach] = [p.i, d];
   }
-  const slack = Math.max(8, (camera.focal * 0.025) / spot.a[2]);
-  return reach > slack ? 'it hangs clear of what should hold it' : null;
+  const longest = Math.max(8, (camera.focal * (hangGap(spot.a[2]) + SLACK)) / spot.a[2]);
+  if (best === null || reach > longest) return null;
+  return { from: [cx, cy], to: [best % W, (best / W) | 0], depth: spot.a[2] };
 }

@@ -2,7 +2,7 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, cutOut, litPixels, measure, outline } from './cards.mjs';
+import { card, cordPicture, cutOut, litPixels, measure, outline } from './cards.mjs';
 import { entry } from './catalogue.mjs';
 import {
   LINEUP,
@@ -18,9 +18,9 @@ import {
   thickness,
 } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
-import { placesFor, propose } from './placement.mjs';
+import { OPEN_GROUND, OUT_OF_SCALE, outOfScaleBeside, placesFor, propose, tucked } from './placement.mjs';
 import { iconLook } from './icons.mjs';
-import { CLINGING, SWIMMING, Supports, hangingFault } from './seating.mjs';
+import { CLINGING, SWIMMING, Supports, cordFrom, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
 import { VARIETY, checkPlans, rowsFor } from './variety.mjs';
 import { kindOf, wordOf } from './item-list.mjs';
@@ -101,6 +101,7 @@ class SetBuilder {
     this.placed = [];
     this.covers = [];
     this.decorations = [];
+    this.cords = [];
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
     this.supports = Supports.of(stage);
   }
@@ -153,7 +154,7 @@ class SetBuilder {
       }
       const unsupported = !clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot);
       if (unsupported && breaks('nothing under it to stand or lie on')) continue;
-      const prim = card(this.stage, thing.texture, proposal);
+      const prim = card(this.stage, thing.texture, { ...proposal, clings });
       // The card's corners rule out most bad spots before its pixels are looked at.
       const rough = outline(this.render, prim);
       if (!rough || (boxFault(rough) && boxFault(shrunk(rough)))) {
@@ -235,6 +236,14 @@ class SetBuilder {
         continue;
       }
       const { visible } = measured;
+      // A thing set down on the floor with nothing drawn beside it is laid out on open ground: the list says so.
+      const open =
+        !decoration && !clings && proposal.spot.tag === 'floor' && !tucked(this.stage, proposal.foot, proposal.size);
+      // How many times its real size it is drawn, against the things already beside it at much its depth.
+      const stretch = proposal.size / thing.row.size;
+      const depth = proposal.foot[2];
+      const outOfScale = !decoration && this.placed.some((other) => outOfScaleBeside({ box, stretch, depth }, other));
+      const notes = [...(open ? [OPEN_GROUND] : []), ...(outOfScale ? [OUT_OF_SCALE] : [])];
       const placed = {
         ...thing,
         box,
@@ -245,10 +254,20 @@ class SetBuilder {
         visible,
         contrast,
         blend,
-        faults: [...waived],
+        stretch,
+        depth,
+        faults: [...waived, ...notes],
       };
       if (decoration) this.decorations.push(placed);
       else this.placed.push(placed);
+      // A hung thing hangs by a cord from its holder, drawn under the findables, so that its own top and any thing
+      // before it cover the cord's end, and letting taps through.
+      const cord = proposal.pose === 'h' && !clings && cordFrom(this.render, proposal.spot, measured);
+      if (cord) {
+        const { frame, item } = cordPicture(this.render, cord);
+        const where = { x: 200 + frame.left / 2, y: frame.top / 2 };
+        this.cords.push({ name: `hanging cord ${this.cords.length + 1},bg2`, at: where, picture: item });
+      }
       if (cut.cover) {
         const owner = this.render.prims[this.render.ids[measured.pixels.find((p) => p.hidden).i]]?.owner ?? 'scenery';
         this.covers.push({ owner, at, picture: cut.cover });
@@ -314,10 +333,13 @@ class SetBuilder {
     }
   }
 
-  /** The item list in drawing order: what can be found, then what covers it, then what only lies over the scene. */
+  /**
+   * The item list in drawing order: the cords things hang by, what can be found, then what covers it, then what only
+   * lies over the scene.
+   */
   entries() {
     const covers = this.covers.map((cover, k) => ({ name: `${cover.owner} ${k + 1},bg`, ...cover }));
-    return [...this.placed, ...covers, ...this.decorations].map(
+    return [...this.cords, ...this.placed, ...covers, ...this.decorations].map(
       ({ name, plural, at, picture, visible, contrast, blend, faults }) => ({
         name,
         plural,

@@ -550,7 +550,17 @@ export default {
       extra: ROAD,
       // A kitchen knife beside the dagger would be taken for it; a flute is lost against the rail's timber, and a
       // honey pot falls in line with the crocks by the road.
-      without: ['shield', 'harp', 'bow-and-arrow', 'goose', 'crossed-swords', 'kitchen-knife', 'flute', 'honey-pot'],
+      without: [
+        'shield',
+        'harp',
+        'bow-and-arrow',
+        'goose',
+        'crossed-swords',
+        'kitchen-knife',
+        'flute',
+        'honey-pot',
+        'wood',
+      ],
     },
     B: {
       count: 30,
