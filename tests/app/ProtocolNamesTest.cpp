@@ -1,14 +1,15 @@
-// The names of the game-module protocol, which the shell and the game each keep a copy of: the copies agree, the
-// host offers the game only calls of the list, and the real game, hosted, speaks only names of it.
+// The names of the game-module protocol, one list for the shell and the game: it names each name once, the host
+// offers the game only calls of it, and the real game, hosted, speaks only names of it.
 #include <set>
+#include <span>
 #include <string>
 #include <string_view>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/runtime/qvgameapi/QVProtocol.h"
 #include "platform/core/Runtime.h"
+#include "platform/native/Protocol.h"
 #include "shell/Protocol.h"
 #include "tests/support/shell/ShellApp.h"
 
@@ -18,14 +19,11 @@ using testing::Contains;
 using testing::ElementsAreArray;
 using namespace std::chrono_literals;
 
-TEST(ProtocolNames, TheShellAndTheGameKeepTheSameLists) {
-  EXPECT_THAT(shell::protocol::kNotices, ElementsAreArray(game::protocol::kNotices));
-  EXPECT_THAT(shell::protocol::kCommands, ElementsAreArray(game::protocol::kCommands));
-  EXPECT_THAT(shell::protocol::kCalls, ElementsAreArray(game::protocol::kCalls));
+TEST(ProtocolNames, TheListNamesEachNameOnce) {
   std::set<std::string_view> seen;
-  for (const auto& list : {std::span<const std::string_view>(shell::protocol::kNotices),
-                           std::span<const std::string_view>(shell::protocol::kCommands),
-                           std::span<const std::string_view>(shell::protocol::kCalls)}) {
+  for (const auto& list : {std::span<const std::string_view>(platform::protocol::kNotices),
+                           std::span<const std::string_view>(platform::protocol::kCommands),
+                           std::span<const std::string_view>(platform::protocol::kCalls)}) {
     for (const std::string_view name : list) EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";
   }
 }
