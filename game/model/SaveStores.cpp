@@ -4,7 +4,6 @@
 #include <cmath>
 #include <limits>
 #include <optional>
-#include <ranges>
 #include <type_traits>
 
 #include <fmt/core.h>
@@ -277,11 +276,10 @@ Damage SaveStores::read(const platform::Store& store, const Value& entries, Save
 void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
   platform::Store& store = storeOf(key);
   const Value& stored = store.get(key.name);
-  if (stored.isList() && stored.size() == kSlotCount &&
-      std::ranges::all_of(std::views::iota(0, kSlotCount),
-                          [&](int slot) { return holds(stored[slot], key.field(slots[slot])); })) {
-    return;
-  }
+  // A plain loop: clang-tidy's clang 14 can't read the standard library's `views::iota` of GCC 12.
+  bool unchanged = stored.isList() && stored.size() == kSlotCount;
+  for (int slot = 0; unchanged && slot < kSlotCount; ++slot) unchanged = holds(stored[slot], key.field(slots[slot]));
+  if (unchanged) return;
   Value::List table;
   table.reserve(kSlotCount);
   for (SaveSlot& slot : slots) table.push_back(encode(key.field(slot)));
