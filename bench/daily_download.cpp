@@ -11,7 +11,7 @@ namespace {
 void DigestAndStoreADownloadedFile(benchmark::State& state) {
   support::HeadlessStage app;
   const std::string file(static_cast<std::size_t>(state.range(0)) * 1024 * 1024, 'x');
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(platform::md5Hex(file));
     platform::storage().write("big.dat", file);
   }

@@ -35,7 +35,7 @@ bool playGreedily(Match3Board& board, const std::function<std::vector<int>()>& w
 void StoryBoard(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   int won = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int game = 0; game < kGames; ++game) {
       platform::Random random(game);
       const StoryMatch3Level numbers = StoryMatch3Level::of(level);
@@ -50,7 +50,7 @@ void StoryBoard(benchmark::State& state) {
 void arcadeBoard(benchmark::State& state, Player player) {
   const int level = static_cast<int>(state.range(0));
   int won = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int game = 0; game < kGames; ++game) {
       platform::Random random(game);
       const ArcadeMatch3Level numbers = ArcadeMatch3Level::of(level);

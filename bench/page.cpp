@@ -17,7 +17,8 @@ std::string nested(std::int64_t depth) {
 void MeasureAPageAsLargeAsAllowed(benchmark::State& state) {
   std::string html;
   while (html.size() < platform::PageBounds{}.mostBytes) html += "<p>A <b>new</b> scene, <a href=\"x\">here</a>.</p>";
-  for (auto _ : state) benchmark::DoNotOptimize(platform::measureHtml(html, {.depth = 128, .elements = 1'000'000}));
+  for ([[maybe_unused]] auto _ : state)
+    benchmark::DoNotOptimize(platform::measureHtml(html, {.depth = 128, .elements = 1'000'000}));
   state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(html.size()));
 }
 BENCHMARK(MeasureAPageAsLargeAsAllowed)->Unit(benchmark::kMillisecond);
@@ -27,7 +28,7 @@ void LayOutANestedPage(benchmark::State& state) {
   const std::string html = nested(state.range(0));
   platform::HtmlPage page;
   page.bounds.mostTree.depth = 100'000;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     bool ready = false;
     page.load(
         html, "http://127.0.0.1:9/news.html", 400, 300, [&] { ready = true; }, [](const std::string&) {});
@@ -45,7 +46,7 @@ void LayOutAPageOfManyElements(benchmark::State& state) {
   html += "</body></html>";
   platform::HtmlPage page;
   page.bounds.mostTree.elements = 1'000'000;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     page.load(
         html, "http://127.0.0.1:9/news.html", 400, 300, [] {}, [](const std::string&) {});
     app.step();

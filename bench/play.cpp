@@ -146,7 +146,7 @@ void PlayFrame(benchmark::State& state, Variant variant) {
   PlayBench bench(true, true, variant.width, variant.height);
   bench.startLevel(variant);
   std::vector<double> times;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     for (int count = 0; count < kFramesPerRun; ++count) {
       const auto start = Clock::now();
       bench.frame(count);
@@ -160,7 +160,7 @@ void LoadAndBuildLevel(benchmark::State& state, bool bakedScenes) {
   PlayBench bench(false, bakedScenes);
   bench.startLevel({});
   std::vector<double> times;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     const auto start = Clock::now();
     bench.rebuild();
     times.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());

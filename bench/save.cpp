@@ -91,7 +91,7 @@ void writeAndSync(const std::filesystem::path& file, const std::string& bytes) {
 void FullSaveOfFiveProfiles(benchmark::State& state) {
   FiveProfiles game;
   int level = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game.play(++level);
     game.saves.save();
   }
@@ -105,7 +105,7 @@ void BareWriteAndFsyncOfTheSameBytes(benchmark::State& state) {
   const std::string second = platform::toJson(platform::store(kSecondStore).entries());
   const std::filesystem::path folder = platform::store(kMainStore).file().parent_path();
   state.counters["bytes"] = double(main.size() + second.size());
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     writeAndSync(folder / "bare-main.json", main);
     writeAndSync(folder / "bare-second.json", second);
   }
@@ -115,7 +115,7 @@ BENCHMARK(BareWriteAndFsyncOfTheSameBytes)->Unit(benchmark::kMillisecond);
 void TablesPutIntoTheStores(benchmark::State& state) {
   FiveProfiles game;
   int level = 0;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     game.play(++level);
     game.saves.currentSlot() = game.saves.currentPlayer;
     for (const SaveKey& key : saveKeys()) game.saves.put({key.name});
@@ -126,7 +126,7 @@ BENCHMARK(TablesPutIntoTheStores)->Unit(benchmark::kMillisecond);
 void StoresWrittenAsJson(benchmark::State& state) {
   FiveProfiles game;
   game.saves.save();
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto _ : state) {
     benchmark::DoNotOptimize(platform::toJson(platform::store(kMainStore).entries()));
     benchmark::DoNotOptimize(platform::toJson(platform::store(kSecondStore).entries()));
   }

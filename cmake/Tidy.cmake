@@ -9,10 +9,8 @@ if(NOT CLANG_TIDY)
   return()
 endif()
 
-# The folders that clang-tidy reads, sources and headers. The others join once they are clean: bench, shell,
-# game/play and the rest of tests have a few findings each still; game/runtime, game/module, game/windows,
-# game/screens and game/match3 have none.
-set(TIDIED_FOLDERS platform game/model game/launcher tests/platform fuzz)
+# The folders that clang-tidy reads, sources and headers: all of the project's own C++.
+set(TIDIED_FOLDERS platform game shell tests bench fuzz)
 
 list(JOIN TIDIED_FOLDERS "|" tidied)
 set(tidied_headers "/(${tidied})/")

@@ -1,6 +1,7 @@
 // The app: reads its command line, its descriptor and its configuration, opens the window and runs the shell, which
 // loads the game module beside it.
 #include <cstdio>
+#include <exception>
 #include <memory>
 #include <string>
 
@@ -30,7 +31,7 @@ constexpr const char* kDefaultDescriptor = "data/descriptors/default.xml";
 
 /// A file named on the command line: from the working folder, or else from the app's, where the shipped ones are.
 std::filesystem::path given(const std::string& file) {
-  const std::filesystem::path path = std::filesystem::absolute(file);
+  std::filesystem::path path = std::filesystem::absolute(file);
   // A name the system can't look up, such as one too long for it, is left for the reading to report.
   std::error_code unknown;
   if (std::filesystem::exists(path, unknown) || !platform::fileExists(file)) return path;
@@ -42,9 +43,7 @@ int fail(const std::string& line, int code) {
   return code;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
+int run(int argc, char** argv) {
   CLI::App cli("Hollowmere 2, a hidden-object game.", "hollowmere2");
   std::string descriptor;
   std::string configFile;
@@ -102,4 +101,15 @@ int main(int argc, char** argv) {
   runtime->step(platform::Seconds(0));
   root->removeFromParent();
   return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // What no screen or service caught still ends the run with one line, after the run's objects have been destroyed.
+  try {
+    return run(argc, argv);
+  } catch (const std::exception& error) {
+    return fail(error.what(), kCannotRun);
+  }
 }

@@ -47,8 +47,6 @@ namespace game {
 using namespace std::chrono_literals;
 namespace {
 
-using platform::Point;
-
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
 

@@ -33,7 +33,6 @@ using platform::Point;
 
 constexpr double kHitResolution = 0.5;
 constexpr double kFullTurn = 2 * std::numbers::pi;
-constexpr double kDegree = std::numbers::pi / 180;
 constexpr int kArcadeCoinsHiddenClassic = 6, kArcadeCoinsHidden = 10;
 
 }  // namespace

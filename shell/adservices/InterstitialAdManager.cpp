@@ -133,11 +133,13 @@ void InterstitialAdManager::showAd(const std::string& location, bool forced) {
     currentNetwork_ = getNetworkByName(name);
   }
   trackEvent("AdCalled-" + currentNetwork_->networkName);
-  ask(currentNetwork_);
+  askCurrentNetwork();
 }
 
-void InterstitialAdManager::ask(std::shared_ptr<AdNetworkBase> network) {
-  // The adapter may call for a backup from inside, which replaces the current network; it stays alive meanwhile.
+void InterstitialAdManager::askCurrentNetwork() {
+  // The adapter may call for a backup from inside, which replaces the current network: this copy keeps it alive
+  // meanwhile.
+  const std::shared_ptr<AdNetworkBase> network = currentNetwork_;
   network->showAd(lastLocation_);
 }
 
@@ -160,7 +162,7 @@ void InterstitialAdManager::showBackupAd() {
       continue;
     }
     currentNetwork_ = getNetworkByName(name);
-    ask(currentNetwork_);
+    askCurrentNetwork();
     return;
   }
   if (backupCount_ >= static_cast<int>(adProviders_.size())) {
@@ -176,7 +178,7 @@ void InterstitialAdManager::showBackupAd() {
     return;
   }
   currentNetwork_ = next;
-  ask(currentNetwork_);
+  askCurrentNetwork();
 }
 
 void InterstitialAdManager::receiveGameState(const std::string& state) {

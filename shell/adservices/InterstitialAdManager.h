@@ -49,7 +49,7 @@ class InterstitialAdManager : public IInterstitialAdManager {
   /// Whether a check before the choice stops the request.
   [[nodiscard]] bool vetoed(bool forced);
   [[nodiscard]] std::shared_ptr<AdNetworkBase> getNetworkByName(const std::string& name) const;
-  void ask(std::shared_ptr<AdNetworkBase> network);
+  void askCurrentNetwork();
 
   std::vector<std::shared_ptr<AdNetworkBase>> adProviders_;
   std::shared_ptr<AdNetworkBase> defaultProvider_;

@@ -33,8 +33,6 @@ struct InterstitialRow {
 [[nodiscard]] const std::vector<InterstitialRow>& interstitialRows();
 /// The row of the network with that settings key; null for a network with an adapter of its own.
 [[nodiscard]] const InterstitialRow* interstitialRow(std::string_view key);
-/// The row of the network with that settings key; null for a network with an adapter of its own.
-[[nodiscard]] const InterstitialRow* interstitialRow(std::string_view key);
 
 class InterstitialNetwork : public AdNetworkBase {
  public:

@@ -153,7 +153,7 @@ std::string WrapperTools::uniqueId() {
   } catch (const platform::Error& error) {
     platform::trace(error.what());
   }
-  const std::string id = newUniqueId();
+  std::string id = newUniqueId();
   try {
     folder.write(kUniqueIdFile, id);
   } catch (const platform::Error& error) {

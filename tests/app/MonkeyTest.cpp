@@ -54,7 +54,7 @@ class Monkey {
         launch();
       }
       act();
-      if (const auto stuck = stuckOnAScreen()) return stuck;
+      if (auto stuck = stuckOnAScreen()) return stuck;
     }
     return std::nullopt;
   }

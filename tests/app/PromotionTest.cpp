@@ -28,7 +28,7 @@ struct Promotion : testing::Test {
     shell::hooks().readDeviceRecord = [this](const std::string& name) {
       return record.contains(name) ? platform::Value(record[name]) : platform::Value();
     };
-    shell::hooks().writeDeviceRecord = [this](const std::string& name, platform::Value value) {
+    shell::hooks().writeDeviceRecord = [this](const std::string& name, const platform::Value& value) {
       record[name] = value.asText();
     };
     app->startAndLoad();

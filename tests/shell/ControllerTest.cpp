@@ -120,7 +120,7 @@ TEST(BackKey, IsLeftToThePlatformOtherwise) {
 TEST(BackKey, ClosesTheMoreGamesPageFirst) {
   ShellApp app(with({}, Value::Map{{"handlesBack", true}}));
   std::vector<std::string> page;
-  shell::hooks().showMoreGamesPage = [&](const std::string&, std::function<void()>) { page.push_back("shown"); };
+  shell::hooks().showMoreGamesPage = [&](const std::string&, const std::function<void()>&) { page.push_back("shown"); };
   shell::hooks().removeMoreGamesPage = [&] { page.push_back("removed"); };
   app.startAndLoad();
   app.probe().call("send", {"qvRequestShowMoreGames"});

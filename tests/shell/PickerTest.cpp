@@ -49,7 +49,7 @@ struct Picker : testing::Test {
     given.config = Value::Map{{"moduleSigningKey", platform::toHex(platform::ed25519PublicKey(privateKey))}};
     app.emplace(given);
     app->startAndLoad();
-    const fs::path copy = platform::storage().root() / "game.so";
+    fs::path copy = platform::storage().root() / "game.so";
     fs::create_directories(copy.parent_path());
     std::ofstream(copy, std::ios::binary) << module;
     if (!signature.empty()) std::ofstream(platform::storage().root() / "game.so.sig") << signature;

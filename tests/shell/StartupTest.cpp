@@ -119,8 +119,8 @@ TEST(Startup, ScalesTheStageAsStgSays) {
 TEST(Startup, HoldsADeviceRecordAnswerUntilTheHostExists) {
   for (const bool synced : {true, false}) {
     ShellApp app(with({{"ctx", "ark"}, {"dso", "-"}}));
-    shell::hooks().startDeviceRecord = [&](const std::string&, std::function<void()> ready,
-                                           std::function<void()> offline) { synced ? ready() : offline(); };
+    shell::hooks().startDeviceRecord = [&](const std::string&, const std::function<void()>& ready,
+                                           const std::function<void()>& offline) { synced ? ready() : offline(); };
     app.startAndLoad();
     EXPECT_TRUE(app.host().dsoReady);
     EXPECT_TRUE(app.logged(synced ? "GameWrapper::onDSOReady" : "GameWrapper::onDSOFailed"));
@@ -134,11 +134,12 @@ TEST(Startup, FillsTheDeviceRecordsDefaultsAndChecksItsStartMessage) {
     std::map<std::string, platform::Value> record{{"name", "Ada"}, {"air.com.quorvel.testapp_message", "promo.xml"}};
     std::vector<std::string> locations;
     int flushes = 0;
-    shell::hooks().startDeviceRecord = [](const std::string&, std::function<void()> ready, std::function<void()>) {
-      ready();
-    };
+    shell::hooks().startDeviceRecord = [](const std::string&, const std::function<void()>& ready,
+                                          const std::function<void()>&) { ready(); };
     shell::hooks().readDeviceRecord = [&](const std::string& name) { return record[name]; };
-    shell::hooks().writeDeviceRecord = [&](const std::string& name, platform::Value value) { record[name] = value; };
+    shell::hooks().writeDeviceRecord = [&](const std::string& name, const platform::Value& value) {
+      record[name] = value;
+    };
     shell::hooks().flushDeviceRecord = [&] { ++flushes; };
     shell::hooks().checkOverlays = [&](const std::string& location) { locations.push_back(location); };
     app.start();

@@ -72,7 +72,7 @@ void LoopbackServer::respond(const Responder& responder, const httplib::Request&
     case Misbehaviour::None: {
       const Reply reply = responder(received);
       response.status = reply.status;
-      response.set_content(reply.body, reply.type.c_str());
+      response.set_content(reply.body, reply.type);
       return;
     }
     case Misbehaviour::Stall:

@@ -37,7 +37,7 @@ using namespace std::chrono_literals;
 /// A profile on the menu, about to play a campaign's match-3 level.
 struct OnABoard : OnTheMenu {
   OnABoard() { makeProfile("Ada"); }
-  explicit OnABoard(platform::RuntimeOptions options) : OnTheMenu(std::move(options)) { makeProfile("Ada"); }
+  explicit OnABoard(const platform::RuntimeOptions& options) : OnTheMenu(options) { makeProfile("Ada"); }
 
   void openStory(int level, int tutorStep = Match3MiniGame::kTutorialDone) {
     TGlobalClass& context = playContext();

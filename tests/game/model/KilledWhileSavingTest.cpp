@@ -51,8 +51,8 @@ std::optional<int> lastNumber(const std::string& said) {
 class KilledWhileSaving : public testing::Test {
  protected:
   void killRepeatedly(int kills) {
-    const std::uint64_t seed =
-        std::getenv("HOLLOWMERE_SEED") ? std::stoull(std::getenv("HOLLOWMERE_SEED")) : std::random_device()();
+    const char* given = std::getenv("HOLLOWMERE_SEED");
+    const std::uint64_t seed = given ? std::stoull(given) : std::random_device()();
     SCOPED_TRACE(fmt::format("seed {} (HOLLOWMERE_SEED={} replays it)", seed, seed));
     std::mt19937_64 random(seed);
     for (int kill = 0; kill < kills && !HasFailure(); ++kill) {

@@ -48,6 +48,7 @@ void saveFreeGame(ModeProgress& progress, int scene, std::vector<int> listed, st
 
 std::vector<int> upTo(int count) {
   std::vector<int> ids;
+  ids.reserve(count);
   for (int id = 0; id < count; ++id) ids.push_back(id);
   return ids;
 }

@@ -18,7 +18,7 @@ namespace game {
 struct OnTheMenu : testing::Test {
   OnTheMenu() = default;
   /// The game run from another folder than the built one.
-  explicit OnTheMenu(platform::RuntimeOptions options) : game(support::aloneSettings(), std::move(options)) {}
+  explicit OnTheMenu(const platform::RuntimeOptions& options) : game(support::aloneSettings(), options) {}
 
   support::RunningGame game;
   support::WindowRobot robot{game};

@@ -35,7 +35,7 @@ struct Interstitials : testing::Test {
     });
   }
 
-  void launch(std::map<std::string, std::string> settings, std::vector<std::pair<std::string, bool>> fakes) {
+  void launch(std::map<std::string, std::string> settings, const std::vector<std::pair<std::string, bool>>& fakes) {
     support::ShellOptions options;
     settings.try_emplace("ctx", "googleplay");
     options.settings = std::move(settings);

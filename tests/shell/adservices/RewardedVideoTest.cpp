@@ -26,8 +26,8 @@ struct RewardedVideo : testing::Test {
   std::vector<std::shared_ptr<FakeNetwork>> networks;
 
   /// The shell hosting the test game, with fake networks registered for rewarded video in this order.
-  void launch(std::vector<std::pair<std::string, bool>> fakes, std::map<std::string, std::string> settings = {},
-              std::function<void()> beforeStart = {}) {
+  void launch(const std::vector<std::pair<std::string, bool>>& fakes, std::map<std::string, std::string> settings = {},
+              const std::function<void()>& beforeStart = {}) {
     support::ShellOptions options;
     settings.try_emplace("ctx", "googleplay");
     options.settings = std::move(settings);

@@ -30,7 +30,9 @@ struct Overlays : testing::Test {
     shell::hooks().readDeviceRecord = [this](const std::string& name) {
       return record.contains(name) ? Value(record[name]) : Value();
     };
-    shell::hooks().writeDeviceRecord = [this](const std::string& name, Value value) { record[name] = value.asText(); };
+    shell::hooks().writeDeviceRecord = [this](const std::string& name, const Value& value) {
+      record[name] = value.asText();
+    };
     app->startAndLoad();
   }
   static XMLOverlay& overlay(const std::string& name) { return *OverlayManager::getInstance().find(name); }

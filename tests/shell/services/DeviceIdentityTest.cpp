@@ -122,7 +122,7 @@ struct Referral : testing::Test {
   std::optional<shell::ShellContext> shell;
 
   void start(const std::string& tag,
-             Value referral = Value::List{"raw_referrer", "utm_source=ad&x=1", "campaign", "spring"}) {
+             const Value& referral = Value::List{"raw_referrer", "utm_source=ad&x=1", "campaign", "spring"}) {
     Value calls =
         Value::Map{{"getReferralTag", result(tag)},
                    {"getDeviceID", result("ref-device")},

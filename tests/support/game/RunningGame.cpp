@@ -50,7 +50,7 @@ class RunningGame::PowerCutDisk : public platform::Disk {
 
 game::Settings aloneSettings() { return game::Settings::alone(); }
 
-RunningGame::RunningGame(game::Settings settings, platform::RuntimeOptions options)
+RunningGame::RunningGame(game::Settings settings, const platform::RuntimeOptions& options)
     : RunningGame(std::move(settings), options, std::make_shared<PowerCutDisk>(options.disk)) {}
 
 RunningGame::RunningGame(game::Settings settings, platform::RuntimeOptions options, std::shared_ptr<PowerCutDisk> disk)

@@ -24,7 +24,7 @@ namespace support {
 class RunningGame : public HeadlessStage {
  public:
   /// Starts the game and waits until it is settled, which is on the main menu.
-  explicit RunningGame(game::Settings settings = aloneSettings(), platform::RuntimeOptions options = {});
+  explicit RunningGame(game::Settings settings = aloneSettings(), const platform::RuntimeOptions& options = {});
   ~RunningGame();
 
   /// Closes the app as the player would, which lets the current screen save, and starts it again.

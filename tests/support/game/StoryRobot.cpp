@@ -44,7 +44,7 @@ TWindowState window() { return game::windows().windowOpen() ? game::windows().ac
 std::string backgroundShown() {
   const platform::AssetStore& store = game::Screen::assets();
   for (int scene = 1; scene <= 30; ++scene) {
-    const std::string name = "HO" + std::to_string(scene) + "_BG";
+    std::string name = "HO" + std::to_string(scene) + "_BG";
     if (store.has(name)) return name;
   }
   for (const char* painting : kPaintings) {
