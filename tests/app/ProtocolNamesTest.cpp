@@ -16,7 +16,6 @@
 namespace {
 
 using testing::Contains;
-using testing::ElementsAreArray;
 using namespace std::chrono_literals;
 
 TEST(ProtocolNames, TheListNamesEachNameOnce) {
