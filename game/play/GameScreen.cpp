@@ -324,7 +324,7 @@ void GameScreen::touchButton(PlayHud::Role role) {
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (tutoring && _global._windowDisplay->tutorialOnEarlyLine()) return;
+  if (lessonHoldsTaps()) return;
   if (_HOClass->list().itemFoundCount >= _HOClass->list().maxItems || touchDragged || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();

@@ -471,11 +471,7 @@ void HOClass::pointAtRevealed() {
   }
 }
 
-void HOClass::tweenCircle() { presenter_.tweenCircle(); }
-
 void HOClass::tweenRevealedItem(int revealed) { presenter_.tweenRevealedItem(item(revealed)); }
-
-void HOClass::tweenRotation(int revealed, int count) { presenter_.tweenRotation(item(revealed), count); }
 
 // ---- The end of the level
 

@@ -43,7 +43,6 @@ class Spotlight;
 class HOClass {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = FindList::MAX_DISPLAYED_ITEMS;
-  static constexpr double HINT_X = FindPresenter::HINT_X, HINT_Y = FindPresenter::HINT_Y;
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
@@ -74,9 +73,7 @@ class HOClass {
   virtual void tweenCoin(int targetID, int tweenCount);
   virtual void tweenFoundItem(int targetID, int uiIdx, int tweenCount);
   virtual void revealItem();
-  virtual void tweenCircle();
   virtual void tweenRevealedItem(int revealedIdx);
-  virtual void tweenRotation(int revealedIdx, int count = 0);
   virtual void addScore();
   virtual void reload() {}
 

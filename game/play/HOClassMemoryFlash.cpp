@@ -120,10 +120,7 @@ void HOClassMemoryFlash::revealItem() {
       candidates.push_back(icon->itemIdx);
     }
   }
-  if (candidates.empty()) return;
-  list_.revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  list_.revealedItem = &item(list_.revealedIdx);
-  hintSpent.emit();
+  if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
 }
 
