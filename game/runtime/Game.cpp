@@ -66,7 +66,7 @@ Game::~Game() {
 void Game::loadTexts() {
   const AssetSource& source = *registry_.assetSource;
   const std::string file = source.fileFor(kTextTable);
-  *registry_.LanguageXMLList = TextTable(platform::Xml::parse(source.read(file), file));
+  registry_.LanguageXMLList->load(platform::Xml::parse(source.read(file), file));
 }
 
 void Game::buildLoadingOverlay() {

@@ -6,7 +6,10 @@
 
 namespace game {
 
-TextTable::TextTable(const platform::Xml& document) {
+TextTable::TextTable(const platform::Xml& document) { load(document); }
+
+void TextTable::load(const platform::Xml& document) {
+  entries_.clear();
   for (const platform::Xml& entry : document.children()) entries_[entry.name()].push_back(entry.text());
 }
 
@@ -20,10 +23,7 @@ std::vector<std::string> TextTable::list(std::string_view key) const {
   return found == entries_.end() ? std::vector<std::string>() : found->second;
 }
 
-platform::Signal<>& languageChanged() {
-  static platform::Signal<> signal;
-  return signal;
-}
+platform::Signal<>& languageChanged() { return global().LanguageXMLList->textsShown(); }
 
 std::string text(std::string_view key) { return global().LanguageXMLList->text(key); }
 

@@ -20,12 +20,19 @@ class TextTable {
   /// Each child of the root is an entry, named by its key. A key that occurs more than once forms a list.
   explicit TextTable(const platform::Xml& document);
 
+  /// Puts the entries of `document` in place of those it held; its listeners stay.
+  void load(const platform::Xml& document);
+
   /// Empty for an unknown key.
   [[nodiscard]] std::string text(std::string_view key) const;
   [[nodiscard]] std::vector<std::string> list(std::string_view key) const;
 
+  /// Raised when a screen has put up its texts (see `languageChanged()`).
+  [[nodiscard]] platform::Signal<>& textsShown() { return textsShown_; }
+
  private:
   std::map<std::string, std::vector<std::string>, std::less<>> entries_;
+  platform::Signal<> textsShown_;
 };
 
 /// From the game's table. Line breaks are still written as a backslash and n.
@@ -33,7 +40,8 @@ class TextTable {
 [[nodiscard]] std::vector<std::string> textList(std::string_view key);
 
 /// Raised when a screen has put up its texts: by the play screen once a level is built, and by the main menu once it
-/// shows. The game has one language, so none of its own parts needs to follow it.
+/// shows. The game has one language, so none of its own parts needs to follow it. The game's table holds it, so that
+/// its listeners go with the game.
 [[nodiscard]] platform::Signal<>& languageChanged();
 
 /// Turns each backslash followed by n into a line break.
