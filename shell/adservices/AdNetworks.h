@@ -52,6 +52,16 @@ inline constexpr AdNetworkRow kAdNetworks[] = {
   return *found;
 }
 
+/// A network that the rewarded videos' order names but that no adapter here serves: it is never asked.
+inline constexpr std::string_view kNetworkWithoutAdapter = "inmobi";
+
+/// The networks asked for a rewarded video, in their order. The test network comes last, so that the order without it
+/// is all but the last.
+inline constexpr std::string_view kRewardedOrder[] = {
+    adNetwork("mbr").network, adNetwork("hyp").network, adNetwork("ssa").network,
+    kNetworkWithoutAdapter,   adNetwork("adc").network, adNetwork("trv").network,
+};
+
 /// The row of the network whose SDK has that extension id; null for another.
 [[nodiscard]] constexpr const AdNetworkRow* adNetworkOfSdk(std::string_view sdk) {
   if (sdk.empty()) return nullptr;

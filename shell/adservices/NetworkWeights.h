@@ -10,6 +10,7 @@
 
 #include "platform/core/Random.h"
 #include "platform/core/Value.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace shell::adservices {
 
@@ -18,7 +19,7 @@ class NetworkWeights {
   /// The most copies one network can have in a draw list.
   static constexpr int kMostWeight = 100;
 
-  std::string networkMode = "admob";
+  std::string networkMode{adNetwork("adm").network};
   bool weightsReady = false;
   bool usePackageWeights = false;
   std::vector<std::string> privateWeights;

@@ -69,7 +69,7 @@ void RewardAdManager::requestOrder() {
         textDebug("Rewarded Ad Network jsonReady: added " + serverOrder_.back());
       }
     } catch (const platform::Error&) {
-      serverOrder_ = {"mediabrix", "hyprmx", "supersonic", "inmobi", "adcolony"};
+      serverOrder_.assign(std::begin(kRewardedOrder), std::end(kRewardedOrder) - 1);
       platform::trace("RewardAdManager: error getting needed information from json data");
     }
   });

@@ -8,6 +8,7 @@
 // with screens of its own tells the game itself, and is left alone.
 #pragma once
 
+#include <iterator>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,6 +16,7 @@
 
 #include "platform/core/Clock.h"
 #include "platform/core/Scope.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/IRewardAdManager.h"
 #include "shell/adservices/RewardMovies.h"
 
@@ -74,8 +76,7 @@ class RewardAdManager : public IRewardAdManager {
   void close(RewardMovies::Which which);
 
   std::vector<std::shared_ptr<AdNetworkBase>> adProviders_;
-  std::vector<std::string> priorityList_{"mediabrix", "hyprmx",   "supersonic",
-                                         "inmobi",    "adcolony", "testRewardVideoAd"};
+  std::vector<std::string> priorityList_{std::begin(kRewardedOrder), std::end(kRewardedOrder)};
   std::vector<std::string> serverOrder_;
   std::shared_ptr<AdNetworkBase> provider_;
   ShowOptIn showOptInFunction_;

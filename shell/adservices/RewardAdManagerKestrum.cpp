@@ -5,6 +5,7 @@
 #include "shell/DebugLog.h"
 #include "shell/Protocol.h"
 #include "shell/ShellContext.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
 #include "shell/adservices/Kestrum.h"
@@ -276,10 +277,10 @@ void RewardAdManagerKestrum::changeMediabrixZone(const std::string& placement, c
   const std::string vars = "{ \"zone\": " + zone + " } ";
   if (placement == "achievement") {
     kestrum_.send("setSuccessAdsAutoMode", {rewardTitle, rewardText, useCustomUI});
-    kestrum_.send("setSuccessAdsVars", {"mediabrix", vars});
+    kestrum_.send("setSuccessAdsVars", {std::string(adNetwork("mbr").network), vars});
   } else if (placement == "help") {
     kestrum_.send("setHelperAdsAutoMode", {rewardTitle, "Reward:", rewardText, "OK", useCustomUI});
-    kestrum_.send("setHelperAdsVars", {"mediabrix", vars});
+    kestrum_.send("setHelperAdsVars", {std::string(adNetwork("mbr").network), vars});
   }
 }
 
