@@ -191,7 +191,7 @@ void GameWrapper::wire() {
     log(std::string("The game's API takes no platform: ") + error.what(), 2);
   }
   try {
-    apiClass->set("wrapperAPI", wrapperApi());
+    apiClass->set("wrapperAPI", calls_.api(gameScope_));
   } catch (const std::exception&) {
     log("Outdated Client API used", 0);
   }
@@ -452,6 +452,10 @@ void GameWrapper::onOpenAppPurchasePage(const std::string& packageName) {
   }
   textDebug("Trying the default:" + context_->defaultDirectLink + id);
   open(context_->defaultDirectLink + id + std::string(kReferrer) + settings().applicationId);
+}
+
+void GameWrapper::showPartnerGames() {
+  if (controller_) controller_->showMoreGames("", platform::config()["servers"]["partnerGames"].asText());
 }
 
 bool GameWrapper::isPackageInstalled(const std::string& id) {

@@ -16,6 +16,7 @@
 #include "shell/ApiProxy.h"
 #include "shell/AppContext.h"
 #include "shell/DebugLog.h"
+#include "shell/HostCalls.h"
 #include "shell/LocalLoader.h"
 #include "shell/Signaller.h"
 #include "shell/services/gameservices/IGameServicesAPI.h"
@@ -60,13 +61,18 @@ class GameWrapper {
   void addFakePackageId(const std::string& id) { fallbackPackages_.push_back(id); }
   void onOpenAppPurchasePage(const std::string& packageName);
 
-  /// A function of the host by its name, as the game calls it. An unknown name or arguments of the wrong kind are
-  /// logged and give null.
-  platform::Value callByName(const std::string& name, const platform::Value::List& arguments);
+  /// A function of the host by its name, as the game calls it (see `HostCalls`).
+  platform::Value callByName(const std::string& name, const platform::Value::List& arguments) {
+    return calls_.call(name, arguments);
+  }
   void reportGameState(const std::string& state);
   void showAdvertisement(const std::string& location, const std::string& extraData = {});
   void grantAchievement(std::string achievementId);
   [[nodiscard]] bool isPackageInstalled(const std::string& id);
+  /// The partner's games, through the app controller when there is one.
+  void showPartnerGames();
+  /// In the desktop context: the call only shows `message` as a test message. Returns whether it did.
+  bool desktopTest(const std::string& message);
 
   [[nodiscard]] const std::shared_ptr<AppContext>& context() const { return context_; }
   /// The display of the game's own inside the hosted module, which a game may make only once it is wired.
@@ -88,9 +94,6 @@ class GameWrapper {
   LevelLog log = traceLog;
 
  private:
-  struct Call;
-  static const std::vector<Call>& calls();
-
   void showSplash();
   void removeSplash();
   void onSplashComplete();
@@ -101,9 +104,6 @@ class GameWrapper {
   void onGameApiEvent(const std::string& command, const std::string& gameId, const platform::Value::List& args);
   void showInGameAd(double x, double y);
   void removeInGameAd();
-  /// In the desktop context: the call only shows `message` as a test message. Returns whether it did.
-  bool desktopTest(const std::string& message);
-  [[nodiscard]] platform::Value wrapperApi();
 
   std::shared_ptr<AppContext> context_;
   AppController* controller_;
@@ -118,6 +118,7 @@ class GameWrapper {
   int uncaughtErrors_ = 0;
   /// What lives as long as the current game: its callbacks into the host and the listeners on it.
   platform::Scope gameScope_;
+  HostCalls calls_{*this};
   platform::Scope scope_;
 };
 

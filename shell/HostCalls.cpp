@@ -1,18 +1,15 @@
-// The functions of the game host that a game calls by name, and the kinds of arguments each takes.
+#include "shell/HostCalls.h"
+
 #include <algorithm>
 #include <cmath>
 
 #include <fmt/core.h>
 
 #include "platform/core/Json.h"
-#include "platform/core/Runtime.h"
 #include "platform/core/Text.h"
-#include "shell/ALSettings.h"
-#include "shell/AppController.h"
 #include "shell/GameConfig.h"
 #include "shell/GameWrapper.h"
 #include "shell/Protocol.h"
-#include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
 
@@ -21,7 +18,9 @@ namespace shell {
 using platform::Value;
 using List = Value::List;
 
-struct GameWrapper::Call {
+namespace {
+
+struct Call {
   std::string_view name;
   /// One letter per argument: t text, n number, b truth value, f callback or null, a anything. Those after `required`
   /// may be left out.
@@ -29,8 +28,6 @@ struct GameWrapper::Call {
   std::size_t required;
   Value (*run)(GameWrapper& host, const List& args);
 };
-
-namespace {
 
 std::string text(const List& args, std::size_t i, std::string_view fallback = {}) {
   return i < args.size() ? args[i].asText() : std::string(fallback);
@@ -65,11 +62,8 @@ Value rewardPassThrough(std::string_view name, const List& args) {
 
 adservices::IRewardAdManager* rewards() { return shell::context().rewardAdManager.get(); }
 
-}  // namespace
-
 // clang-format off
-const std::vector<GameWrapper::Call>& GameWrapper::calls() {
-  static const std::vector<Call> table = {
+const std::vector<Call> kCalls = {
     {protocol::calls::reportGameState, "t", 1, [](GameWrapper& host, const List& a) { host.reportGameState(text(a, 0)); return Value(); }},
     {protocol::calls::showAdvertisement, "tt", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0), text(a, 1)); return Value(); }},
     {protocol::calls::chartBoostShowInterstitial, "t", 0, [](GameWrapper& host, const List& a) { host.showAdvertisement(text(a, 0)); return Value(); }},
@@ -122,7 +116,7 @@ const std::vector<GameWrapper::Call>& GameWrapper::calls() {
     {protocol::calls::showRewardScreen, "", 0, [](GameWrapper&, const List&) { return Value(); }},
     {protocol::calls::showShopScreen, "", 0, [](GameWrapper&, const List&) { return Value(); }},
     {protocol::calls::showMorePocketChangeGames, "", 0, [](GameWrapper& host, const List&) {
-      if (host.controller_) host.controller_->showMoreGames("", platform::config()["servers"]["partnerGames"].asText());
+      host.showPartnerGames();
       return Value(); }},
     {protocol::calls::coinsInit, "tn", 2, [](GameWrapper&, const List& a) { return handOn(protocol::calls::coinsInit, a); }},
     {protocol::calls::coinsGetLoggedIn, "", 0, [](GameWrapper&, const List& a) { return Value(handOn(protocol::calls::coinsGetLoggedIn, a).asBool()); }},
@@ -159,33 +153,33 @@ const std::vector<GameWrapper::Call>& GameWrapper::calls() {
       } catch (const std::exception&) {
       }
       return Value("Unknown"); }},
-  };
-  return table;
-}
+};
 // clang-format on
 
-Value GameWrapper::callByName(const std::string& name, const List& arguments) {
-  const auto& table = calls();
-  const auto call = std::ranges::find(table, name, &Call::name);
-  if (call == table.end()) {
-    log("The game called an unknown function: " + name, 2);
+}  // namespace
+
+Value HostCalls::call(const std::string& name, const List& arguments) {
+  const auto call = std::ranges::find(kCalls, name, &Call::name);
+  if (call == kCalls.end()) {
+    host_.log("The game called an unknown function: " + name, 2);
     return {};
   }
   bool right = arguments.size() >= call->required && arguments.size() <= call->arguments.size();
   for (std::size_t i = 0; right && i < arguments.size(); ++i) right = fits(call->arguments[i], arguments[i]);
   if (!right) {
-    log(fmt::format("The game called {} with the wrong arguments: {}", name, platform::toJson(Value(arguments))), 2);
+    host_.log(fmt::format("The game called {} with the wrong arguments: {}", name, platform::toJson(Value(arguments))),
+              2);
     return {};
   }
-  return call->run(*this, arguments);
+  return call->run(host_, arguments);
 }
 
-Value GameWrapper::wrapperApi() {
+Value HostCalls::api(platform::Scope& scope) {
   Value::Map functions;
-  for (const Call& call : calls()) {
+  for (const Call& call : kCalls) {
     functions.emplace(std::string(call.name),
-                      Value::callback(gameScope_, [this, name = std::string(call.name)](const List& arguments) {
-                        return callByName(name, arguments);
+                      Value::callback(scope, [this, name = std::string(call.name)](const List& arguments) {
+                        return this->call(name, arguments);
                       }));
   }
   return functions;
