@@ -182,6 +182,15 @@ const SaveKey* findSaveKey(std::string_view name) {
   return found == byName.end() ? nullptr : found->second;
 }
 
+const SaveKey& findSaveKey(ProfileField field) {
+  // In the order of the fields.
+  static constexpr std::string_view kNames[] = {"survivalUnlocked", "halfBakedUnlocked", "negativeUnlocked",
+                                                "mysteryUnlocked",  "nightUnlocked",     "unlocked",
+                                                "relaxMode"};
+  static_assert(std::size(kNames) == static_cast<std::size_t>(ProfileField::relaxMode) + 1);
+  return *findSaveKey(kNames[static_cast<std::size_t>(field)]);
+}
+
 const SaveKey* findSaveKey(Family family, SaveMode mode) {
   const std::string_view name = kFamilies[static_cast<std::size_t>(family)].name;
   // Survival's pools, one for each scene, are kept under the bare family name.

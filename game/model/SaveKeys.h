@@ -47,6 +47,17 @@ enum class Family {
   totalItems,
 };
 
+/// The fields of the profile that are put on their own, outside the modes' families.
+enum class ProfileField {
+  survivalUnlocked,
+  halfBakedUnlocked,
+  negativeUnlocked,
+  mysteryUnlocked,
+  nightUnlocked,
+  achievements,
+  relaxMode,
+};
+
 using FieldRef =
     std::variant<bool*, int*, double*, std::string*, FindMode*, Difficulty*, IntList*, FlagList*, ScenePools*>;
 
@@ -61,6 +72,8 @@ struct SaveKey {
 [[nodiscard]] const std::vector<SaveKey>& saveKeys();
 /// Null for a name that is no key.
 [[nodiscard]] const SaveKey* findSaveKey(std::string_view name);
+/// The key of that field of the profile.
+[[nodiscard]] const SaveKey& findSaveKey(ProfileField field);
 /// The key of the family's field for the mode; null when the profile keeps none.
 [[nodiscard]] const SaveKey* findSaveKey(Family family, SaveMode mode);
 /// Whether the profile keeps that family's field for the mode.

@@ -126,13 +126,14 @@ void TSaveGame::saveStarted() {
   saved.mysteryUnlock = currentPlayer.mysteryUnlock;
   saved.nightUnlock = currentPlayer.nightUnlock;
   for (int index = 0; index < kModeCount; ++index) put(static_cast<SaveMode>(index), {Family::started});
-  put({"halfBakedUnlocked", "negativeUnlocked", "mysteryUnlocked", "nightUnlocked"});
+  put({ProfileField::halfBakedUnlocked, ProfileField::negativeUnlocked, ProfileField::mysteryUnlocked,
+       ProfileField::nightUnlocked});
 }
 
 void TSaveGame::saveAchievementUnlocks() {
   if (!hasProfile()) return;
   *currentSlot().unlocked = *currentPlayer.unlocked;
-  put({"unlocked"});
+  put({ProfileField::achievements});
   flush();
 }
 
@@ -192,19 +193,11 @@ void TSaveGame::setRelaxMode(bool on) {
   currentPlayer.relaxMode = on;
   if (!hasProfile()) return;
   currentSlot().relaxMode = on;
-  put({"relaxMode"});
+  put({ProfileField::relaxMode});
 }
 
-void TSaveGame::put(std::initializer_list<std::string_view> keys) {
-  for (const std::string_view name : keys) {
-    if (name == kLastPlayerKey) {
-      stores_->putLastPlayer(lastPlayer);
-    } else if (const SaveKey* key = findSaveKey(name)) {
-      stores_->put(*key, slots);
-    } else {
-      throw std::out_of_range("there is no save key " + std::string(name));
-    }
-  }
+void TSaveGame::put(std::initializer_list<ProfileField> fields) {
+  for (const ProfileField field : fields) stores_->put(findSaveKey(field), slots);
 }
 
 void TSaveGame::put(SaveMode mode, std::initializer_list<Family> families) {

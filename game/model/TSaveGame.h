@@ -15,6 +15,7 @@
 namespace game {
 
 enum class Family;
+enum class ProfileField;
 class SaveStores;
 class TGlobalClass;
 
@@ -85,8 +86,8 @@ class TSaveGame {
 
   /// The saved copy of the current profile.
   [[nodiscard]] TPlayer& currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
-  /// Puts the named keys into their stores as `slots` holds them, to go out with the next flush.
-  void put(std::initializer_list<std::string_view> keys);
+  /// Puts those fields of the profile into their stores as `slots` holds them, to go out with the next flush.
+  void put(std::initializer_list<ProfileField> fields);
   /// Puts those families' fields of the mode, as put() does. A family that the mode keeps no field of throws
   /// std::out_of_range.
   void put(SaveMode mode, std::initializer_list<Family> families);

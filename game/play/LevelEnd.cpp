@@ -134,7 +134,7 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
     if (mode == GameMode::MEMORY_MODE) {
       if (context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY && !slot.survivalUnlock) {
         slot.survivalJustUnlocked = slot.survivalUnlock = true;
-        saves.put({"survivalUnlocked"});
+        saves.put({ProfileField::survivalUnlocked});
       }
       slot.memory.started = false;
     }
