@@ -142,7 +142,7 @@ void Match3MiniGameArcade::startTargets(const ArcadeTargets::List& targets, cons
     addScore(tile, points);
     showTargets(false);
   });
-  board_->tileRemoved.connect(scope(), [](const Match3Object&) { achievements().arcadeTileRemoved(); });
+  board_->tileRemoved.connect(scope(), [this](const Match3Object&) { achievements().arcadeTileRemoved(); });
   // The last move has settled; even when its cascade gave moves back, the counts still missing stay red.
   board_->lastMoveSettled.connect(scope(), [this] { showTargets(true); });
   for (std::size_t k = 0; k < rows_.size(); ++k) {

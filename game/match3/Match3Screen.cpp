@@ -140,7 +140,7 @@ void Match3Screen::listenToBoard() {
     setMovesBar();
   });
   board.bonusMovesWon.connect(boardScope_, [this](int moves) { tweenMoveText(moves); });
-  board.matched.connect(boardScope_, [](int combo) { sounds().playSFX("click" + std::to_string(combo)); });
+  board.matched.connect(boardScope_, [this](int combo) { sounds().playSFX("click" + std::to_string(combo)); });
   board.swapUndone.connect(boardScope_, [this] {
     if (variant_.scoldsWrongSwap) sounds().playSFX("wrong_click");
   });

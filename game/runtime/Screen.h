@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -22,7 +23,16 @@ enum class Key : int;
 
 namespace game {
 
+class Achievement;
+class AdsClass;
+class DODizaDez;
+class GALib;
 class Global;
+class ScoreManager;
+class SoundAsset;
+class StarReward;
+class TGlobalClass;
+class TSaveGame;
 class TWindowDisplay;
 
 class Screen {
@@ -75,6 +85,21 @@ class Screen {
   bool ready = false;
 
  protected:
+  // The game's parts as this screen's registry holds them. They stand in for the lookups of the same names, which
+  // find the running game's registry, so that a screen reaches only the registry it was made with.
+  [[nodiscard]] TGlobalClass& playContext() const;
+  [[nodiscard]] TSaveGame& saveData() const;
+  [[nodiscard]] ScoreManager& scoreManager() const;
+  [[nodiscard]] Achievement& achievements() const;
+  [[nodiscard]] StarReward& starReward() const;
+  [[nodiscard]] SoundAsset& sounds() const;
+  [[nodiscard]] DODizaDez& shellBridge() const;
+  [[nodiscard]] GALib& analytics() const;
+  [[nodiscard]] AdsClass& promoPanel() const;
+  [[nodiscard]] TWindowDisplay& windows() const { return windowLayer(); }
+  [[nodiscard]] std::string text(std::string_view key) const;
+  [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
+
   Global& _global;
 
  private:

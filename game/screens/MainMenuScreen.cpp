@@ -306,7 +306,7 @@ void MainMenuScreen::Kill() {
 }
 
 void MainMenuScreen::setStarted(bool val) {
-  const TGlobalClass& context = playContext();
+  const TGlobalClass& context = game::playContext();
   TPlayer& player = currentPlayer();
   const std::optional<SaveMode> mode = context.saveMode();
   if (!mode) return;
@@ -316,7 +316,7 @@ void MainMenuScreen::setStarted(bool val) {
     player.story.score = 0;
     player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   }
-  saveData().saveStarted();
+  game::saveData().saveStarted();
 }
 
 }  // namespace game
