@@ -118,7 +118,7 @@ void TablesPutIntoTheStores(benchmark::State& state) {
   for ([[maybe_unused]] auto _ : state) {
     game.play(++level);
     game.saves.currentSlot() = game.saves.currentPlayer;
-    for (const SaveKey& key : saveKeys()) game.saves.put({key.name});
+    game.saves.putAll();
   }
 }
 BENCHMARK(TablesPutIntoTheStores)->Unit(benchmark::kMillisecond);

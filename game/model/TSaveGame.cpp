@@ -82,9 +82,13 @@ void TSaveGame::saveAll() {
     return;
   }
   platform::trace("saveAll");
+  putAll();
+  flush();
+}
+
+void TSaveGame::putAll() {
   for (const SaveKey& key : saveKeys()) stores_->put(key, slots);
   stores_->putLastPlayer(lastPlayer);
-  flush();
 }
 
 void TSaveGame::loadPlayer(int profileID) {

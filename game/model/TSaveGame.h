@@ -86,6 +86,8 @@ class TSaveGame {
 
   /// The saved copy of the current profile.
   [[nodiscard]] TPlayer& currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
+  /// Puts every key into its store as `slots` and `lastPlayer` hold them, to go out with the next flush.
+  void putAll();
   /// Puts those fields of the profile into their stores as `slots` holds them, to go out with the next flush.
   void put(std::initializer_list<ProfileField> fields);
   /// Puts those families' fields of the mode, as put() does. A family that the mode keeps no field of throws
