@@ -132,11 +132,16 @@ class SetBuilder {
     // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
-    // The rules waived for the try in hand; any other fault rules the try out.
+    // The rules waived for the try in hand; any other fault rules the try out. Without `waive`, whether one of those
+    // rules stood in the way: where none did, trying again with them waived would only fail the same way.
     const waived = [];
+    this.waivable = false;
     const breaks = (reason) => {
       if (waive) waived.push(reason);
-      else fail(reason);
+      else {
+        fail(reason);
+        this.waivable = true;
+      }
       return !waive;
     };
     for (let attempt = 0; attempt < TRIES; attempt++) {
@@ -277,6 +282,11 @@ class SetBuilder {
     return false;
   }
 
+  /** Places `thing` keeping every rule, or else with the waivable ones waived when one of them kept it out. */
+  placeOrWaive(thing) {
+    return this.place(thing) || (this.waivable && this.place(thing, { waive: true }));
+  }
+
   /** Whether the set, scenery included, already shows something `row` could be taken for. */
   shows(row) {
     return row.alike.some((group) => this.groups.has(group));
@@ -303,7 +313,7 @@ class SetBuilder {
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
-      if (!this.place(thing) && !this.place(thing, { waive: true })) {
+      if (!this.placeOrWaive(thing)) {
         throw new Error(
           `${this.label}: ${row.word} number ${k} of ${count} found no fair spot (${this.lastFailure()})`,
         );
@@ -315,7 +325,7 @@ class SetBuilder {
   logo() {
     const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
     const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
-    if (!this.place(thing) && !this.place(thing, { waive: true }))
+    if (!this.placeOrWaive(thing))
       throw new Error(`${this.label}: the studio logo found no fair spot (${this.lastFailure()})`);
   }
 
@@ -379,6 +389,8 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
   );
   let again = before.has(entry(plan.multiple[0]).word) ? 1 : 0;
   const missed = [];
+  // The things that one of the waivable rules kept out.
+  const waivable = new Set();
   let count = 0;
   for (const row of order) {
     if (count === plan.count) break;
@@ -387,12 +399,17 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
     if (await set.findable(row.icon)) {
       count++;
       if (before.has(row.word)) again++;
-    } else missed.push(`${row.word} (${set.lastFailure()})`);
+    } else {
+      missed.push(`${row.word} (${set.lastFailure()})`);
+      if (set.waivable) waivable.add(row);
+    }
   }
   // Short of things that keep every rule, the set takes what breaks only how a thing is seated, lined up, blended or
-  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it.
+  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it. A thing kept
+  // out by crowding, size or sight alone is not tried again: with more things placed since, it would fail the same.
   for (const row of order) {
     if (count === plan.count) break;
+    if (!waivable.has(row)) continue;
     if (before.has(row.word) && again >= VARIETY.mostShared) continue;
     if (set.shows(row)) continue;
     if (await set.findable(row.icon, { waive: true })) {
@@ -456,7 +473,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
   // Each miss is told with its own reason, asked before the next thing is tried.
   const missed = [];
   for (const thing of things) {
-    if (set.place(thing) || set.place(thing, { waive: true })) continue;
+    if (set.placeOrWaive(thing)) continue;
     missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
   }
   if (missed.length) {
