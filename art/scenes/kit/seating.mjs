@@ -46,8 +46,11 @@ function heightAt(prim, x, z) {
   return { y: o[1] + s * u[1] + t * v[1], up };
 }
 
-/** The bounds of each primitive that could carry a thing, six numbers each (least and most x, y, z), and which. */
-function boundsOf(prims) {
+/**
+ * The bounds of each of `prims` that could carry a thing (what is drawn solid, less the findables' own cards), six
+ * numbers each (least and most x, y, z), and which they are.
+ */
+export function boundsOf(prims) {
   const carriers = prims.filter((prim) => !prim.ghost && !prim.pose);
   const bounds = new Float64Array(carriers.length * 6);
   carriers.forEach((prim, n) => {
