@@ -128,9 +128,10 @@ const SLACK = 0.06;
  * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at
  * least a centimetre and a half out from what is seen a hand's breadth below it (or with nothing close behind, as
  * under a branch); enough of it must show round the thing, in the picture as drawn, in a colour that stands out
- * from what lies behind; and the thing must hang near enough below it for a short cord to reach.
+ * from what lies behind; and the thing must hang near enough below it for a short cord to reach: `cord`, the one
+ * `cordFrom` traced to the card, or null when none reaches.
  */
-export function hangingFault(render, spot, measured = null) {
+export function hangingFault(render, spot, measured = null, cord = null) {
   const { camera } = render;
   const Z = render.cam.depth;
   const rgb = render.rgb;
@@ -174,7 +175,7 @@ export function hangingFault(render, spot, measured = null) {
   });
   if (seen < HOLDER_SEEN) return 'what it hangs from is hidden or too small to see';
   if (!measured) return null;
-  return cordFrom(render, spot, measured) ? null : 'it hangs clear of what should hold it';
+  return cord ? null : 'it hangs clear of what should hold it';
 }
 
 /**

@@ -200,7 +200,10 @@ class SetBuilder {
         fail('no room beside the others');
         continue;
       }
-      const hanging = !clings && proposal.pose === 'h' && hangingFault(this.render, proposal.spot, measured);
+      // The cord a hung thing hangs by, traced once: to see that it reaches, and to draw it.
+      const hung = !clings && proposal.pose === 'h';
+      const cord = hung && cordFrom(this.render, proposal.spot, measured);
+      const hanging = hung && hangingFault(this.render, proposal.spot, measured, cord);
       if (hanging && breaks(hanging)) continue;
       const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
       if (measured.visible < leastVisible) {
@@ -267,7 +270,6 @@ class SetBuilder {
       else this.placed.push(placed);
       // A hung thing hangs by a cord from its holder, drawn under the findables, so that its own top and any thing
       // before it cover the cord's end, and letting taps through.
-      const cord = proposal.pose === 'h' && !clings && cordFrom(this.render, proposal.spot, measured);
       if (cord) {
         const { frame, item } = cordPicture(this.render, cord);
         const where = { x: 200 + frame.left / 2, y: frame.top / 2 };
