@@ -298,7 +298,7 @@ export function cordPicture(render, { from, to, depth }) {
       // The twine takes the light the wall behind it takes: paler than a dark wall and darker than a pale one, so
       // that it shows on either.
       const wall = [0, 1, 2].map((c) => bg[i * 3 + c]);
-      const lum = 0.3 * wall[0] + 0.55 * wall[1] + 0.15 * wall[2];
+      const lum = luma(...wall);
       const light = lum < 100 ? Math.min(1.3, 0.55 + lum / 120) : Math.max(0.25, lum / 255 - 0.3);
       const k = y * width + x;
       for (let c = 0; c < 3; c++) picture[k * 4 + c] = (Math.min(255, wall[c] * 0.25 + TWINE[c] * light) / 255) * a;
