@@ -2,7 +2,7 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, cordPicture, cutOut, litPixels, measure, outline } from './cards.mjs';
+import { card, cordPicture, cutOut, litPixels, measure, outline, ringRound } from './cards.mjs';
 import { entry } from './catalogue.mjs';
 import {
   LINEUP,
@@ -77,18 +77,13 @@ function slenderness(texture) {
  * other pixel of the stage each way is enough to measure by.
  */
 function colouring(render, measured) {
-  const { width: W, height: H } = render.camera;
   const own = new Set(measured.pixels.map((p) => p.i));
   const colours = measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
   const { x0, x1, y0, y1 } = measured.box;
-  const reach = Math.round(Math.max(x1 - x0, y1 - y0) / 2);
   const ring = [];
-  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 4) {
-    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 4) {
-      const i = y * W + x;
-      if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
-    }
-  }
+  ringRound(render, measured.box, Math.round(Math.max(x1 - x0, y1 - y0) / 2), 4, (i) => {
+    if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
+  });
   return { colours, ring };
 }
 
