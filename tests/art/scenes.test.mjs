@@ -33,6 +33,7 @@ import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
+import { OPEN_GROUND, OUT_OF_SCALE } from '../../art/scenes/kit/placement.mjs';
 import { VARIETY } from '../../art/scenes/kit/variety.mjs';
 
 const ROOT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../..');
@@ -61,14 +62,16 @@ const LAID_OUT = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/layout.js
 /** How many things each set that was checked holds that break a waived rule, and how many are laid out badly. */
 const waivedIn = new Map();
 const laidOutIn = new Map();
+/** Matches the one text `words`, as a pattern would. */
+const exactly = (words) => ({ test: (text) => text === words });
 /** The rules the bake may waive, as its item list words them, and the check of the baked list each one turns off. */
 const WAIVABLE = [
   [/^nothing under it to stand or lie on$|^nothing is drawn|^it hangs |^what it hangs from /, 'seated'],
   [/^it lines up with others along a row$/, 'lined up'],
   [/^too like the scenery round it$/, 'blended'],
   [/^brighter than the light round it allows$/, 'lit'],
-  [/^it lies on open ground with nothing beside it$/, 'open ground'],
-  [/^it is drawn out of scale with what lies beside it$/, 'out of scale'],
+  [exactly(OPEN_GROUND), 'open ground'],
+  [exactly(OUT_OF_SCALE), 'out of scale'],
 ];
 /** Why each scene that could not be baked failed, by its number. */
 const unbaked = new Map();

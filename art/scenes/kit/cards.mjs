@@ -103,21 +103,31 @@ const chroma = (r, g, b) => (Math.max(r, g, b) - Math.min(r, g, b)) / 255;
 const luma = (r, g, b) => 0.3 * r + 0.55 * g + 0.15 * b;
 
 /**
+ * Calls `visit(i, x, y)` for every `step`th pixel each way, at render size, from `reach` pixels before a card's box
+ * `{ x0, x1, y0, y1 }` (its least and most pixels) to `reach` past it, within the picture, box and all: the ring of
+ * scenery round the card, for its caller to leave out what the card covers.
+ */
+export function ringRound(render, { x0, x1, y0, y1 }, reach, step, visit) {
+  const { width: W, height: H } = render.camera;
+  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += step) {
+    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += step) visit(y * W + x, x, y);
+  }
+}
+
+/**
  * How colourful what is seen round a card's box is, at render size: the colour of the strongest fifth of the
  * scenery in a ring half the box wide, which is what the scene's light and air leave of its colours there.
  */
-function ringChroma(render, { x0, x1, y0, y1 }) {
-  const { width: W, height: H } = render.camera;
+function ringChroma(render, box) {
+  const { x0, x1, y0, y1 } = box;
   const reach = Math.max(8, Math.max(x1 - x0, y1 - y0) >> 1);
   const bg = render.rgb;
   const seen = [];
-  for (let y = Math.max(0, y0 - reach); y < Math.min(H, y1 + reach); y += 3) {
-    for (let x = Math.max(0, x0 - reach); x < Math.min(W, x1 + reach); x += 3) {
-      if (x >= x0 && x <= x1 && y >= y0 && y <= y1) continue;
-      const i = (y * W + x) * 3;
-      seen.push(chroma(bg[i], bg[i + 1], bg[i + 2]));
-    }
-  }
+  // The ring stops a pixel short of its reach to the right and below.
+  ringRound(render, { x0, x1: x1 - 1, y0, y1: y1 - 1 }, reach, 3, (i, x, y) => {
+    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return;
+    seen.push(chroma(bg[i * 3], bg[i * 3 + 1], bg[i * 3 + 2]));
+  });
   seen.sort((a, b) => a - b);
   return seen.length ? seen[Math.floor(seen.length * 0.8)] : 1;
 }
@@ -298,7 +308,7 @@ export function cordPicture(render, { from, to, depth }) {
       // The twine takes the light the wall behind it takes: paler than a dark wall and darker than a pale one, so
       // that it shows on either.
       const wall = [0, 1, 2].map((c) => bg[i * 3 + c]);
-      const lum = 0.3 * wall[0] + 0.55 * wall[1] + 0.15 * wall[2];
+      const lum = luma(...wall);
       const light = lum < 100 ? Math.min(1.3, 0.55 + lum / 120) : Math.max(0.25, lum / 255 - 0.3);
       const k = y * width + x;
       for (let c = 0; c < 3; c++) picture[k * 4 + c] = (Math.min(255, wall[c] * 0.25 + TWINE[c] * light) / 255) * a;

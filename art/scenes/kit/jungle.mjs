@@ -3,7 +3,7 @@
 // that breaks the sun into shafts; the painted haze of the forest far off.
 import { seededRandom } from '../../lib/random.mjs';
 import { hsl, stone } from './materials.mjs';
-import { lathe, rod } from './shapes.mjs';
+import { drooping, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 
@@ -192,42 +192,20 @@ export function leaf(
   base,
   { kind = 'heart', hue = 100, light = 34, length, width, heading = 0, rise = 40, droop = 1.2, twist = 0, tint },
 ) {
-  const [h, r] = [(heading * Math.PI) / 180, (rise * Math.PI) / 180];
-  const along = [Math.cos(h), 0, Math.sin(h)];
-  const side = [-Math.sin(h), 0, Math.cos(h)];
-  // The midrib is thrown up at `rise` and falls away as the tip gets heavy: walked in short steps.
-  const STEPS = 12;
-  const rib = [[0, 0]];
-  for (let k = 1; k <= STEPS; k++) {
-    const v = (k - 0.5) / STEPS;
-    const angle = r - droop * v * v;
-    const [a, y] = rib[k - 1];
-    rib.push([a + (Math.cos(angle) * length) / STEPS, y + (Math.sin(angle) * length) / STEPS]);
-  }
-  const ribAt = (v) => {
-    const k = Math.min(STEPS - 1, Math.floor(v * STEPS));
-    const f = v * STEPS - k;
-    return [rib[k][0] + (rib[k + 1][0] - rib[k][0]) * f, rib[k][1] + (rib[k + 1][1] - rib[k][1]) * f];
-  };
-  const t = (twist * Math.PI) / 180;
-  stage.mesh(
-    3,
-    8,
-    (u, v) => {
-      const [out, up] = ribAt(v);
-      const across = (u - 0.5) * width * Math.min(1, 0.35 + v * 3);
-      // The blade cups a little about its midrib, so the light models it.
-      const cup = -Math.abs(u - 0.5) * width * 0.22;
-      const tw = t * v;
-      return add(base, [
-        along[0] * out + side[0] * across * Math.cos(tw),
-        up + across * Math.sin(tw) + cup,
-        along[2] * out + side[2] * across * Math.cos(tw),
-      ]);
-    },
-    leafShape(kind, hue, light),
-    { wrap: 0.5, tint, metres: Math.max(length, width) },
-  );
+  // A leaf narrows to its stalk.
+  drooping(stage, base, leafShape(kind, hue, light), {
+    length,
+    width,
+    heading,
+    rise,
+    droop,
+    twist,
+    tint,
+    steps: 12,
+    quads: [3, 8],
+    stalk: 0.35,
+    cup: 0.22,
+  });
 }
 
 /** Palm fronds hanging in over the view from `height` metres: one for each `[x, z, heading]` of `spots`. */

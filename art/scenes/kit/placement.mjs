@@ -2,6 +2,7 @@
 // size true to life but never so small it cannot be tapped nor so large it looks pasted on.
 import { length, sub } from './vector.mjs';
 import { RULES } from './fairness.mjs';
+import { boundsOf } from './seating.mjs';
 
 /** Stage pixels across per metre at depth `z`, for a camera drawing at twice the stage's size. */
 const pixelsPerMetre = (camera, z) => camera.focal / z / 2;
@@ -96,19 +97,7 @@ const tuckersOf = new WeakMap();
  * nor the findables' own cards.
  */
 function tuckers(stage) {
-  if (!tuckersOf.has(stage)) {
-    const solid = stage.prims.filter((prim) => !prim.ghost && !prim.pose && !prim.wrap);
-    const bounds = new Float64Array(solid.length * 6);
-    solid.forEach((prim, n) => {
-      const { origin: o, u, v } = prim;
-      for (let k = 0; k < 3; k++) {
-        const ends = [o[k], o[k] + u[k], o[k] + v[k], prim.triangle ? o[k] : o[k] + u[k] + v[k]];
-        bounds[n * 6 + k * 2] = Math.min(...ends);
-        bounds[n * 6 + k * 2 + 1] = Math.max(...ends);
-      }
-    });
-    tuckersOf.set(stage, bounds);
-  }
+  if (!tuckersOf.has(stage)) tuckersOf.set(stage, boundsOf(stage.prims.filter((prim) => !prim.wrap)).bounds);
   return tuckersOf.get(stage);
 }
 

@@ -5,7 +5,7 @@ import { seededRandom } from '../../lib/random.mjs';
 import { dress } from './icons.mjs';
 import { hsl } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
-import { box, lathe } from './shapes.mjs';
+import { box, drooping, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 import { limb } from './frontier.mjs';
@@ -1099,40 +1099,6 @@ const frondPicture = (kind, wantedHue, wantedLight) => {
   });
 };
 
-/** A frond on a strip bent from `base` out along `heading`, rising at `rise` degrees and drooping to its tip. */
-function frond(stage, base, texture, { length, width, heading, rise, droop, twist = 0 }) {
-  const [hd, r] = [(heading * Math.PI) / 180, (rise * Math.PI) / 180];
-  const along = [Math.cos(hd), 0, Math.sin(hd)];
-  const side = [-Math.sin(hd), 0, Math.cos(hd)];
-  const STEPS = 10;
-  const rib = [[0, 0]];
-  for (let k = 1; k <= STEPS; k++) {
-    const v = (k - 0.5) / STEPS;
-    const angle = r - droop * v * v;
-    const [a, y] = rib[k - 1];
-    rib.push([a + (Math.cos(angle) * length) / STEPS, y + (Math.sin(angle) * length) / STEPS]);
-  }
-  const t = (twist * Math.PI) / 180;
-  stage.mesh(
-    2,
-    6,
-    (u, v) => {
-      const k = Math.min(STEPS - 1, Math.floor(v * STEPS));
-      const f = v * STEPS - k;
-      const [out, up] = [rib[k][0] + (rib[k + 1][0] - rib[k][0]) * f, rib[k][1] + (rib[k + 1][1] - rib[k][1]) * f];
-      const across = (u - 0.5) * width;
-      const tw = t * v;
-      return add(base, [
-        along[0] * out + side[0] * across * Math.cos(tw),
-        up + across * Math.sin(tw) - Math.abs(u - 0.5) * width * 0.2,
-        along[2] * out + side[2] * across * Math.cos(tw),
-      ]);
-    },
-    texture,
-    { wrap: 0.5, metres: Math.max(length, width) },
-  );
-}
-
 /**
  * The lost city's ferns, one at each of `points` ([x, z]), about `size` metres across: a crown of fronds of `kind`
  * (see the fronds above), each plant a little larger or smaller and turned its own way. A `rush` makes a tuft of
@@ -1145,13 +1111,18 @@ export function cityFerns(stage, points, size, random, { kind = 'sword', hue = 1
     const count = kind === 'strap' ? 7 : kind === 'rush' ? 9 : 8;
     const spin = random(0, 360);
     for (let i = 0; i < count; i++) {
-      frond(stage, [x, 0, z], frondPicture(kind, hue + random(-8, 8), light * random(0.85, 1.15)), {
+      drooping(stage, [x, 0, z], frondPicture(kind, hue + random(-8, 8), light * random(0.85, 1.15)), {
         length: s * random(0.7, 1.05) * (kind === 'rush' ? 1.3 : 1),
         width: kind === 'rush' ? s * 0.08 : kind === 'strap' ? s * 0.3 : s * 0.34,
         heading: spin + (i / count) * 360 + random(-20, 20),
         rise: upright ? random(60, 82) : random(30, 55),
         droop: kind === 'rush' ? random(0.2, 0.6) : upright ? random(0.8, 1.4) : random(1.6, 2.4),
         twist: random(-25, 25),
+        // A frond is as wide at its stalk as anywhere.
+        steps: 10,
+        quads: [2, 6],
+        stalk: 1,
+        cup: 0.2,
       });
     }
   }

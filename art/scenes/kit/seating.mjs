@@ -46,8 +46,11 @@ function heightAt(prim, x, z) {
   return { y: o[1] + s * u[1] + t * v[1], up };
 }
 
-/** The bounds of each primitive that could carry a thing, six numbers each (least and most x, y, z), and which. */
-function boundsOf(prims) {
+/**
+ * The bounds of each of `prims` that could carry a thing (what is drawn solid, less the findables' own cards), six
+ * numbers each (least and most x, y, z), and which they are.
+ */
+export function boundsOf(prims) {
   const carriers = prims.filter((prim) => !prim.ghost && !prim.pose);
   const bounds = new Float64Array(carriers.length * 6);
   carriers.forEach((prim, n) => {
@@ -125,9 +128,10 @@ const SLACK = 0.06;
  * it, or null; without a card, what is wrong with the peg itself. Something must be drawn at the peg, standing at
  * least a centimetre and a half out from what is seen a hand's breadth below it (or with nothing close behind, as
  * under a branch); enough of it must show round the thing, in the picture as drawn, in a colour that stands out
- * from what lies behind; and the thing must hang near enough below it for a short cord to reach.
+ * from what lies behind; and the thing must hang near enough below it for a short cord to reach: `cord`, the one
+ * `cordFrom` traced to the card, or null when none reaches.
  */
-export function hangingFault(render, spot, measured = null) {
+export function hangingFault(render, spot, measured = null, cord = null) {
   const { camera } = render;
   const Z = render.cam.depth;
   const rgb = render.rgb;
@@ -171,7 +175,7 @@ export function hangingFault(render, spot, measured = null) {
   });
   if (seen < HOLDER_SEEN) return 'what it hangs from is hidden or too small to see';
   if (!measured) return null;
-  return cordFrom(render, spot, measured) ? null : 'it hangs clear of what should hold it';
+  return cord ? null : 'it hangs clear of what should hold it';
 }
 
 /**

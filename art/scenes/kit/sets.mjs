@@ -2,7 +2,7 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, cordPicture, cutOut, litPixels, measure, outline } from './cards.mjs';
+import { card, cordPicture, cutOut, litPixels, measure, outline, ringRound } from './cards.mjs';
 import { entry } from './catalogue.mjs';
 import {
   LINEUP,
@@ -77,18 +77,13 @@ function slenderness(texture) {
  * other pixel of the stage each way is enough to measure by.
  */
 function colouring(render, measured) {
-  const { width: W, height: H } = render.camera;
   const own = new Set(measured.pixels.map((p) => p.i));
   const colours = measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
   const { x0, x1, y0, y1 } = measured.box;
-  const reach = Math.round(Math.max(x1 - x0, y1 - y0) / 2);
   const ring = [];
-  for (let y = Math.max(0, y0 - reach); y <= Math.min(H - 1, y1 + reach); y += 4) {
-    for (let x = Math.max(0, x0 - reach); x <= Math.min(W - 1, x1 + reach); x += 4) {
-      const i = y * W + x;
-      if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
-    }
-  }
+  ringRound(render, measured.box, Math.round(Math.max(x1 - x0, y1 - y0) / 2), 4, (i) => {
+    if (!own.has(i)) ring.push([render.rgb[i * 3], render.rgb[i * 3 + 1], render.rgb[i * 3 + 2]]);
+  });
   return { colours, ring };
 }
 
@@ -132,11 +127,16 @@ class SetBuilder {
     // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
-    // The rules waived for the try in hand; any other fault rules the try out.
+    // The rules waived for the try in hand; any other fault rules the try out. Without `waive`, whether one of those
+    // rules stood in the way: where none did, trying again with them waived would only fail the same way.
     const waived = [];
+    this.waivable = false;
     const breaks = (reason) => {
       if (waive) waived.push(reason);
-      else fail(reason);
+      else {
+        fail(reason);
+        this.waivable = true;
+      }
       return !waive;
     };
     for (let attempt = 0; attempt < TRIES; attempt++) {
@@ -195,7 +195,10 @@ class SetBuilder {
         fail('no room beside the others');
         continue;
       }
-      const hanging = !clings && proposal.pose === 'h' && hangingFault(this.render, proposal.spot, measured);
+      // The cord a hung thing hangs by, traced once: to see that it reaches, and to draw it.
+      const hung = !clings && proposal.pose === 'h';
+      const cord = hung && cordFrom(this.render, proposal.spot, measured);
+      const hanging = hung && hangingFault(this.render, proposal.spot, measured, cord);
       if (hanging && breaks(hanging)) continue;
       const leastVisible = decoration ? 0.9 : this.rules.leastVisible;
       if (measured.visible < leastVisible) {
@@ -262,7 +265,6 @@ class SetBuilder {
       else this.placed.push(placed);
       // A hung thing hangs by a cord from its holder, drawn under the findables, so that its own top and any thing
       // before it cover the cord's end, and letting taps through.
-      const cord = proposal.pose === 'h' && !clings && cordFrom(this.render, proposal.spot, measured);
       if (cord) {
         const { frame, item } = cordPicture(this.render, cord);
         const where = { x: 200 + frame.left / 2, y: frame.top / 2 };
@@ -275,6 +277,11 @@ class SetBuilder {
       return true;
     }
     return false;
+  }
+
+  /** Places `thing` keeping every rule, or else with the waivable ones waived when one of them kept it out. */
+  placeOrWaive(thing) {
+    return this.place(thing) || (this.waivable && this.place(thing, { waive: true }));
   }
 
   /** Whether the set, scenery included, already shows something `row` could be taken for. */
@@ -303,7 +310,7 @@ class SetBuilder {
     for (let k = 1; k <= count; k++) {
       const texture = await iconLook(icon, { turn: row.turn + (k - 2) * 12 });
       const thing = { name: `${row.word}_${k},nm,mul`, word: row.word, plural: row.plural, row, texture, alike: true };
-      if (!this.place(thing) && !this.place(thing, { waive: true })) {
+      if (!this.placeOrWaive(thing)) {
         throw new Error(
           `${this.label}: ${row.word} number ${k} of ${count} found no fair spot (${this.lastFailure()})`,
         );
@@ -315,7 +322,7 @@ class SetBuilder {
   logo() {
     const row = { icon: 'logo', size: 0.16, poses: ['h', 's'], group: 'logo' };
     const thing = { name: `${LOGO_WORD},nm,logo`, word: LOGO_WORD, row, texture: logoTexture() };
-    if (!this.place(thing) && !this.place(thing, { waive: true }))
+    if (!this.placeOrWaive(thing))
       throw new Error(`${this.label}: the studio logo found no fair spot (${this.lastFailure()})`);
   }
 
@@ -379,6 +386,8 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
   );
   let again = before.has(entry(plan.multiple[0]).word) ? 1 : 0;
   const missed = [];
+  // The things that one of the waivable rules kept out.
+  const waivable = new Set();
   let count = 0;
   for (const row of order) {
     if (count === plan.count) break;
@@ -387,12 +396,17 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
     if (await set.findable(row.icon)) {
       count++;
       if (before.has(row.word)) again++;
-    } else missed.push(`${row.word} (${set.lastFailure()})`);
+    } else {
+      missed.push(`${row.word} (${set.lastFailure()})`);
+      if (set.waivable) waivable.add(row);
+    }
   }
   // Short of things that keep every rule, the set takes what breaks only how a thing is seated, lined up, blended or
-  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it.
+  // lit, so that the bake goes on and the scene checks name each such thing and what is wrong with it. A thing kept
+  // out by crowding, size or sight alone is not tried again: with more things placed since, it would fail the same.
   for (const row of order) {
     if (count === plan.count) break;
+    if (!waivable.has(row)) continue;
     if (before.has(row.word) && again >= VARIETY.mostShared) continue;
     if (set.shows(row)) continue;
     if (await set.findable(row.icon, { waive: true })) {
@@ -456,7 +470,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
   // Each miss is told with its own reason, asked before the next thing is tried.
   const missed = [];
   for (const thing of things) {
-    if (set.place(thing) || set.place(thing, { waive: true })) continue;
+    if (set.placeOrWaive(thing)) continue;
     missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
   }
   if (missed.length) {

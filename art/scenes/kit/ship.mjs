@@ -145,6 +145,30 @@ export function gunPort(stage, at, sign, size = 0.6) {
   });
 }
 
+/**
+ * A cannon's cast barrel `size` metres long, turned along y from its breech at the frame's origin (the knob behind
+ * it reaching back a tenth) to the lip of its muzzle, in `tint`, shining by `spec`.
+ */
+export function cannonBarrel(stage, size, { tint, spec }) {
+  lathe(
+    stage,
+    [0, 0, 0],
+    size,
+    [
+      [0.001, -0.1],
+      [0.08, -0.08],
+      [0.15, 0],
+      [0.14, 0.4],
+      [0.11, 1.1],
+      [0.13, 1.15],
+      [0.12, 1.3],
+      [0.06, 1.3],
+    ],
+    plain(),
+    { tint, spec },
+  );
+}
+
 /** A cannon on its wooden carriage at `base`, its muzzle towards `yaw` (0 is away from the viewer). */
 export function cannon(stage, base, yaw = 0, size = 1) {
   stage.at(base, [yaw], () => {
@@ -170,23 +194,7 @@ export function cannon(stage, base, yaw = 0, size = 1) {
     }
     box(stage, [0, 0.1 * size, -0.45 * size], [0.46 * size, 0.06 * size, 0.9 * size], carriage);
     stage.at([0, 0.46 * size, -0.7 * size], [0, -92, 0], () =>
-      lathe(
-        stage,
-        [0, 0, 0],
-        size,
-        [
-          [0.001, -0.1],
-          [0.08, -0.08],
-          [0.15, 0],
-          [0.14, 0.4],
-          [0.11, 1.1],
-          [0.13, 1.15],
-          [0.12, 1.3],
-          [0.06, 1.3],
-        ],
-        plain(),
-        { tint: '#2a2a2c', spec: 0.6 },
-      ),
+      cannonBarrel(stage, size, { tint: '#2a2a2c', spec: 0.6 }),
     );
     stage.rest([-0.15 * size, 0.43 * size, -0.95 * size], [0.15 * size, 0.43 * size, -0.95 * size], {
       room: 0.4,

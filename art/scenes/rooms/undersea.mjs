@@ -5,6 +5,7 @@ import { barrel } from '../kit/containers.mjs';
 import { plain, wood } from '../kit/materials.mjs';
 import { boulder, hull, rockFace } from '../kit/seaside.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
+import { cannonBarrel } from '../kit/ship.mjs';
 import {
   amphora,
   brainCoral,
@@ -205,25 +206,7 @@ function spill(stage) {
   const random = stage.randomFor('spill');
   stage.named('spill', () => {
     // The cannon, tipped off its carriage and lying in the sand, muzzle towards the wreck.
-    stage.at([-0.7, 0.08, 5.6], [0, -86, 14], () =>
-      lathe(
-        stage,
-        [0, 0, 0],
-        0.9,
-        [
-          [0.001, -0.1],
-          [0.08, -0.08],
-          [0.15, 0],
-          [0.14, 0.4],
-          [0.11, 1.1],
-          [0.13, 1.15],
-          [0.12, 1.3],
-          [0.06, 1.3],
-        ],
-        plain(),
-        { tint: '#3a4a4a', spec: 0.4 },
-      ),
-    );
+    stage.at([-0.7, 0.08, 5.6], [0, -86, 14], () => cannonBarrel(stage, 0.9, { tint: '#3a4a4a', spec: 0.4 }));
     onSand(stage, [-0.9, 5.35, -0.3, 5.3]);
     // Its balls, rolled together in a hollow.
     for (const [x, z] of [
