@@ -123,11 +123,8 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
 }
 
 void HOClassDebug::revealItem() {
-  std::vector<int> candidates;
-  for (const auto& icon : list_.itemUIAr) {
-    if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
-  }
-  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx);
+  // Training's list is read by its pictures, whatever its entries show beside them.
+  if (chooseRevealed(list_.hintCandidates(false))) tweenRevealedItem(list_.revealedIdx);
 }
 
 void HOClassDebug::Kill() {
