@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "game/play/Chance.h"
+#include "game/model/Numbers.h"
 #include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
@@ -292,7 +292,7 @@ std::vector<int> FindList::hintCandidates(bool words) const {
 
 void FindList::hideCoins(int count, platform::Random& random) {
   for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
-    const int drawn = drawBetween(random, 0, static_cast<int>(itemCoins.size()) - 1);
+    const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
     item(id).display->visible = false;
     itemFoundAr->push_back(id);

@@ -9,7 +9,6 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/Chance.h"
 #include "game/play/PlayTable.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
@@ -52,7 +51,7 @@ HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
 
 HOClass::~HOClass() = default;
 
-int HOClass::RandomRange(int low, int high) const { return drawBetween(random_, low, high); }
+int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
   if (wordList_) return *list_.itemTextUIAr.at(static_cast<std::size_t>(uiIdx));
