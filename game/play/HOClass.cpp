@@ -482,7 +482,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 void HOClass::Kill() {
   if (spotFx) spotFx->removeFromParent();
   spotFx.reset();
-  stopHintCircle();
   scope_.clear();
   presenter_.kill();
   list_.kill();
