@@ -187,7 +187,7 @@ void HOClass::setDisplayedItems() {
 void HOClass::setListedItems() {
   list_.occupiedPlace = {};
   int slot = 0;
-  const int entries = static_cast<int>(wordList_ ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(wordList_);
   for (int uiIdx = 0; uiIdx < entries && slot < MAX_DISPLAYED_ITEMS; ++uiIdx) {
     const bool found = wordList_ ? list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound
                                  : list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound;
