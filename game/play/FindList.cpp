@@ -127,6 +127,11 @@ void FindList::list(int id) {
 
 bool FindList::wasFound(int id) const { return std::ranges::find(*itemFoundAr, id) != itemFoundAr->end(); }
 
+HOObjects* FindList::revealedItem() const {
+  if (revealedIdx < 0 || revealedIdx >= size()) return nullptr;
+  return items[static_cast<std::size_t>(revealedIdx)].object.get();
+}
+
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   const int count = size();
   const auto typeOf = [&](int id) { return at(id).type; };

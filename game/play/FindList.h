@@ -88,6 +88,8 @@ class FindList {
   [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const;
+  /// The scene picture of the item that the last hint showed; none before a hint, or once the level is gone.
+  [[nodiscard]] HOObjects* revealedItem() const;
 
   // The scene's items.
   platform::Xml itemsData;
@@ -123,7 +125,6 @@ class FindList {
 
   // The hint.
   int revealedIdx = -1;
-  HOObjects* revealedItem = nullptr;
 };
 
 }  // namespace game

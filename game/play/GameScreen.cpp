@@ -317,8 +317,8 @@ void GameScreen::touchButton(PlayHud::Role role) {
   if (!hints_.hasHint()) return;
   hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem) {
-    camera_->moveLensTo(_HOClass->list().revealedItem->display->position(), 0.5);
+  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
+    camera_->moveLensTo(_HOClass->list().revealedItem()->display->position(), 0.5);
   }
 }
 

@@ -453,19 +453,18 @@ void HOClass::revealItem() {
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
   const int scene = table_.sceneIndex() + 1;
-  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem->itemName);
+  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem()->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
   if (candidates.empty()) return false;
   list_.revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  list_.revealedItem = &item(list_.revealedIdx);
   hintSpent.emit();
   return true;
 }
 
 void HOClass::pointAtRevealed() {
-  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem)) {
+  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
     tweenRevealedItem(list_.revealedIdx);
   }
 }
