@@ -112,7 +112,6 @@ class FindList {
 
   // The level's counters.
   int totalItems = 0;  ///< Entries still to find; the level is complete at 0.
-  int maxItems = 0;
   int itemFoundCount = 0;
   int missClickCount = 0;  ///< Wrong taps since the last find or penalty.
   int allowedMissClick = 3;

@@ -51,6 +51,8 @@ HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
 
 HOClass::~HOClass() = default;
 
+int HOClass::itemsToFind() const { return context_.maxItems; }
+
 int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
@@ -75,7 +77,6 @@ void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.listedItemAr = std::vector<int>{};
   list_.itemFoundAr = std::vector<int>{};
   list_.loadedPack = pack;
-  list_.maxItems = context_.maxItems;
   list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 

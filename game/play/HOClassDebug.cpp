@@ -85,7 +85,7 @@ void HOClassDebug::setDisplayedItems() {
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.itemFoundCount >= list_.maxItems || !tapped.listed || tapped.found) return;
+  if (list_.itemFoundCount >= itemsToFind() || !tapped.listed || tapped.found) return;
   for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
     if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
     if (list_.itemUIAr[ui]->displayed && !list_.itemUIAr[ui]->itemIsFound) {

@@ -53,7 +53,7 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.totalItems, itemsToFind()));
 }
 
 void HOClassMemory::setListedItems() {

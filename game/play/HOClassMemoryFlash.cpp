@@ -48,7 +48,7 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.totalItems, itemsToFind()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
@@ -71,7 +71,7 @@ void HOClassMemoryFlash::reload() { writeCounter(); }
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.itemFoundCount >= list_.maxItems || table_.waitingForStart() || table_.dragged()) return;
+  if (list_.itemFoundCount >= itemsToFind() || table_.waitingForStart() || table_.dragged()) return;
   if (list_.targetIDBegan != tapped.itemIdx) return;
   if (tapped.listed && !tapped.found) {
     for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
