@@ -85,7 +85,7 @@ class FindList {
   /// The scene picture of an item.
   [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const;
   /// The scene picture of the item that the last hint showed; none before a hint, or once the level is gone.

@@ -33,9 +33,9 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     const int id = list_.listedItemAr[i];
     const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     auto silhouette =
-        std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+        std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.

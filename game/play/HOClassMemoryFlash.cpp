@@ -24,7 +24,8 @@ void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const Item& each : list_.items) {
-    if (each.type == ItemType::AS_HO_OBJECT_ID || each.type == ItemType::AS_MULTIPLE_ID) {
+    const ItemType type = each.object->itemType;
+    if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
   }
