@@ -33,21 +33,6 @@ constexpr double kCompactScoreY = 420;
 constexpr double kScoreBoardY = 566;
 constexpr double kEndScoreY = 250;
 
-struct Campaign {
-  bool arcade;
-  [[nodiscard]] ModeProgress& progress() const { return arcade ? currentPlayer().arcade : currentPlayer().story; }
-  [[nodiscard]] int& counter() const {
-    return arcade ? playContext().currentLevelArcade : playContext().currentLevelStory;
-  }
-  [[nodiscard]] int& startScore() const { return arcade ? currentPlayer().initScore : currentPlayer().initScoreStory; }
-  [[nodiscard]] bool& forceNewGame() const {
-    return arcade ? currentPlayer().forceNewGame : currentPlayer().forceNewGameStory;
-  }
-  [[nodiscard]] int levelCount() const { return arcade ? playContext().arcadeLevelCount() : kStoryLevels; }
-};
-
-Campaign campaign() { return {playContext().arcadeMode}; }
-
 /// The score boards of the shell, while it offers them.
 void showScoreBoards(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
