@@ -40,8 +40,6 @@ Match3MiniGame& story(TWindowDisplay& windows) { return *windows.registry()._mat
 Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.registry()._match3Arcade; }
 bool inArcade() { return playContext().arcadeMode; }
 
-void track(DesignEvent event) { analytics().TrackEvent(event, 0, inArcade() ? "ARCADE" : "STORY"); }
-
 /// The rules, and in the arcade the three targets and the moves.
 std::string rulesText(TWindowDisplay& windows) {
   const std::string task = inArcade() ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
@@ -73,7 +71,7 @@ void showStart(TWindowDisplay& windows) {
   panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   panel.rightButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
-  track(DesignEvent::EVENT_START_MATCH3);
+  trackBoard(DesignEvent::EVENT_START_MATCH3);
   story(windows).skipMatch3 = false;
 }
 
@@ -111,7 +109,7 @@ void showConfirmSkip(TWindowDisplay& windows) {
     windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
     if (menuBelow) layOutLostBoard(windows);
   });
-  track(DesignEvent::EVENT_SKIP_MATCH3);
+  trackBoard(DesignEvent::EVENT_SKIP_MATCH3);
 }
 
 /// The story goes on at the level after the skipped one, through what comes before that level.
@@ -187,7 +185,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   TPlayer& player = currentPlayer();
   Match3MiniGame& board = story(windows);
   WindowWidgets& widgets = windows.widgets();
-  track(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
+  trackBoard(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
   if (won) {
     if (!board.skipMatch3) ++context.currentLevelStory;
     player.story.score = scoreManager().totalScore;

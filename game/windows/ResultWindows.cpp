@@ -122,8 +122,7 @@ void addTimeBonus(TWindowDisplay& windows) {
 void showCampaignSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
-  if (played.arcade && match3Link(windows.registry()))
-    analytics().TrackEvent(DesignEvent::EVENT_COMPLETE_MATCH3, 0, "ARCADE");
+  if (played.arcade && match3Link(windows.registry())) trackBoard(DesignEvent::EVENT_COMPLETE_MATCH3);
   for (platform::DisplayObject* part :
        parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
     if (part) part->visible = false;
@@ -192,7 +191,7 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
   placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
   // A match-3 board may be skipped instead of left for the menu.
   if (match3Link(windows.registry())) {
-    if (played.arcade) analytics().TrackEvent(DesignEvent::EVENT_LOSE_MATCH3, 0, "ARCADE");
+    if (played.arcade) trackBoard(DesignEvent::EVENT_LOSE_MATCH3);
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   } else {

@@ -12,6 +12,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
@@ -38,6 +39,8 @@ bool& Campaign::forceNewGame() const {
 int Campaign::levelCount() const { return arcade ? playContext().arcadeLevelCount() : kStoryLevels; }
 
 Campaign campaign() { return {playContext().arcadeMode}; }
+
+void trackBoard(DesignEvent event) { analytics().TrackEvent(event, 0, campaign().arcade ? "ARCADE" : "STORY"); }
 
 void fadeToPlay(TWindowDisplay& windows) {
   if (PlayScreenLink* play = playScreenLink(windows.registry())) fadeToScreen(play->screen());

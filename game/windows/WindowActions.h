@@ -10,6 +10,7 @@ namespace game {
 class ExtendTextField;
 class Screen;
 class TWindowDisplay;
+enum class DesignEvent;
 struct ModeProgress;
 
 /// The campaign that the play context plays, the arcade or the story, and its records in the current profile.
@@ -26,6 +27,8 @@ struct Campaign {
 
 /// The campaign of the play context.
 [[nodiscard]] Campaign campaign();
+/// Reports an event of a match-3 board to analytics, with the campaign that plays it.
+void trackBoard(DesignEvent event);
 
 /// Fades to the play screen of `windows`' registry, or does nothing in a game without one.
 void fadeToPlay(TWindowDisplay& windows);
