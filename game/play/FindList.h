@@ -85,9 +85,11 @@ class FindList {
   /// The scene picture of an item.
   [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const;
+  /// The scene picture of the item that the last hint showed; none before a hint, or once the level is gone.
+  [[nodiscard]] HOObjects* revealedItem() const;
 
   // The scene's items.
   platform::Xml itemsData;
@@ -110,7 +112,6 @@ class FindList {
 
   // The level's counters.
   int totalItems = 0;  ///< Entries still to find; the level is complete at 0.
-  int maxItems = 0;
   int itemFoundCount = 0;
   int missClickCount = 0;  ///< Wrong taps since the last find or penalty.
   int allowedMissClick = 3;
@@ -123,7 +124,6 @@ class FindList {
 
   // The hint.
   int revealedIdx = -1;
-  HOObjects* revealedItem = nullptr;
 };
 
 }  // namespace game

@@ -9,7 +9,6 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/Chance.h"
 #include "game/play/PlayTable.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
@@ -52,7 +51,9 @@ HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
 
 HOClass::~HOClass() = default;
 
-int HOClass::RandomRange(int low, int high) const { return drawBetween(random_, low, high); }
+int HOClass::itemsToFind() const { return context_.maxItems; }
+
+int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
   if (wordList_) return *list_.itemTextUIAr.at(static_cast<std::size_t>(uiIdx));
@@ -76,7 +77,6 @@ void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.listedItemAr = std::vector<int>{};
   list_.itemFoundAr = std::vector<int>{};
   list_.loadedPack = pack;
-  list_.maxItems = context_.maxItems;
   list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 
@@ -188,7 +188,7 @@ void HOClass::setDisplayedItems() {
 void HOClass::setListedItems() {
   list_.occupiedPlace = {};
   int slot = 0;
-  const int entries = static_cast<int>(wordList_ ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(wordList_);
   for (int uiIdx = 0; uiIdx < entries && slot < MAX_DISPLAYED_ITEMS; ++uiIdx) {
     const bool found = wordList_ ? list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound
                                  : list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound;
@@ -454,19 +454,18 @@ void HOClass::revealItem() {
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
   const int scene = table_.sceneIndex() + 1;
-  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem->itemName);
+  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem()->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
   if (candidates.empty()) return false;
   list_.revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  list_.revealedItem = &item(list_.revealedIdx);
   hintSpent.emit();
   return true;
 }
 
 void HOClass::pointAtRevealed() {
-  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem)) {
+  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
     tweenRevealedItem(list_.revealedIdx);
   }
 }
@@ -483,7 +482,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 void HOClass::Kill() {
   if (spotFx) spotFx->removeFromParent();
   spotFx.reset();
-  stopHintCircle();
   scope_.clear();
   presenter_.kill();
   list_.kill();

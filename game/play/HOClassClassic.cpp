@@ -118,7 +118,7 @@ void HOClassClassic::setDisplayedItems() {
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(words);
   for (int slot = 0; slot < slots; ++slot) {
     if (list_.occupiedPlace[static_cast<std::size_t>(slot)]) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {

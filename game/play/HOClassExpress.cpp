@@ -92,7 +92,7 @@ bool HOClassExpress::onShow(int uiIdx) const {
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.itemFoundCount >= list_.maxItems || table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
+  if (list_.itemFoundCount >= itemsToFind() || table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
   const auto wrongTap = [&] {
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");

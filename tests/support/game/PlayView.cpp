@@ -46,13 +46,13 @@ std::vector<int> PlayView::found() { return *engine().list().itemFoundAr; }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().items) types.push_back(item.type);
+  for (const game::Item& item : engine().list().items) types.push_back(item.object->itemType);
   return types;
 }
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().items) words.push_back(item.name);
+  for (const game::Item& item : engine().list().items) words.push_back(item.object->itemName);
   return words;
 }
 
@@ -103,12 +103,12 @@ double PlayView::hintTimer() { return play().hints().hintTimer(); }
 double PlayView::recoverTime() { return play().hints().recoverTime(); }
 
 std::optional<int> PlayView::hinted() {
-  if (!engine().list().revealedItem) return std::nullopt;
+  if (!engine().list().revealedItem()) return std::nullopt;
   return engine().list().revealedIdx;
 }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().list().revealedItem ? engine().list().revealedItem->display.get() : nullptr;
+  return engine().list().revealedItem() ? engine().list().revealedItem()->display.get() : nullptr;
 }
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
@@ -147,7 +147,7 @@ bool PlayView::showsHintAfter(const std::function<void()>& action) {
   platform::Scope listening;
   support::playScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
   action();
-  return shown && engine().list().revealedItem != nullptr;
+  return shown && engine().list().revealedItem() != nullptr;
 }
 
 }  // namespace support
