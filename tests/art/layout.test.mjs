@@ -8,7 +8,8 @@ import { itemListXml, kindOf, readFaults } from '../../art/scenes/kit/item-list.
 import { plain } from '../../art/scenes/kit/materials.mjs';
 import { box } from '../../art/scenes/kit/shapes.mjs';
 import { grass } from '../../art/scenes/kit/outdoor.mjs';
-import { outOfScaleBeside, tucked } from '../../art/scenes/kit/placement.mjs';
+import { depthsOf, outOfScaleBeside, placesFor, propose, tucked } from '../../art/scenes/kit/placement.mjs';
+import { seededRandom } from '../../art/lib/random.mjs';
 import { Stage } from '../../art/scenes/kit/stage.mjs';
 
 /** A yard of bare ground with a crate on it at x = 0, a grass tuft at x = 3, and a wall along z = 8. */
@@ -88,6 +89,37 @@ test('the list notes a thing laid out on open ground, and not one set down besid
     if (fault) assert.match(list, fault, why);
     else assert.deepEqual(readFaults(list), [], why);
   }
+});
+
+test('a thing on a floor line that runs from open ground to a chest is set down beside the chest', async () => {
+  const scene = closeYard([
+    [-1.2, 0, 3],
+    [0.5, 0, 3],
+  ]);
+  const { sets } = await composeScene({ ...scene, sets: { C: { hunt: { icon: 'jar', count: 1 } } } }, ['C']);
+  assert.equal(sets.C.filter((entry) => kindOf(entry.name) === 'findable').length, 1);
+  assert.deepEqual(readFaults(itemListXml(sets.C, 'yard')), []);
+});
+
+test('a thing proposed beside another lies within reach of it, and a small thing is drawn larger at the front', () => {
+  const camera = { width: 1648, height: 1200, focal: 1400, horizon: 400, eye: 1.6, enlarge: 10 };
+  const floor = { kind: 'rest', tag: 'floor', a: [-3, 0, 3], b: [3, 0, 9], room: 0.5, depth: 0 };
+  const shelf = { kind: 'rest', tag: 'shelf', a: [-2, 1, 6], b: [2, 1, 6], room: 0.5, depth: 0 };
+  const row = { size: 0.06, poses: ['l'] };
+  const places = placesFor([floor, shelf], row, camera);
+  const random = seededRandom('beside');
+  const near = [0.5, 0, 6.5];
+  for (let k = 0; k < 40; k++) {
+    const { foot } = propose(places, row, random, { camera, near, reach: 0.4 });
+    assert.ok(Math.hypot(...foot.map((v, c) => v - near[c])) <= 0.4 + 1e-9, `try ${k} lies beside the other`);
+  }
+  const depths = depthsOf(places);
+  const drawn = (z) => {
+    const spot = { ...floor, a: [0, 0, z], b: [0.01, 0, z] };
+    const { size, foot } = propose([{ spot, weight: 1 }], row, seededRandom('size'), { camera, depths });
+    return (size * camera.focal) / foot[2];
+  };
+  assert.ok(drawn(3) > drawn(9) * 1.1, 'a die at the front is drawn larger on screen than one at the back');
 });
 
 test('a thing drawn many times its size beside one drawn at life size is out of scale; apart or far behind, it is not', () => {

@@ -11,6 +11,7 @@ import { promisify } from 'node:util';
 import {
   LINEUP,
   RULES,
+  band,
   blending,
   boxFault,
   glare,
@@ -59,9 +60,18 @@ const WAIVED = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/waived.json
  * they have now. A set not named may hold none.
  */
 const LAID_OUT = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/layout.json'), 'utf8'));
-/** How many things each set that was checked holds that break a waived rule, and how many are laid out badly. */
+/**
+ * The most things each set may still set out evenly along one band of the picture (see `band`), by set ("18A"):
+ * the sets whose things still stand in such a row, at the counts they have now. A set not named may hold none.
+ */
+const BANDED = JSON.parse(fs.readFileSync(path.join(ROOT, 'tests/art/bands.json'), 'utf8'));
+/**
+ * How many things each set that was checked holds that break a waived rule, how many are laid out badly, and how
+ * many stand in its longest even band.
+ */
 const waivedIn = new Map();
 const laidOutIn = new Map();
+const bandedIn = new Map();
 /** Matches the one text `words`, as a pattern would. */
 const exactly = (words) => ({ test: (text) => text === words });
 /** The rules the bake may waive, as its item list words them, and the check of the baked list each one turns off. */
@@ -284,6 +294,14 @@ for (const [number, scene] of Object.entries(SCENES)) {
         row.length < LINEUP.least,
         `scene ${number} set ${letter}: ${row.map((k) => inLine[k].name).join(', ')} are lined up along a row`,
       );
+      const banded = band(boxes);
+      bandedIn.set(`${number}${letter}`, banded.length);
+      const bandBound = BANDED[`${number}${letter}`] ?? 0;
+      assert.ok(
+        banded.length <= bandBound,
+        `scene ${number} set ${letter}: ${banded.map((k) => findables[k].name).join(', ')} are set out evenly ` +
+          `along one band, ${bandBound} allowed`,
+      );
       const plan = scene.sets[letter];
       const mostBlending = MOST_BLENDING[plan.hunt ? 'hunt' : plan.difficulty] + 0.08;
       findables.forEach((item, k) => {
@@ -336,6 +354,7 @@ test('the sets hold no more waived things than their bounds, and each bound is w
   for (const [file, bounds, counts, what] of [
     ['waived.json', WAIVED, waivedIn, 'waived things'],
     ['layout.json', LAID_OUT, laidOutIn, 'things laid out on open ground or out of scale'],
+    ['bands.json', BANDED, bandedIn, 'things set out evenly along one band'],
   ]) {
     for (const set of Object.keys(bounds)) assert.ok(sets.includes(set), `${file} names ${set}, not a set`);
     for (const set of sets) {
@@ -447,6 +466,24 @@ test('things set out along a row are told apart from things strewn about', () =>
     [[box(300, 100), box(300, 200), box(300, 300), box(300, 400)], false, 'a column'],
   ])
     assert.equal(lineUp(boxes).length >= LINEUP.least, lined, why);
+});
+
+test('things dealt out at even steps along one band are told apart from things strewn about', () => {
+  const at = (x, foot, width = 30) => ({ x, y: foot - 30, width, height: 30 });
+  const row = (feet, xs = [250, 340, 420, 520, 600, 700, 790, 880, 960]) => xs.map((x, k) => at(x, feet[k] ?? feet[0]));
+  for (const [boxes, lined, why] of [
+    [row([570, 566, 575, 571, 568, 577, 573, 569, 574]), 9, 'nine things across the foot of a lawn'],
+    [row([400, 395, 390, 385, 380], [300, 360, 430, 490, 560]), 5, 'five along a gently sloping rim'],
+    [row([570, 520, 575, 470, 500, 420, 573, 380, 440]), 0, 'feet up and down the lawn'],
+    [row([570], [250, 300, 350, 400, 900]), 0, 'four together and one far off'],
+    [row([400, 400, 400, 400, 400], [300, 330, 500, 520, 900]), 0, 'a pair, a pair and one, at uneven steps'],
+    [row([300, 350, 400, 450, 500], [300, 400, 500, 600, 700]), 0, 'a steep diagonal'],
+  ])
+    assert.equal(band(boxes).length, lined, why);
+  // Four at even steps along a shelf among others higher up: where a fifth goes decides whether they make a band.
+  const four = [...row([400], [300, 400, 500, 600]), ...row([300, 250, 200], [350, 450, 700])];
+  assert.deepEqual(band([...four, at(960, 401)], { through: 7 }), [], 'a fifth far along the shelf');
+  assert.deepEqual(band([...four, at(700, 401)], { through: 7 }), [0, 1, 2, 3, 7], 'a fifth at the next step');
 });
 
 test('a thing that melts into the scenery round it, or glows brighter than its light, is told from a fair one', () => {

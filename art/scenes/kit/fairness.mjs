@@ -141,6 +141,54 @@ export function lineUp(
 }
 
 /**
+ * Things set out along one band: this many or more whose feet lie within `tolerance` of one nearly level line (its
+ * slope at most `steepest`), one after another across it at steps of which the longest is at most `ratio` times the
+ * shortest, however far apart. A row of things dealt out across a lawn or a floor at even steps reads as a
+ * catalogue's page even when none stands near the next.
+ */
+export const BAND = { least: 5, tolerance: 8, steepest: 0.12, ratio: 3 };
+
+/**
+ * The longest run of `boxes` set out evenly along one band (see `BAND`), by their feet, the middles of their
+ * bottom edges; returns their indices, left to right. With `through`, only the bands that hold that box are
+ * weighed: what one more thing would make of those already placed.
+ */
+export function band(
+  boxes,
+  { least = BAND.least, tolerance = BAND.tolerance, steepest = BAND.steepest, ratio = BAND.ratio, through } = {},
+) {
+  const points = boxes.map((b) => [b.x + b.width / 2, b.y + b.height]);
+  let best = [];
+  for (let i = 0; i < points.length; i++) {
+    if (through !== undefined && i !== through) continue;
+    for (let j = through === undefined ? i + 1 : 0; j < points.length; j++) {
+      const [[xa, ya], [xb, yb]] = [points[i], points[j]];
+      if (j === i || Math.abs(xb - xa) < 1) continue;
+      const slope = (yb - ya) / (xb - xa);
+      if (Math.abs(slope) > steepest) continue;
+      const on = points
+        .flatMap(([x, y], k) => (Math.abs(ya + slope * (x - xa) - y) <= tolerance ? [k] : []))
+        .sort((a, b) => points[a][0] - points[b][0]);
+      if (on.length < Math.max(least, best.length + 1)) continue;
+      // From each foot along the line, as far on as the steps stay even: the longest step at most `ratio` times
+      // the shortest.
+      for (let start = 0; start + Math.max(least, best.length + 1) <= on.length; start++) {
+        let [shortest, longest] = [Infinity, 0];
+        for (let end = start + 1; end < on.length; end++) {
+          const step = points[on[end]][0] - points[on[end - 1]][0];
+          [shortest, longest] = [Math.min(shortest, step), Math.max(longest, step)];
+          if (!(longest <= ratio * shortest)) break;
+          const run = on.slice(start, end + 1);
+          if (run.length >= least && run.length > best.length && (through === undefined || run.includes(through)))
+            best = run;
+        }
+      }
+    }
+  }
+  return best;
+}
+
+/**
  * How far a findable melts into the scenery round it: the share of `ring`, the colours (0-255 RGB) about it, that lie
  * within `near` of the mean of `colours`, its own. A gold key among gold coins, or a bell among yellow candles, scores
  * high; the ring reaches half the thing's size out from its box.

@@ -6,12 +6,26 @@ import { iconPixels, recoloured, textureOf, tinted } from './textures.mjs';
 import { direction } from './vector.mjs';
 
 const textures = new Map();
-/** The toned texture of an icon, turned and recoloured as asked; made once per bake. */
-export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null } = {}) {
-  const key = `${icon} ${turn} ${hue} ${brightness} ${tint}`;
+
+/** A straight RGBA picture facing the other way, left for right. */
+function mirrored({ width, height, data }) {
+  const out = Buffer.alloc(data.length);
+  for (let y = 0; y < height; y++) {
+    for (let x = 0; x < width; x++) {
+      const from = (y * width + x) * 4;
+      out.set(data.subarray(from, from + 4), (y * width + width - 1 - x) * 4);
+    }
+  }
+  return { width, height, data: out };
+}
+
+/** The toned texture of an icon, turned, mirrored and recoloured as asked; made once per bake. */
+export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null, mirror = false } = {}) {
+  const key = `${icon} ${turn} ${hue} ${brightness} ${tint} ${mirror}`;
   if (!textures.has(key)) {
     // Drawn a little larger than the largest a findable is shown at the render's double size.
-    const pixels = iconPixels(icon, { turn, pixels: 168 });
+    const drawn = iconPixels(icon, { turn, pixels: 168 });
+    const pixels = mirror ? mirrored(drawn) : drawn;
     const shaded = tint ? tinted(pixels, tint) : pixels;
     const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
     textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));

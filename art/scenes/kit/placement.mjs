@@ -36,28 +36,57 @@ export function placesFor(spots, row, camera) {
     .map((spot) => ({ spot, weight: (length(sub(spot.b ?? spot.a, spot.a)) + 0.3) / Math.max(0.5, spot.a[2]) }));
 }
 
+/** How many stage pixels longer than at the back a small thing drawn past life is drawn at the front of a scene. */
+const DEPTH_GROWTH = 7;
+
+/** The point along `spot` nearest to world point `p`: how far along it (0 to 1), how long it is, and how far off. */
+function nearestAlong(spot, p) {
+  const b = spot.b ?? spot.a;
+  const d = sub(b, spot.a);
+  const long = length(d);
+  const t = long ? Math.min(1, Math.max(0, d.reduce((sum, v, k) => sum + v * (p[k] - spot.a[k]), 0) / long ** 2)) : 0;
+  const at = spot.a.map((x, k) => x + d[k] * t);
+  return { t, long, distance: length(sub(p, at)) };
+}
+
+/** The nearest and the furthest depths that `places` reach, for sizes that follow the scene's depth. */
+export function depthsOf(places) {
+  const zs = places.flatMap(({ spot }) => [spot.a[2], (spot.b ?? spot.a)[2]]);
+  return zs.length ? [Math.min(...zs), Math.max(...zs)] : null;
+}
+
 /**
  * A proposal for `row` at one of `places`, or null when the chosen place cannot take it: `{ foot, size, pose,
  * across, spot }`. `sizeScale` makes a set's things a little larger or smaller than life; `least` is the shortest
  * a slender thing may be drawn, in stage pixels, and still be thick enough to see; `enlarge`, when given, stands for
- * the scene's own limit on how far past life a small thing may be drawn.
+ * the scene's own limit on how far past life a small thing may be drawn; `near` and `reach`, when given, a world
+ * point the thing should lie within `reach` metres of, and `depths` the nearest and furthest depths of the places
+ * (see `depthsOf`), for a least size that follows them.
  */
 export function propose(
   places,
   row,
   random,
-  { camera, sizeScale = 1, aspect = 1, least = 0, enlarge = camera.enlarge },
+  { camera, sizeScale = 1, aspect = 1, least = 0, enlarge = camera.enlarge, near = null, reach = 0, depths = null },
 ) {
   if (!places.length) return null;
-  let pick = random() * places.reduce((sum, place) => sum + place.weight, 0);
-  const { spot } = places.find((place) => (pick -= place.weight) <= 0) ?? places[places.length - 1];
+  // Beside a thing already placed, when one is given: a place that reaches within `reach` of it, at the point along
+  // it nearest to it, give or take the reach.
+  const beside = near ? places.filter(({ spot }) => nearestAlong(spot, near).distance <= reach) : [];
+  const from = beside.length ? beside : places;
+  let pick = random() * from.reduce((sum, place) => sum + place.weight, 0);
+  const { spot } = from.find((place) => (pick -= place.weight) <= 0) ?? from[from.length - 1];
   let foot;
   let pose;
   if (spot.kind === 'peg') {
     foot = spot.a;
     pose = 'h';
   } else {
-    const t = random();
+    let t = random();
+    if (beside.length) {
+      const { t: nearest, long } = nearestAlong(spot, near);
+      t = Math.min(1, Math.max(0, nearest + ((t * 2 - 1) * reach) / Math.max(long, 1e-6)));
+    }
     foot = spot.a.map((x, k) => x + (spot.b[k] - x) * t);
     foot[2] -= random(0, spot.depth);
     const stands = row.poses.includes('s') && (!row.poses.includes('l') || random() < 0.5);
@@ -67,7 +96,11 @@ export function propose(
   // A set scales what it shows on screen; the scene says how far past life a small thing may be enlarged.
   const natural = row.size * random(0.92, 1.08) * perMetre;
   const grow = Math.max(1, sizeScale);
-  const target = Math.min(RULES.longest - 18, Math.max((RULES.shortestLong + 8) * grow, least, natural * sizeScale));
+  // Drawn larger than life, a small thing is drawn no smaller than can be tapped; across a deep scene, with `depths`
+  // (the nearest and the furthest its places reach), that least size grows towards the front as life's would.
+  const nearness = depths ? Math.min(1, Math.max(0, (depths[1] - foot[2]) / (depths[1] - depths[0] || 1))) : null;
+  const smallest = RULES.shortestLong + 8 + (depths ? DEPTH_GROWTH * nearness : 0);
+  const target = Math.min(RULES.longest - 18, Math.max(smallest * grow, least, natural * sizeScale));
   const stretch = target / natural;
   // A slender thing may be enlarged past the scene's limit as far as it must be to be thick enough to see.
   const slender = Math.max(1, least / ((RULES.shortestLong + 8) * grow));

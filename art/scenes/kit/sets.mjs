@@ -3,10 +3,12 @@
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
 import { card, cordPicture, cutOut, litPixels, measure, outline, ringRound } from './cards.mjs';
-import { entry } from './catalogue.mjs';
+import { CATALOGUE, entry, outOfWorld } from './catalogue.mjs';
 import {
   LINEUP,
   RULES,
+  SOLID_ALPHA,
+  band,
   blending,
   boxFault,
   glare,
@@ -18,7 +20,7 @@ import {
   thickness,
 } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
-import { OPEN_GROUND, OUT_OF_SCALE, outOfScaleBeside, placesFor, propose, tucked } from './placement.mjs';
+import { OPEN_GROUND, OUT_OF_SCALE, depthsOf, outOfScaleBeside, placesFor, propose, tucked } from './placement.mjs';
 import { iconLook } from './icons.mjs';
 import { CLINGING, SWIMMING, Supports, cordFrom, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
@@ -38,13 +40,25 @@ const DIFFICULTY = {
   },
   hunt: {
     sizeScale: 1,
-    leastVisible: 0.8,
+    leastVisible: RULES.leastVisible + 0.06,
     leastContrast: 40,
-    coverChance: 0.25,
+    coverChance: 0.45,
     mostBlending: RULES.mostBlending + 0.2,
   },
 };
 const TRIES = 160;
+/**
+ * The share of the tries in which a thing holds out for a better place: tucked in beside something drawn rather
+ * than out on open ground, in no even row with the others, and for a hunt's things beside one of their kind.
+ */
+const CHOOSY = 0.5;
+/**
+ * How a hunt's things gather, as such things do: the chance that one joins a cluster already placed, the most a
+ * cluster holds, and how far from a thing of its cluster it may lie, in that thing's own lengths.
+ */
+const GATHER = { join: 0.6, most: 4, reach: 2.5 };
+/** The most a hunt's thing that can stand is tipped from upright, in degrees. */
+const STANDING_TIP = 20;
 
 /** A card's outline less the empty margins its picture usually has. */
 const shrunk = ({ x, y, width, height }) => ({
@@ -87,11 +101,43 @@ function colouring(render, measured) {
   return { colours, ring };
 }
 
+/**
+ * The catalogue's pictures of the thing `row` shows, itself first: the rows of the same word and the same own
+ * look-alike group that belong in a scene of `theme`.
+ */
+const variantsOf = (row, theme) => [
+  row,
+  ...[...CATALOGUE.values()].filter(
+    (other) => other !== row && other.word === row.word && other.group === row.group && !outOfWorld(other.icon, theme),
+  ),
+];
+
+/**
+ * The share of a cut thing's solid pixels that the picture of what covers it leaves to be seen, at the size the game
+ * shows them: the covering is grown by a pixel round its edge, which takes more of a small thing than the render
+ * showed.
+ */
+function shareSeen({ item, cover }) {
+  if (!cover) return 1;
+  let [all, seen] = [0, 0];
+  for (let i = 3; i < item.data.length; i += 4) {
+    if (item.data[i] < SOLID_ALPHA) continue;
+    all += 1;
+    if (cover.data[i] <= 128) seen += 1;
+  }
+  return all ? seen / all : 0;
+}
+
 const logoTexture = () => painted(256, 256, logoMarkup(), [], { bump: 1.4, saturation: 0.85 });
 
 class SetBuilder {
-  constructor(render, stage, scene, letter, difficulty) {
-    Object.assign(this, { render, stage, scene, letter, rules: DIFFICULTY[difficulty] });
+  /**
+   * With `choosy` false, each thing takes the first place that will do, wanting no cover, and a hunt's things lie
+   * where they fall; `shrink` draws every thing that much smaller.
+   */
+  constructor(render, stage, scene, letter, difficulty, { choosy = true, shrink = 1 } = {}) {
+    const rules = DIFFICULTY[difficulty];
+    Object.assign(this, { render, stage, scene, letter, rules: { ...rules, sizeScale: rules.sizeScale * shrink } });
     this.groups = new Set(stage.scenery);
     this.placed = [];
     this.covers = [];
@@ -99,12 +145,16 @@ class SetBuilder {
     this.cords = [];
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
     this.supports = Supports.of(stage);
+    this.choosy = choosy;
+    // A hunt's things lie in clusters, each the feet and sizes of things placed near one another.
+    this.clusters = difficulty === 'hunt' && choosy ? [] : null;
   }
 
   /**
    * Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. With `waive`, a
    * spot that keeps every rule but how the thing is seated, lined up, blended or lit takes it all the same, and the
-   * rules it breaks go with it into the item list for the scene checks to name.
+   * rules it breaks go with it into the item list for the scene checks to name; such a try takes the first place
+   * that will do, holding out for no better one.
    */
   place(thing, { decoration = false, waive = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
@@ -113,7 +163,13 @@ class SetBuilder {
     const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
     const places = placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
-    const wantsCover = random.chance(this.rules.coverChance);
+    const wantsCover = this.choosy && random.chance(this.rules.coverChance);
+    // A hunt's thing sizes follow the scene's depth, and most of them join a cluster of their kind.
+    const depths = this.clusters && !waive ? depthsOf(places) : null;
+    const gathering = this.clusters?.filter((cluster) => cluster.length < GATHER.most) ?? [];
+    const cluster =
+      !decoration && !waive && gathering.length && random.chance(GATHER.join) ? random.pick(gathering) : null;
+    const anchor = cluster ? random.pick(cluster) : null;
     // Why the tries failed, so that a scene that cannot take a thing says what stood in its way.
     const why = {};
     const fail = (reason) => (why[reason] = (why[reason] ?? 0) + 1);
@@ -128,9 +184,10 @@ class SetBuilder {
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
     // The rules waived for the try in hand; any other fault rules the try out. Without `waive`, whether one of those
-    // rules stood in the way: where none did, trying again with them waived would only fail the same way.
+    // rules stood in the way: where none did, trying again with them waived would only fail the same way. A choosy
+    // search passes over places that the waived one, which is not choosy, may take, so it is always worth a retry.
     const waived = [];
-    this.waivable = false;
+    this.waivable = Boolean(this.choosy && !decoration);
     const breaks = (reason) => {
       if (waive) waived.push(reason);
       else {
@@ -139,17 +196,26 @@ class SetBuilder {
       }
       return !waive;
     };
-    for (let attempt = 0; attempt < TRIES; attempt++) {
+    // Passing over a place on open ground or in a band costs no try, up to as many times as there are tries.
+    for (let attempt = 0, spare = TRIES; attempt < TRIES; attempt++) {
       waived.length = 0;
+      const choosy = this.choosy && !decoration && !waive && attempt < TRIES * CHOOSY;
       const proposal = propose(places, thing.row, random, {
         camera: this.render.camera,
         sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
         aspect,
         least,
         enlarge: this.enlarge,
+        depths,
+        ...(anchor && choosy ? { near: anchor.foot, reach: anchor.size * GATHER.reach } : {}),
       });
       if (!proposal) {
         fail('no place of its size');
+        continue;
+      }
+      if (choosy && !clings && proposal.spot.tag === 'floor' && !tucked(this.stage, proposal.foot, proposal.size)) {
+        fail('nothing beside it on open ground');
+        if (spare-- > 0) attempt--;
         continue;
       }
       const unsupported = !clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot);
@@ -217,6 +283,10 @@ class SetBuilder {
       if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
       const cut = cutOut(this.render, prim, measured);
+      if (!decoration && shareSeen(cut) < RULES.leastVisible) {
+        fail('too hidden');
+        continue;
+      }
       const at = { x: 200 + cut.frame.left / 2, y: cut.frame.top / 2 };
       // Feet and tops, size and thickness, are measured on the picture as it is cut, as a player sees it, with a
       // pixel to spare on the row.
@@ -233,6 +303,12 @@ class SetBuilder {
       }
       const lined = lineUp([...this.placed.map((other) => other.feet), feet], { tolerance: LINEUP.tolerance + 1 });
       if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
+      const feetSoFar = this.placed.map((other) => other.feet);
+      if (choosy && band([...feetSoFar, feet], { through: feetSoFar.length }).length) {
+        fail('it stands in an even row with others');
+        if (spare-- > 0) attempt--;
+        continue;
+      }
       const shape = silhouette(cut.item);
       if (!decoration && !thing.alike && this.placed.some((other) => likeness(other.shape, shape) > RULES.mostAlike)) {
         fail('its outline is like another');
@@ -263,6 +339,13 @@ class SetBuilder {
       };
       if (decoration) this.decorations.push(placed);
       else this.placed.push(placed);
+      if (this.clusters && !decoration) {
+        const member = { foot: proposal.foot, size: proposal.size };
+        const joins =
+          anchor && Math.hypot(...anchor.foot.map((v, k) => v - member.foot[k])) <= anchor.size * GATHER.reach;
+        if (joins) cluster.push(member);
+        else this.clusters.push([member]);
+      }
       // A hung thing hangs by a cord from its holder, drawn under the findables, so that its own top and any thing
       // before it cover the cord's end, and letting taps through.
       if (cord) {
@@ -369,8 +452,35 @@ class SetBuilder {
  * the scene's `earlier` list (entries) hunts, only a few things again.
  */
 export async function searchSet(render, stage, scene, letter, plan, earlier = []) {
+  return fillOnce((how) =>
+    fillSearch(new SetBuilder(render, stage, scene, letter, plan.difficulty, how), plan, earlier),
+  );
+}
+
+/**
+ * How a set is filled (see `SetBuilder`): holding out for better places; then, in a scene too crowded for that, with
+ * its things drawn a little smaller; and at last taking the first place that will do for each, as a scene with few
+ * good places must.
+ */
+const FILLS = [
+  { choosy: true, shrink: 1 },
+  { choosy: true, shrink: 0.88 },
+  { choosy: false, shrink: 0.88 },
+];
+
+/** The set that `fill(how)` makes in the first of `fills` that can fill it. */
+async function fillOnce(fill, [how, ...rest] = FILLS) {
+  try {
+    return await fill(how);
+  } catch (error) {
+    if (!error.partial || !rest.length) throw error;
+    return fillOnce(fill, rest);
+  }
+}
+
+async function fillSearch(set, plan, earlier) {
+  const { scene, letter } = set;
   const rows = rowsFor(scene, letter);
-  const set = new SetBuilder(render, stage, scene, letter, plan.difficulty);
   await set.decorate(plan.decorations ?? []);
   try {
     await set.multiple(...plan.multiple);
@@ -436,7 +546,16 @@ export async function searchSet(render, stage, scene, letter, plan, earlier = []
 export async function huntSet(render, stage, scene, letter, plan) {
   const faults = checkPlans(scene);
   if (faults.length) throw new Error(faults.join('; '));
-  const set = new SetBuilder(render, stage, scene, letter, 'hunt');
+  return fillOnce((how) => fillHunt(new SetBuilder(render, stage, scene, letter, 'hunt', how), plan));
+}
+
+/**
+ * Fills `set` with the hunt `plan`; a set that holds out for better places also draws the thing's other pictures
+ * and stands it nearly upright, while one that takes the first place that will do keeps to the thing's own picture
+ * turned as the plan allows.
+ */
+async function fillHunt(set, plan) {
+  const { scene, letter } = set;
   set.enlarge = plan.enlarge;
   await set.decorate(plan.decorations ?? []);
   const things = [];
@@ -446,22 +565,38 @@ export async function huntSet(render, stage, scene, letter, plan) {
       things.push({ name: `${row.word},nm`, word: row.word, row, texture: await iconLook(icon, { turn: row.turn }) });
     }
   } else {
-    // A toy of a live thing (a bath duck) is the size the plan gives, not the catalogue's.
-    const row = plan.size ? { ...entry(plan.icon), size: plan.size } : entry(plan.icon);
+    // The catalogue's other pictures of the same thing, where it has them (an old iron key beside a plain one), are
+    // hunted with it; a toy of a live thing (a bath duck) is the size the plan gives, not the catalogue's.
+    const own = entry(plan.icon);
+    const rows = (set.choosy ? variantsOf(own, scene.theme) : [own]).map((row) =>
+      plan.size ? { ...row, size: plan.size } : row,
+    );
     const random = seededRandom(`${scene.number} ${letter} looks`);
     for (let k = 1; k <= plan.count; k++) {
+      const row = random.pick(rows);
+      // Each turned its own way, half of them facing the other way, and hardly brighter than the picture is; a thing
+      // that can stand stands nearly upright, since one tipped far over on a shelf seems to float.
+      const upright = set.choosy && row.poses.includes('s');
+      const tips = upright ? Math.min(STANDING_TIP, plan.turn ?? 40) : (plan.turn ?? 40);
       const look = {
-        turn: row.turn + Math.round(random(-(plan.turn ?? 40), plan.turn ?? 40)),
+        turn: row.turn + Math.round(random(-tips, tips)),
         hue: Math.round(random(...(plan.hues ?? [0, 0]))),
         tint: plan.tints ? random.pick(plan.tints) : null,
-        brightness: random(0.9, 1.15),
+        brightness: random(0.88, 1.02),
+        mirror: random.chance(0.5),
       };
-      const texture = await iconLook(plan.icon, look);
+      const drawn = await iconLook(row.icon, look);
+      // A thing that only lies is laid along what carries it, not stood on its end, where there is room for it so.
+      const laid =
+        set.choosy && row.poses.every((pose) => pose === 'l') && drawn.height > drawn.width * 1.15
+          ? await iconLook(row.icon, { ...look, turn: look.turn + (random.chance(0.5) ? 90 : -90) })
+          : null;
       things.push({
         name: `${row.word}_${k},nm`,
         word: row.word,
         row,
-        texture,
+        texture: laid ?? drawn,
+        ...(laid ? { endwise: drawn } : {}),
         alike: true,
         sizeScale: Math.min(plan.largest ?? 2, Math.max(plan.smallest ?? 0, random(0.75, 1.3))),
       });
@@ -470,7 +605,8 @@ export async function huntSet(render, stage, scene, letter, plan) {
   // Each miss is told with its own reason, asked before the next thing is tried.
   const missed = [];
   for (const thing of things) {
-    if (set.placeOrWaive(thing)) continue;
+    if (set.place(thing) || (thing.endwise && set.place({ ...thing, texture: thing.endwise }))) continue;
+    if (set.place(thing, { waive: true })) continue;
     missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
   }
   if (missed.length) {
