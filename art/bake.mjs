@@ -4,8 +4,8 @@
 //
 // Every `*.job.mjs` under art/ is a job: its default export `bake(job, part)` makes files with `job.write`. A job
 // that exports `parts` (a list of names) is baked part by part, each on its own core. A part is baked again only when
-// its code, the packages, the asset key, the sizes or a file it read has changed; the results wait in a cache keyed by
-// content, which several checkouts can share.
+// its code, the packages, the asset key, the sizes, a file it read or an entry it read of a JSON file has changed; the
+// results wait in a cache keyed by content, which several checkouts can share.
 //
 // --out      the data folder that the game reads, such as build/release/data.
 // --jobs     how many parts bake at once. Without it, as many as the cores and the free memory allow, and no more
@@ -18,7 +18,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { parseArgs } from 'node:util';
-import { contentKey, hashOf, labelMatches, sourcesOf } from './lib/bake/sources.mjs';
+import { contentKey, hashOf, labelMatches, sourcesOf, stillAsRead } from './lib/bake/sources.mjs';
 import { jobCount } from './lib/bake/jobs.mjs';
 import { bakePart } from './lib/bake/part.mjs';
 import { SIZES, sizesInSettings, sizesNamed } from './lib/sizes.mjs';
@@ -99,7 +99,7 @@ async function partsToBake(settings) {
   return settings.only ? units.filter(({ label }) => labelMatches(label, settings.only)) : units;
 }
 
-/** The cached result of a unit, when every file it read is still as it was. */
+/** The cached result of a unit, when every file and entry it read is still as it was. */
 function cached(settings, unit) {
   const folder = path.join(settings.cache, unit.codeKey);
   let record;
@@ -108,14 +108,7 @@ function cached(settings, unit) {
   } catch {
     return null;
   }
-  const unchanged = Object.entries(record.reads).every(([file, hash]) => {
-    try {
-      return hashOf(fs.readFileSync(path.join(ROOT, file))) === hash;
-    } catch {
-      return false;
-    }
-  });
-  return unchanged ? { folder, ...record } : null;
+  return stillAsRead(record, ROOT) ? { folder, ...record } : null;
 }
 
 class Progress {

@@ -7,7 +7,7 @@ import test from 'node:test';
 import { fileURLToPath, pathToFileURL } from 'node:url';
 import { jobCount } from '../../art/lib/bake/jobs.mjs';
 import { bakePart } from '../../art/lib/bake/part.mjs';
-import { labelMatches } from '../../art/lib/bake/sources.mjs';
+import { labelMatches, stillAsRead } from '../../art/lib/bake/sources.mjs';
 import { readPicture } from '../../art/lib/pictures.mjs';
 import { sizesInSettings, sizesNamed } from '../../art/lib/sizes.mjs';
 
@@ -33,6 +33,36 @@ test('a finished part leaves its files and what it read in the cache', async () 
   assert.deepEqual(Object.keys(record.files), ['out/only.txt']);
   assert.deepEqual(Object.keys(record.reads), ['input.txt']);
   assert.equal(fs.readFileSync(path.join(settings.cache, 'k1', 'files', 'out', 'only.txt'), 'utf8'), 'grainlumpy_wren');
+});
+
+test('a part that read entries of a JSON file is baked again when one of those changes, and not for the others', async () => {
+  const { folder, settings, bake } = fixture(
+    "export default (job) => job.write('owl.txt', JSON.stringify([job.readEntry('shares.json', 'owl'), job.readEntry('shares.json', 'bat')]));",
+  );
+  const shares = path.join(folder, 'shares.json');
+  const original = { owl: [1, 2], anchor: [3] };
+  fs.writeFileSync(shares, JSON.stringify(original));
+  await bake();
+  const record = JSON.parse(fs.readFileSync(path.join(settings.cache, 'k1', 'record.json'), 'utf8'));
+  assert.deepEqual(fs.readFileSync(path.join(settings.cache, 'k1', 'files', 'owl.txt'), 'utf8'), '[[1,2],null]');
+  const cases = [
+    // [what the file holds now, whether the part's result still stands]
+    [JSON.stringify(original), true],
+    [JSON.stringify({ anchor: [3, 4], owl: [1, 2] }), true],
+    ['{"owl":[1,2],"anchor":[3]} ', true],
+    [JSON.stringify({ owl: [1, 3], anchor: [3] }), false],
+    [JSON.stringify({ anchor: [3] }), false],
+    [JSON.stringify({ ...original, bat: [5] }), false],
+    ['{"owl": [1, 2', false],
+    [null, false],
+  ];
+  for (const [text, stands] of cases) {
+    if (text === null) fs.rmSync(shares);
+    else fs.writeFileSync(shares, text);
+    assert.equal(stillAsRead(record, folder), stands, `${text}`);
+  }
+  fs.writeFileSync(shares, '{"owl": [1');
+  await assert.rejects(bake, /shares.json is not JSON/);
 });
 
 test('a part that fails halfway leaves nothing to be taken for done', async () => {

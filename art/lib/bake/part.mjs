@@ -6,7 +6,7 @@ import os from 'node:os';
 import path from 'node:path';
 import { pathToFileURL } from 'node:url';
 import { SIZES } from '../sizes.mjs';
-import { hashOf } from './sources.mjs';
+import { entryHash, entryOf, hashOf } from './sources.mjs';
 
 /** What a job's bake function is handed. */
 class Job {
@@ -16,7 +16,7 @@ class Job {
     /** The texture sizes to write pictures in: each has a `folder` under the data and a `scale` against hd. */
     this.sizes = settings.sizes.map((name) => SIZES[name]);
     this.scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'hollowmere2-bake-'));
-    Object.assign(this, { root, staging, files: {}, reads: {} });
+    Object.assign(this, { root, staging, files: {}, reads: {}, entries: {} });
   }
 
   /** Puts a finished file at `file` under the data folder, as in "graphic/hd/game.png". */
@@ -34,6 +34,23 @@ class Job {
     const bytes = fs.readFileSync(path.join(this.root, file));
     this.reads[file] = hashOf(bytes);
     return bytes;
+  }
+
+  /**
+   * Reads the entry `key` of a JSON file of the project that maps keys to values, or undefined where it has none;
+   * a change to that entry bakes the part again, and a change to the file's other entries does not.
+   */
+  readEntry(file, key) {
+    const text = fs.readFileSync(path.join(this.root, file), 'utf8');
+    let value;
+    try {
+      value = entryOf(JSON.parse(text), key);
+    } catch (error) {
+      throw new Error(`${file} is not JSON (${error.message})`);
+    }
+    this.entries[file] ??= {};
+    this.entries[file][key] = entryHash(value);
+    return value;
   }
 
   /** Runs a tool in the scratch folder and gives what it printed. */
@@ -56,7 +73,10 @@ export async function bakePart(unit, settings, root) {
   try {
     const { default: bake } = await import(pathToFileURL(unit.file));
     await bake(job, unit.part);
-    fs.writeFileSync(path.join(staging, 'record.json'), JSON.stringify({ files: job.files, reads: job.reads }));
+    fs.writeFileSync(
+      path.join(staging, 'record.json'),
+      JSON.stringify({ files: job.files, reads: job.reads, entries: job.entries }),
+    );
     // Another bake sharing the cache may be putting the same unit in place at the same moment: the old entry is moved
     // aside rather than removed, and a newer one that beat this one to it is kept.
     const old = `${folder}.${process.pid}.old`;

@@ -5,6 +5,45 @@ import path from 'node:path';
 
 export const hashOf = (bytes) => createHash('sha256').update(bytes).digest('hex');
 
+/** The entry `key` of the parsed JSON `values`, or undefined where it has none. */
+export const entryOf = (values, key) =>
+  values && typeof values === 'object' && Object.hasOwn(values, key) ? values[key] : undefined;
+
+/** The hash of one entry of a JSON file, as a part that read it records it: a missing entry has one too. */
+export const entryHash = (value) => hashOf(JSON.stringify(value ?? null));
+
+/**
+ * Whether everything a part's `record` says it read under `root` is still as it was: each whole file it read, and
+ * each entry it read of a JSON file.
+ */
+export function stillAsRead(record, root) {
+  const read = (file) => {
+    try {
+      return fs.readFileSync(path.join(root, file));
+    } catch {
+      return null;
+    }
+  };
+  const files = Object.entries(record.reads).every(([file, hash]) => {
+    const bytes = read(file);
+    return bytes !== null && hashOf(bytes) === hash;
+  });
+  return (
+    files &&
+    Object.entries(record.entries ?? {}).every(([file, entries]) => {
+      const bytes = read(file);
+      if (bytes === null) return false;
+      let values;
+      try {
+        values = JSON.parse(bytes);
+      } catch {
+        return false;
+      }
+      return Object.entries(entries).every(([key, hash]) => entryHash(entryOf(values, key)) === hash);
+    })
+  );
+}
+
 /** One key for a list of texts, numbers and buffers. */
 export function contentKey(parts) {
   const hash = createHash('sha256');

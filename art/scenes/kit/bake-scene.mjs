@@ -5,11 +5,14 @@ import { writePackedAtlas, writePackedPicture } from '../../lib/packed.mjs';
 import { writeAtlas, writePicture } from '../../lib/pictures.mjs';
 import { composeScene } from './compose.mjs';
 import { itemListXml } from './item-list.mjs';
+import { SHARE_OUT, wordsOf } from './variety.mjs';
 
 export const ENDING_SCENES = 15;
 export const TRAINING_SCENES = 15;
 
 export async function bakeScene(job, scene) {
+  // The scene's lists hang on the share-out of the words it could list, and on no other word's.
+  for (const word of wordsOf(scene)) job.readEntry(SHARE_OUT, word);
   const { background, sets } = await composeScene(scene);
   const n = scene.number;
   await writePicture(job, `HO${n}_BG`, background, { format: 'jpg' });

@@ -34,8 +34,8 @@ nut-and-bolt                  | bolt           | bolts         | 0.08 | lie     
 gear                          | cog            | cogs          | 0.12 | lie hang     | cog        | basement mill
 chains                        | chain          | chains        | 0.3  | hang         | chain      | basement gate town mill sea
 hook                          | hook           | hooks         | 0.12 | hang         | hook       | basement sea mill ship vault
-flashlight/-30                | flashlight     | flashlights   | 0.22 | lie          | torch      | basement treehouse jungle lostcity
-battery                       | battery        | batteries     | 0.08 | lie stand    | battery    | basement treehouse jungle
+flashlight/-30                | flashlight     | flashlights   | 0.22 | lie          | torch      | basement treehouse lostcity
+battery                       | battery        | batteries     | 0.08 | lie stand    | battery    | basement treehouse
 light-bulb                    | light bulb     | light bulbs   | 0.12 | lie stand    | bulb       | basement
 electric-plug                 | plug           | plugs         | 0.12 | lie hang     | plug       | basement
 closed-umbrella/-60           | umbrella       | umbrellas     | 0.6  | hang lie     | umbrella   | basement gate mansion
@@ -83,16 +83,16 @@ top-hat                       | top hat        | top hats      | 0.25 | stand ha
 womans-hat                    | sun hat        | sun hats      | 0.35 | hang stand   | hat | house mansion field jungle
 scarf                         | scarf          | scarves       | 0.35 | hang         | scarf      | gate house mansion field town
 gloves                        | gloves         | gloves        | 0.22 | lie hang     | glove      | gate house field town mansion
-hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house jungle field sea mansion
+hiking-boot                   | boot           | boots         | 0.28 | stand        | shoe       | gate basement house field sea mansion
 kite                          | kite           | kites         | 0.5  | hang         | kite       | gate beach treehouse mansion
 compass                       | compass        | compasses     | 0.09 | lie          | compass    | gate lostcity sea
 magnifying-glass-tilted-left  | magnifier      | magnifiers    | 0.18 | lie          | lens       | gate basement sea
 teapot                        | teapot         | teapots       | 0.25 | stand        | pot        | house vault
 teacup-without-handle         | cup            | cups          | 0.1  | stand        | cup        | house vault
-beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup mug lock | house basement ghosttown town vault sea ship
+beer-mug                      | mug            | mugs          | 0.15 | stand hang   | cup mug lock | house basement ghosttown town vault ship
 bowl-with-spoon               | bowl           | bowls         | 0.18 | stand        | bowl pan | house town vault
-kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife blade | house town vault sea
-spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house town sea vault ship
+kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang     | knife blade | house town vault
+spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house town vault ship
 cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house town ship
 butter                        | butter         | butter        | 0.12 | stand        | butter chick | house mill town
 cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house mill town ship
@@ -112,18 +112,18 @@ cherries                      | cherries       | cherries      | 0.07 | lie hang
 strawberry                    | strawberry     | strawberries  | 0.07 | lie          | berry      | house
 grapes                        | grapes         | grapes        | 0.15 | lie hang     | grapes     | house town
 sheaf-of-rice                 | wheat          | wheat         | 0.4  | hang stand   | wheat      | house town mill field
-salt                          | salt           | salt          | 0.12 | stand        | shaker     | house town vault
+salt                          | salt           | salt          | 0.12 | stand        | shaker     | house town
 baby-chick                    | chick          | chicks        | 0.1  | stand        | chick butter | house field mill
 nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate field lostcity mansion
 yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn glass | house town
-scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement mill town sea ship
+scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement mill town ship
 sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house ghosthouse mill town
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house sea
-soap                          | soap           | soap          | 0.1  | lie          | soap       | house
+soap                          | soap           | soap          | 0.1  | lie          | soap       |
 broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate town mansion field mill ship basement
-bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house town field mill jungle lostcity sea ship mansion
+bucket                        | bucket         | buckets       | 0.3  | stand        | bucket     | gate basement house town field mill jungle lostcity ship mansion
 paintbrush/-40                | paintbrush     | paintbrushes  | 0.25 | lie hang     | brush      | gate basement
-pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house treehouse jungle mill lostcity
+pencil/-40                    | pencil         | pencils       | 0.18 | lie          | pencil     | basement house treehouse mill
 straight-ruler/-30            | ruler          | rulers        | 0.3  | lie hang     | ruler      | basement treehouse
 triangular-ruler              | set square     | set squares   | 0.2  | lie hang     | square      | basement
 plunger                       | plunger        | plungers      | 0.45 | stand        | plunger    | basement
@@ -135,10 +135,10 @@ seedling                      | seedling       | seedlings     | 0.12 | stand   
 bone                          | bone           | bones         | 0.2  | lie          | bone       | gate field lostcity sea vault
 wood                          | log            | logs          | 0.3  | lie          | log        | gate woodland ghosttown lostcity jungle sea town field ship basement mansion
 rolled-up-newspaper           | newspaper      | newspapers    | 0.3  | lie          | paper      | gate towngate house mansion
-glasses                       | glasses        | glasses       | 0.14 | lie hang     | glasses    | gate house sea
+glasses                       | glasses        | glasses       | 0.14 | lie hang     | glasses    | gate house
 watch                         | watch          | watches       | 0.08 | lie hang     | clock      | gate ghosttown jungle lostcity
 handbag                       | handbag        | handbags      | 0.3  | stand hang   | bag        | gate
-backpack                      | backpack       | backpacks     | 0.4  | stand hang   | bag        | gate jungle
+backpack                      | backpack       | backpacks     | 0.4  | stand hang   | bag        | gate
 fishing-pole/-30              | fishing rod    | fishing rods  | 0.6  | hang         | rod        | gate beach jungle lostcity basement
 badminton                     | racket         | rackets       | 0.45 | hang lie     | racket     | gate treehouse basement mansion
 soccer-ball                   | football       | footballs     | 0.22 | stand        | ball       | gate mansion
@@ -163,7 +163,7 @@ pig                           | pig            | pigs          | 0.8  | stand   
 ewe                           | sheep          | sheep         | 0.9  | stand        | sheep      | mill town
 sailboat                      | toy boat       | toy boats     | 0.3  | stand        | boat       | mill beach treehouse
 knot                          | rope           | ropes         | 0.25 | hang lie     | rope       | field mill ghosttown towngate lostcity town jungle sea ship basement
-baseball                      | baseball | baseballs | 0.08 | lie          | ball       | field
+baseball                      | baseball | baseballs | 0.08 | lie          | ball       |
 balloon                       | balloon        | balloons      | 0.3  | hang         | balloon    | field treehouse gate beach mansion
 wind-chime                    | wind chime     | wind chimes   | 0.3  | hang         | chime lantern | mill gate
 triangular-flag               | flag           | flags         | 0.25 | hang         | flag       | mill treehouse beach town
@@ -178,7 +178,7 @@ sandwich                      | sandwich       | sandwiches    | 0.12 | lie     
 sports-medal                  | medal          | medals        | 0.12 | hang lie     | medal      | attic
 mirror                        | mirror         | mirrors       | 0.35 | hang stand   | mirror     | attic sea
 magic-wand/-30                | wand           | wands         | 0.3  | lie          | wand       | attic
-performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic parlour lostcity
+performing-arts               | masks          | masks         | 0.25 | hang lie     | mask       | attic parlour
 saxophone                     | saxophone      | saxophones    | 0.6  | hang lie     | horn       | attic
 flute/-30                     | flute          | flutes        | 0.35 | lie          | flute      | attic lostcity town jungle vault ship
 folding-hand-fan              | fan            | fans          | 0.25 | lie hang     | fan        | attic parlour
@@ -204,21 +204,21 @@ wrapped-gift                  | present        | presents      | 0.28 | stand   
 ticket                        | ticket         | tickets       | 0.12 | lie          | ticket     | estate parlour mansion towngate mill
 spider-web                    | cobweb         | cobwebs       | 0.4  | hang         | web        | estate gate basement mansion graveyard ghosthouse mill vault
 hyacinth                      | hyacinth       | hyacinths     | 0.25 | lie stand    | hyacinth   | mansion gate graveyard
-billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill estate beach jungle
+billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill estate beach
 skull                         | skull          | skulls        | 0.2  | stand        | skull      | estate lostcity sea
 womans-boot                   | boot | boots | 0.35 | stand        | shoe       | estate ghosttown towngate town ship
 crystal-ball                  | crystal ball   | crystal balls | 0.15 | stand        | orb        | attic parlour
 globe-showing-europe-africa   | globe          | globes        | 0.4  | stand        | globe      | attic estate parlour
 telescope/-20                 | telescope      | telescopes    | 0.7  | stand        | telescope  | estate sea
-trophy                        | trophy         | trophies      | 0.3  | stand        | trophy     | attic estate sea
-wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate parlour sea town lostcity house
-pie                           | pie            | pies          | 0.25 | stand lie    | pie        | field estate house mill town
+trophy                        | trophy         | trophies      | 0.3  | stand        | trophy     | attic estate
+wine-glass                    | wine glass     | wine glasses  | 0.18 | stand        | glass      | estate parlour town house
+pie                           | pie            | pies          | 0.25 | stand lie    | pie        | estate house mill town
 cookie                        | biscuit        | biscuits      | 0.07 | lie          | biscuit    | mill estate house parlour
 candy                         | sweet          | sweets        | 0.07 | lie          | sweet      | estate treehouse parlour house
-flower-playing-cards          | playing card   | playing cards | 0.09 | lie          | card       | estate parlour ghosttown ghosthouse vault ship
+flower-playing-cards          | playing card   | playing cards | 0.09 | lie          | card       | estate parlour ghosttown ghosthouse ship
 musical-score                 | sheet music    | sheet music   | 0.3  | lie          | music      | estate parlour vault
 telephone                     | telephone      | telephones    | 0.22 | stand        | phone      | attic estate parlour basement
-camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate jungle basement
+camera                        | camera         | cameras       | 0.15 | stand lie    | camera     | attic estate basement
 radio                         | radio          | radios        | 0.35 | stand        | radio      | attic estate basement
 fountain-pen/-30              | pen            | pens          | 0.14 | lie          | pen        | attic estate parlour mill
 notebook-with-decorative-cover| diary          | diaries       | 0.2  | lie          | notebook book lock | estate
@@ -261,13 +261,13 @@ adhesive-bandage              | plaster        | plasters      | 0.07 | lie     
 thread                        | cotton reel    | cotton reels  | 0.06 | stand lie    | reel       | mill estate bedroom ghosthouse town house
 safety-pin                    | safety pin     | safety pins   | 0.06 | lie          | pin        | mill estate bedroom bathroom house
 womans-sandal                 | sandal         | sandals       | 0.25 | stand lie    | shoe       | estate beach bedroom
-socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate bedroom bathroom house
+socks                         | socks          | socks         | 0.25 | lie hang     | sock       | estate bedroom bathroom
 spiral-shell                  | seashell       | seashells     | 0.1  | lie stand    | shell oyster | beach sea bathroom lostcity jungle treehouse ship
 crab                          | crab           | crabs         | 0.15 | stand        | crab lobster | beach sea lostcity jungle ship
 lobster                       | lobster        | lobsters      | 0.35 | stand lie    | lobster crab shrimp | beach sea
 oyster                        | oyster         | oysters       | 0.1  | lie stand    | oyster shell | beach sea
-octopus                       | octopus        | octopuses     | 0.4  | stand        | octopus squid | sea
-squid                         | squid          | squid         | 0.4  | stand        | squid octopus | sea
+octopus                       | octopus        | octopuses     | 0.4  | stand hang   | octopus squid | sea
+squid                         | squid          | squid         | 0.4  | stand hang   | squid octopus | sea
 shrimp                        | shrimp         | shrimps       | 0.08 | stand lie    | shrimp lobster | sea
 jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand hang   | jellyfish  | sea
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
@@ -278,9 +278,9 @@ anchor                        | anchor         | anchors       | 0.5  | stand li
 ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship
 net-with-handle/-30           | fishing net    | fishing nets  | 0.6  | hang lie     | net        | beach ship jungle sea lostcity
 world-map                     | map            | maps          | 0.4  | lie hang     | map        | beach ship cabin lostcity jungle treehouse vault
-sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses goggles | beach jungle lostcity
-goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles glasses | beach sea bathroom
-diving-mask                   | diving mask    | diving masks  | 0.22 | lie hang     | goggles    | sea
+sunglasses                    | sunglasses     | sunglasses    | 0.14 | lie hang     | glasses goggles | beach
+goggles                       | goggles        | goggles       | 0.18 | lie hang     | goggles glasses | beach bathroom
+diving-mask                   | diving mask    | diving masks  | 0.22 | lie hang     | goggles    |
 thong-sandal                  | flip-flop      | flip-flops    | 0.25 | lie          | shoe       | beach bathroom treehouse
 shorts                        | shorts         | shorts        | 0.4  | lie hang     | trousers   | beach nursery
 coconut                       | coconut        | coconuts      | 0.15 | lie stand    | coconut    | beach ship lostcity jungle treehouse
@@ -307,12 +307,12 @@ tangerine                     | orange         | oranges       | 0.08 | lie stan
 ping-pong                     | table tennis bat | table tennis bats | 0.2 | lie   | bat        | beach treehouse
 meat-on-bone                  | ham            | hams          | 0.25 | hang lie     | meat       | ship cabin town
 diya-lamp                     | oil lamp       | oil lamps     | 0.14 | stand        | lamp lantern | ship cabin graveyard ghosttown lostcity treehouse sea town jungle
-tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown sea vault house
-spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | treehouse attic jungle lostcity
+tumbler-glass                 | tumbler        | tumblers      | 0.1  | stand        | glass      | ship ghosttown vault house
+spiral-notepad                | notepad        | notepads      | 0.16 | lie          | notebook   | treehouse attic
 link                          | chain link     | chain links   | 0.1  | lie hang     | chain      | ship sea vault
 nazar-amulet                  | charm          | charms        | 0.08 | hang lie     | charm      | ship graveyard lostcity sea jungle
 stopwatch                     | stopwatch      | stopwatches   | 0.08 | lie hang     | clock      | basement attic
-fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship cabin sea vault house
+fork-and-knife                | cutlery        | cutlery       | 0.2  | lie          | cutlery    | ship cabin vault house
 crayon                        | crayon         | crayons       | 0.1  | lie          | crayon     | nursery treehouse
 locomotive                    | toy train      | toy trains    | 0.25 | stand        | train      | nursery treehouse
 racing-car                    | toy car        | toy cars      | 0.2  | stand lie    | car        | nursery treehouse
@@ -323,7 +323,7 @@ guitar/-20                    | guitar         | guitars       | 0.7  | hang    
 baby-bottle                   | baby bottle    | baby bottles  | 0.18 | stand lie    | feeder glass | nursery
 dress                         | dress          | dresses       | 0.7  | hang         | dress      | nursery bedroom
 running-shoe                  | trainer        | trainers      | 0.25 | stand        | shoe       | nursery treehouse
-notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery jungle treehouse lostcity
+notebook                      | exercise book  | exercise books | 0.22 | lie        | notebook   | nursery treehouse
 roll-of-paper                 | toilet roll    | toilet rolls  | 0.12 | stand lie    | roll       | bathroom
 one-piece-swimsuit            | swimsuit       | swimsuits     | 0.6  | hang         | swimsuit   | bathroom
 cactus                        | cactus         | cacti         | 0.25 | stand        | cactus     | bathroom ghosttown towngate
@@ -336,7 +336,7 @@ herb                          | herbs          | herbs         | 0.15 | lie hang
 bow-and-arrow/-30             | bow and arrow  | bows and arrows | 0.7 | hang        | bow        | woodland cabin lostcity ghosttown jungle treehouse town
 poultry-leg                   | drumstick      | drumsticks    | 0.15 | lie          | meat       | cabin town
 pot-of-food                   | stew           | stews         | 0.25 | stand        | pan bowl | cabin treehouse town ship house
-ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown vault
+ghost                         | ghost          | ghosts        | 0.5  | hang stand   | ghost      | graveyard ghosttown
 funeral-urn                   | urn            | urns          | 0.35 | stand        | vase       | graveyard ghosttown lostcity vault town
 wilted-flower                 | wilted flower  | wilted flowers | 0.25 | lie         | flower     | graveyard ghosttown vault
 headstone                     | gravestone     | gravestones   | 0.5  | stand        | grave      | ghosttown
@@ -344,7 +344,7 @@ scorpion                      | scorpion       | scorpions     | 0.1  | lie stan
 placard                       | sign           | signs         | 0.4  | stand hang   | sign       | ghosttown ghosthouse
 firecracker/-30               | dynamite       | dynamite      | 0.2  | lie          | dynamite   | ghosttown ghosthouse
 dollar-banknote               | banknote       | banknotes     | 0.16 | lie          | money      | ghosttown ghosthouse towngate
-joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown ghosthouse towngate vault
+joker                         | joker          | jokers        | 0.09 | lie          | card       | ghosttown ghosthouse towngate
 raccoon                       | raccoon        | raccoons      | 0.6  | stand        | raccoon    | ghosttown woodland graveyard towngate
 moai                          | stone head     | stone heads   | 0.4  | stand        | statue     | lostcity jungle
 prayer-beads                  | beads          | beads         | 0.2  | hang lie     | beads      | lostcity vault town graveyard jungle
@@ -376,8 +376,8 @@ horseshoe                     | horseshoe      | horseshoes    | 0.13 | hang lie
 leafy-green                   | cabbage        | cabbages      | 0.2  | lie stand    | cabbage    | town house
 green-apple                   | green apple    | green apples  | 0.08 | lie stand    | apple      | town field house
 page-with-curl                | parchment      | parchments    | 0.25 | lie hang     | paper      | town lostcity vault
-ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault lostcity sea town
-coin                          | coin           | coins         | 0.05 | lie          | coin       | vault lostcity ghosttown towngate town sea mill jungle ship
+ring                          | ring           | rings         | 0.05 | lie          | finger ring | vault sea town
+coin                          | coin           | coins         | 0.05 | lie          | coin       | vault ghosttown towngate town sea mill ship
 // The garden and the gate.
 kick-scooter                  | scooter        | scooters      | 0.7  | stand        | scooter    | gate nursery treehouse basement mansion
 closed-mailbox-with-raised-flag | mailbox      | mailboxes     | 0.45 | stand        | mailbox    | gate ghosttown towngate mansion
@@ -400,7 +400,7 @@ bacon                         | bacon          | bacon         | 0.2  | lie hang
 cut-of-meat                   | steak          | steaks        | 0.2  | lie          | meat       | house cabin town
 custard                       | custard        | custards      | 0.12 | stand        | pudding    | house
 mans-shoe                     | shoe           | shoes         | 0.28 | stand        | shoe       | house basement bedroom mansion town
-flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       | house
+flat-shoe                     | slipper        | slippers      | 0.25 | stand lie    | shoe       |
 birthday-cake                 | birthday cake  | birthday cakes | 0.25 | stand       | cake       | house nursery parlour
 memo                          | note           | notes         | 0.15 | lie          | paper letter | house mill
 // The estate's rooms and grounds: the attic's old wonders, the nursery's toys, the bathroom shelf, the cabin's
@@ -442,7 +442,7 @@ leopard                       | leopard        | leopards      | 1.2  | stand   
 tiger                         | tiger          | tigers        | 1.6  | stand        | big cat    | jungle lostcity
 gorilla                       | gorilla        | gorillas      | 1.1  | stand        | ape        | jungle lostcity
 // The treehouse: what children build with and play with up in the trees.
-bento-box                     | lunch box      | lunch boxes   | 0.2  | stand lie    | lunch box  | treehouse jungle lostcity
+bento-box                     | lunch box      | lunch boxes   | 0.2  | stand lie    | lunch box  | treehouse
 robot                         | toy robot      | toy robots    | 0.2  | stand        | robot      | treehouse
 // The farm's fields: their beasts, and a child's toy left in the furrows.
 cow                           | cow            | cows          | 2.2  | stand        | cattle     | field mill
@@ -474,7 +474,7 @@ soft-ice-cream                | ice cream cone | ice cream cones | 0.16 | stand 
 shaved-ice                    | snow cone      | snow cones    | 0.14 | stand        | ice cream  | beach
 seal                          | seal           | seals         | 1.3  | lie          | seal       | beach sea
 // The ship, and the sea floor beneath her.
-shark                         | shark          | sharks        | 1.5  | stand        | shark      | sea
+shark                         | shark          | sharks        | 1.5  | stand hang   | shark      | sea
 // Things first hidden for the lists' variety: each a few more places to be found in, so that no thing is hunted
 // everywhere.
 linked-paperclips             | paper clips    | paper clips   | 0.07 | lie          | clip       | attic bedroom
@@ -497,7 +497,7 @@ taco                          | taco           | tacos         | 0.14 | lie     
 burrito                       | burrito        | burritos      | 0.18 | lie          | burrito    | beach
 green-salad                   | salad          | salads        | 0.2  | stand        | bowl       | beach house
 spaghetti                     | spaghetti      | spaghetti     | 0.2  | stand        | bowl pan   | house
-dolphin                       | dolphin        | dolphins      | 1.5  | stand        | dolphin    | sea
+dolphin                       | dolphin        | dolphins      | 1.5  | stand hang   | dolphin    | sea
 hippopotamus                  | hippo          | hippos        | 1.5  | stand        | hippo      | lostcity jungle
 rhinoceros                    | rhino          | rhinos        | 1.5  | stand        | rhino      | jungle lostcity
 llama                         | llama          | llamas        | 1.5  | stand        | llama      | lostcity
@@ -567,46 +567,94 @@ const MACHINE_AGE = list(`
   firecracker boxing-glove cricket-game ice-hockey
 `);
 
-/** What a traveller carries into the wild today, and may leave behind in a lost city. */
-const TRAVELLER = list(`
-  camera billed-cap backpack hiking-boot flashlight sunglasses spiral-notepad notebook bento-box
+/**
+ * What the wild and its ruins never held: a traveller's kit of today, and the things of a house, a club or a stage
+ * that a player takes for litter left by a tourist (a wine glass, a trophy, a ring and coins on a temple step).
+ */
+const NOT_WILD = list(`
+  camera billed-cap backpack hiking-boot flashlight sunglasses spiral-notepad notebook bento-box wine-glass pencil
+  fountain-pen trophy telescope ring coin performing-arts
 `);
 
-/** What a sailing ship could leave on the sea floor that the water has not taken, beside what lives there. */
-const WRECK = list(`
-  skull crown old-key key locked chains link bell compass telescope hourglass-done dagger crossed-swords
-  bottle-with-popping-cork hiking-boot rock knot diya-lamp nazar-amulet tumbler-glass fork-and-knife gem-stone coin
-  ring bucket wood trophy mirror wine-glass beer-mug spoon kitchen-knife bone hook military-medal glasses scissors
-  sponge balance-scale jar game-die chess-pawn anchor treasure-chest trident-emblem 1st-place-medal 3rd-place-medal
-  amphora turtle bomb money-bag magnifying-glass-tilted-left trumpet
+/** What an explorer of the lost city wears and carries, and may drop there: a cap, a boot, a lamp. */
+const EXPLORER = list(`
+  billed-cap hiking-boot flashlight
 `);
 
 /**
- * The rule of each place that has one, by theme: `forbids` lists of things it can't hold (less those it `allows`),
- * or `only` the things it can (with the rows of its `themes`), and how the message names it.
+ * What a sailing ship could leave on the sea floor that the water has not taken, beside what lives there: her gear,
+ * her crew's boots, axe, dice and chessmen, her navigator's globe and her surgeon's flask, her cargo, a merchant's
+ * scales and abacus, a horseshoe and a sealed pot of honey from her hold, and her treasure; not the table, the
+ * kitchen and the dressing-table of a house, though a passenger's hand mirror is among her treasure.
+ */
+const WRECK = list(`
+  skull crown old-key key locked chains link bell compass telescope hourglass-done dagger crossed-swords
+  bottle-with-popping-cork rock knot diya-lamp nazar-amulet gem-stone coin ring wood bone hook sponge jar anchor
+  treasure-chest trident-emblem 1st-place-medal 3rd-place-medal military-medal amphora turtle bomb money-bag trumpet
+  magnifying-glass-tilted-left ring-buoy skull-and-crossbones pirate-flag broken-chain locked-with-key hiking-boot
+  balance-scale game-die chess-pawn fishing-pole funeral-urn axe abacus horseshoe
+  globe-showing-europe-africa alembic mirror honey-pot
+`);
+
+/** The table, the kitchen and the dressing-table of a house, which no wreck scatters on the sand. */
+const HOUSEWARE = list(`
+  tumbler-glass fork-and-knife wine-glass beer-mug spoon kitchen-knife teapot teacup-without-handle bowl-with-spoon
+  bucket scissors glasses trophy accordion roller-skate
+`);
+
+/** What a cartoon draws to be funny, and that looks like a sticker in a painted world: the ghost. */
+const CARTOON = list(`
+  ghost
+`);
+
+/**
+ * The rule of each place that has one, by theme: `forbids` lists of things it can't hold, being of a later age (less
+ * those it `allows`), `strays` lists of things that do not belong there whatever their age, or `only` the things it
+ * can (with the rows of its `themes`), and how the message names it.
  */
 const WORLDS = {
-  sea: { where: 'on the sea floor', only: WRECK, themes: ['sea'] },
+  sea: {
+    where: 'on the sea floor',
+    only: WRECK,
+    themes: ['sea'],
+    forbids: [ELECTRIC_AGE, MACHINE_AGE],
+    strays: [HOUSEWARE],
+  },
   ship: { where: 'aboard a sailing ship', forbids: [ELECTRIC_AGE, MACHINE_AGE] },
-  vault: { where: "in a castle's treasure room", forbids: [ELECTRIC_AGE, MACHINE_AGE] },
+  vault: {
+    where: "in a castle's treasure room",
+    forbids: [ELECTRIC_AGE, MACHINE_AGE],
+    // A card game, the kitchen's salt and a traveller's eye charm are no one's treasure.
+    strays: [CARTOON, list('joker flower-playing-cards salt nazar-amulet')],
+  },
   town: { where: 'in a walled town', forbids: [ELECTRIC_AGE, MACHINE_AGE] },
-  lostcity: { where: 'in a lost city', forbids: [ELECTRIC_AGE, MACHINE_AGE], allows: TRAVELLER },
+  lostcity: { where: 'in a lost city', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD], allows: EXPLORER },
+  jungle: { where: 'in the jungle', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD] },
   ghosttown: { where: 'in a frontier town', forbids: [ELECTRIC_AGE] },
   ghosthouse: { where: 'in a frontier house', forbids: [ELECTRIC_AGE] },
-  towngate: { where: "at a frontier town's gate", forbids: [ELECTRIC_AGE] },
+  towngate: { where: "at a frontier town's gate", forbids: [ELECTRIC_AGE], strays: [CARTOON] },
+  // What is worn in the bedroom and the bathroom has no place among the pans.
+  house: { where: 'in a farm kitchen', strays: [list('socks flat-shoe soap')] },
+  // What a child carries to school and a pie from the larder are not left in a pumpkin patch.
+  'pumpkin field': { where: 'in a pumpkin field', strays: [list('backpack baseball closed-book pie')] },
 };
 
-const article = (word) => `${/^[aeiou]/.test(word) ? 'an' : 'a'} ${word}`;
+/** Whether the row's word names more than one, as "sunglasses" and "socks" do, and "salt" and "a spoon" do not. */
+const many = (row) => row.word === row.plural && /s$/.test(row.word);
+/** The row's word as a sentence begins with it: "a spoon", "an owl", "sunglasses", "salt". */
+const named = (row) => (row.word === row.plural ? row.word : `${/^[aeiou]/.test(row.word) ? 'an' : 'a'} ${row.word}`);
 
 /** Why `icon` is out of place in a scene of `theme`, or null when it belongs there. */
 export function outOfWorld(icon, theme) {
   const world = WORLDS[theme];
   if (!world) return null;
   const row = entry(icon);
-  if (world.only && !world.only.has(icon) && !world.themes.some((own) => row.themes.includes(own)))
-    return `${article(row.word)} does not belong ${world.where}`;
+  const alien =
+    world.strays?.some((things) => things.has(icon)) ||
+    (world.only && !world.only.has(icon) && !world.themes.some((own) => row.themes.includes(own)));
+  if (alien) return `${named(row)} ${many(row) ? 'do' : 'does'} not belong ${world.where}`;
   if (world.allows?.has(icon)) return null;
   if (world.forbids?.some((things) => things.has(icon)))
-    return `${article(row.word)} is out of its time ${world.where}`;
+    return `${named(row)} ${many(row) ? 'are out of their' : 'is out of its'} time ${world.where}`;
   return null;
 }

@@ -392,7 +392,6 @@ export default {
         'firecracker',
         'joker',
         'tumbler-glass',
-        'ghost',
         'old-key',
         'locked',
         'top-hat',

@@ -73,7 +73,6 @@ const REGALIA = [
   'page-with-curl',
   'chains',
   'diya-lamp',
-  'nazar-amulet',
   'watch',
   'folding-hand-fan',
   'performing-arts',
@@ -206,6 +205,12 @@ function hoard(stage) {
       [-1.3, 1.1, -0.8, 1.3],
       [1.0, 3.9, 1.3, 4.1],
       [-0.4, 4.3, 0.0, 4.5],
+      // Against the far heaps, the barrel, the table and the open chest at the back.
+      [0.6, 6.45, 1.0, 6.55],
+      [-1.65, 5.9, -1.3, 6.0],
+      [1.6, 8.7, 1.95, 8.8],
+      [1.35, 1.75, 1.7, 1.85],
+      [-1.75, 7.9, -1.4, 8.1],
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
@@ -249,9 +254,11 @@ export default {
       count: 30,
       multiple: ['old-key', 2],
       difficulty: 'hard',
-      extra: REGALIA,
-      // Its medal is the bronze one.
-      without: ['crown', '1st-place-medal', 'military-medal', 'sports-medal', 'rosette'],
+      // An alchemist's flask, carved beasts and a stone head, a pirate's badge, a gilt star, a purse and a book's
+      // ribbon for the small places on the shelves.
+      extra: [...REGALIA, 'alembic', 'dragon', 'elephant', 'moai', 'skull-and-crossbones', 'star', 'purse', 'bookmark'],
+      // The crown and the gold medal are set A's. A crow is lost among the dark ironwork.
+      without: ['crown', '1st-place-medal', 'black-bird'],
     },
     C: { hunt: { icon: 'crown', count: 20, tints: ['#e8c040', '#d8d8e0', '#c8843a', '#f0d060', '#b8b8c8'] } },
   },

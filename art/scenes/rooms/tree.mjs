@@ -379,6 +379,9 @@ function undergrowth(stage) {
       [-1.9, -1.3, 6.8],
       [1.0, 1.6, 6.6],
       [-2.3, -1.5, 8.3],
+      [0.9, 1.4, 3.6],
+      [-2.6, -2.1, 3.8],
+      [2.6, 3.1, 4.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
   });
@@ -425,6 +428,11 @@ export default {
       // hedgehogs that live on its fruit; the forest's monkeys, big cats, parrots and owls are elsewhere.
       without: [...SHORE, ...FOREST],
       extra: [
+        // Small things of the wild for the places the traveller's litter left.
+        'cockroach',
+        'tangerine',
+        'blueberries',
+        'herb',
         'lizard',
         'turtle',
         'mushroom',
@@ -454,11 +462,23 @@ export default {
       count: 30,
       multiple: ['snail', 2],
       difficulty: 'hard',
-      without: [...SHORE, ...FOREST],
+      // An ear of corn and a ladder melt into the sunlit bark.
+      without: [...SHORE, ...FOREST, 'ear-of-corn', 'ladder'],
       extra: [
+        // Carved beasts from the temple, a beetle and a crab of the forest floor, a chick hatching in the roots, wild
+        // olives, beans, tomatoes and peppers and an old chain link, for its small places.
+        'olive',
+        'beans',
+        'tomato',
+        'crab',
+        'hatching-chick',
+        'bell-pepper',
+        'link',
+        'elephant',
+        'dragon',
+        'cockroach',
         'crown',
         'dagger',
-        'trophy',
         'military-medal',
         'old-key',
         'locked',
@@ -468,7 +488,6 @@ export default {
         'closed-book',
         'compass',
         'magnifying-glass-tilted-left',
-        'telescope',
         'flute',
         'drum',
         'maracas',
@@ -478,8 +497,6 @@ export default {
         'knot',
         'glasses',
         'watch',
-        'camera',
-        'backpack',
         'billed-cap',
       ],
     },

@@ -1,5 +1,6 @@
 // Scene 30, Undersea: the sea bed off the point, where an old ship lies heeled over in the sand among the corals.
 // Sunlight comes down in shafts through blue water; kelp sways, bubbles rise, and the wreck's cargo is strewn about.
+import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { barrel } from '../kit/containers.mjs';
 import { plain, wood } from '../kit/materials.mjs';
@@ -34,8 +35,6 @@ const WRECKAGE = [
   'key',
   'bone',
   'military-medal',
-  'mirror',
-  'wine-glass',
   'crab',
   'skull',
   'crown',
@@ -49,31 +48,21 @@ const WRECKAGE = [
   'dagger',
   'crossed-swords',
   'bottle-with-popping-cork',
-  'hiking-boot',
   'locked',
   'knot',
   'diya-lamp',
   'nazar-amulet',
-  'tumbler-glass',
   'closed-umbrella',
   'link',
   'scroll',
   'gem-stone',
-  'bucket',
 ];
 const TREASURE = [
-  'trophy',
-  'mirror',
-  'wine-glass',
-  'beer-mug',
   'bone',
   'hook',
   'magnifying-glass-tilted-left',
   'military-medal',
-  'glasses',
   'trumpet',
-  'balance-scale',
-  'game-die',
   'coin',
   'ring',
   'crossed-swords',
@@ -87,7 +76,6 @@ const TREASURE = [
   'net-with-handle',
   '1st-place-medal',
   '3rd-place-medal',
-  'chess-pawn',
   'sponge',
 ];
 
@@ -128,15 +116,32 @@ function bed(stage) {
   });
   openWater(stage, { fog: '#0e4a7a', deep: '#041a2e', glare: '#3a98cc', eye: 1.9 });
   stage.named('water', () => {
-    // Open water where only swimmers go: fish and jellyfish keep station here, nothing else is ever put.
+    // Open water where only swimmers go: fish, jellyfish, sharks, dolphins, squid and octopuses keep station here,
+    // nothing else is ever put.
     for (let k = 0; k < 18; k++) {
       const z = random(3.4, 8.5);
       stage.peg([random(-0.9, 0.9) * z * 0.55, random(0.9, 2.4), z], {
         drop: 0.4,
         width: 0.4,
-        groups: ['fish', 'jellyfish'],
+        groups: ['fish', 'jellyfish', 'shark', 'dolphin', 'squid', 'octopus'],
       });
     }
+    // Further out and higher, room for the big swimmers.
+    for (let k = 0; k < 5; k++) {
+      const z = random(8, 12);
+      stage.peg([random(-0.8, 0.8) * z * 0.5, random(1.6, 3.0), z], {
+        drop: 1.0,
+        width: 1.6,
+        groups: ['shark', 'dolphin'],
+      });
+    }
+    for (const p of [
+      [-2.2, 1.6, 6.2],
+      [2.4, 1.8, 6.6],
+      [-1.2, 2.6, 9.4],
+      [3.0, 2.4, 10.2],
+    ])
+      stage.peg(p, { drop: 0.9, width: 1.4, groups: ['shark', 'dolphin'] });
   });
   stage.named('rocks', () => {
     const face = rockFace(200, 10, 34);
@@ -168,11 +173,11 @@ function wreck(stage) {
       sheer: 0.4,
     });
     brokenMast(stage, [0.7, 0.2, 8.7], 3.0, [64, -22, 40]);
-    // What caught on her raised rail as she went down.
+    // What caught on the iron hooks of her raised rail as she went down.
     stage.at([0.7, -0.4, 8.6], [64, 4, 40], () => {
       for (const t of [-0.55, -0.25, 0.15, 0.45]) {
         const [x, y] = [-1.5 * (1 - t * t) ** 0.55, 1.7 * (1 + 0.4 * t * t)];
-        stage.peg([x - 0.05, y + 0.02, t * 4.25], { drop: 0.6, width: 0.4 });
+        hanger(stage, [x - 0.05, y + 0.02, t * 4.25], { kind: 'hook', drop: 0.6, width: 0.4 });
       }
     });
     brokenMast(stage, [-2.4, 0, 8.8], 1.6, [20, -75, 0], 0.12);
@@ -271,6 +276,18 @@ function spill(stage) {
       [0.55, 2.9, 0.09],
       [1.95, 3.05, 0.14],
       [-0.35, 2.6, 0.1],
+      // Further out, where the open sand lay bare between the spill and the reef.
+      [-1.7, 4.9, 0.14],
+      [1.35, 5.7, 0.15],
+      [-1.05, 6.25, 0.13],
+      [2.55, 5.9, 0.16],
+      [-2.0, 4.3, 0.12],
+      [-0.9, 7.0, 0.15],
+      [2.0, 7.4, 0.16],
+      [0.9, 4.6, 0.13],
+      [-2.6, 6.0, 0.15],
+      [3.0, 4.6, 0.14],
+      [-0.2, 8.0, 0.16],
     ])
       boulder(stage, [x, -0.05, z], [r, r * 0.6, r * 0.8], random, { texture: face, flat: 0.9 });
     for (const [x0, x1, z] of [
@@ -291,6 +308,17 @@ function spill(stage) {
       [1.15, 1.45, 4.3],
       [0.8, 1.1, 7.3],
       [-0.3, 0.0, 5.9],
+      [-2.0, -1.75, 4.75],
+      [1.05, 1.3, 5.55],
+      [-1.4, -1.15, 6.1],
+      [2.2, 2.45, 5.75],
+      [-2.3, -2.05, 4.15],
+      [-1.25, -1.0, 6.85],
+      [1.65, 1.9, 7.25],
+      [0.6, 0.85, 4.45],
+      [-2.95, -2.7, 5.85],
+      [2.7, 2.95, 4.45],
+      [-0.55, -0.3, 7.85],
     ])
       onSand(stage, [x0, z, x1, z]);
     // Sea grass in tufts across the sand.
@@ -471,17 +499,36 @@ export default {
       count: 30,
       multiple: ['shrimp', 3],
       difficulty: 'easy',
-      extra: WRECKAGE,
-      // The octopus is left to set B, where the squid is not. Pale paper fades into the blue water: no scroll.
-      without: ['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus', 'scroll'],
+      extra: [...WRECKAGE, 'broken-chain', 'fishing-pole', 'skull-and-crossbones'],
+      // The octopus is left to set B, and so are a passenger's mirror and chessmen, where it has less else to hide.
+      // Pale paper fades into the blue water: no scroll. A blue gem is lost in the blue light on the sand.
+      without: [
+        ...['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus', 'scroll', 'mirror'],
+        ...['chess-pawn', 'gem-stone'],
+      ],
     },
     B: {
       count: 30,
       multiple: ['jellyfish', 2],
       difficulty: 'hard',
-      extra: TREASURE,
-      // A lobster is lost among the red coral, a squid is too like the octopus, and a jar like the amphorae.
-      without: ['shrimp', 'goggles', 'treasure-chest', 'lobster', 'squid', 'jar'],
+      // What the wreck flew, carried and fished with and her surgeon's flask, beside her treasure; and a turtle come
+      // to look.
+      extra: [
+        ...TREASURE,
+        'skull-and-crossbones',
+        'pirate-flag',
+        'ring-buoy',
+        'locked-with-key',
+        'fishing-pole',
+        'funeral-urn',
+        'axe',
+        'abacus',
+        'horseshoe',
+        'alembic',
+        'turtle',
+        'honey-pot',
+      ],
+      without: ['shrimp'],
     },
     C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
   },

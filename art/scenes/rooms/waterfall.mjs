@@ -257,6 +257,8 @@ function greenery(stage) {
       [-1.9, 5.2, 0.28],
       [2.1, 5.4, 0.3],
       [0.3, 4.9, 0.2],
+      [-2.9, 5.9, 0.25],
+      [3.0, 6.5, 0.26],
     ]) {
       boulder(stage, [x, r * 0.25, z], [r, r * 0.65, r * 0.8], random, mossyStone(56, { rows: 1, metres: 1 }));
       stage.rest([x - r * 0.35, r * 0.85, z - r * 0.2], [x + r * 0.35, r * 0.85, z - r * 0.2], {
@@ -397,11 +399,21 @@ export default {
       count: 30,
       multiple: ['lotus', 2],
       difficulty: 'hard',
-      without: ['gem-stone', ...FOREST],
+      // A fishing net on the rim is lost behind the ferns.
+      without: ['gem-stone', 'net-with-handle', ...FOREST],
       extra: [
+        // Small things for the places the traveller's litter left: carved beasts of the temple, a crab from the pool,
+        // and from the wild a beetle, oranges, berries, herbs and a clover.
+        'four-leaf-clover',
+        'elephant',
+        'dragon',
+        'crab',
+        'cockroach',
+        'tangerine',
+        'blueberries',
+        'herb',
         'crown',
         'dagger',
-        'trophy',
         'military-medal',
         'old-key',
         'locked',
@@ -410,7 +422,6 @@ export default {
         'scroll',
         'compass',
         'magnifying-glass-tilted-left',
-        'telescope',
         'flute',
         'drum',
         'maracas',
@@ -420,8 +431,6 @@ export default {
         'knot',
         'glasses',
         'watch',
-        'camera',
-        'backpack',
         'billed-cap',
         'bucket',
         'teapot',
