@@ -93,6 +93,8 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   [[nodiscard]] int set() const { return gameSet; }
   /// The items the level lists.
   [[nodiscard]] int itemsToFind() const;
+  /// The files of the level on show: in training, those of its list of the training's order.
+  [[nodiscard]] SceneFiles levelFiles() const { return choice_.files(); }
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
 

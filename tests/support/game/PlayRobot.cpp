@@ -97,8 +97,8 @@ struct KnownItem {
 };
 
 std::vector<KnownItem> knownItems() {
-  const std::string file =
-      "data/graphic/hd/HO" + std::to_string(PlayView::scene()) + "_data_" + std::string(1, PlayView::set()) + ".xml";
+  // The level's own list: a training level plays a list of its own order, not the one its pack number names.
+  const std::string file = "data/graphic/hd/" + support::playScreen().levelFiles().itemList + ".xml";
   std::vector<KnownItem> items;
   for (const platform::Xml& entry : platform::Xml::load(file).children()) {
     const std::string name = entry.textAttribute("name");
@@ -308,8 +308,10 @@ bool PlayRobot::findLogo() {
 int PlayRobot::findAll(int atMost) {
   int found = 0;
   int idle = 0;
+  // Training goes on to its next list with no window between: what follows belongs to another level.
+  const std::string level = support::playScreen().levelFiles().itemList;
   while (found < atMost && idle < 40) {
-    if (windowOpen()) return found;
+    if (windowOpen() || support::playScreen().levelFiles().itemList != level) return found;
     if (findOne()) {
       ++found;
       idle = 0;
