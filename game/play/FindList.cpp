@@ -120,6 +120,51 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
   }
 }
 
+void FindList::startList(int pack, int maxItems) {
+  listedItemAr = std::vector<int>{};
+  itemFoundAr = std::vector<int>{};
+  loadedPack = pack;
+  maxItems_ = maxItems;
+}
+
+int FindList::drawFindable(int at) {
+  const int id = itemAsNormal.at(static_cast<std::size_t>(at));
+  itemAsNormal.erase(itemAsNormal.begin() + at);
+  list(id);
+  return id;
+}
+
+void FindList::dropCoins() {
+  for (const int id : itemCoins) item(id).display->visible = false;
+  itemCoins.clear();
+}
+
+bool FindList::miss() {
+  soundCombo_ = 0;
+  const bool penalty = missClickCount > allowedMissClick;
+  if (penalty) missClickCount = 0;
+  countMiss();
+  return penalty;
+}
+
+void FindList::credit(int id) {
+  giveUp(id);
+  missClickCount = 0;
+  ++itemFoundCount;
+  ++comboCount;
+  ++soundCombo_;
+}
+
+void FindList::giveUp(int id) {
+  item(id).found = true;
+  itemFoundAr->push_back(id);
+}
+
+void FindList::reveal(int id) {
+  revealedIdx_ = id;
+  revealedItem_ = &item(id);
+}
+
 void FindList::list(int id) {
   listedItemAr->push_back(id);
   item(id).listed = true;

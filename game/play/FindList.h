@@ -31,6 +31,9 @@ class FindList {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
 
+  /// A list whose player may tap wrong so many times in a row before the penalty.
+  explicit FindList(int allowedMisses) : allowedMissClick(allowedMisses) {}
+
   /// Reads the scene's item list: one `Item` for each entry, by id, in the list's order. In a mirrored level each
   /// stands mirrored about the middle of the play area.
   void readItemData(const platform::Xml& itemData, bool mirror);
@@ -79,8 +82,56 @@ class FindList {
   /// Forgets the level: its pictures leave the display.
   void kill();
 
+  /// A new list for the scene of `pack`, nothing listed or found yet, whose level lists `maxItems`.
+  void startList(int pack, int maxItems);
+  /// The hit map that the unlisted pictures take taps by.
+  void useHitMap(std::shared_ptr<const platform::HitMap> hitMap) { pixelHitArea = std::move(hitMap); }
+  /// The level is to find so many entries.
+  void setLength(int entries) { totalItems = entries; }
+  /// Lists the findable at `at` among those not listed yet, and says which it was.
+  int drawFindable(int at);
+  /// The level has no coins: they are hidden and out of play.
+  void dropCoins();
+  /// Adds a picture or a word to the list's entries, in list order.
+  void addIcon(std::unique_ptr<HOObjects> icon) { itemUIAr.push_back(std::move(icon)); }
+  void addWord(std::shared_ptr<ExtendTextField> word) { itemTextUIAr.push_back(std::move(word)); }
+  /// Every slot is free again; an entry takes a slot.
+  void clearSlots() { occupiedPlace = {}; }
+  void takeSlot(int slot) { occupiedPlace.at(static_cast<std::size_t>(slot)) = true; }
+
+  /// A finger came down on the item; whether the finger that lifts from it came down there too.
+  void touchBegan(int id) { targetIDBegan = id; }
+  [[nodiscard]] bool touchEndsWhereBegan(int id) const { return targetIDBegan == id; }
+  /// A wrong tap ends the combo's sound and counts; true when it is one too many in a row, which starts the count
+  /// again.
+  bool miss();
+  /// A wrong tap that only counts, as in Memory Flash.
+  void countMiss() { ++missClickCount; }
+  /// A find: the item is found, the wrong taps in a row start again, and the find counts toward the combo.
+  void credit(int id);
+  /// The item counts as found without a find, as Express's entry whose time ran out.
+  void giveUp(int id);
+  /// A coin or the logo is collected, and counts among the found.
+  void collect(int id) { itemFoundAr->push_back(id); }
+  /// A found entry of a list that was found before, as a resumed Memory list counts those it lays out no more.
+  void countFoundEntry() { ++itemFoundCount; }
+  /// An item or coin starts its flight, and lands.
+  void flightStarted() { itemTweening = true; }
+  void flightLanded() { itemTweening = false; }
+  /// A member of a multiple group starts its flight to its entry, and lands.
+  void memberFlightStarted() { ++multipleItemsTweening; }
+  void memberFlightLanded() { --multipleItemsTweening; }
+  /// An entry of the list is done; the entries left.
+  int entryDone() { return --totalItems; }
+  /// Ends the list at once, as if every entry were found.
+  void finishAll() { totalItems = 0; }
+  /// The hint shows the item.
+  void reveal(int id);
+  /// The item was raised to the top of the scene from index `depth` among its pictures.
+  void raisedFrom(int id, int depth) { items.at(static_cast<std::size_t>(id)).depthBefore = depth; }
+
   [[nodiscard]] int size() const { return static_cast<int>(items.size()); }
-  [[nodiscard]] Item& at(int id) { return items.at(static_cast<std::size_t>(id)); }
+  [[nodiscard]] const std::vector<Item>& allItems() const { return items; }
   [[nodiscard]] const Item& at(int id) const { return items.at(static_cast<std::size_t>(id)); }
   /// The scene picture of an item.
   [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
@@ -88,7 +139,40 @@ class FindList {
   [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const;
+  /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
+  [[nodiscard]] const std::vector<int>& unlisted() const { return itemAsNormal; }
+  [[nodiscard]] int findables() const { return itemCounting; }
+  /// The scene's coins still in play, its logo or -1, and its multiple groups.
+  [[nodiscard]] const std::vector<int>& coins() const { return itemCoins; }
+  [[nodiscard]] int logo() const { return itemLogoIdx; }
+  [[nodiscard]] const std::vector<std::vector<int>>& groups() const { return itemMultiples; }
+  /// The scene, from 0, whose items these are.
+  [[nodiscard]] int pack() const { return loadedPack; }
 
+  /// The list, in list order, and what was found, in find order.
+  [[nodiscard]] const IntList& listed() const { return listedItemAr; }
+  [[nodiscard]] const IntList& found() const { return itemFoundAr; }
+  /// The list's picture entries and word entries, in list order.
+  [[nodiscard]] const std::vector<std::unique_ptr<HOObjects>>& icons() const { return itemUIAr; }
+  [[nodiscard]] const std::vector<std::shared_ptr<ExtendTextField>>& words() const { return itemTextUIAr; }
+  [[nodiscard]] bool slotTaken(int slot) const { return occupiedPlace.at(static_cast<std::size_t>(slot)); }
+
+  /// Entries still to find; the level is complete at 0.
+  [[nodiscard]] int entriesLeft() const { return totalItems; }
+  [[nodiscard]] int maxItems() const { return maxItems_; }
+  [[nodiscard]] int foundCount() const { return itemFoundCount; }
+  /// Wrong taps since the last find or penalty.
+  [[nodiscard]] int misses() const { return missClickCount; }
+  [[nodiscard]] int combo() const { return comboCount; }
+  [[nodiscard]] int soundCombo() const { return soundCombo_; }
+  /// An item or coin is popping or flying; so many members of groups are.
+  [[nodiscard]] bool inFlight() const { return itemTweening; }
+  [[nodiscard]] int membersInFlight() const { return multipleItemsTweening; }
+  /// The item that the hint showed, and its picture; -1 and none before a hint.
+  [[nodiscard]] int revealedIdx() const { return revealedIdx_; }
+  [[nodiscard]] HOObjects* revealedItem() const { return revealedItem_; }
+
+ private:
   // The scene's items.
   platform::Xml itemsData;
   std::vector<Item> items;
@@ -109,21 +193,20 @@ class FindList {
   std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
 
   // The level's counters.
-  int totalItems = 0;  ///< Entries still to find; the level is complete at 0.
-  int maxItems = 0;
+  int totalItems = 0;
+  int maxItems_ = 0;
   int itemFoundCount = 0;
-  int missClickCount = 0;  ///< Wrong taps since the last find or penalty.
+  int missClickCount = 0;
   int allowedMissClick = 3;
   int comboCount = 0;
-  int soundCombo = 0;
-  bool itemTweening = false;  ///< An item or coin is popping or flying.
+  int soundCombo_ = 0;
+  bool itemTweening = false;
   int multipleItemsTweening = 0;
   int targetIDBegan = 0;
-  int currentItemIdx = 0, currentItemUIIdx = 0;  ///< Express: the entry on show.
 
   // The hint.
-  int revealedIdx = -1;
-  HOObjects* revealedItem = nullptr;
+  int revealedIdx_ = -1;
+  HOObjects* revealedItem_ = nullptr;
 };
 
 }  // namespace game

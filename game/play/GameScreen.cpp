@@ -135,7 +135,7 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->list().itemCounting;
+  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->list().findables();
   _HOClass->initHOItems(selectedPack, MAX_ITEMS, atlas);
   buildHud();
   opening_.openFirstWindow();
@@ -296,9 +296,9 @@ void GameScreen::stepClock(double dt) {
   if (gameDuration >= 0) {
     const bool noClock =
         context.gameDifficulty == Difficulty::CASUAL_DIFFICULTY && context.gameMode != GameMode::SURVIVAL_MODE;
-    if ((express && _HOClass->list().itemTweening) || noClock) return;
+    if ((express && _HOClass->list().inFlight()) || noClock) return;
     gameDuration -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
-  } else if (!_HOClass->list().itemTweening) {
+  } else if (!_HOClass->list().inFlight()) {
     levelEnd_.timeUp();
   }
 }
@@ -313,19 +313,19 @@ void GameScreen::touchButton(PlayHud::Role role) {
   const TGlobalClass& context = *_global._context;
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
-  if (context.bonusLevel && _HOClass->list().itemTweening) return;
+  if (context.bonusLevel && _HOClass->list().inFlight()) return;
   if (!hints_.hasHint()) return;
   hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem) {
-    camera_->moveLensTo(_HOClass->list().revealedItem->display->position(), 0.5);
+  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
+    camera_->moveLensTo(_HOClass->list().revealedItem()->display->position(), 0.5);
   }
 }
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (lessonHoldsTaps()) return;
-  if (_HOClass->list().itemFoundCount >= _HOClass->list().maxItems || touchDragged || hud_.startText().visible) return;
+  if (_HOClass->list().foundCount() >= _HOClass->list().maxItems() || touchDragged || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
 }

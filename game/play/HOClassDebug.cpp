@@ -29,8 +29,8 @@ std::string trainingName(const std::string& word) {
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
   list_.placeListArea(*registry_._gameS, 300);
-  for (std::size_t i = 0; i < list_.listedItemAr.size(); ++i) {
-    const int id = list_.listedItemAr[i];
+  for (std::size_t i = 0; i < list_.listed().size(); ++i) {
+    const int id = list_.listed()[i];
     const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
     auto icon = std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
@@ -46,49 +46,49 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     shown.touchable = silhouette->display->touchable = false;
     registry_._gameS->addChild(icon->display);
     registry_._gameS->addChild(silhouette->display);
-    list_.itemUIAr.push_back(std::move(icon));
+    list_.addIcon(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->idx = id;
     name->setPosition(100, -300);
     registry_._gameS->addChild(name);
-    list_.itemTextUIAr.push_back(std::move(name));
+    list_.addWord(std::move(name));
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
-  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
   HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
-  ExtendTextField& name = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+  ExtendTextField& name = *list_.words()[static_cast<std::size_t>(uiIdx)];
   icon.display->setPosition(kSlotX, 150);
   silhouette.display->setPosition(kSlotX, 270);
   name.setPosition(kSlotX, 390);
   icon.displayed = silhouette.displayed = true;
   name.aktif = true;
   icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;
-  list_.occupiedPlace[0] = true;
+  list_.takeSlot(0);
   itemDebugCount = uiIdx;
 }
 
 void HOClassDebug::setListedItems() {
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (!list_.itemUIAr[ui]->itemIsFound) return show(static_cast<int>(ui));
+  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
+    if (!list_.icons()[ui]->itemIsFound) return show(static_cast<int>(ui));
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (!list_.itemUIAr[ui]->itemIsFound && !list_.itemUIAr[ui]->displayed) return show(static_cast<int>(ui));
+  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
+    if (!list_.icons()[ui]->itemIsFound && !list_.icons()[ui]->displayed) return show(static_cast<int>(ui));
   }
 }
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.itemFoundCount >= list_.maxItems || !tapped.listed || tapped.found) return;
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
-    if (list_.itemUIAr[ui]->displayed && !list_.itemUIAr[ui]->itemIsFound) {
+  if (list_.foundCount() >= list_.maxItems() || !tapped.listed || tapped.found) return;
+  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
+    if (list_.icons()[ui]->itemIdx != tapped.itemIdx) continue;
+    if (list_.icons()[ui]->displayed && !list_.icons()[ui]->itemIsFound) {
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       registry_._soundAsset->playSFX("right_click");
     } else {
@@ -103,7 +103,7 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
   found.onTween = true;
-  list_.itemTweening = true;
+  list_.flightStarted();
   platform::tween(scope_, *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
@@ -111,23 +111,23 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  list_.icons()[static_cast<std::size_t>(uiIdx)]->display->x = -100;
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
-  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
-  list_.occupiedPlace[0] = false;
+  list_.words()[static_cast<std::size_t>(uiIdx)]->x = -100;
+  list_.freeSlot(0);
   settleBack(item(targetIdx));
-  --list_.totalItems;
-  list_.itemTweening = false;
-  if (list_.totalItems > 0) return setDisplayedItems();
+  const int left = list_.entryDone();
+  list_.flightLanded();
+  if (left > 0) return setDisplayedItems();
   levelPassed.emit();
 }
 
 void HOClassDebug::revealItem() {
   std::vector<int> candidates;
-  for (const auto& icon : list_.itemUIAr) {
+  for (const auto& icon : list_.icons()) {
     if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
   }
-  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx);
+  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx());
 }
 
 void HOClassDebug::Kill() {

@@ -28,6 +28,8 @@ class HOClassExpress : public HOClass {
   [[nodiscard]] bool onShow(int uiIdx) const;
   /// Where the entry on show stands, and a found item flies.
   platform::Point shownAt_;
+  /// The entry on show: its item and its index in the list.
+  int currentItemIdx_ = 0, currentItemUIIdx_ = 0;
   void completeEntry(int targetIdx, int uiIdx, bool leaveScene);
 };
 

@@ -53,27 +53,27 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, list_.maxItems() - list_.entriesLeft(), list_.maxItems()));
 }
 
 void HOClassMemory::setListedItems() {
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = static_cast<int>(words ? list_.words().size() : list_.icons().size());
   for (int i = 0; i < entries; ++i) {
-    const bool found = words ? list_.itemTextUIAr[static_cast<std::size_t>(i)]->itemIsFound
-                             : list_.itemUIAr[static_cast<std::size_t>(i)]->itemIsFound;
+    const bool found = words ? list_.words()[static_cast<std::size_t>(i)]->itemIsFound
+                             : list_.icons()[static_cast<std::size_t>(i)]->itemIsFound;
     if (found) {
-      ++list_.itemFoundCount;
+      list_.countFoundEntry();
       continue;
     }
     const platform::Point at{170 + 35.0 * i, 325};
     if (words) {
-      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
+      ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(i)];
       entry.setPosition(at);
       entry.aktif = true;
       entry.placeNumber = i;
     } else {
-      HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(i)];
+      HOObjects& icon = *list_.icons()[static_cast<std::size_t>(i)];
       icon.display->setPosition(at);
       icon.displayed = true;
       icon.placeNumber = i;
@@ -88,20 +88,20 @@ void HOClassMemory::reload() { writeCounter(); }
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();
   if (!showList) {
-    for (const auto& entry : list_.itemTextUIAr) {
+    for (const auto& entry : list_.words()) {
       entry->visible = false;
       entry->setPosition(100, 300);
     }
-    for (const auto& icon : list_.itemUIAr) {
+    for (const auto& icon : list_.icons()) {
       icon->display->visible = false;
       icon->display->setPosition(100, 300);
     }
     return;
   }
   if (words) {
-    const int count = static_cast<int>(list_.itemTextUIAr.size());
+    const int count = static_cast<int>(list_.words().size());
     for (int i = 0; i < count; ++i) {
-      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
+      ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(i)];
       if (entry.itemIsFound) continue;
       entry.style.color = kInk;
       const bool lastAlone = i == count - 1 && i % 2 == 0;
@@ -109,14 +109,14 @@ void HOClassMemory::setMemoryList(bool showList) {
       entry.visible = true;
       entry.aktif = true;
       entry.placeNumber = i;
-      registry_._gameS->addChild(list_.itemTextUIAr[static_cast<std::size_t>(i)]);
+      registry_._gameS->addChild(list_.words()[static_cast<std::size_t>(i)]);
     }
     return;
   }
-  const GridRow& grid = gridFor(static_cast<int>(list_.itemUIAr.size()));
+  const GridRow& grid = gridFor(static_cast<int>(list_.icons().size()));
   int shown = 0;
-  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
-    HOObjects& icon = *list_.itemUIAr[i];
+  for (std::size_t i = 0; i < list_.icons().size(); ++i) {
+    HOObjects& icon = *list_.icons()[i];
     if (icon.itemIsFound) continue;
     const int column = shown % grid.perRow, row = shown / grid.perRow;
     platform::Sprite& picture = *icon.display;
@@ -132,18 +132,18 @@ void HOClassMemory::setMemoryList(bool showList) {
 
 std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
   std::vector<platform::Rect> shown;
-  for (const auto& entry : list_.itemTextUIAr) {
+  for (const auto& entry : list_.words()) {
     if (entry->visible && !entry->itemIsFound) shown.push_back(entry->transform().apply(entry->textBounds()));
   }
-  for (const auto& icon : list_.itemUIAr) {
+  for (const auto& icon : list_.icons()) {
     if (icon->display->visible && !icon->itemIsFound) shown.push_back(icon->display->bounds());
   }
   return shown;
 }
 
 void HOClassMemory::moveDisplayItems() {
-  for (const auto& entry : list_.itemTextUIAr) entry->setPosition(300, 1500);
-  for (const auto& icon : list_.itemUIAr) icon->display->setPosition(300, 1500);
+  for (const auto& entry : list_.words()) entry->setPosition(300, 1500);
+  for (const auto& icon : list_.icons()) icon->display->setPosition(300, 1500);
 }
 
 void HOClassMemory::Kill() {

@@ -17,19 +17,19 @@ namespace game {
 using namespace std::chrono_literals;
 
 void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  decoyCandidates_ = list_.itemAsNormal;
+  decoyCandidates_ = list_.unlisted();
   HOClass::initHOItems(pack, listItemCount, atlas);
 }
 
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const Item& each : list_.items) {
+  for (const Item& each : list_.allItems()) {
     if (each.type == ItemType::AS_HO_OBJECT_ID || each.type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
   }
-  for (const auto& icon : list_.itemUIAr) icon->image->visible = false;
-  for (const int id : *list_.listedItemAr) std::erase(decoyCandidates_, id);
+  for (const auto& icon : list_.icons()) icon->image->visible = false;
+  for (const int id : *list_.listed()) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
     item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
@@ -48,14 +48,14 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, list_.maxItems() - list_.entriesLeft(), list_.maxItems()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
-    HOObjects& icon = *list_.itemUIAr[i];
+  for (std::size_t i = 0; i < list_.icons().size(); ++i) {
+    HOObjects& icon = *list_.icons()[i];
     if (icon.itemIsFound) {
-      ++list_.itemFoundCount;
+      list_.countFoundEntry();
       continue;
     }
     icon.display->setPosition(100, 170 + 35.0 * static_cast<double>(i));
@@ -69,13 +69,13 @@ void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 void HOClassMemoryFlash::reload() { writeCounter(); }
 
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.itemFoundCount >= list_.maxItems || table_.waitingForStart() || table_.dragged()) return;
-  if (list_.targetIDBegan != tapped.itemIdx) return;
+  if (list_.foundCount() >= list_.maxItems() || table_.waitingForStart() || table_.dragged()) return;
+  if (!list_.touchEndsWhereBegan(tapped.itemIdx)) return;
   if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-      if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx || !list_.itemUIAr[ui]->displayed) continue;
+    for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
+      if (list_.icons()[ui]->itemIdx != tapped.itemIdx || !list_.icons()[ui]->displayed) continue;
       getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
       return playFindSound();
     }
@@ -87,14 +87,14 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
     return;
   }
   registry_._soundAsset->playSFX("wrong_click");
-  ++list_.missClickCount;
+  list_.countMiss();
 }
 
 void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   found.onTween = true;
-  list_.itemTweening = true;
-  if (targetID == list_.revealedIdx) stopHintCircle();
+  list_.flightStarted();
+  if (targetID == list_.revealedIdx()) stopHintCircle();
   popItem(found, [this, targetID, uiIdx] {
     platform::delayedCall(scope_, 0.2s, [this, targetID, uiIdx] {
       if (stillPlaying()) removeItem(targetID, uiIdx);
@@ -103,19 +103,19 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 }
 
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
-  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
   icon.displayed = false;
   settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
-  --list_.totalItems;
-  list_.itemTweening = false;
+  const int left = list_.entryDone();
+  list_.flightLanded();
   writeCounter();
-  if (list_.totalItems <= 0) onLevelComplete();
+  if (left <= 0) onLevelComplete();
 }
 
 void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
-  for (const auto& icon : list_.itemUIAr) {
+  for (const auto& icon : list_.icons()) {
     if (icon->displayed && !icon->itemIsFound && item(icon->itemIdx).display->visible) {
       candidates.push_back(icon->itemIdx);
     }
@@ -127,7 +127,7 @@ void HOClassMemoryFlash::revealItem() {
 void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
 
 void HOClassMemoryFlash::showListedItem(int index) {
-  item(list_.listedItemAr[static_cast<std::size_t>(index)]).display->visible = true;
+  item(list_.listed()[static_cast<std::size_t>(index)]).display->visible = true;
 }
 
 void HOClassMemoryFlash::Kill() {

@@ -251,11 +251,11 @@ void LevelEnd::saveOnExit() {
   const GameMode gameMode = context.gameMode;
   const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
   const HOClass& engine = *play._HOClass;
-  const bool done = engine.list().totalItems <= 0;
+  const bool done = engine.list().entriesLeft() <= 0;
   progress.selectedPack = play.selectedPack;
   if (context.inCampaign() || !memoryLike) {
-    progress.itemFoundAr = engine.list().itemFoundAr;
-    progress.listedItemAr = engine.list().listedItemAr;
+    progress.itemFoundAr = engine.list().found();
+    progress.listedItemAr = engine.list().listed();
   }
   if (context.inCampaign()) {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;

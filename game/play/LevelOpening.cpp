@@ -49,7 +49,7 @@ void LevelOpening::openFirstWindow() {
     play_.memorizeDuration = 3.0 * context.maxItems;
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
   };
-  if (play_._HOClass->list().totalItems <= 0) {
+  if (play_._HOClass->list().entriesLeft() <= 0) {
     play_._HOClass->onLevelComplete();
   } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.gameDuration > 0 &&
              context.bonusLevel) {
@@ -58,7 +58,7 @@ void LevelOpening::openFirstWindow() {
     startMemorizing();
   }
   if (player.showHelp.empty()) player.showHelp = std::vector<bool>(kHelpFlagCount);
-  if (context.inCampaign() && play_._HOClass->list().totalItems > 0) {
+  if (context.inCampaign() && play_._HOClass->list().entriesLeft() > 0) {
     const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     if (level == 2) {
       play_.openWindow(TWindowState::ZOOM_HELP);

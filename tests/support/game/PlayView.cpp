@@ -37,27 +37,27 @@ bool PlayView::ready() { return play().ready; }
 int PlayView::scene() { return play().selectedPack + 1; }
 char PlayView::set() { return "ABC"[play().set() - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }
-int PlayView::findables() { return engine().list().itemCounting; }
-int PlayView::itemsLeft() { return engine().list().totalItems; }
-int PlayView::itemsFound() { return engine().list().itemFoundCount; }
-int PlayView::wrongTaps() { return engine().list().missClickCount; }
-std::vector<int> PlayView::listed() { return *engine().list().listedItemAr; }
-std::vector<int> PlayView::found() { return *engine().list().itemFoundAr; }
+int PlayView::findables() { return engine().list().findables(); }
+int PlayView::itemsLeft() { return engine().list().entriesLeft(); }
+int PlayView::itemsFound() { return engine().list().foundCount(); }
+int PlayView::wrongTaps() { return engine().list().misses(); }
+std::vector<int> PlayView::listed() { return *engine().list().listed(); }
+std::vector<int> PlayView::found() { return *engine().list().found(); }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().items) types.push_back(item.type);
+  for (const game::Item& item : engine().list().allItems()) types.push_back(item.type);
   return types;
 }
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().items) words.push_back(item.name);
+  for (const game::Item& item : engine().list().allItems()) words.push_back(item.name);
   return words;
 }
 
-std::vector<std::vector<int>> PlayView::groups() { return engine().list().itemMultiples; }
-int PlayView::logo() { return engine().list().itemLogoIdx; }
+std::vector<std::vector<int>> PlayView::groups() { return engine().list().groups(); }
+int PlayView::logo() { return engine().list().logo(); }
 
 std::vector<const game::HOObjects*> PlayView::silhouettes() {
   std::vector<const game::HOObjects*> shown;
@@ -69,7 +69,7 @@ std::vector<const game::HOObjects*> PlayView::silhouettes() {
 
 std::vector<const game::HOObjects*> PlayView::sceneItems() {
   std::vector<const game::HOObjects*> items;
-  for (const game::Item& item : engine().list().items) items.push_back(item.object.get());
+  for (const game::Item& item : engine().list().allItems()) items.push_back(item.object.get());
   return items;
 }
 
@@ -80,19 +80,19 @@ const platform::Image* PlayView::background() { return play().background(); }
 
 std::vector<const game::HOObjects*> PlayView::listPictures() {
   std::vector<const game::HOObjects*> pictures;
-  for (const auto& icon : engine().list().itemUIAr) pictures.push_back(icon.get());
+  for (const auto& icon : engine().list().icons()) pictures.push_back(icon.get());
   return pictures;
 }
 
 std::vector<const game::ExtendTextField*> PlayView::listWords() {
   std::vector<const game::ExtendTextField*> words;
-  for (const auto& entry : engine().list().itemTextUIAr) words.push_back(entry.get());
+  for (const auto& entry : engine().list().words()) words.push_back(entry.get());
   return words;
 }
 
 std::vector<int> PlayView::picturesOnShow() {
   std::vector<int> shown;
-  for (const auto& icon : engine().list().itemUIAr) {
+  for (const auto& icon : engine().list().icons()) {
     if (icon->displayed && !icon->itemIsFound) shown.push_back(icon->itemIdx);
   }
   return shown;
@@ -103,12 +103,12 @@ double PlayView::hintTimer() { return play().hints().hintTimer(); }
 double PlayView::recoverTime() { return play().hints().recoverTime(); }
 
 std::optional<int> PlayView::hinted() {
-  if (!engine().list().revealedItem) return std::nullopt;
-  return engine().list().revealedIdx;
+  if (!engine().list().revealedItem()) return std::nullopt;
+  return engine().list().revealedIdx();
 }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().list().revealedItem ? engine().list().revealedItem->display.get() : nullptr;
+  return engine().list().revealedItem() ? engine().list().revealedItem()->display.get() : nullptr;
 }
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
@@ -147,7 +147,7 @@ bool PlayView::showsHintAfter(const std::function<void()>& action) {
   platform::Scope listening;
   support::playScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
   action();
-  return shown && engine().list().revealedItem != nullptr;
+  return shown && engine().list().revealedItem() != nullptr;
 }
 
 }  // namespace support
