@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "game/play/Chance.h"
+#include "game/model/Numbers.h"
 #include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
@@ -35,6 +35,23 @@ ItemType typeOf(const std::string& name) {
   return ItemType::NONE;
 }
 
+/// The type an entry's picture takes: one of no known type lets taps through, like a decoration, so that the ids stay
+/// those of the file.
+ItemType pictureTypeOf(const std::string& name) {
+  const ItemType type = typeOf(name);
+  return type == ItemType::NONE ? ItemType::AS_BG2_ID : type;
+}
+
+/// The word an entry is found by, before the comma of its name; a member of a multiple group has its group's, before
+/// its number.
+std::string wordOf(const std::string& name) {
+  // A member named without its number still has its word before the comma.
+  if (typeOf(name) == ItemType::AS_MULTIPLE_ID && name.find('_') != std::string::npos) {
+    return name.substr(0, name.find('_'));
+  }
+  return name.substr(0, name.find(','));
+}
+
 /// The list area, an invisible rectangle whose x places the slots.
 constexpr double kListWidth = 150, kListHeight = 400, kListX = 100;
 /// Pictures smaller than this take taps a margin round their box.
@@ -49,31 +66,24 @@ void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
   for (const platform::Xml& entry : itemData.children()) {
     Item read;
     read.fileName = entry.requiredAttribute("name");
-    const std::string& name = read.fileName;
+    const std::string name = read.fileName;
     const double left = entry.requiredNumber("locX");
     read.x = mirror ? kMirrorAxis + (kMirrorAxis - left) : left;
     read.y = entry.requiredNumber("locY");
     read.plural = entry.textAttribute("plural");
     read.description = entry.textAttribute("description");
+    items.push_back(std::move(read));
     const ItemType type = typeOf(name);
-    // An entry of no known type lets taps through, like a decoration, so that the ids stay those of the file.
-    read.type = type == ItemType::NONE ? ItemType::AS_BG2_ID : type;
     if (type == ItemType::AS_MULTIPLE_ID) {
-      std::string word = name.substr(0, name.find('_'));
-      // A member named without its number still has its word before the comma.
-      if (name.find('_') == std::string::npos) word = name.substr(0, name.find(','));
-      read.name = word;
-      items.push_back(std::move(read));
+      const std::string word = wordOf(name);
       auto group = std::ranges::find_if(
-          itemMultiples, [&](const std::vector<int>& members) { return groupWord(members.front()) == word; });
+          itemMultiples, [&](const std::vector<int>& members) { return wordOf(at(members.front()).fileName) == word; });
       if (group == itemMultiples.end()) {
         itemMultiples.push_back({id});
       } else {
         group->push_back(id);
       }
     } else {
-      read.name = name.substr(0, name.find(','));
-      items.push_back(std::move(read));
       if (type == ItemType::AS_COIN_ID) itemCoins.push_back(id);
       if (type == ItemType::AS_LOGO_ID) itemLogoIdx = id;
       if (type == ItemType::AS_HO_OBJECT_ID) {
@@ -114,17 +124,17 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
     if (!atlas.has(made.fileName)) {
       throw platform::Error(itemsData.source(), "no picture named \"" + made.fileName + "\" in the scene's atlas");
     }
-    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), made.name, made.type,
-                                              static_cast<int>(id), made.x, made.y, pixelHitArea, mirror);
+    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), wordOf(made.fileName),
+                                              pictureTypeOf(made.fileName), static_cast<int>(id), made.x, made.y,
+                                              pixelHitArea, mirror);
     scene.addChild(made.object->display);
   }
 }
 
-void FindList::startList(int pack, int maxItems) {
+void FindList::startList(int pack) {
   listedItemAr = std::vector<int>{};
   itemFoundAr = std::vector<int>{};
   loadedPack = pack;
-  maxItems_ = maxItems;
 }
 
 int FindList::drawFindable(int at) {
@@ -160,10 +170,7 @@ void FindList::giveUp(int id) {
   itemFoundAr->push_back(id);
 }
 
-void FindList::reveal(int id) {
-  revealedIdx_ = id;
-  revealedItem_ = &item(id);
-}
+void FindList::reveal(int id) { revealedIdx_ = id; }
 
 void FindList::list(int id) {
   listedItemAr->push_back(id);
@@ -172,9 +179,14 @@ void FindList::list(int id) {
 
 bool FindList::wasFound(int id) const { return std::ranges::find(*itemFoundAr, id) != itemFoundAr->end(); }
 
+HOObjects* FindList::revealedItem() const {
+  if (revealedIdx_ < 0 || revealedIdx_ >= size()) return nullptr;
+  return items[static_cast<std::size_t>(revealedIdx_)].object.get();
+}
+
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   const int count = size();
-  const auto typeOf = [&](int id) { return at(id).type; };
+  const auto typeOf = [&](int id) { return item(id).itemType; };
   const auto once = [](const IntList& ids) {
     return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
   };
@@ -223,8 +235,9 @@ void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite&
                           const std::function<void(HOObjects&)>& dress) {
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), at(id).name, at(id).type, id, kIconMakeX,
-                                            100 + 70.0 * static_cast<double>(i), nullptr);
+    const HOObjects& listed = item(id);
+    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.itemName, listed.itemType, id,
+                                            kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
     if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);
     fitInSlot(shown);
@@ -241,7 +254,7 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
   for (const int id : *listedItemAr) {
     if (std::ranges::find(skipped, id) != skipped.end()) continue;
     const HOObjects& listed = item(id);
-    std::string text = at(id).name;
+    std::string text = listed.itemName;
     if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
       if (listed.found) continue;
       int members = 0;
@@ -337,7 +350,7 @@ std::vector<int> FindList::hintCandidates(bool words) const {
 
 void FindList::hideCoins(int count, platform::Random& random) {
   for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
-    const int drawn = drawBetween(random, 0, static_cast<int>(itemCoins.size()) - 1);
+    const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
     item(id).display->visible = false;
     itemFoundAr->push_back(id);

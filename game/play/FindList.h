@@ -82,8 +82,8 @@ class FindList {
   /// Forgets the level: its pictures leave the display.
   void kill();
 
-  /// A new list for the scene of `pack`, nothing listed or found yet, whose level lists `maxItems`.
-  void startList(int pack, int maxItems);
+  /// A new list for the scene of `pack`, nothing listed or found yet.
+  void startList(int pack);
   /// The hit map that the unlisted pictures take taps by.
   void useHitMap(std::shared_ptr<const platform::HitMap> hitMap) { pixelHitArea = std::move(hitMap); }
   /// The level is to find so many entries.
@@ -136,7 +136,7 @@ class FindList {
   /// The scene picture of an item.
   [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const;
   /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
@@ -159,7 +159,6 @@ class FindList {
 
   /// Entries still to find; the level is complete at 0.
   [[nodiscard]] int entriesLeft() const { return totalItems; }
-  [[nodiscard]] int maxItems() const { return maxItems_; }
   [[nodiscard]] int foundCount() const { return itemFoundCount; }
   /// Wrong taps since the last find or penalty.
   [[nodiscard]] int misses() const { return missClickCount; }
@@ -168,9 +167,10 @@ class FindList {
   /// An item or coin is popping or flying; so many members of groups are.
   [[nodiscard]] bool inFlight() const { return itemTweening; }
   [[nodiscard]] int membersInFlight() const { return multipleItemsTweening; }
-  /// The item that the hint showed, and its picture; -1 and none before a hint.
+  /// The item that the last hint showed, -1 before a hint; its scene picture, none before a hint or once the level is
+  /// gone.
   [[nodiscard]] int revealedIdx() const { return revealedIdx_; }
-  [[nodiscard]] HOObjects* revealedItem() const { return revealedItem_; }
+  [[nodiscard]] HOObjects* revealedItem() const;
 
  private:
   // The scene's items.
@@ -194,7 +194,6 @@ class FindList {
 
   // The level's counters.
   int totalItems = 0;
-  int maxItems_ = 0;
   int itemFoundCount = 0;
   int missClickCount = 0;
   int allowedMissClick = 3;
@@ -206,7 +205,6 @@ class FindList {
 
   // The hint.
   int revealedIdx_ = -1;
-  HOObjects* revealedItem_ = nullptr;
 };
 
 }  // namespace game

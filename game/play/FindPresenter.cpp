@@ -3,7 +3,7 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/play/Chance.h"
+#include "game/model/Numbers.h"
 #include "game/play/HOObjects.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/Global.h"
@@ -121,8 +121,8 @@ bool FindPresenter::pointAt(const HOObjects& revealed) {
   hintPath_ = std::make_unique<BezierPath>();
   hintPath_->setFollower(particle);
   hintPath_->init({Point{HINT_X, HINT_Y},
-                   {HINT_X, HINT_Y - drawBetween(random_, -100, 300)},
-                   {at.x - drawBetween(random_, 200, 400), at.y + radiusY},
+                   {HINT_X, HINT_Y - RandomRange(random_, -100, 300)},
+                   {at.x - RandomRange(random_, 200, 400), at.y + radiusY},
                    {at.x, at.y + radiusY}});
   const double distance = std::hypot(at.x - HINT_X, at.y - HINT_Y);
   hintPath_->startPS(

@@ -124,7 +124,6 @@ void GameScreen::initialize() {
   bonusLevel = context.bonusLevel;
   context.setMaxItems();
   context.difficultyMultiplier = context.getDifficultyMultiplier();
-  MAX_ITEMS = context.maxItems;
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
   bool& levelDone = context.arcadeMode ? player.forceNewGame : player.forceNewGameStory;
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
@@ -135,8 +134,8 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->list().findables();
-  _HOClass->initHOItems(selectedPack, MAX_ITEMS, atlas);
+  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = _HOClass->list().findables();
+  _HOClass->initHOItems(selectedPack, context.maxItems, atlas);
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
@@ -233,6 +232,8 @@ void GameScreen::fadeTo(Screen* next) const {
   _global._game->fadeToScreen(*target);
 }
 
+int GameScreen::itemsToFind() const { return _global._context->maxItems; }
+
 HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
 
 void GameScreen::setMemoryList(bool show) {
@@ -325,7 +326,7 @@ void GameScreen::touchButton(PlayHud::Role role) {
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (lessonHoldsTaps()) return;
-  if (_HOClass->list().foundCount() >= _HOClass->list().maxItems() || touchDragged || hud_.startText().visible) return;
+  if (_HOClass->list().foundCount() >= itemsToFind() || touchDragged || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
 }
@@ -378,7 +379,7 @@ void GameScreen::bonusTouch() {
 }
 
 void GameScreen::bonusFlash() {
-  if (memory2ItemCount >= MAX_ITEMS) return;
+  if (memory2ItemCount >= itemsToFind()) return;
   platform::Quad& white = hud_.whiteQuad();
   white.visible = true;
   memory2Tween = platform::tween(level_, white, 0.4s).alpha(1).onComplete([this, &white] {

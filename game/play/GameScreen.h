@@ -92,7 +92,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   /// The set of the scene: 1 for A, 2 for B, 3 for C.
   [[nodiscard]] int set() const { return gameSet; }
   /// The items the level lists.
-  [[nodiscard]] int itemsToFind() const { return MAX_ITEMS; }
+  [[nodiscard]] int itemsToFind() const;
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
 
@@ -126,7 +126,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
-  int MAX_ITEMS = 0;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_{_global};

@@ -9,7 +9,6 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/Chance.h"
 #include "game/play/PlayTable.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
@@ -56,7 +55,9 @@ HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
 
 HOClass::~HOClass() = default;
 
-int HOClass::RandomRange(int low, int high) const { return drawBetween(random_, low, high); }
+int HOClass::itemsToFind() const { return context_.maxItems; }
+
+int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
   if (wordList_) return *list_.words().at(static_cast<std::size_t>(uiIdx));
@@ -77,7 +78,7 @@ void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
 }
 
 void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
-  list_.startList(pack, context_.maxItems);
+  list_.startList(pack);
   list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 
@@ -465,7 +466,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 void HOClass::Kill() {
   if (spotFx) spotFx->removeFromParent();
   spotFx.reset();
-  stopHintCircle();
   scope_.clear();
   presenter_.kill();
   list_.kill();

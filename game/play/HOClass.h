@@ -141,6 +141,8 @@ class HOClass {
   void countWordEntryDone() const;
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
   [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
+  /// The items the level lists, as the play context's rules count them.
+  [[nodiscard]] int itemsToFind() const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`

@@ -117,7 +117,7 @@ void HOClassClassic::setDisplayedItems() {
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.words().size() : list_.icons().size());
+  const int entries = list_.entries(words);
   for (int slot = 0; slot < slots; ++slot) {
     if (list_.slotTaken(slot)) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {

@@ -33,9 +33,9 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     const int id = list_.listed()[i];
     const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     auto silhouette =
-        std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+        std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
@@ -85,7 +85,7 @@ void HOClassDebug::setDisplayedItems() {
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.foundCount() >= list_.maxItems() || !tapped.listed || tapped.found) return;
+  if (list_.foundCount() >= itemsToFind() || !tapped.listed || tapped.found) return;
   for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
     if (list_.icons()[ui]->itemIdx != tapped.itemIdx) continue;
     if (list_.icons()[ui]->displayed && !list_.icons()[ui]->itemIsFound) {
@@ -123,11 +123,8 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
 }
 
 void HOClassDebug::revealItem() {
-  std::vector<int> candidates;
-  for (const auto& icon : list_.icons()) {
-    if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
-  }
-  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx());
+  // Training's list is read by its pictures, whatever its entries show beside them.
+  if (chooseRevealed(list_.hintCandidates(false))) tweenRevealedItem(list_.revealedIdx());
 }
 
 void HOClassDebug::Kill() {

@@ -92,7 +92,7 @@ bool HOClassExpress::onShow(int uiIdx) const {
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.foundCount() >= list_.maxItems() || table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
+  if (list_.foundCount() >= itemsToFind() || table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
   const auto wrongTap = [&] {
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");

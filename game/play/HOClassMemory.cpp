@@ -53,12 +53,12 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems() - list_.entriesLeft(), list_.maxItems()));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemory::setListedItems() {
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.words().size() : list_.icons().size());
+  const int entries = list_.entries(words);
   for (int i = 0; i < entries; ++i) {
     const bool found = words ? list_.words()[static_cast<std::size_t>(i)]->itemIsFound
                              : list_.icons()[static_cast<std::size_t>(i)]->itemIsFound;

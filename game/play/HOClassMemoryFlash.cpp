@@ -24,7 +24,8 @@ void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const Item& each : list_.allItems()) {
-    if (each.type == ItemType::AS_HO_OBJECT_ID || each.type == ItemType::AS_MULTIPLE_ID) {
+    const ItemType type = each.object->itemType;
+    if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
   }
@@ -48,7 +49,7 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems() - list_.entriesLeft(), list_.maxItems()));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
@@ -71,7 +72,7 @@ void HOClassMemoryFlash::reload() { writeCounter(); }
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.foundCount() >= list_.maxItems() || table_.waitingForStart() || table_.dragged()) return;
+  if (list_.foundCount() >= itemsToFind() || table_.waitingForStart() || table_.dragged()) return;
   if (!list_.touchEndsWhereBegan(tapped.itemIdx)) return;
   if (tapped.listed && !tapped.found) {
     for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {

@@ -42,8 +42,8 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
 
 void HOClassSpecial::writeCounter() {
   if (!itemsFoundText) return;
-  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(list_.maxItems() - list_.entriesLeft()) +
-                          "  OF  " + std::to_string(list_.maxItems()));
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) + "  OF  " +
+                          std::to_string(itemsToFind()));
   // Centred on the list's middle where it fits, else drawn back just inside the strip's middle slot.
   placeNearestInSlot(*itemsFoundText, kCounterPlace, 1);
 }

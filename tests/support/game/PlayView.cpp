@@ -46,13 +46,13 @@ std::vector<int> PlayView::found() { return *engine().list().found(); }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().allItems()) types.push_back(item.type);
+  for (const game::Item& item : engine().list().allItems()) types.push_back(item.object->itemType);
   return types;
 }
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().allItems()) words.push_back(item.name);
+  for (const game::Item& item : engine().list().allItems()) words.push_back(item.object->itemName);
   return words;
 }
 
