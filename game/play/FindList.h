@@ -31,6 +31,19 @@ class FindList {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
 
+  /// One entry of the list: the item it stands for, its picture or its word or both, and where it stands.
+  struct Entry {
+    int id = 0;  ///< The item; a multiple group's word stands for the first of its members on the list.
+    std::unique_ptr<HOObjects> picture;
+    std::shared_ptr<ExtendTextField> word;
+    bool found = false;
+    bool pictureShown = false;  ///< The picture stands in a slot.
+    bool wordShown = false;     ///< The word stands in a slot.
+    int slot = 0;               ///< Its slot, or its place in the modes that show the whole list at once.
+    /// Whether its word, or its picture, stands in a slot.
+    [[nodiscard]] bool shown(bool words) const { return words ? wordShown : pictureShown; }
+  };
+
   /// A list whose player may tap wrong so many times in a row before the penalty.
   explicit FindList(int allowedMisses) : allowedMissClick(allowedMisses) {}
 
@@ -58,20 +71,20 @@ class FindList {
   /// Makes the list's word entries onto `layer`, in list order, a multiple group as one entry; in the mystery mode
   /// each hides some of its letters.
   void buildWordEntries(platform::Sprite& layer, bool mystery);
-  /// The list's entries: its words, or its pictures.
+  /// The list's entries that have a word, or a picture.
   [[nodiscard]] int entries(bool words) const;
   /// Whether an entry is neither found nor in a slot.
   [[nodiscard]] bool waiting(int uiIdx, bool words) const;
-  /// Puts an entry in a slot; frees a slot.
+  /// Puts an entry's word or picture in a slot, which it takes; frees a slot.
   void placeEntry(int uiIdx, int slot, bool words);
   void freeSlot(int placeNumber);
   /// The entry of the list that stands for a listed item not found yet, and whether it shows in a slot. A member of
   /// a multiple group in a word list has its group's entry, which shows once it is in a slot.
-  struct Entry {
+  struct Match {
     int uiIdx;
     bool onShow;
   };
-  [[nodiscard]] std::optional<Entry> entryFor(int id, bool words) const;
+  [[nodiscard]] std::optional<Match> entryFor(int id, bool words) const;
   /// The items a hint may show: those whose entries are in a slot and not found, every member of a group's.
   [[nodiscard]] std::vector<int> hintCandidates(bool words) const;
   /// Hides so many of the scene's coins, drawn at random from `random`, and counts them as found.
@@ -92,9 +105,16 @@ class FindList {
   int drawFindable(int at);
   /// The level has no coins: they are hidden and out of play.
   void dropCoins();
-  /// Adds a picture or a word to the list's entries, in list order.
-  void addIcon(std::unique_ptr<HOObjects> icon) { itemUIAr.push_back(std::move(icon)); }
-  void addWord(std::shared_ptr<ExtendTextField> word) { itemTextUIAr.push_back(std::move(word)); }
+  /// Adds an entry for the item to the list, in list order, with its picture, its word or both; found if the item is.
+  void addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word);
+  /// Gives an entry that has a picture its word too.
+  void giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word);
+  /// An entry's word or picture stands at `slot` without taking it, as in the modes that show the whole list; an
+  /// entry's picture stands there no more.
+  void showEntry(int uiIdx, bool words, int slot);
+  void hidePicture(int uiIdx) { entries_.at(static_cast<std::size_t>(uiIdx)).pictureShown = false; }
+  /// The entry is found.
+  void entryFound(int uiIdx) { entries_.at(static_cast<std::size_t>(uiIdx)).found = true; }
   /// Every slot is free again; an entry takes a slot.
   void clearSlots() { occupiedPlace = {}; }
   void takeSlot(int slot) { occupiedPlace.at(static_cast<std::size_t>(slot)) = true; }
@@ -112,7 +132,7 @@ class FindList {
   /// The item counts as found without a find, as Express's entry whose time ran out.
   void giveUp(int id);
   /// A coin or the logo is collected, and counts among the found.
-  void collect(int id) { itemFoundAr->push_back(id); }
+  void collect(int id) { record(id); }
   /// A found entry of a list that was found before, as a resumed Memory list counts those it lays out no more.
   void countFoundEntry() { ++itemFoundCount; }
   /// An item or coin starts its flight, and lands.
@@ -138,7 +158,13 @@ class FindList {
   /// The word of an item, which a multiple group's members share.
   [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
-  [[nodiscard]] bool wasFound(int id) const;
+  [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
+  /// The item is on the list and not found yet.
+  [[nodiscard]] bool sought(int id) const { return at(id).listed && !at(id).found; }
+  /// The item is a coin, or the logo, or a member of a multiple group.
+  [[nodiscard]] bool isCoin(int id) const { return item(id).itemType == ItemType::AS_COIN_ID; }
+  [[nodiscard]] bool isLogo(int id) const { return id == itemLogoIdx; }
+  [[nodiscard]] bool isMember(int id) const { return item(id).itemType == ItemType::AS_MULTIPLE_ID; }
   /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
   [[nodiscard]] const std::vector<int>& unlisted() const { return itemAsNormal; }
   [[nodiscard]] int findables() const { return itemCounting; }
@@ -152,9 +178,9 @@ class FindList {
   /// The list, in list order, and what was found, in find order.
   [[nodiscard]] const IntList& listed() const { return listedItemAr; }
   [[nodiscard]] const IntList& found() const { return itemFoundAr; }
-  /// The list's picture entries and word entries, in list order.
-  [[nodiscard]] const std::vector<std::unique_ptr<HOObjects>>& icons() const { return itemUIAr; }
-  [[nodiscard]] const std::vector<std::shared_ptr<ExtendTextField>>& words() const { return itemTextUIAr; }
+  /// The list's entries, in list order, and one of them.
+  [[nodiscard]] const std::vector<Entry>& listEntries() const { return entries_; }
+  [[nodiscard]] const Entry& entry(int uiIdx) const { return entries_.at(static_cast<std::size_t>(uiIdx)); }
   [[nodiscard]] bool slotTaken(int slot) const { return occupiedPlace.at(static_cast<std::size_t>(slot)); }
 
   /// Entries still to find; the level is complete at 0.
@@ -173,6 +199,9 @@ class FindList {
   [[nodiscard]] HOObjects* revealedItem() const;
 
  private:
+  /// The item is found: its mark, and its place in the find order.
+  void record(int id);
+
   // The scene's items.
   platform::Xml itemsData;
   std::vector<Item> items;
@@ -187,8 +216,7 @@ class FindList {
   // The find list, its entries and its slots.
   IntList listedItemAr;
   IntList itemFoundAr;
-  std::vector<std::unique_ptr<HOObjects>> itemUIAr;
-  std::vector<std::shared_ptr<ExtendTextField>> itemTextUIAr;
+  std::vector<Entry> entries_;
   std::shared_ptr<platform::Quad> listedItemsPlace;
   std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
 

@@ -60,8 +60,8 @@ int HOClass::itemsToFind() const { return context_.maxItems; }
 int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
-  if (wordList_) return *list_.words().at(static_cast<std::size_t>(uiIdx));
-  return *list_.icons().at(static_cast<std::size_t>(uiIdx))->display;
+  if (wordList_) return word(uiIdx);
+  return *picture(uiIdx).display;
 }
 
 // ---- Reading the scene
@@ -167,7 +167,7 @@ void HOClass::updateHalfPicture(HOObjects& icon) {
   icon.cropTo(corners[0], corners[3]);
 }
 
-void HOClass::freeSlot(int placeNumber) { list_.freeSlot(placeNumber); }
+void HOClass::freeSlot(int slot) { list_.freeSlot(slot); }
 
 void HOClass::placeEntry(int uiIdx, int slot) { list_.placeEntry(uiIdx, slot, wordList_); }
 
@@ -188,9 +188,7 @@ void HOClass::setListedItems() {
   int slot = 0;
   const int entries = list_.entries(wordList_);
   for (int uiIdx = 0; uiIdx < entries && slot < MAX_DISPLAYED_ITEMS; ++uiIdx) {
-    const bool found = wordList_ ? list_.words()[static_cast<std::size_t>(uiIdx)]->itemIsFound
-                                 : list_.icons()[static_cast<std::size_t>(uiIdx)]->itemIsFound;
-    if (!found) placeEntry(uiIdx, slot++);
+    if (!list_.entry(uiIdx).found) placeEntry(uiIdx, slot++);
   }
 }
 
@@ -206,7 +204,7 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");
   };
-  if (tapped.listed && !tapped.found) {
+  if (list_.sought(id)) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
     if (!entry->onShow) return wrongTap();
@@ -217,15 +215,15 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     }
     return playFindSound();
   }
-  if (tapped.isCoin) {
+  if (list_.isCoin(id)) {
     if (!tapped.onTween) getCoin(id);
     return;
   }
-  if (tapped.isLogo) {
+  if (list_.isLogo(id)) {
     if (!tapped.onTween) getLogo();
     return;
   }
-  if (!tapped.listed) {
+  if (!list_.at(id).listed) {
     registry_._soundAsset->playSFX("wrong_click");
     onMissClick();
   }
@@ -275,14 +273,10 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   } else {
     liftToScreen(found);
   }
-  if (wordList_) {
-    list_.words()[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  } else {
-    list_.icons()[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  }
+  list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
   if (!wordList_ && mode == GameMode::CLASSIC_MODE && context_.HOMode == FindMode::PICTURE_MODE) {
-    platform::Sprite& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)]->display;
+    platform::Sprite& icon = *picture(uiIdx).display;
     if (icon.scaleX < 0 || context_.MirrorMode) icon.scaleX = -icon.scaleX;
   }
 }
@@ -299,7 +293,7 @@ void HOClass::creditHintMeter() {
 
 void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
-  const int left = leadingCount(list_.words()[static_cast<std::size_t>(uiIdx)]->text()) - list_.membersInFlight();
+  const int left = leadingCount(word(uiIdx).text()) - list_.membersInFlight();
   const FindMode findMode = context_.HOMode;
   if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) countWordEntryDone();
   list_.memberFlightStarted();
@@ -348,7 +342,7 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   const Point from = shown.position();
   const double dy = from.y - to.y;
   const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
-  const bool member = wordList_ && flying.isMultiple;
+  const bool member = wordList_ && list_.isMember(targetID);
   const double turn = wordList_ ? kFullTurn : kFullTurn + target.rotation;
   presenter_.fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to}, seconds,
                  {target.scaleX, target.scaleY}, turn, [this, targetID, uiIdx, member] {
@@ -362,16 +356,14 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 
 void HOClass::removeItem(int targetIdx, int uiIdx) {
   if (wordList_) {
-    ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(uiIdx)];
-    entry.x = kOffStage;
-    freeSlot(entry.placeNumber);
+    word(uiIdx).x = kOffStage;
   } else {
-    HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
+    HOObjects& icon = picture(uiIdx);
     icon.image->filters.clear();
     icon.image->color = platform::kWhite;
     icon.display->x = kOffStage;
-    freeSlot(icon.placeNumber);
   }
+  freeSlot(list_.entry(uiIdx).slot);
   HOObjects& removed = item(targetIdx);
   removed.display->x = kOffStage;
   removed.onTween = false;
@@ -389,7 +381,7 @@ void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
   list_.memberFlightLanded();
   presenter_.shrinkAway(item(targetIdx));
   list_.flightLanded();
-  ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(uiIdx)];
+  ExtendTextField& entry = word(uiIdx);
   const int count = leadingCount(entry.text());
   if (count == 0) return removeItem(targetIdx, uiIdx);
   if (count > 2) {

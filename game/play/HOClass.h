@@ -135,12 +135,15 @@ class HOClass {
   /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
   void pointAtRevealed();
   void placeEntry(int uiIdx, int slot);
-  void freeSlot(int placeNumber);
+  void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   /// Lowers the profile's count of word entries left in the game under way.
   void countWordEntryDone() const;
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
   [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
+  /// The picture and the word of a list entry, for those it has.
+  [[nodiscard]] HOObjects& picture(int uiIdx) const { return *list_.entry(uiIdx).picture; }
+  [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
   /// The items the level lists, as the play context's rules count them.
   [[nodiscard]] int itemsToFind() const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.

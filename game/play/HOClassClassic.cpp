@@ -54,7 +54,7 @@ void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
   if (!unused.empty()) return;
   for (const int id : list_.unlisted()) {
-    if (!item(id).listed) unused->push_back(id);
+    if (!list_.at(id).listed) unused->push_back(id);
   }
 }
 
@@ -76,9 +76,6 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
   createItems(pack, atlas);
   list_.setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
-  for (const auto& group : list_.groups()) {
-    for (const int id : group) item(id).isMultiple = true;
-  }
   const bool words = wordList();
   TPlayer& player = registry_._saveGame->currentPlayer;
   ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
@@ -121,21 +118,18 @@ void HOClassClassic::setDisplayedItems() {
   for (int slot = 0; slot < slots; ++slot) {
     if (list_.slotTaken(slot)) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
+      if (!list_.waiting(uiIdx, words)) continue;
       if (words) {
-        ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(uiIdx)];
-        if (entry.itemIsFound || entry.aktif) continue;
+        ExtendTextField& entry = word(uiIdx);
         entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
-        entry.aktif = true;
-        entry.placeNumber = slot;
+        list_.showEntry(uiIdx, true, slot);
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
       } else {
-        HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
-        if (icon.itemIsFound || icon.displayed) continue;
+        HOObjects& icon = picture(uiIdx);
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
         icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
-        icon.displayed = true;
-        icon.placeNumber = slot;
+        list_.showEntry(uiIdx, false, slot);
       }
       list_.takeSlot(slot);
       break;

@@ -46,50 +46,45 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     shown.touchable = silhouette->display->touchable = false;
     registry_._gameS->addChild(icon->display);
     registry_._gameS->addChild(silhouette->display);
-    list_.addIcon(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
-    name->idx = id;
     name->setPosition(100, -300);
     registry_._gameS->addChild(name);
-    list_.addWord(std::move(name));
+    list_.addEntry(id, std::move(icon), std::move(name));
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
-  HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
-  HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
-  ExtendTextField& name = *list_.words()[static_cast<std::size_t>(uiIdx)];
-  icon.display->setPosition(kSlotX, 150);
-  silhouette.display->setPosition(kSlotX, 270);
-  name.setPosition(kSlotX, 390);
-  icon.displayed = silhouette.displayed = true;
-  name.aktif = true;
-  icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;
+  picture(uiIdx).display->setPosition(kSlotX, 150);
+  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->setPosition(kSlotX, 270);
+  word(uiIdx).setPosition(kSlotX, 390);
+  list_.showEntry(uiIdx, false, 0);
+  list_.showEntry(uiIdx, true, 0);
   list_.takeSlot(0);
   itemDebugCount = uiIdx;
 }
 
 void HOClassDebug::setListedItems() {
-  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
-    if (!list_.icons()[ui]->itemIsFound) return show(static_cast<int>(ui));
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    if (!list_.entry(ui).found) return show(ui);
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
-    if (!list_.icons()[ui]->itemIsFound && !list_.icons()[ui]->displayed) return show(static_cast<int>(ui));
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    if (list_.waiting(ui, false)) return show(ui);
   }
 }
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.foundCount() >= itemsToFind() || !tapped.listed || tapped.found) return;
-  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
-    if (list_.icons()[ui]->itemIdx != tapped.itemIdx) continue;
-    if (list_.icons()[ui]->displayed && !list_.icons()[ui]->itemIsFound) {
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  if (list_.foundCount() >= itemsToFind() || !list_.sought(tapped.itemIdx)) return;
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    const FindList::Entry& entry = list_.entry(ui);
+    if (entry.id != tapped.itemIdx) continue;
+    if (entry.pictureShown && !entry.found) {
+      getCorrectItem(tapped.itemIdx, ui);
       registry_._soundAsset->playSFX("right_click");
     } else {
       onMissClick();
@@ -111,9 +106,9 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  list_.icons()[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  picture(uiIdx).display->x = -100;
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
-  list_.words()[static_cast<std::size_t>(uiIdx)]->x = -100;
+  word(uiIdx).x = -100;
   list_.freeSlot(0);
   settleBack(item(targetIdx));
   const int left = list_.entryDone();

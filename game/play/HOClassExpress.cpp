@@ -34,13 +34,11 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
   list_.placeListArea(*registry_._gameS, 275);
   buildIcons(atlas, false, false);
-  for (const int id : *list_.listed()) {
-    auto entry = listWord(entryLabel(groupWord(id)), 28);
-    entry->idx = id;
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    auto entry = listWord(entryLabel(groupWord(list_.entry(ui).id)), 28);
     entry->setPosition(100, -300);
-    entry->itemIsFound = item(id).found;
     registry_._gameS->addChild(entry);
-    list_.addWord(std::move(entry));
+    list_.giveWord(ui, std::move(entry));
   }
   if (!registry_._context->loadGame) {
     list_.hideCoins(kCoinsHidden, random_);
@@ -55,26 +53,23 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
 }
 
 void HOClassExpress::setListedItems() {
-  for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
     randMode = RandomRange(0, 2);
-    HOObjects& icon = *list_.icons()[ui];
-    ExtendTextField& entry = *list_.words()[ui];
-    if (icon.itemIsFound || entry.itemIsFound) continue;
+    if (list_.entry(ui).found) continue;
+    HOObjects& icon = picture(ui);
+    ExtendTextField& entry = word(ui);
     if (randMode == 2) {
       placeNearestInSlot(entry, kShown, kShownSlot);
       shownAt_ = entry.position();
-      entry.aktif = true;
-      entry.placeNumber = 0;
     } else {
       if (randMode == 1) icon.image->filters = {inversion()};
       placeNearestInSlot(*icon.display, kShown, kShownSlot);
       shownAt_ = icon.display->position();
-      icon.displayed = true;
-      icon.placeNumber = 0;
     }
+    list_.showEntry(ui, randMode == 2, 0);
     list_.takeSlot(0);
     currentItemIdx_ = icon.itemIdx;
-    currentItemUIIdx_ = static_cast<int>(ui);
+    currentItemUIIdx_ = ui;
     return;
   }
 }
@@ -84,9 +79,8 @@ void HOClassExpress::setDisplayedItems() {
 }
 
 bool HOClassExpress::onShow(int uiIdx) const {
-  const HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
-  const ExtendTextField& entry = *list_.words()[static_cast<std::size_t>(uiIdx)];
-  return (icon.displayed || entry.aktif) && !icon.itemIsFound;
+  const FindList::Entry& entry = list_.entry(uiIdx);
+  return (entry.pictureShown || entry.wordShown) && !entry.found;
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
@@ -97,16 +91,17 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");
   };
-  if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
-      if (list_.icons()[ui]->itemIdx != tapped.itemIdx) continue;
-      if (!onShow(static_cast<int>(ui))) return wrongTap();
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  const int id = tapped.itemIdx;
+  if (list_.sought(id)) {
+    for (int ui = 0; ui < list_.entries(false); ++ui) {
+      if (list_.entry(ui).id != id) continue;
+      if (!onShow(ui)) return wrongTap();
+      getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if ((tapped.isCoin || tapped.isLogo) && !tapped.onTween) return tapped.isCoin ? getCoin(tapped.itemIdx) : getLogo();
+  if ((list_.isCoin(id) || list_.isLogo(id)) && !tapped.onTween) return list_.isCoin(id) ? getCoin(id) : getLogo();
   registry_._soundAsset->playSFX("wrong_click");
   onMissClick();
 }
@@ -115,8 +110,7 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
   registry_._achievement->itemFound(FindKind::Express);
   addScore();
   liftToScreen(item(targetID));
-  list_.icons()[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  list_.words()[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
+  list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
 }
 
@@ -128,7 +122,7 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
+  const HOObjects& icon = picture(uiIdx);
   const platform::Point from = shown.position();
   const double dy = from.y - icon.display->y;
   // The time is measured to a point below the stage, as the mode has always flown.
@@ -139,10 +133,10 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
-  HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = picture(uiIdx);
   icon.image->filters.clear();
   icon.display->x = -500;
-  list_.words()[static_cast<std::size_t>(uiIdx)]->x = -500;
+  word(uiIdx).x = -500;
   list_.freeSlot(0);
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
@@ -159,8 +153,7 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
 void HOClassExpress::missCurrentItem() {
-  list_.icons()[static_cast<std::size_t>(currentItemUIIdx_)]->itemIsFound = true;
-  list_.words()[static_cast<std::size_t>(currentItemUIIdx_)]->itemIsFound = true;
+  list_.entryFound(currentItemUIIdx_);
   list_.giveUp(currentItemIdx_);
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
 }

@@ -29,7 +29,9 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
       each.object->display->visible = false;
     }
   }
-  for (const auto& icon : list_.icons()) icon->image->visible = false;
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->image->visible = false;
+  }
   for (const int id : *list_.listed()) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
@@ -53,15 +55,13 @@ void HOClassMemoryFlash::writeCounter() {
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (std::size_t i = 0; i < list_.icons().size(); ++i) {
-    HOObjects& icon = *list_.icons()[i];
-    if (icon.itemIsFound) {
+  for (int i = 0; i < list_.entries(false); ++i) {
+    if (list_.entry(i).found) {
       list_.countFoundEntry();
       continue;
     }
-    icon.display->setPosition(100, 170 + 35.0 * static_cast<double>(i));
-    icon.displayed = true;
-    icon.placeNumber = static_cast<int>(i);
+    picture(i).display->setPosition(100, 170 + 35.0 * i);
+    list_.showEntry(i, false, i);
   }
 }
 
@@ -74,16 +74,17 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (list_.foundCount() >= itemsToFind() || table_.waitingForStart() || table_.dragged()) return;
   if (!list_.touchEndsWhereBegan(tapped.itemIdx)) return;
-  if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < list_.icons().size(); ++ui) {
-      if (list_.icons()[ui]->itemIdx != tapped.itemIdx || !list_.icons()[ui]->displayed) continue;
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  const int id = tapped.itemIdx;
+  if (list_.sought(id)) {
+    for (int ui = 0; ui < list_.entries(false); ++ui) {
+      if (list_.entry(ui).id != id || !list_.entry(ui).pictureShown) continue;
+      getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if (tapped.isCoin) return getCoin(tapped.itemIdx);
-  if (tapped.isLogo) {
+  if (list_.isCoin(id)) return getCoin(id);
+  if (list_.isLogo(id)) {
     if (!tapped.onTween) getLogo();
     return;
   }
@@ -104,8 +105,7 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 }
 
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
-  HOObjects& icon = *list_.icons()[static_cast<std::size_t>(uiIdx)];
-  icon.displayed = false;
+  list_.hidePicture(uiIdx);
   settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
   const int left = list_.entryDone();
   list_.flightLanded();
@@ -116,9 +116,9 @@ void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
 void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
-  for (const auto& icon : list_.icons()) {
-    if (icon->displayed && !icon->itemIsFound && item(icon->itemIdx).display->visible) {
-      candidates.push_back(icon->itemIdx);
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture && entry.pictureShown && !entry.found && item(entry.id).display->visible) {
+      candidates.push_back(entry.id);
     }
   }
   if (!chooseRevealed(candidates)) return;

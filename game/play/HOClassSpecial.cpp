@@ -29,7 +29,9 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const auto& icon : list_.icons()) icon->image->visible = false;
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->image->visible = false;
+  }
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
@@ -37,7 +39,9 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   registry_._gameS->addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
-  for (const auto& icon : list_.icons()) icon->display->setPosition(itemsFoundText->position());
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->display->setPosition(itemsFoundText->position());
+  }
 }
 
 void HOClassSpecial::writeCounter() {
@@ -50,11 +54,9 @@ void HOClassSpecial::writeCounter() {
 
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
-  for (std::size_t i = 0; i < list_.icons().size(); ++i) {
-    HOObjects& icon = *list_.icons()[i];
-    icon.display->setPosition(kCounterPlace);
-    icon.displayed = true;
-    icon.placeNumber = static_cast<int>(i);
+  for (int i = 0; i < list_.entries(false); ++i) {
+    picture(i).display->setPosition(kCounterPlace);
+    list_.showEntry(i, false, i);
   }
 }
 

@@ -10,7 +10,7 @@ void HOClassSurvival::setUnusedIfEmpty() {
   std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.pack()));
   if (!pool.empty()) return;
   for (const int id : list_.unlisted()) {
-    if (!item(id).listed) pool.push_back(id);
+    if (!list_.at(id).listed) pool.push_back(id);
   }
 }
 
@@ -34,8 +34,8 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
   if (registry_._context->HOMode != FindMode::SILHOUETTE_MODE) return;
-  for (const auto& icon : list_.icons()) {
-    if (icon->displayed) icon->image->color = platform::kBlack;
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture && entry.pictureShown) entry.picture->image->color = platform::kBlack;
   }
 }
 

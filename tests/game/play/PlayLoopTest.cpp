@@ -169,10 +169,7 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   EXPECT_TRUE(PlayView::usingHint());
   ASSERT_NE(PlayView::hintedItem(), nullptr);
   const int hinted = PlayView::hinted().value();
-  const bool onShow = std::ranges::any_of(PlayView::listPictures(), [hinted](const auto& icon) {
-    return icon->itemIdx == hinted && icon->displayed && !icon->itemIsFound;
-  });
-  EXPECT_TRUE(onShow);
+  EXPECT_TRUE(std::ranges::count(PlayView::picturesOnShow(), hinted) > 0);
   game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   EXPECT_EQ(PlayView::hinted(), hinted) << "an empty meter gives no hint";
 }

@@ -80,20 +80,24 @@ const platform::Image* PlayView::background() { return play().background(); }
 
 std::vector<const game::HOObjects*> PlayView::listPictures() {
   std::vector<const game::HOObjects*> pictures;
-  for (const auto& icon : engine().list().icons()) pictures.push_back(icon.get());
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.picture) pictures.push_back(entry.picture.get());
+  }
   return pictures;
 }
 
 std::vector<const game::ExtendTextField*> PlayView::listWords() {
   std::vector<const game::ExtendTextField*> words;
-  for (const auto& entry : engine().list().words()) words.push_back(entry.get());
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.word) words.push_back(entry.word.get());
+  }
   return words;
 }
 
 std::vector<int> PlayView::picturesOnShow() {
   std::vector<int> shown;
-  for (const auto& icon : engine().list().icons()) {
-    if (icon->displayed && !icon->itemIsFound) shown.push_back(icon->itemIdx);
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.picture && entry.pictureShown && !entry.found) shown.push_back(entry.id);
   }
   return shown;
 }
