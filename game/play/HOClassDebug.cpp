@@ -62,7 +62,6 @@ void HOClassDebug::show(int uiIdx) {
   list_.showEntry(uiIdx, false, 0);
   list_.showEntry(uiIdx, true, 0);
   list_.takeSlot(0);
-  itemDebugCount = uiIdx;
 }
 
 void HOClassDebug::setListedItems() {

@@ -76,8 +76,6 @@ void HOClassMemory::setListedItems() {
 
 void HOClassMemory::setDisplayedItems() { writeCounter(); }
 
-void HOClassMemory::reload() { writeCounter(); }
-
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();
   if (!showList) {

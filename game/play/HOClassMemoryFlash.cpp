@@ -67,8 +67,6 @@ void HOClassMemoryFlash::setListedItems() {
 
 void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 
-void HOClassMemoryFlash::reload() { writeCounter(); }
-
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;

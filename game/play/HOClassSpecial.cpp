@@ -62,8 +62,6 @@ void HOClassSpecial::setListedItems() {
 
 void HOClassSpecial::setDisplayedItems() { writeCounter(); }
 
-void HOClassSpecial::reload() { writeCounter(); }
-
 void HOClassSpecial::Kill() {
   HOClass::Kill();
   if (itemsFoundText) itemsFoundText->removeFromParent();

@@ -50,7 +50,7 @@ void LevelOpening::openFirstWindow() {
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
   };
   if (play_._HOClass->list().entriesLeft() <= 0) {
-    play_._HOClass->onLevelComplete();
+    play_.levelEnd_.onLevelComplete();
   } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.gameDuration > 0 &&
              context.bonusLevel) {
     play_.openWindow(TWindowState::BONUS_LEVEL);
