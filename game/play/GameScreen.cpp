@@ -204,6 +204,8 @@ void GameScreen::listenToEngine() {
   _HOClass->penalised.connect(level_, [this](int /*seconds*/) { hud_.showPenalty(); });
   _HOClass->levelCompleted.connect(level_, [this] { levelEnd_.onLevelComplete(); });
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
+  _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
+  _HOClass->logoFound.connect(level_, [this] { levelEnd_.bookLogoFound(); });
 }
 
 void GameScreen::buildHud() {

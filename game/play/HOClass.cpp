@@ -252,19 +252,13 @@ void HOClass::playFindSound() const {
   registry_._soundAsset->playSFX("click" + std::to_string(std::min(list_.soundCombo() + 1, 8)));
 }
 
-void HOClass::countWordEntryDone() const {
-  TPlayer& player = registry_._saveGame->currentPlayer;
-  ModeProgress& progress = context_.arcadeMode ? player.arcade : context_.storyMode ? player.story : player.classic;
-  --progress.totalItems;
-}
-
 void HOClass::raiseInScene(HOObjects& raised) {
   if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.itemIdx, before);
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
   const GameMode mode = context_.gameMode;
-  if (wordList_) countWordEntryDone();
+  if (wordList_) wordEntryDone.emit();
   registry_._achievement->itemFound(FindKind::Single);
   addScore();
   HOObjects& found = item(targetID);
@@ -295,7 +289,7 @@ void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
   const int left = leadingCount(word(uiIdx).text()) - list_.membersInFlight();
   const FindMode findMode = context_.HOMode;
-  if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) countWordEntryDone();
+  if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) wordEntryDone.emit();
   list_.memberFlightStarted();
   liftToScreen(item(targetID));
   creditFind(targetID, uiIdx);
@@ -310,7 +304,7 @@ void HOClass::getLogo() {
     registry_._achievement->logoFound();
     logo.display->visible = false;
     list_.collect(logo.itemIdx);
-    registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(table_.sceneIndex())) = true;
+    logoFound.emit();
   });
 }
 

@@ -89,6 +89,10 @@ class HOClass {
   platform::Signal<> levelCompleted;
   /// The level is over without a summary, and play goes on at once, as training does.
   platform::Signal<> levelPassed;
+  /// An entry of a word list is done: the game under way has one fewer left.
+  platform::Signal<> wordEntryDone;
+  /// The scene's logo is found.
+  platform::Signal<> logoFound;
 
  protected:
   // What each mode may do its own way.
@@ -157,8 +161,6 @@ class HOClass {
   void placeEntry(int uiIdx, int slot);
   void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
-  /// Lowers the profile's count of word entries left in the game under way.
-  void countWordEntryDone() const;
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
   [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
   /// The picture and the word of a list entry, for those it has.

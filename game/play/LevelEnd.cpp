@@ -146,6 +146,17 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
   saves.flush();
 }
 
+void LevelEnd::bookWordEntryDone() const {
+  const TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
+  ModeProgress& progress = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  --progress.totalItems;
+}
+
+void LevelEnd::bookLogoFound() const {
+  registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(play_.sceneIndex())) = true;
+}
+
 void LevelEnd::timeUp() {
   GameScreen& play = play_;
   const TGlobalClass& context = *registry_._context;
