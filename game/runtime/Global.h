@@ -185,6 +185,7 @@ class Global {
   void attachRoot(Game& root, platform::Sprite& layer);
   void attachWindows(TWindowDisplay& windows);
   void detachWindows();
+  /// Takes the root and its layer away, after the windows that the root owns.
   void detachRoot();
   /// Where a screen that fails to load leads; the main menu unless said otherwise.
   void setHomeScreen(Screen& screen) { homeScreen.set(&screen); }

@@ -42,7 +42,7 @@ void Screen::fadeToScreen(Screen& next) const { _global._game->fadeToScreen(next
 
 TWindowDisplay& Screen::windowLayer() const { return *_global._windowDisplay; }
 
-platform::AssetStore& Screen::assets() { return *global().assetManager; }
+platform::AssetStore& Screen::assets() const { return *_global.assetManager; }
 
 void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {
   _global._gameS->addChild(object);

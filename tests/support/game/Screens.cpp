@@ -17,6 +17,7 @@ std::string graphicsFolder() { return game::global().graphicsPath; }
 bool assetThere(const std::string& path) { return game::global().assetSource->has(path); }
 
 const platform::AssetStore& lastingAssets() { return *game::global().unPurgedAsset; }
+const platform::AssetStore& screenAssets() { return *game::global().assetManager; }
 game::Game& root() { return *game::global()._game; }
 game::Global& screenOwner() { return game::global(); }
 void fadeTo(game::Screen& screen, double musicVolume, double sfxVolume) {
