@@ -38,7 +38,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Keyboard.h"
-#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -50,22 +49,23 @@ namespace {
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
 
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, platform::Random& random) {
+std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, FindPresenter& presenter,
+                                    platform::Random& random) {
   switch (mode) {
     case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, registry, random);
+      return std::make_unique<HOClassMemory>(table, registry, presenter, random);
     case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, registry, random);
+      return std::make_unique<HOClassSurvival>(table, registry, presenter, random);
     case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, registry, random);
+      return std::make_unique<HOClassDebug>(table, registry, presenter, random);
     case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, registry, random);
+      return std::make_unique<HOClassMemoryFlash>(table, registry, presenter, random);
     case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, registry, random);
+      return std::make_unique<HOClassExpress>(table, registry, presenter, random);
     case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, registry, random);
+      return std::make_unique<HOClassSpecial>(table, registry, presenter, random);
     default:
-      return std::make_unique<HOClassClassic>(table, registry, random);
+      return std::make_unique<HOClassClassic>(table, registry, presenter, random);
   }
 }
 
@@ -75,7 +75,7 @@ platform::Texture hudPicture(const Global& registry, std::string_view name) {
 
 }  // namespace
 
-GameScreen::GameScreen(Global& registry) : Screen(registry) {}
+GameScreen::GameScreen(Global& registry) : Screen(registry), presenter_(*this, registry, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -129,7 +129,7 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode, *this, _global, platform::random());
+  _HOClass = makeEngine(context.gameMode, *this, _global, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
@@ -217,11 +217,7 @@ void GameScreen::buildHud() {
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
   drawMeters();
 
-  for (const auto& system : {_global.ps, _global.psFound}) {
-    if (!system) continue;
-    system->stop();
-    _global._gameS->addChild(system);
-  }
+  presenter_.placeParticles(*_global._gameS);
   _global._windowDisplay->initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
@@ -395,16 +391,18 @@ void GameScreen::bonusFlash() {
 
 void GameScreen::onLevelComplete() { levelEnd_.goOn(); }
 
+bool GameScreen::hasParticles() const { return presenter_.hasParticles(); }
+
+void GameScreen::makeParticles(const platform::Xml& settings, const platform::Texture& picture) {
+  presenter_.makeParticles(settings, picture, *_global._gameS);
+}
+
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
 
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 
 void GameScreen::Kill() {
-  for (const auto& system : {_global.ps, _global.psFound}) {
-    if (!system) continue;
-    platform::killTweensOf(*system);
-    system->stop();
-  }
+  presenter_.stopParticles();
   level_.clear();
   levelEnd_.kill();
   memory2Tween.cancel();

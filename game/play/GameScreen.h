@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/play/FindPresenter.h"
 #include "game/play/HintMeter.h"
 #include "game/play/LevelChoice.h"
 #include "game/play/LevelEnd.h"
@@ -62,6 +63,8 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
+  [[nodiscard]] bool hasParticles() const override;
+  void makeParticles(const platform::Xml& settings, const platform::Texture& picture) override;
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
   void OnKeyDown(platform::Key key) override;
 
@@ -85,6 +88,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   // What shows, for the robots and the tests: the level's engine while one is built, the meter, the HUD.
   [[nodiscard]] const HOClass* engine() const { return _HOClass.get(); }
   [[nodiscard]] const HintMeter& hints() const { return hints_; }
+  [[nodiscard]] const FindPresenter& presenter() const { return presenter_; }
   [[nodiscard]] const PlayHud& hud() const { return hud_; }
   /// The scene's layer and its background picture, while a level is built.
   [[nodiscard]] const platform::Sprite* scene() const { return zoomContainer.get(); }
@@ -126,6 +130,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
+  FindPresenter presenter_;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_{_global};

@@ -43,12 +43,12 @@ const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
     {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
 }};
 
-HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
+HOClass::HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random)
     : table_(table),
       registry_(parts),
       context_(*parts._context),
       list_(context_.getAllowedMissClick()),
-      presenter_(table, parts, random),
+      presenter_(presenter),
       random_(random) {
   wordList_ = isWordFindMode(context_.HOMode, context_.MirrorMode, context_.MagicLensMode);
 }

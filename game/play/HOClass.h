@@ -46,8 +46,9 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  /// An engine for the level that `table` shows, with the registry's `parts`, drawing every chance from `random`.
-  HOClass(PlayTable& table, Global& parts, platform::Random& random);
+  /// An engine for the level that `table` shows, with the registry's `parts`, showing what happens through
+  /// `presenter` and drawing every chance from `random`.
+  HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
@@ -179,7 +180,7 @@ class HOClass {
   /// The play context of `registry_`, which the rules read.
   TGlobalClass& context_;
   FindList list_;
-  FindPresenter presenter_;
+  FindPresenter& presenter_;
   std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
   platform::Random& random_;

@@ -8,6 +8,10 @@
 #include "platform/core/Xml.h"
 #include "platform/display/Geometry.h"
 
+namespace platform {
+class Texture;
+}  // namespace platform
+
 namespace game {
 
 class Global;
@@ -34,6 +38,9 @@ class PlayScreenLink {
   virtual void setMemoryList(bool show) = 0;
   /// Where the items to memorise show; none while they are hidden.
   [[nodiscard]] virtual std::vector<platform::Rect> memoryListBounds() const = 0;
+  /// Whether the hint particle and the find's burst are made; makes them from the particle's settings and picture.
+  [[nodiscard]] virtual bool hasParticles() const = 0;
+  virtual void makeParticles(const platform::Xml& settings, const platform::Texture& picture) = 0;
 
   /// The last time bonus; 0 at each level start.
   int bonusScore = 0;

@@ -41,11 +41,16 @@ struct PlayStandIn : Screen, PlayScreenLink {
   void setBonusScore() override { calls.push_back("bonus"); }
   void setMemoryList(bool show) override { calls.push_back(show ? "list shown" : "list hidden"); }
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override { return memoryList; }
+  [[nodiscard]] bool hasParticles() const override { return particlesMade; }
+  void makeParticles(const platform::Xml& /*settings*/, const platform::Texture& /*picture*/) override {
+    particlesMade = true;
+  }
 
   int starts = 0;
   /// Where the items to memorise show, as the windows are told.
   std::vector<platform::Rect> memoryList;
   std::vector<std::string> calls;
+  bool particlesMade = false;
 };
 
 }  // namespace game

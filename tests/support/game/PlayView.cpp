@@ -117,7 +117,7 @@ const platform::Sprite* PlayView::hintedItem() {
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
 
-bool PlayView::hintParticleEmitting() { return game::global().ps && game::global().ps->emitting(); }
+bool PlayView::hintParticleEmitting() { return play().presenter().hintEmitting(); }
 
 platform::Image& PlayView::button(game::PlayHud::Role role) { return play().hud().button(role); }
 
