@@ -121,7 +121,6 @@ void GameScreen::initialize() {
   playMusic();
   if (!context.inCampaign() && (context.newGame || !HOClassClassic::inFamily(context.gameMode)))
     context.bonusLevel = false;
-  bonusLevel = context.bonusLevel;
   context.setMaxItems();
   context.difficultyMultiplier = context.getDifficultyMultiplier();
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
@@ -140,7 +139,7 @@ void GameScreen::initialize() {
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
   memory2ItemCount = 0;
-  bonusScore = 0;
+  bonusScore_ = 0;
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
@@ -243,7 +242,7 @@ std::vector<platform::Rect> GameScreen::memoryListBounds() const {
   return {};
 }
 
-bool GameScreen::lessonHoldsTaps() const { return tutoring && _global._windowDisplay->tutorialOnEarlyLine(); }
+bool GameScreen::lessonHoldsTaps() const { return tutoring_ && _global._windowDisplay->tutorialOnEarlyLine(); }
 
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
@@ -259,7 +258,7 @@ void GameScreen::Update() {
   if (!ready) return;
   const TGlobalClass& context = *_global._context;
   const double dt = 1 / platform::runtime().frameRate();
-  if (paused_ || tutoring) return;
+  if (paused_ || tutoring_) return;
   // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
   // climbing score and the memorising countdown all stand, and the memorise window's start button ends the countdown
   // instead.
@@ -332,8 +331,8 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
 void GameScreen::setBonusScore() {
   const TGlobalClass& context = *_global._context;
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
-  _global._scoreManager->updateScore(bonusScore);
+  bonusScore_ = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
+  _global._scoreManager->updateScore(bonusScore_);
   _global._saveGame->save();
 }
 
@@ -391,6 +390,22 @@ void GameScreen::bonusFlash() {
 
 void GameScreen::onLevelComplete() { levelEnd_.goOn(); }
 
+void GameScreen::startMemorizing(double seconds) {
+  onMemorize = true;
+  memorizeDuration = seconds;
+}
+
+void GameScreen::endMemorizing() {
+  memorizeDuration = -0.5;
+  onMemorize = false;
+  setMemoryList(false);
+}
+
+void GameScreen::setLevelTables(platform::Xml arcade, platform::Xml story) {
+  arcadeTempXML = std::move(arcade);
+  storyXML = std::move(story);
+}
+
 bool GameScreen::hasParticles() const { return presenter_.hasParticles(); }
 
 void GameScreen::makeParticles(const platform::Xml& settings, const platform::Texture& picture) {
@@ -411,7 +426,7 @@ void GameScreen::Kill() {
     _HOClass.reset();
   }
   camera_.reset();
-  tutoring = false;
+  tutoring_ = false;
   _global._windowDisplay->tutorial().countText = 0;
   _global._scoreManager->Kill();
   _global._promoPanel->kill();

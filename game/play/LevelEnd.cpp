@@ -210,7 +210,6 @@ void LevelEnd::goOn() {
   } else if (context.storyMode) {
     player.story.score = registry_._scoreManager->totalScore;
   }
-  play.bonusLevel = context.bonusLevel;
   const int played = play.selectedPack;
   if (!context.bonusLevel) ++play.selectedPack;
   // Training starts over after the last scene of its list.

@@ -45,8 +45,7 @@ void LevelOpening::openFirstWindow() {
   TGlobalClass& context = *registry_._context;
   TPlayer& player = registry_._saveGame->currentPlayer;
   const auto startMemorizing = [this, &context] {
-    play_.onMemorize = true;
-    play_.memorizeDuration = 3.0 * context.maxItems;
+    play_.startMemorizing(3.0 * context.maxItems);
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
   };
   if (play_._HOClass->list().entriesLeft() <= 0) {
@@ -77,7 +76,7 @@ void LevelOpening::openFirstWindow() {
     }
   }
   if (context.storyMode && context.currentLevelStory == 11) {
-    play_.tutoring = true;
+    play_.setTutoring(true);
     registry_._windowDisplay->startDialog();
   }
 }

@@ -247,7 +247,7 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.arcadeMode = arcade;
   context.storyMode = !arcade;
   if (arcade) {
-    if (PlayScreenLink* play = playScreenLink(_global)) play->arcadeXML = play->arcadeTempXML;
+    if (PlayScreenLink* play = playScreenLink(_global)) play->useArcadeTable();
   } else if (DialogScreen* dialog = _global.dialogScreen) {
     dialog->lastScene = 0;
   }

@@ -34,7 +34,7 @@ bool PlayView::current() { return currentScreen() == &play(); }
 bool PlayView::shows() { return play().ready && !fading(); }
 
 bool PlayView::ready() { return play().ready; }
-int PlayView::scene() { return play().selectedPack + 1; }
+int PlayView::scene() { return play().sceneIndex() + 1; }
 char PlayView::set() { return "ABC"[play().set() - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }
 int PlayView::findables() { return engine().list().findables(); }
@@ -126,7 +126,7 @@ const game::ExtendTextField* PlayView::startPrompt() {
   return hud.built() && hud.startText().visible ? &hud.startText() : nullptr;
 }
 
-bool PlayView::tutoring() { return play().tutoring; }
+bool PlayView::tutoring() { return play().tutoring(); }
 bool PlayView::usingHint() { return play().hints().usingHint(); }
 bool PlayView::penaltyShows() { return play().hud().penaltyShows(); }
 const platform::Image* PlayView::lens() { return play().lens.get(); }
@@ -135,6 +135,14 @@ double PlayView::timeLeft() { return play().gameDuration; }
 double PlayView::clockLength() { return play().totalTime; }
 bool PlayView::over() { return play().gameOver; }
 int PlayView::survivalLevel() { return play().currentLevelSurvival; }
+
+void PlayView::useLevelTables(platform::Xml arcade, platform::Xml story) {
+  game::GameScreen& screen = support::playScreen();
+  screen.arcadeXML = screen.arcadeTempXML = std::move(arcade);
+  screen.storyXML = std::move(story);
+}
+void PlayView::playArcadeTable(platform::Xml table) { support::playScreen().arcadeXML = std::move(table); }
+void PlayView::setStoryTable(platform::Xml table) { support::playScreen().storyXML = std::move(table); }
 
 void PlayView::setTimeLeft(double seconds) { support::playScreen().gameDuration = seconds; }
 void PlayView::setSurvivalLevel(int level) { support::playScreen().currentLevelSurvival = level; }
