@@ -106,11 +106,9 @@ void FindList::startReading(const platform::Xml& itemData) {
 }
 
 void FindList::markItems() {
-  for (const int id : itemCoins) item(id).isCoin = true;
-  if (itemLogoIdx >= 0) item(itemLogoIdx).isLogo = true;
-  for (const Item& each : items) {
-    HOObjects& one = *each.object;
-    const bool exact = !one.listed && !one.isCoin && !one.isLogo && one.itemType != ItemType::AS_BG2_ID;
+  for (int id = 0; id < size(); ++id) {
+    HOObjects& one = item(id);
+    const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.itemType != ItemType::AS_BG2_ID;
     one.image->hitMap = exact ? pixelHitArea : nullptr;
     one.image->touchMarginX = !exact && one.image->width() < kSmallPicture ? kTouchMargin : 0;
     one.image->touchMarginY = !exact && one.image->height() < kSmallPicture ? kTouchMargin : 0;
@@ -131,16 +129,57 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
   }
 }
 
-void FindList::list(int id) {
-  listedItemAr->push_back(id);
-  item(id).listed = true;
+void FindList::startList(int pack) {
+  listedItemAr = std::vector<int>{};
+  itemFoundAr = std::vector<int>{};
+  loadedPack = pack;
 }
 
-bool FindList::wasFound(int id) const { return std::ranges::find(*itemFoundAr, id) != itemFoundAr->end(); }
+int FindList::drawFindable(int at) {
+  const int id = itemAsNormal.at(static_cast<std::size_t>(at));
+  itemAsNormal.erase(itemAsNormal.begin() + at);
+  list(id);
+  return id;
+}
+
+void FindList::dropCoins() {
+  for (const int id : itemCoins) item(id).display->visible = false;
+  itemCoins.clear();
+}
+
+bool FindList::miss() {
+  soundCombo_ = 0;
+  const bool penalty = missClickCount > allowedMissClick;
+  if (penalty) missClickCount = 0;
+  countMiss();
+  return penalty;
+}
+
+void FindList::credit(int id) {
+  giveUp(id);
+  missClickCount = 0;
+  ++itemFoundCount;
+  ++comboCount;
+  ++soundCombo_;
+}
+
+void FindList::giveUp(int id) { record(id); }
+
+void FindList::record(int id) {
+  items.at(static_cast<std::size_t>(id)).found = true;
+  itemFoundAr->push_back(id);
+}
+
+void FindList::reveal(int id) { revealedIdx_ = id; }
+
+void FindList::list(int id) {
+  listedItemAr->push_back(id);
+  items.at(static_cast<std::size_t>(id)).listed = true;
+}
 
 HOObjects* FindList::revealedItem() const {
-  if (revealedIdx < 0 || revealedIdx >= size()) return nullptr;
-  return items[static_cast<std::size_t>(revealedIdx)].object.get();
+  if (revealedIdx_ < 0 || revealedIdx_ >= size()) return nullptr;
+  return items[static_cast<std::size_t>(revealedIdx_)].object.get();
 }
 
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
@@ -160,18 +199,17 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
             std::ranges::count(*listed, id) > 0);
   });
   if (listed.empty() || !listsFindables || !foundFits || !once(listed) || !once(found)) return false;
-  listedItemAr = listed;
-  itemFoundAr = found;
+  listedItemAr = std::vector<int>{};
+  itemFoundAr = std::vector<int>{};
   // The saved list says how long the level is, whatever the rules say now.
   totalItems = static_cast<int>(listed.size());
-  for (const int id : *listedItemAr) {
-    item(id).listed = true;
+  for (const int id : *listed) {
+    list(id);
     std::erase(itemAsNormal, id);
   }
-  for (const int id : *itemFoundAr) {
+  for (const int id : *found) {
+    record(id);
     HOObjects& restored = item(id);
-    restored.found = true;
-    restored.itemIsFound = true;
     restored.display->x = kOffStage;
     if (restored.itemType != ItemType::AS_COIN_ID && restored.itemType != ItemType::AS_LOGO_ID) {
       --totalItems;
@@ -203,8 +241,7 @@ void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite&
     dress(*icon);
     layer.addChild(icon->display);
     icon->display->touchable = false;
-    if (wasFound(id)) icon->itemIsFound = true;
-    itemUIAr.push_back(std::move(icon));
+    addEntry(id, std::move(icon), nullptr);
   }
 }
 
@@ -212,14 +249,13 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
   std::vector<int> skipped;
   for (const int id : *listedItemAr) {
     if (std::ranges::find(skipped, id) != skipped.end()) continue;
-    const HOObjects& listed = item(id);
-    std::string text = listed.itemName;
-    if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
-      if (listed.found) continue;
+    std::string text = item(id).itemName;
+    if (isMember(id)) {
+      if (wasFound(id)) continue;
       int members = 0;
       for (const int other : *listedItemAr) {
-        if (item(other).itemType != ItemType::AS_MULTIPLE_ID || groupWord(other) != groupWord(id)) continue;
-        if (item(other).found) continue;
+        if (!isMember(other) || groupWord(other) != groupWord(id)) continue;
+        if (wasFound(other)) continue;
         ++members;
         if (other != id) skipped.push_back(other);
       }
@@ -229,36 +265,48 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
     if (!at(id).description.empty()) text = at(id).description;
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
-    auto entry = listWord(text, 25);
-    entry->idx = id;
-    entry->setPosition(100, -300);
-    if (wasFound(id)) entry->itemIsFound = true;
-    layer.addChild(entry);
-    itemTextUIAr.push_back(std::move(entry));
+    auto word = listWord(text, 25);
+    word->setPosition(100, -300);
+    layer.addChild(word);
+    addEntry(id, nullptr, std::move(word));
   }
 }
 
-int FindList::entries(bool words) const { return static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size()); }
+void FindList::addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word) {
+  Entry added{.id = id, .picture = std::move(picture), .word = std::move(word)};
+  added.found = wasFound(id);
+  entries_.push_back(std::move(added));
+}
+
+void FindList::giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word) {
+  entries_.at(static_cast<std::size_t>(uiIdx)).word = std::move(word);
+}
+
+int FindList::entries(bool words) const {
+  return static_cast<int>(
+      std::ranges::count_if(entries_, [words](const Entry& each) { return words ? !!each.word : !!each.picture; }));
+}
 
 bool FindList::waiting(int uiIdx, bool words) const {
-  const auto at = static_cast<std::size_t>(uiIdx);
-  return words ? !itemTextUIAr[at]->itemIsFound && !itemTextUIAr[at]->aktif
-               : !itemUIAr[at]->itemIsFound && !itemUIAr[at]->displayed;
+  const Entry& one = entry(uiIdx);
+  return !one.found && !one.shown(words);
+}
+
+void FindList::showEntry(int uiIdx, bool words, int slot) {
+  Entry& shown = entries_.at(static_cast<std::size_t>(uiIdx));
+  (words ? shown.wordShown : shown.pictureShown) = true;
+  shown.slot = slot;
 }
 
 void FindList::placeEntry(int uiIdx, int slot, bool words) {
+  const Entry& placed = entry(uiIdx);
   if (words) {
-    ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-    entry.setPosition(kSlotX, slotY(slot));
-    entry.aktif = true;
-    entry.placeNumber = slot;
+    placed.word->setPosition(kSlotX, slotY(slot));
   } else {
-    HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
-    icon.display->setPosition(kSlotX, slotY(slot));
-    icon.displayed = true;
-    icon.placeNumber = slot;
+    placed.picture->display->setPosition(kSlotX, slotY(slot));
   }
-  occupiedPlace[static_cast<std::size_t>(slot)] = true;
+  showEntry(uiIdx, words, slot);
+  takeSlot(slot);
 }
 
 void FindList::freeSlot(int placeNumber) {
@@ -267,20 +315,20 @@ void FindList::freeSlot(int placeNumber) {
     occupiedPlace[static_cast<std::size_t>(placeNumber)] = false;
 }
 
-std::optional<FindList::Entry> FindList::entryFor(int id, bool words) const {
+std::optional<FindList::Match> FindList::entryFor(int id, bool words) const {
   if (!words) {
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      const HOObjects& icon = *itemUIAr[ui];
-      if (icon.itemIdx == id && !icon.itemIsFound) return Entry{static_cast<int>(ui), icon.displayed};
+    for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+      const Entry& one = entries_[ui];
+      if (one.picture && one.id == id && !one.found) return Match{static_cast<int>(ui), one.pictureShown};
     }
     return std::nullopt;
   }
-  const bool member = item(id).itemType == ItemType::AS_MULTIPLE_ID;
-  for (std::size_t ui = 0; ui < itemTextUIAr.size(); ++ui) {
-    const ExtendTextField& entry = *itemTextUIAr[ui];
-    if (entry.itemIsFound) continue;
-    if (member && entry.aktif && groupWord(entry.idx) == groupWord(id)) return Entry{static_cast<int>(ui), true};
-    if (!member && entry.idx == id) return Entry{static_cast<int>(ui), entry.aktif};
+  const bool member = isMember(id);
+  for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+    const Entry& one = entries_[ui];
+    if (!one.word || one.found) continue;
+    if (member && one.wordShown && groupWord(one.id) == groupWord(id)) return Match{static_cast<int>(ui), true};
+    if (!member && one.id == id) return Match{static_cast<int>(ui), one.wordShown};
   }
   return std::nullopt;
 }
@@ -288,20 +336,19 @@ std::optional<FindList::Entry> FindList::entryFor(int id, bool words) const {
 std::vector<int> FindList::hintCandidates(bool words) const {
   std::vector<int> candidates;
   if (!words) {
-    for (const auto& icon : itemUIAr) {
-      if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
+    for (const Entry& one : entries_) {
+      if (one.picture && one.pictureShown && !one.found) candidates.push_back(one.id);
     }
     return candidates;
   }
-  for (const auto& entry : itemTextUIAr) {
-    if (!entry->aktif || entry->itemIsFound) continue;
-    if (item(entry->idx).itemType != ItemType::AS_MULTIPLE_ID) {
-      candidates.push_back(entry->idx);
+  for (const Entry& one : entries_) {
+    if (!one.word || !one.wordShown || one.found) continue;
+    if (!isMember(one.id)) {
+      candidates.push_back(one.id);
       continue;
     }
     for (const int id : *listedItemAr) {
-      if (!item(id).found && item(id).itemType == ItemType::AS_MULTIPLE_ID && groupWord(id) == groupWord(entry->idx))
-        candidates.push_back(id);
+      if (!wasFound(id) && isMember(id) && groupWord(id) == groupWord(one.id)) candidates.push_back(id);
     }
   }
   return candidates;
@@ -312,17 +359,17 @@ void FindList::hideCoins(int count, platform::Random& random) {
     const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
     item(id).display->visible = false;
-    itemFoundAr->push_back(id);
+    record(id);
     itemCoins.erase(itemCoins.begin() + drawn);
   }
 }
 
 std::optional<std::pair<int, int>> FindList::firstOnShow() const {
   for (const int id : *listedItemAr) {
-    if (item(id).found) continue;
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      const HOObjects& icon = *itemUIAr[ui];
-      if (icon.displayed && !icon.itemIsFound) return std::pair{id, static_cast<int>(ui)};
+    if (wasFound(id)) continue;
+    for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+      const Entry& one = entries_[ui];
+      if (one.picture && one.pictureShown && !one.found) return std::pair{id, static_cast<int>(ui)};
     }
     return std::nullopt;
   }
@@ -335,15 +382,17 @@ void FindList::kill() {
     platform::killTweensOf(*each.object->display);
     each.object->Kill();
   }
-  for (const auto& icon : itemUIAr) {
-    icon->image->filters.clear();
-    icon->Kill();
+  for (const Entry& one : entries_) {
+    if (!one.picture) continue;
+    one.picture->image->filters.clear();
+    one.picture->Kill();
   }
-  for (const auto& entry : itemTextUIAr) entry->removeFromParent();
+  for (const Entry& one : entries_) {
+    if (one.word) one.word->removeFromParent();
+  }
   if (listedItemsPlace) listedItemsPlace->removeFromParent();
   items.clear();
-  itemUIAr.clear();
-  itemTextUIAr.clear();
+  entries_.clear();
   pixelHitArea.reset();
   itemAsNormal.clear();
   itemMultiples.clear();

@@ -18,6 +18,8 @@ struct Item {
   std::string plural, description;
   std::unique_ptr<HOObjects> object;  ///< Its picture in the scene, with its word and type.
   int depthBefore = -1;               ///< Its index among the scene's pictures before it was raised, or -1.
+  bool listed = false;                ///< It is on the find list.
+  bool found = false;                 ///< It was found, or collected as a coin or the logo.
 };
 
 }  // namespace game

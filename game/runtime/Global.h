@@ -15,7 +15,6 @@
 
 namespace platform {
 class AssetStore;
-class ParticleSystem;
 class Sprite;
 }  // namespace platform
 
@@ -148,8 +147,6 @@ class Global {
   Part<platform::Sprite> _gameS{"screen layer"};
   Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
   bool windowLoaded = false;                            ///< The windows' pictures and the tutorial are in.
-  std::shared_ptr<platform::ParticleSystem> ps;         ///< Flies to a hinted item.
-  std::shared_ptr<platform::ParticleSystem> psFound;    ///< Bursts from a found one.
 
   gameEngine _gameEngine;
   SceneId currentSceneID = SceneId::NONE;

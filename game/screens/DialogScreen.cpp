@@ -77,7 +77,7 @@ void DialogScreen::Start() {
   const PlayScreenLink* play = playScreenLink(_global);
   std::string background;
   try {
-    background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
+    background = conversationBackground(level_, play ? play->storyTable() : platform::Xml{});
   } catch (const platform::Error& error) {
     return _global._game->reportLoadFailure(error);
   }

@@ -138,7 +138,7 @@ void showCampaignSummary(TWindowDisplay& windows) {
   placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
   const PlayScreenLink* play = playScreenLink(windows.registry());
   const Match3Link* board = match3Link(windows.registry());
-  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore : 0;
+  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore() : 0;
   if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
     placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
               text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
@@ -156,7 +156,6 @@ void showCampaignSummary(TWindowDisplay& windows) {
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
   saveData().save();
   playContext().bonusLevel = false;
-  if (PlayScreenLink* link = playScreenLink(windows.registry())) link->bonusLevel = false;
 }
 
 void showCompactSummary(TWindowDisplay& windows) {

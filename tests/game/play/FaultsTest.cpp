@@ -113,7 +113,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.write("data/story.xml", "<xml><level><pack>1</pack><sets>A</sets><HOmode>CP</HOmode></level></xml>");
   scenes.addPlainScene(1);
   startApp();
-  play().storyXML = {};
+  support::PlayView::setStoryTable({});
   TGlobalClass& c = context();
   c.storyMode = true;
   c.arcadeMode = false;
@@ -129,7 +129,7 @@ TEST_F(Faults, MendAFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   startApp();
   saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 29);
+  EXPECT_EQ(play().sceneIndex(), 29);
   EXPECT_TRUE(windows().windowOpen());
   EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
 }
@@ -139,7 +139,7 @@ TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   startApp();
   saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
   continueFree({.mode = GameMode::SURVIVAL_MODE});
-  EXPECT_NE(play().selectedPack, 29);
+  EXPECT_NE(play().sceneIndex(), 29);
   EXPECT_EQ(PlayView::itemsFound(), 0);
   EXPECT_NEAR(PlayView::timeLeft(), 100, 0.5) << "the time left carries over";
 }
@@ -153,7 +153,7 @@ TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   found.push_back(30);
   saveFreeGame(currentPlayer().classic, 0, upTo(12), found);
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_EQ(PlayView::itemsLeft(), 1);
 }
 
@@ -163,7 +163,7 @@ TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   currentPlayer().forceNewGame = true;
   saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 4) << "the finished scene is skipped";
+  EXPECT_EQ(play().sceneIndex(), 4) << "the finished scene is skipped";
   EXPECT_EQ(PlayView::itemsFound(), 0);
   EXPECT_TRUE(currentPlayer().forceNewGame) << "the arcade's mark is the arcade's";
   EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());

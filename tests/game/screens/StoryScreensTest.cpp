@@ -20,6 +20,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "tests/game/screens/StoryFixture.h"
+#include "tests/support/game/PlayView.h"
 #include "tests/support/game/Screens.h"
 
 namespace game {
@@ -182,7 +183,7 @@ TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLe
   EXPECT_FALSE(dialog().startDialog) << "asked for once";
   robot->talkThrough();
   expectNext(Next::Play, 1);
-  EXPECT_EQ(support::playScreen().selectedPack, 4) << "the first level is in the basement";
+  EXPECT_EQ(support::playScreen().sceneIndex(), 4) << "the first level is in the basement";
 }
 
 TEST_F(Story, TheConversationBeforeLevelThirteenShowsTheOtherGameUntilClosed) {
@@ -305,7 +306,7 @@ TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
   platform::logged().connect(listening, [&errors](platform::LogLevel level, const std::string& line) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
   });
-  support::playScreen().storyXML = platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml");
+  support::PlayView::setStoryTable(platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml"));
   currentPlayer().story.currentLevel = 3;
   game->goTo(dialog());
   ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));
