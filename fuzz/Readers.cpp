@@ -14,7 +14,6 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/PackedPicture.h"
 #include "platform/core/Disk.h"
-#include "platform/core/Error.h"
 #include "platform/core/Pack.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"

@@ -3,6 +3,8 @@
 #include <array>
 #include <map>
 
+#include "game/model/TSaveGame.h"
+
 namespace game {
 namespace {
 

@@ -8,9 +8,12 @@
 #include <variant>
 #include <vector>
 
-#include "game/model/TSaveGame.h"
+#include "game/model/ConstClass.h"
+#include "game/model/SharedList.h"
 
 namespace game {
+
+struct SaveSlot;
 
 constexpr std::string_view kMainStore = "Hollowmere2";
 constexpr std::string_view kSecondStore = "Hollowmere2NewFeature";

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/model/SaveKeys.h"
+#include "game/model/TSaveGame.h"
 
 namespace platform {
 class Store;

@@ -1,9 +1,9 @@
 // Where the rest of the game finds the rules, the save data and the achievements: in the registry. Only this file of
 // the folder reaches the registry; everything else is handed what it uses.
 #include "game/model/Achievement.h"
+#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/Global.h"

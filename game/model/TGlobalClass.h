@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/SharedList.h"
 
 namespace game {
@@ -92,7 +93,5 @@ class TGlobalClass {
   int BonusStarInterval = 2;  ///< Levels from one offer of a video to the next.
   int MagicLensSize = 200;
 };
-
-[[nodiscard]] TGlobalClass& playContext();
 
 }  // namespace game

@@ -19,7 +19,6 @@
 #include "game/play/PlayTable.h"
 #include "game/runtime/Screen.h"
 #include "game/windows/PlayScreenLink.h"
-#include "platform/core/Xml.h"
 #include "platform/tween/Tween.h"
 
 namespace platform {

@@ -16,12 +16,9 @@
 #include "game/runtime/GALib.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
-#include "game/windows/TWindowDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
-#include "platform/tween/Tween.h"
 
 namespace game {
 

@@ -1,12 +1,10 @@
 #include "game/play/HOClassDebug.h"
 
-#include "game/model/Numbers.h"
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
-#include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"

@@ -14,9 +14,7 @@
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/Filter.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Touch.h"
-#include "platform/tween/Tween.h"
 
 namespace game {
 namespace {

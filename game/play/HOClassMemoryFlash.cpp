@@ -8,7 +8,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
-#include "game/runtime/TextTable.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
 

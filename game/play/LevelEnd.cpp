@@ -20,7 +20,6 @@
 #include "game/runtime/SoundAsset.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/StoryRoute.h"
-#include "game/windows/TWindowDisplay.h"
 
 namespace game {
 namespace {

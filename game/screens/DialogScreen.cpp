@@ -2,7 +2,7 @@
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"

@@ -5,17 +5,15 @@
 #include <optional>
 
 #include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"
 #include "game/screens/DialogScreen.h"
 #include "game/windows/JournalPage.h"
-#include "game/windows/JournalText.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowLayout.h"

@@ -13,7 +13,6 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
-#include "game/runtime/Game.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/PlayScreenLink.h"

@@ -10,7 +10,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
-#include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowActions.h"

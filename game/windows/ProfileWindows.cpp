@@ -8,7 +8,6 @@
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
-#include "game/windows/ModeWindows.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowLayout.h"
 #include "platform/display/Quad.h"

@@ -10,7 +10,6 @@
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
-#include "game/runtime/Game.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"

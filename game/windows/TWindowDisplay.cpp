@@ -20,7 +20,6 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
-#include "platform/display/TextInput.h"
 
 namespace game {
 namespace {

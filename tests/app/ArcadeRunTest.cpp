@@ -5,7 +5,6 @@
 #include "ShellHostedGame.h"
 #include "game/model/Achievement.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "tests/support/game/RunRobot.h"
 #include "tests/support/game/WindowRobot.h"
 

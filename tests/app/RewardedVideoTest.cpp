@@ -5,11 +5,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
 #include "game/screens/MainMenuScreen.h"
-#include "game/windows/TWindowDisplay.h"
 #include "platform/display/Movie.h"
 #include "platform/display/Viewport.h"
 #include "platform/native/Extension.h"

@@ -3,6 +3,7 @@
 
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
+#include "platform/display/Stage.h"
 #include "shell/ICommand.h"
 #include "shell/SimpleButton.h"
 #include "shell/StageButtonAdapter.h"

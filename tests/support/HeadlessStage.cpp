@@ -5,6 +5,8 @@
 
 #include "platform/core/Files.h"
 #include "platform/core/Text.h"
+#include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Window.h"
 
 namespace support {

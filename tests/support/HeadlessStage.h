@@ -11,9 +11,14 @@
 #include <vector>
 
 #include "platform/core/Runtime.h"
-#include "platform/display/Stage.h"
-#include "platform/display/TextField.h"
+#include "platform/display/DisplayObject.h"
+#include "platform/display/Keyboard.h"
 #include "tests/support/TemporaryFolder.h"
+
+namespace platform {
+class Bitmap;
+class TextField;
+}  // namespace platform
 
 namespace support {
 

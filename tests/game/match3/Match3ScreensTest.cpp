@@ -6,6 +6,8 @@
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"

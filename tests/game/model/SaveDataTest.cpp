@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/model/StarReward.h"
+#include "game/model/TGlobalClass.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Store.h"

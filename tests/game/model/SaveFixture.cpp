@@ -2,7 +2,12 @@
 
 #include <type_traits>
 
+#include "game/model/TGlobalClass.h"
+
 namespace game {
+
+SaveFixture::SaveFixture() : heldContext(std::make_unique<TGlobalClass>()), context(*heldContext) { start(); }
+SaveFixture::~SaveFixture() = default;
 
 void fillSlot(SaveSlot& slot, int profile) {
   int number = 1000 * (profile + 1);

@@ -3,13 +3,13 @@
 
 #include <filesystem>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "game/model/SaveKeys.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "tests/support/HeadlessStage.h"
 
@@ -23,11 +23,14 @@ void fillSlot(SaveSlot& slot, int profile);
 [[nodiscard]] std::string differences(SaveSlot& expected, SaveSlot& actual);
 
 struct SaveFixture : testing::Test {
-  support::HeadlessStage app;
-  TGlobalClass context;
-  std::optional<TSaveGame> saves;
+  SaveFixture();
+  ~SaveFixture() override;
 
-  SaveFixture() { start(); }
+  support::HeadlessStage app;
+  /// Held apart, so that a test that never reads the context needs no sight of its class.
+  std::unique_ptr<TGlobalClass> heldContext;
+  TGlobalClass& context;
+  std::optional<TSaveGame> saves;
 
   /// As the game starts: the defaults, then whatever the stores hold.
   void start() {

@@ -1,6 +1,7 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
-#include "game/runtime/TextTable.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/windows/TWindowDisplay.h"
 
 namespace game {

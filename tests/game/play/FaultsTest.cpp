@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "PlayFixture.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"

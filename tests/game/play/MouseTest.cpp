@@ -10,8 +10,6 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
-#include "game/play/HOClass.h"
-#include "game/runtime/Game.h"
 #include "game/runtime/Main.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Runtime.h"

@@ -1,6 +1,7 @@
 #include "PlayFixture.h"
 
-#include "game/runtime/Game.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"

@@ -8,10 +8,8 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/PlayContext.h"
 #include "game/play/GameScreen.h"
-#include "game/play/HOClass.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"

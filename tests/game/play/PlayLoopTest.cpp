@@ -1,12 +1,11 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
 #include "game/play/Spotlight.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/windows/TWindowDisplay.h"
-#include "platform/display/ParticleSystem.h"
-#include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 
 namespace game {

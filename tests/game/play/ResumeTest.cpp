@@ -1,6 +1,6 @@
 #include "PlayFixture.h"
 #include "game/model/ScoreManager.h"
-#include "game/runtime/Game.h"
+#include "game/model/TGlobalClass.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Store.h"

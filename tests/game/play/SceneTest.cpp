@@ -1,5 +1,4 @@
 #include "PlayFixture.h"
-#include "game/play/HOClassDebug.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Sprite.h"

@@ -5,7 +5,7 @@
 
 #include <gmock/gmock.h>
 
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/screens/StoryPath.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"

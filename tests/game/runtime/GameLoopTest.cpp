@@ -7,6 +7,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Stage.h"
+#include "platform/display/TextField.h"
 #include "platform/display/Viewport.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"

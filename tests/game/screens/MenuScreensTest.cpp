@@ -1,9 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/Global.h"
-#include "game/runtime/SoundAsset.h"
 #include "game/screens/AchievementScreen.h"
 #include "game/screens/Credits.h"
 #include "game/screens/MainMenuScreen.h"

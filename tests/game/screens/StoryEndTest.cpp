@@ -1,6 +1,7 @@
 #include <cmath>
 #include <set>
 
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"

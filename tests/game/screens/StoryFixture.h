@@ -4,16 +4,10 @@
 
 #include <gmock/gmock.h>
 
-#include "game/match3/Match3MiniGame.h"
-#include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/MCanvasDisplay.h"
 #include "game/screens/MagicItem.h"
-#include "game/screens/SecretDoor.h"
-#include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
@@ -51,54 +45,13 @@ class Story : public testing::Test {
     folder = nullptr;
   }
 
-  void SetUp() override {
-    platform::RuntimeOptions options;
-    options.appFolder = folder->appFolder();
-    game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
-    robot = std::make_unique<support::WindowRobot>(*game);
-    ASSERT_TRUE(saveData().createProfile("Robin"));
-    playContext().storyMode = true;
-    playContext().arcadeMode = false;
-  }
+  void SetUp() override;
 
   /// Enters the screen with the story stored at `level`, as the routing does.
-  void visit(Screen& screen, int level) {
-    currentPlayer().story.currentLevel = level;
-    playContext().currentLevelStory = level;
-    game->goTo(screen);
-    robot->settle();
-  }
+  void visit(Screen& screen, int level);
 
   /// Where a cut-scene led, once it has left and its fade is over.
-  void expectNext(Next next, int level) {
-    const Screen* from = current();
-    ASSERT_TRUE(game->waitUntil([from] { return current() != from || windows().windowOpen(); }, 10s));
-    robot->settle();
-    switch (next) {
-      case Next::Painting:
-        EXPECT_EQ(current(), &canvas());
-        break;
-      case Next::Conversation:
-        EXPECT_EQ(current(), &dialog());
-        break;
-      case Next::Door:
-        EXPECT_EQ(current(), &support::secretDoor());
-        break;
-      case Next::Play:
-        EXPECT_EQ(current(), &support::playScreen());
-        EXPECT_EQ(playContext().currentLevelStory, level);
-        break;
-      case Next::Match3:
-        EXPECT_EQ(current(), &support::storyBoard());
-        break;
-      case Next::Promotion:
-        EXPECT_EQ(current(), &dialog());
-        EXPECT_EQ(windows().activeState, TWindowState::CROSS_PROMO_ADS);
-        break;
-      case Next::PortalToPainting:
-        break;
-    }
-  }
+  void expectNext(Next next, int level);
 
   static inline support::FixtureScenes* folder = nullptr;
   std::unique_ptr<support::RunningGame> game;

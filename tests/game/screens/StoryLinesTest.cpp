@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "StoryFixture.h"
-#include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/screens/DialogScreen.h"

@@ -1,5 +1,5 @@
-#include "game/runtime/ExtendTextField.h"
-#include "game/runtime/TNonStateButton.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/screens/DialogScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"

@@ -1,5 +1,6 @@
+#include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"

@@ -1,5 +1,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"

@@ -3,7 +3,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"

@@ -1,3 +1,4 @@
+#include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"

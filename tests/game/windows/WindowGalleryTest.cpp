@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 
 #include "game/model/ScoreManager.h"
+#include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"

@@ -5,9 +5,6 @@
 
 #include <gmock/gmock.h>
 
-#include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
-#include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"

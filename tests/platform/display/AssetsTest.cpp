@@ -6,6 +6,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Fonts.h"
 #include "platform/display/Movie.h"
+#include "platform/display/Stage.h"
 #include "tests/support/HeadlessStage.h"
 
 namespace platform {

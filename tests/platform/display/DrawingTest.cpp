@@ -9,6 +9,7 @@
 #include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/RenderTexture.h"
+#include "platform/display/TextField.h"
 #include "platform/display/render/Damage.h"
 #include "platform/display/render/SoftwarePainter.h"
 #include "tests/support/HeadlessStage.h"

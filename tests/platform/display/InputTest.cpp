@@ -2,6 +2,7 @@
 
 #include "platform/display/PixelImage.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Stage.h"
 #include "platform/display/TextInput.h"
 #include "platform/display/Viewport.h"
 #include "tests/support/HeadlessStage.h"

@@ -7,6 +7,7 @@
 #include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Bitmap.h"
+#include "platform/display/Fonts.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "tests/support/HeadlessStage.h"

@@ -5,6 +5,7 @@
 
 #include "platform/core/Codec.h"
 #include "platform/core/Files.h"
+#include "platform/display/Stage.h"
 #include "shell/services/QVGameDataAPI.h"
 #include "shell/services/daily/DailyLevelUpdater.h"
 #include "tests/support/HeadlessStage.h"

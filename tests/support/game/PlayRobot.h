@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "platform/display/Geometry.h"
+#include "platform/display/Texture.h"
 #include "tests/support/HeadlessStage.h"
 
 namespace platform {
 class DisplayObject;
 class Sprite;
-class Texture;
 }  // namespace platform
 
 namespace support {

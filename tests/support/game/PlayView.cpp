@@ -6,12 +6,10 @@
 #include "game/play/HOClass.h"
 #include "game/play/HOClassDebug.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Image.h"
 #include "platform/display/ParticleSystem.h"
-#include "platform/display/Quad.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {

@@ -10,7 +10,6 @@
 
 #include "tests/support/game/LevelRobot.h"
 #include "tests/support/game/Match3Robot.h"
-#include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/WindowRobot.h"
 
