@@ -2,6 +2,7 @@
 // same pictures set into the background as dressing, where they count as scenery of their group.
 import { card } from './cards.mjs';
 import { entry } from './catalogue.mjs';
+import { preparePicture, toneOf } from './pictures.mjs';
 import { iconPixels, recoloured, textureOf, tinted } from './textures.mjs';
 import { direction } from './vector.mjs';
 
@@ -10,11 +11,12 @@ const textures = new Map();
 export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null } = {}) {
   const key = `${icon} ${turn} ${hue} ${brightness} ${tint}`;
   if (!textures.has(key)) {
+    await preparePicture(icon);
     // Drawn a little larger than the largest a findable is shown at the render's double size.
     const pixels = iconPixels(icon, { turn, pixels: 168 });
     const shaded = tint ? tinted(pixels, tint) : pixels;
     const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
-    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
+    textures.set(key, textureOf(coloured, toneOf(icon)));
   }
   return textures.get(key);
 }
