@@ -88,13 +88,9 @@ async function partsOf(settings, file, code) {
 async function partsToBake(settings) {
   const packages = hashOf(fs.readFileSync(path.join(ART, 'package-lock.json')));
   const sizes = JSON.stringify(settings.sizes.map((name) => SIZES[name]));
-  // Findables drawn from a rendered picture set that HOLLOWMERE_PICTURES names bake apart, keyed by its version.
-  const pictures = process.env.HOLLOWMERE_PICTURES;
-  const version = pictures && path.join(pictures, 'package.json');
-  const set = pictures ? [pictures, fs.existsSync(version) ? fs.readFileSync(version) : ''] : [];
   const units = [];
   for (const file of jobFiles()) {
-    const code = contentKey([FORMAT, packages, ...set, settings['asset-key'], sizes, ...sourcesOf(file)]);
+    const code = contentKey([FORMAT, packages, settings['asset-key'], sizes, ...sourcesOf(file)]);
     const name = path.relative(ART, file).replace(/\.job\.mjs$/, '');
     for (const part of await partsOf(settings, file, code)) {
       units.push({ file, part, label: part ? `${name} ${part}` : name, codeKey: contentKey([code, part]) });

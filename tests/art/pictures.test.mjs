@@ -1,82 +1,49 @@
-// Where the findables' pictures come from: a rendered picture set named by HOLLOWMERE_PICTURES gives each thing it
-// has, and the emoji package and our drawings give the rest.
+// Where the findables' pictures come from: the catalogue's rows marked `rendered` from the rendered picture set, the
+// rest from the emoji package or our drawings.
 import assert from 'node:assert/strict';
-import { execFile } from 'node:child_process';
-import fs from 'node:fs';
-import os from 'node:os';
-import path from 'node:path';
 import test from 'node:test';
-import { fileURLToPath, pathToFileURL } from 'node:url';
-import { promisify } from 'node:util';
 import sharp from '../../art/node_modules/sharp/lib/index.js';
+import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
+import { pictureOf, preparePicture, renderedFile } from '../../art/scenes/kit/pictures.mjs';
+import { iconPixels } from '../../art/scenes/kit/textures.mjs';
 
-const KIT = path.resolve(path.dirname(fileURLToPath(import.meta.url)), '../../art/scenes/kit');
-const run = promisify(execFile);
-
-/**
- * What the kit draws with HOLLOWMERE_PICTURES set to `folder`: for each name, the picture's width over its height,
- * its mean colour, and where it came from (its own set's markup or the emoji package's), as the bake would see it.
- */
-async function drawnWith(folder, names) {
-  const script = `
-    import { fromRenderedSet, pictureOf, preparePicture } from ${JSON.stringify(pathToFileURL(`${KIT}/pictures.mjs`).href)};
-    import { iconPixels } from ${JSON.stringify(pathToFileURL(`${KIT}/textures.mjs`).href)};
-    const seen = {};
-    for (const name of ${JSON.stringify(names)}) {
-      await preparePicture(name);
-      const { width, data } = iconPixels(name, { pixels: 96 });
-      const [sum, xs, ys] = [[0, 0, 0, 0], [], []];
-      for (let i = 0; i < data.length; i += 4) {
-        for (let c = 0; c < 4; c++) sum[c] += c < 3 ? data[i + c] * data[i + 3] : data[i + 3];
-        if (data[i + 3] >= 128) xs.push((i / 4) % width), ys.push(Math.floor(i / 4 / width));
-      }
-      const span = (v) => Math.max(...v) - Math.min(...v) + 1;
-      seen[name] = { aspect: span(xs) / span(ys), colour: sum.slice(0, 3).map((v) => Math.round(v / sum[3])),
-        other: fromRenderedSet(name), body: pictureOf(name).body.slice(0, 80) };
-    }
-    console.log(JSON.stringify(seen));`;
-  const { stdout } = await run(process.execPath, ['--input-type=module', '-e', script], {
-    env: { ...process.env, HOLLOWMERE_PICTURES: folder },
-  });
-  return JSON.parse(stdout);
+/** The mean colour of the opaque part of straight RGBA pixels, and the width over the height of that part. */
+function seen({ width, data }, channels = 4) {
+  const [sum, xs, ys] = [[0, 0, 0, 0], [], []];
+  for (let i = 0; i < data.length; i += channels) {
+    for (let c = 0; c < 3; c++) sum[c] += data[i + c] * data[i + 3];
+    sum[3] += data[i + 3];
+    if (data[i + 3] >= 128) (xs.push((i / channels) % width), ys.push(Math.floor(i / channels / width)));
+  }
+  const span = (v) => Math.max(...v) - Math.min(...v) + 1;
+  return { colour: sum.slice(0, 3).map((v) => v / sum[3]), aspect: span(xs) / span(ys) };
 }
 
-const scratch = fs.mkdtempSync(path.join(os.tmpdir(), 'pictures-test-'));
-test.after(() => fs.rmSync(scratch, { recursive: true, force: true }));
+const rendered = [...CATALOGUE.values()].filter((row) => row.rendered).map((row) => row.icon);
 
-/** A folder of rendered pictures, named by code points as the emoji package knows them, one with the selector. */
-async function renderedSet() {
-  const folder = path.join(scratch, 'rendered');
-  fs.mkdirSync(path.join(folder, 'assets'), { recursive: true });
-  const block = (points, width, height, colour) =>
-    sharp({ create: { width, height, channels: 4, background: colour } })
-      .webp({ lossless: true })
-      .toFile(path.join(folder, 'assets', `${points}.webp`));
-  await block('1f5dd-fe0f', 96, 32, '#e03020');
-  await block('1f4b0', 32, 32, '#20e050');
-  return folder;
-}
-
-test('a rendered set gives its image of a thing, found by its code points with or without the selector', async () => {
-  const seen = await drawnWith(await renderedSet(), ['old-key', 'money-bag', 'candle', 'scroll']);
-  // Its key, a red block three times as wide as it is high, filled to the frame and not stretched.
-  assert.ok(Math.abs(seen['old-key'].aspect - 3) < 0.15, `the key is ${seen['old-key'].aspect} wide to 1 high`);
-  assert.deepEqual(seen['old-key'].colour, [224, 48, 32]);
-  assert.equal(seen['old-key'].other, true);
-  // What it lacks falls back: the candle to the emoji package, the scroll to our drawing.
-  assert.equal(seen.candle.other, false);
-  assert.equal(seen.scroll.other, false);
-  assert.match(seen.scroll.body, /drawn-/);
-  // Its money bag bears a currency sign: ours stays.
-  assert.equal(seen['money-bag'].other, false);
-  assert.match(seen['money-bag'].body, /drawn-sack/);
+test('each thing the catalogue marks rendered is drawn from its rendered picture, in its colours and unstretched', async () => {
+  assert.ok(rendered.length > 0, 'the catalogue marks no thing rendered');
+  for (const name of rendered) {
+    await preparePicture(name);
+    const { data, info } = await sharp(renderedFile(name)).ensureAlpha().raw().toBuffer({ resolveWithObject: true });
+    const own = seen({ width: info.width, data });
+    const drawn = seen(iconPixels(name, { pixels: 96 }));
+    for (let c = 0; c < 3; c++)
+      assert.ok(Math.abs(drawn.colour[c] - own.colour[c]) < 6, `${name}: ${drawn.colour} is not ${own.colour}`);
+    assert.ok(Math.abs(drawn.aspect / own.aspect - 1) < 0.08, `${name}: ${drawn.aspect} wide to 1, not ${own.aspect}`);
+  }
 });
 
-test('a folder that holds no rendered pictures is named in one message', async () => {
-  const empty = path.join(scratch, 'empty');
-  fs.mkdirSync(empty, { recursive: true });
-  await assert.rejects(drawnWith(empty, ['candle']), (error) => {
-    assert.match(error.stderr, new RegExp(`HOLLOWMERE_PICTURES names ${empty}, which holds no assets folder`));
-    return true;
-  });
+test('the things not marked rendered keep our drawing or the emoji package picture', () => {
+  // Our money bag, and the emoji package's candle; neither is an embedded raster.
+  assert.match(pictureOf('money-bag').body, /drawn-sack/);
+  for (const name of ['money-bag', 'candle']) assert.doesNotMatch(pictureOf(name).body, /<image/);
+});
+
+test('a thing that the rendered set has no picture of is named in one message', () => {
+  // The emoji package has no kettle, so there are no code points to find it by.
+  assert.throws(
+    () => renderedFile('kettle'),
+    /the catalogue draws "kettle" from the rendered picture set, which has no picture of it/,
+  );
 });
