@@ -55,7 +55,7 @@ install(FILES "${PROJECT_BINARY_DIR}/changelog.gz" DESTINATION "${DOC_DIR}")
 
 # The licences of what the pictures, type and sounds were made from.
 install(FILES packaging/copyright DESTINATION "${DOC_DIR}")
-install(FILES packaging/licences/OFL-1.1.txt DESTINATION "${DOC_DIR}/licences")
+install(FILES packaging/licences/OFL-1.1.txt packaging/licences/Fluent-Emoji-3D.txt DESTINATION "${DOC_DIR}/licences")
 install(FILES art/node_modules/@dicebear/toon-head/LICENSE DESTINATION "${DOC_DIR}/licences" RENAME ToonHead.txt)
 install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright DESTINATION "${DOC_DIR}/licences"
         RENAME MuseScore_General.txt)

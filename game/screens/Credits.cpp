@@ -33,7 +33,8 @@ constexpr Section kSections[] = {
     {0, 400, "PROGRAMMERS", "Corrandel"},
     {1, 290, "LEAD ARTIST", "Corrandel"},
     {1, 400, "GRAPHIC ARTISTS",
-     "Corrandel\nObjects: Noto emoji, Apache-2.0\nFaces: DiceBear toon-head,\nJohan Melin, CC BY 4.0\nType: Judson, "
+     "Corrandel\nObjects: Noto emoji, Apache-2.0,\nand Fluent Emoji 3D, MIT\nFaces: DiceBear toon-head,\nJohan Melin, "
+     "CC BY 4.0\nType: Judson, "
      "OFL-1.1\n"
      "Rendering: resvg and sharp"},
     {2, 290, "BGM and SFX", "Music and effects: Corrandel\nInstruments: MuseScore General\nsoundfont, MIT"},

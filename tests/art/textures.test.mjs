@@ -6,6 +6,7 @@ import test from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { iconPixels, linear, withinFrame } from '../../art/scenes/kit/textures.mjs';
 import { CATALOGUE } from '../../art/scenes/kit/catalogue.mjs';
+import { preparePicture } from '../../art/scenes/kit/pictures.mjs';
 import { renderSvg } from '../../art/lib/svg.mjs';
 
 const ICONS = path.resolve(
@@ -77,7 +78,7 @@ test('a colour of three digits is the colour of six, and a colour that is none i
     assert.throws(() => linear(bad), new RegExp(`"${bad}" is not a colour`));
 });
 
-test('only what lies in its frame is drawn of a picture, drafts beside it left out', () => {
+test('only what lies in its frame is drawn of a picture, drafts beside it left out', async () => {
   const inside = '<path fill="#a06841" d="M10 10h100v100H10z"/>';
   const shade = '<linearGradient id="s"><stop stop-color="#fff"/></linearGradient>';
   // A see-through group wholly off the canvas is what the rasteriser cannot draw.
@@ -86,6 +87,7 @@ test('only what lies in its frame is drawn of a picture, drafts beside it left o
   assert.equal(withinFrame(inside), inside, 'a picture within its frame is left as it is');
   // Every picture a scene can hide draws, turned as the catalogue turns it.
   for (const row of CATALOGUE.values()) {
+    await preparePicture(row.icon);
     const { width, height } = iconPixels(row.icon, { turn: row.turn, pixels: 48 });
     assert.ok(width > 8 && height > 8, `${row.icon} is drawn ${width} x ${height}`);
   }

@@ -2,7 +2,8 @@
 // slash), the word the find list shows, its plural, its real size in metres (longest side), the poses it takes
 // (stand, lie, hang), its look-alike groups and the places it belongs to. The first group is the thing's own; any
 // after it are groups it is taken for at a glance (a mug for a padlock, its handle for a shackle). A set, scenery
-// included, shows no two things that have a group in common.
+// included, shows no two things that have a group in common. A last cell, `rendered`, takes the thing's picture from
+// the rendered picture set instead, where its own reads less clearly as its word.
 // A line starting with # names the place the rows below it were gathered for.
 const ROWS = `
 old-key                       | key            | keys          | 0.13 | lie hang     | key        | basement gate house mill lostcity town sea ship
@@ -202,7 +203,7 @@ badger                        | badger         | badgers       | 0.6  | stand   
 skunk                         | skunk          | skunks        | 0.5  | stand        | skunk      | estate gate mansion woodland graveyard
 wrapped-gift                  | present        | presents      | 0.28 | stand        | gift       | mansion parlour
 ticket                        | ticket         | tickets       | 0.12 | lie          | ticket     | estate parlour mansion towngate mill
-spider-web                    | cobweb         | cobwebs       | 0.4  | hang         | web        | estate gate basement mansion graveyard ghosthouse mill vault
+spider-web                    | cobweb         | cobwebs       | 0.4  | hang         | web        | estate gate basement mansion graveyard ghosthouse mill vault | rendered
 hyacinth                      | hyacinth       | hyacinths     | 0.25 | lie stand    | hyacinth   | mansion gate graveyard
 billed-cap                    | cap            | caps          | 0.25 | hang lie     | hat        | field mill estate beach
 skull                         | skull          | skulls        | 0.2  | stand        | skull      | estate lostcity sea
@@ -253,7 +254,7 @@ lipstick                      | lipstick       | lipsticks     | 0.08 | lie stan
 nail-polish                   | nail varnish   | nail varnish  | 0.08 | stand        | varnish    | estate bedroom bathroom
 lotion-bottle                 | lotion         | lotions       | 0.18 | stand        | lotion     | bedroom bathroom
 ribbon                        | bow            | bows          | 0.15 | lie hang     | ribbon     | attic bedroom vault town
-hair-pick                     | comb           | combs         | 0.15 | lie          | comb       | estate bedroom bathroom vault
+hair-pick                     | comb           | combs         | 0.15 | lie          | comb       | estate bedroom bathroom vault | rendered
 razor                         | razor          | razors        | 0.14 | lie          | razor      | estate bedroom bathroom
 purse                         | purse          | purses        | 0.15 | lie stand    | bag        | attic estate
 clutch-bag                    | clutch bag     | clutch bags   | 0.28 | lie stand    | bag        | estate bedroom
@@ -511,7 +512,11 @@ const POSES = { stand: 's', lie: 'l', hang: 'h' };
 export const CATALOGUE = new Map();
 for (const line of ROWS.trim().split('\n')) {
   if (line.startsWith('//')) continue;
-  const [picture, word, plural, size, poses, groups, themes] = line.split('|').map((cell) => cell.trim());
+  const [picture, word, plural, size, poses, groups, themes, source = ''] = line.split('|').map((cell) => cell.trim());
+  if (!['', 'rendered'].includes(source))
+    throw new Error(
+      `the catalogue's row for "${picture}" takes its picture from "${source}": only "rendered" is known`,
+    );
   const [icon, turn = '0'] = picture.split('/');
   if (CATALOGUE.has(icon)) throw new Error(`the catalogue has two rows for "${icon}": add the places to the first`);
   CATALOGUE.set(icon, {
@@ -524,6 +529,7 @@ for (const line of ROWS.trim().split('\n')) {
     group: groups.split(/\s+/)[0],
     alike: groups.split(/\s+/),
     themes: themes.split(/\s+/),
+    rendered: source === 'rendered',
   });
 }
 

@@ -2,6 +2,7 @@
 // same pictures set into the background as dressing, where they count as scenery of their group.
 import { card } from './cards.mjs';
 import { entry } from './catalogue.mjs';
+import { preparePicture, toneOf } from './pictures.mjs';
 import { iconPixels, recoloured, textureOf, tinted } from './textures.mjs';
 import { direction } from './vector.mjs';
 
@@ -23,12 +24,13 @@ function mirrored({ width, height, data }) {
 export async function iconLook(icon, { turn = 0, hue = 0, brightness = 1, tint = null, mirror = false } = {}) {
   const key = `${icon} ${turn} ${hue} ${brightness} ${tint} ${mirror}`;
   if (!textures.has(key)) {
+    await preparePicture(icon);
     // Drawn a little larger than the largest a findable is shown at the render's double size.
     const drawn = iconPixels(icon, { turn, pixels: 168 });
     const pixels = mirror ? mirrored(drawn) : drawn;
     const shaded = tint ? tinted(pixels, tint) : pixels;
     const coloured = hue || brightness !== 1 ? recoloured(shaded, hue, brightness) : shaded;
-    textures.set(key, textureOf(coloured, { puff: 2.2, bump: 1.2, saturation: 0.7, grain: 0.5 }));
+    textures.set(key, textureOf(coloured, toneOf(icon)));
   }
   return textures.get(key);
 }

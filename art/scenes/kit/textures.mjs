@@ -1,12 +1,9 @@
 // Textures: linear, premultiplied colour plus a slope map that lights them as if they had relief. Painted from SVG
 // with noise laid over it, or taken from the small-object icons and toned down to sit in a painted scene.
-import fs from 'node:fs';
-import path from 'node:path';
-import { fileURLToPath } from 'node:url';
 import { Resvg } from '@resvg/resvg-js';
 import { renderSvg, svgDocument } from '../../lib/svg.mjs';
-import { DRAWN } from './drawn.mjs';
 import { noiseTile } from './noise.mjs';
+import { FRAME, pictureOf } from './pictures.mjs';
 
 const LINEAR = Float32Array.from({ length: 256 }, (_, i) => (i / 255) ** 2.2);
 /** A colour written `#rrggbb` or `#rgb`, as linear light. */
@@ -175,11 +172,6 @@ export function mipFor(texture, pixels) {
   return t;
 }
 
-const ICONS = path.join(
-  path.dirname(fileURLToPath(import.meta.url)),
-  '../../node_modules/@iconify-json/noto/icons.json',
-);
-let icons = null;
 const framed = new Map();
 
 /** The markup's top-level elements, each whole with what it holds. */
@@ -195,7 +187,6 @@ function topLevel(markup) {
   return pieces;
 }
 
-const FRAME = 128;
 const meetsFrame = (box) => !box || (box.x < FRAME && box.y < FRAME && box.x + box.width > 0 && box.y + box.height > 0);
 const boundsOf = (markup) => new Resvg(svgDocument(FRAME, FRAME, markup)).getBBox();
 
@@ -215,11 +206,7 @@ export function withinFrame(body) {
 
 /** The icon `name`, turned by `turn` degrees, trimmed and drawn to fit `pixels`, as straight RGBA. */
 export function iconPixels(name, { turn = 0, pixels = 256 } = {}) {
-  icons ??= JSON.parse(fs.readFileSync(ICONS, 'utf8')).icons;
-  // One drawn here, where the package has none or its own reads as something else; otherwise the package's.
-  const icon = DRAWN[name] ?? icons[name];
-  if (!icon) throw new Error(`there is no small-object picture called "${name}"`);
-  if (!framed.has(name)) framed.set(name, withinFrame(icon.body));
+  if (!framed.has(name)) framed.set(name, withinFrame(pictureOf(name).body));
   const turned = `<g transform="rotate(${turn} 64 64)">${framed.get(name)}</g>`;
   // A small first drawing finds the picture's bounds once turned; the second draws just that, at full size. Turned
   // about its middle, the 128-unit picture reaches at most 64 * sqrt(2) < 96 units from it: 192 units hold it all.

@@ -46,8 +46,8 @@ TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
   const std::vector<std::string> words = robot.texts();
   std::string all;
   for (const std::string& line : words) all += line + "\n";
-  for (const char* credit :
-       {"Apache-2.0", "Johan Melin, CC BY 4.0", "Judson, OFL-1.1", "soundfont, MIT", "resvg and sharp"}) {
+  for (const char* credit : {"Apache-2.0", "Fluent Emoji 3D, MIT", "Johan Melin, CC BY 4.0", "Judson, OFL-1.1",
+                             "soundfont, MIT", "resvg and sharp"}) {
     EXPECT_THAT(all, testing::HasSubstr(credit));
   }
   game.tap({900, 100});
