@@ -167,6 +167,30 @@ std::vector<SaveKey> allKeys() {
   return keys;
 }
 
+struct ProfileRow {
+  ProfileField field;
+  std::string_view name;
+};
+
+// In the order of the fields, which the check below holds it to.
+constexpr ProfileRow kProfileFields[] = {
+    {ProfileField::survivalUnlocked, "survivalUnlocked"},
+    {ProfileField::halfBakedUnlocked, "halfBakedUnlocked"},
+    {ProfileField::negativeUnlocked, "negativeUnlocked"},
+    {ProfileField::mysteryUnlocked, "mysteryUnlocked"},
+    {ProfileField::nightUnlocked, "nightUnlocked"},
+    {ProfileField::achievements, "unlocked"},
+    {ProfileField::relaxMode, "relaxMode"},
+};
+
+constexpr bool inOrderOfField() {
+  for (std::size_t i = 0; i < std::size(kProfileFields); ++i) {
+    if (static_cast<std::size_t>(kProfileFields[i].field) != i) return false;
+  }
+  return std::size(kProfileFields) == static_cast<std::size_t>(ProfileField::relaxMode) + 1;
+}
+static_assert(inOrderOfField(), "one row for each profile field, in the order of the fields");
+
 }  // namespace
 
 const std::vector<SaveKey>& saveKeys() {
@@ -185,12 +209,7 @@ const SaveKey* findSaveKey(std::string_view name) {
 }
 
 const SaveKey& findSaveKey(ProfileField field) {
-  // In the order of the fields.
-  static constexpr std::string_view kNames[] = {"survivalUnlocked", "halfBakedUnlocked", "negativeUnlocked",
-                                                "mysteryUnlocked",  "nightUnlocked",     "unlocked",
-                                                "relaxMode"};
-  static_assert(std::size(kNames) == static_cast<std::size_t>(ProfileField::relaxMode) + 1);
-  return *findSaveKey(kNames[static_cast<std::size_t>(field)]);
+  return *findSaveKey(kProfileFields[static_cast<std::size_t>(field)].name);
 }
 
 const SaveKey* findSaveKey(Family family, SaveMode mode) {

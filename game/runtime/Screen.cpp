@@ -1,5 +1,6 @@
 #include "game/runtime/Screen.h"
 
+#include "game/model/TSaveGame.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
@@ -45,6 +46,7 @@ TWindowDisplay& Screen::windowLayer() const { return *_global._windowDisplay; }
 
 TGlobalClass& Screen::playContext() const { return *_global._context; }
 TSaveGame& Screen::saveData() const { return *_global._saveGame; }
+TPlayer& Screen::currentPlayer() const { return _global._saveGame->currentPlayer; }
 ScoreManager& Screen::scoreManager() const { return *_global._scoreManager; }
 Achievement& Screen::achievements() const { return *_global._achievement; }
 StarReward& Screen::starReward() const { return *_global._starReward; }

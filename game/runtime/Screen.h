@@ -32,6 +32,7 @@ class ScoreManager;
 class SoundAsset;
 class StarReward;
 class TGlobalClass;
+struct TPlayer;
 class TSaveGame;
 class TWindowDisplay;
 
@@ -90,6 +91,7 @@ class Screen {
   // find the running game's registry, so that a screen reaches only the registry it was made with.
   [[nodiscard]] TGlobalClass& playContext() const;
   [[nodiscard]] TSaveGame& saveData() const;
+  [[nodiscard]] TPlayer& currentPlayer() const;
   [[nodiscard]] ScoreManager& scoreManager() const;
   [[nodiscard]] Achievement& achievements() const;
   [[nodiscard]] StarReward& starReward() const;
