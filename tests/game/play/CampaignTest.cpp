@@ -2,6 +2,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -120,7 +121,7 @@ TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
 
 TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
-  currentPlayer().memoryFlashUnlock = false;
+  support::modeLocked(SaveMode::MemoryFlash);
   PlayView::setSurvivalLevel(7);
   finishLevel();
   EXPECT_TRUE(context().memoryFlashJustUnlocked) << "the notice waits for the menu";
@@ -152,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(AfterACrashOrAQuit, SurvivalRestarted, testing::Bool(),
 
 TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
-  currentPlayer().memoryFlashUnlock = false;
+  support::modeLocked(SaveMode::MemoryFlash);
   PlayView::setSurvivalLevel(6);
   finishLevel();
   pressNextLevel();

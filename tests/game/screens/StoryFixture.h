@@ -17,6 +17,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -57,14 +58,13 @@ class Story : public testing::Test {
     game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
     robot = std::make_unique<support::WindowRobot>(*game);
     ASSERT_TRUE(saveData().createProfile("Robin"));
-    playContext().storyMode = true;
-    playContext().arcadeMode = false;
+    support::inStory();
   }
 
   /// Enters the screen with the story stored at `level`, as the routing does.
   void visit(Screen& screen, int level) {
-    currentPlayer().story.currentLevel = level;
-    playContext().currentLevelStory = level;
+    support::storyReached(level);
+    support::inStoryLevel(level);
     game->goTo(screen);
     robot->settle();
   }
