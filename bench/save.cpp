@@ -1,6 +1,7 @@
 // The full save of five full profiles, beside a bare write and fsync of the same bytes to the same folder, and the
 // two steps of the save that come before the disk: the tables put into the stores, and the stores written whole as
-// JSON, which a save does only for the entries that changed.
+// JSON, which a save does only for the entries that changed. And the reading of those stores' entries into the
+// profiles, as the app's start does once they are open.
 #include <filesystem>
 #include <string>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "game/model/SaveKeys.h"
+#include "game/model/SaveStores.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "platform/core/Json.h"
@@ -132,6 +134,18 @@ void StoresWrittenAsJson(benchmark::State& state) {
   }
 }
 BENCHMARK(StoresWrittenAsJson)->Unit(benchmark::kMillisecond);
+
+void StoresReadIntoFiveProfiles(benchmark::State& state) {
+  FiveProfiles game;
+  game.saves.save();
+  SaveStores stores;
+  for ([[maybe_unused]] auto _ : state) {
+    SaveSlots slots;
+    int lastPlayer = 0;
+    benchmark::DoNotOptimize(stores.load(slots, lastPlayer));
+  }
+}
+BENCHMARK(StoresReadIntoFiveProfiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace game

@@ -46,10 +46,7 @@ QVGameWrapper::~QVGameWrapper() {
   setDebugLogWriter({});
   // A view that outlives its run has nothing of it left to take down.
   if (!hasContext()) return;
-  shell::context().appController.reset();
-  shell::context().interstitialAdManager.reset();
-  shell::context().rewardAdManager.reset();
-  shell::context().ctx.reset();
+  shell::context().takeDownApp();
   if (shell::context().instance == this) shell::context().instance = nullptr;
 }
 

@@ -98,8 +98,6 @@ struct ServiceHooks {
   std::function<void()> showNextInGameAd;
   std::function<std::vector<std::string>()> installedPackages;
   std::function<std::string(const std::string& file)> filePath;
-  /// A downloaded copy of `file` that can't be used; from now on the shipped file is.
-  std::function<void(const std::string& file, const std::string& why)> setFileAside;
   /// Brings the daily content up to date, then calls `done` once; for a game picker.
   std::function<void(const std::string& gameName, std::function<void()> done)> updateDailyContent;
   /// A call by name that the game host hands on as it is: coins, game data, sharing and the connector's calls.

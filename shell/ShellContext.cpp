@@ -23,10 +23,7 @@ ShellContext::ShellContext(ALSettings settings) : settings(std::move(settings)) 
 }
 
 ShellContext::~ShellContext() {
-  appController.reset();
-  interstitialAdManager.reset();
-  rewardAdManager.reset();
-  ctx.reset();
+  takeDownApp();
   // What the hooks hold may still reach the services' instances as it goes.
   hooks = ServiceHooks{};
   while (!held_.empty()) {
@@ -36,6 +33,13 @@ ShellContext::~ShellContext() {
     last.reset();
   }
   current = nullptr;
+}
+
+void ShellContext::takeDownApp() {
+  appController.reset();
+  interstitialAdManager.reset();
+  rewardAdManager.reset();
+  ctx.reset();
 }
 
 ShellContext& context() {

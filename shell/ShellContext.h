@@ -31,9 +31,12 @@ class ShellContext {
   explicit ShellContext(ALSettings settings = {});
   ShellContext(const ShellContext&) = delete;
   ShellContext& operator=(const ShellContext&) = delete;
-  /// Takes down the controller with its game host, the ad managers and the store context, then the hooks, then the
-  /// services' instances, the last made first.
+  /// Takes the app down (`takeDownApp`), then the hooks, then the services' instances, the last made first.
   ~ShellContext();
+
+  /// Takes down the controller with its game host, the ad managers and the store context, in that order: the root
+  /// view does as it goes, and the context does for a view that outlives it.
+  void takeDownApp();
 
   ALSettings settings;
   GameConfig variables;

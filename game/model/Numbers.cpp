@@ -9,9 +9,11 @@
 
 namespace game {
 
-int RandomRange(int low, int high) {
-  return static_cast<int>(std::floor(platform::random().real() * (1.0 + high - low))) + low;
+int RandomRange(platform::Random& random, int low, int high) {
+  return static_cast<int>(std::floor(random.real() * (1.0 + high - low))) + low;
 }
+
+int RandomRange(int low, int high) { return RandomRange(platform::random(), low, high); }
 
 std::string addCommas(double number) {
   std::string prefix;

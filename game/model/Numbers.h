@@ -3,9 +3,16 @@
 
 #include <string>
 
+namespace platform {
+class Random;
+}  // namespace platform
+
 namespace game {
 
-/// Any whole number from `low` to `high`, both included, with equal chance. `RandomRange(0, -1)` is 0.
+/// Any whole number from `low` to `high`, both included, with equal chance, drawn from `random`.
+/// `RandomRange(random, 0, -1)` is 0.
+[[nodiscard]] int RandomRange(platform::Random& random, int low, int high);
+/// The same, drawn from the runtime's source.
 [[nodiscard]] int RandomRange(int low, int high);
 
 /// Unlike std::clamp it allows `low` above `high`, as when a scene is smaller than the view.

@@ -189,6 +189,8 @@ bool decode(const Value& stored, const FieldRef& field, Reading reading) {
 
 }  // namespace
 
+namespace {
+
 /// What could not be read, for one line in the log.
 class Damage {
  public:
@@ -212,26 +214,59 @@ class Damage {
   std::string parts_;
 };
 
+/// The keys of the main store or the second, `where`, from its `entries`, which are read where they lie.
+Damage read(Where where, const Value::Map& entries, SaveSlots& slots, int& lastPlayer) {
+  Damage damage;
+  const std::string_view storeName = where == Where::Second ? kSecondStore : kMainStore;
+  const auto entry = [&entries](std::string_view key) -> const Value* {
+    const auto found = entries.find(key);
+    return found == entries.end() ? nullptr : &found->second;
+  };
+  if (where == Where::Main) {
+    if (const Value* stored = entry(kLastPlayerKey)) {
+      const std::optional<int> number = wholeNumber(*stored);
+      if (number && *number >= 0 && *number <= kSlotCount) {
+        lastPlayer = *number;
+      } else {
+        damage.add(kMainStore, kLastPlayerKey);
+        lastPlayer = 0;
+      }
+    }
+  }
+  for (const SaveKey& key : saveKeys()) {
+    if ((key.store == Where::Second) != (where == Where::Second) || key.reading == Reading::Never) continue;
+    const Value* table = entry(key.name);
+    if (!table) continue;
+    if (!table->isList() || table->size() > kSlotCount) damage.add(storeName, key.name);
+    if (!table->isList()) continue;
+    for (int slot = 0; slot < kSlotCount; ++slot) {
+      if (!decode((*table)[slot], key.field(slots[slot]), key.reading)) damage.add(storeName, key.name, slot);
+    }
+  }
+  return damage;
+}
+
+}  // namespace
+
 SaveStores::SaveStores() : main_(platform::store(kMainStore)), second_(platform::store(kSecondStore)) {}
 
 // A store in which a value of the wrong shape had to keep its default was not read whole: what it lost may yet be in
 // its last good copy, which the next save would otherwise put out of reach. It is set aside, and its last good copy
 // used instead when that reads whole.
 void SaveStores::readWhole(platform::Store& store) {
-  const Value entries(store.entries());
   SaveSlots scratch;
   int scratchPlayer = 0;
-  if (read(store, entries, scratch, scratchPlayer).none()) return;
+  if (read(whereOf(store), store.entries(), scratch, scratchPlayer).none()) return;
   if (auto copy = store.lastGoodCopy()) {
     SaveSlots fromCopy;
-    if (read(store, copy->entries, fromCopy, scratchPlayer).none()) {
+    if (read(whereOf(store), copy->entries.asMap(), fromCopy, scratchPlayer).none()) {
       platform::logError(store.file().string() + ": set aside, going on from the last good copy");
       store.setAside(std::move(*copy), true);
       return;
     }
   }
   platform::logError(store.file().string() + ": set aside, going on from what could be read");
-  store.setAside({entries, store.saveNumber()}, false);
+  store.setAside({Value(store.entries()), store.saveNumber()}, false);
   readInPart_ = true;
 }
 
@@ -263,8 +298,8 @@ bool SaveStores::load(SaveSlots& slots, int& lastPlayer) {
   readWhole(second_);
   goBackTogether();
   if (!main_.has(kLastPlayerKey)) return false;
-  Damage damage = read(main_, Value(main_.entries()), slots, lastPlayer);
-  damage.add(read(second_, Value(second_.entries()), slots, lastPlayer));
+  Damage damage = read(Where::Main, main_.entries(), slots, lastPlayer);
+  damage.add(read(Where::Second, second_.entries(), slots, lastPlayer));
   damage.report();
   // The list shows that slot as empty: its profile would have had no name to greet, and could be neither chosen nor
   // deleted.
@@ -283,30 +318,6 @@ bool SaveStores::readInPart() const {
 }
 
 std::filesystem::path SaveStores::folder() const { return main_.file().parent_path(); }
-
-Damage SaveStores::read(const platform::Store& store, const Value& entries, SaveSlots& slots, int& lastPlayer) const {
-  Damage damage;
-  const std::string_view storeName = &store == &main_ ? kMainStore : kSecondStore;
-  if (&store == &main_ && entries.has(kLastPlayerKey)) {
-    const std::optional<int> stored = wholeNumber(entries[kLastPlayerKey]);
-    if (stored && *stored >= 0 && *stored <= kSlotCount) {
-      lastPlayer = *stored;
-    } else {
-      damage.add(kMainStore, kLastPlayerKey);
-      lastPlayer = 0;
-    }
-  }
-  for (const SaveKey& key : saveKeys()) {
-    if (&storeOf(key) != &store || key.reading == Reading::Never || !entries.has(key.name)) continue;
-    const Value& table = entries[key.name];
-    if (!table.isList() || table.size() > kSlotCount) damage.add(storeName, key.name);
-    if (!table.isList()) continue;
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-      if (!decode(table[slot], key.field(slots[slot]), key.reading)) damage.add(storeName, key.name, slot);
-    }
-  }
-  return damage;
-}
 
 void SaveStores::put(const SaveKey& key, SaveSlots& slots) {
   platform::Store& store = storeOf(key);

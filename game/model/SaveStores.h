@@ -8,12 +8,9 @@
 
 namespace platform {
 class Store;
-class Value;
 }  // namespace platform
 
 namespace game {
-
-class Damage;
 
 class SaveStores {
  public:
@@ -45,8 +42,9 @@ class SaveStores {
   void readWhole(platform::Store& store);
   /// Takes a store back to its last good copy when the other is a save behind it.
   void goBackTogether();
-  /// The keys of that store, from `entries`.
-  Damage read(const platform::Store& store, const platform::Value& entries, SaveSlots& slots, int& lastPlayer) const;
+  [[nodiscard]] Where whereOf(const platform::Store& store) const {
+    return &store == &second_ ? Where::Second : Where::Main;
+  }
 
   platform::Store& main_;
   platform::Store& second_;

@@ -4,7 +4,7 @@
 #include <numbers>
 #include <string_view>
 
-#include "game/play/Chance.h"
+#include "game/model/Numbers.h"
 #include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
@@ -35,6 +35,23 @@ ItemType typeOf(const std::string& name) {
   return ItemType::NONE;
 }
 
+/// The type an entry's picture takes: one of no known type lets taps through, like a decoration, so that the ids stay
+/// those of the file.
+ItemType pictureTypeOf(const std::string& name) {
+  const ItemType type = typeOf(name);
+  return type == ItemType::NONE ? ItemType::AS_BG2_ID : type;
+}
+
+/// The word an entry is found by, before the comma of its name; a member of a multiple group has its group's, before
+/// its number.
+std::string wordOf(const std::string& name) {
+  // A member named without its number still has its word before the comma.
+  if (typeOf(name) == ItemType::AS_MULTIPLE_ID && name.find('_') != std::string::npos) {
+    return name.substr(0, name.find('_'));
+  }
+  return name.substr(0, name.find(','));
+}
+
 /// The list area, an invisible rectangle whose x places the slots.
 constexpr double kListWidth = 150, kListHeight = 400, kListX = 100;
 /// Pictures smaller than this take taps a margin round their box.
@@ -49,31 +66,24 @@ void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
   for (const platform::Xml& entry : itemData.children()) {
     Item read;
     read.fileName = entry.requiredAttribute("name");
-    const std::string& name = read.fileName;
+    const std::string name = read.fileName;
     const double left = entry.requiredNumber("locX");
     read.x = mirror ? kMirrorAxis + (kMirrorAxis - left) : left;
     read.y = entry.requiredNumber("locY");
     read.plural = entry.textAttribute("plural");
     read.description = entry.textAttribute("description");
+    items.push_back(std::move(read));
     const ItemType type = typeOf(name);
-    // An entry of no known type lets taps through, like a decoration, so that the ids stay those of the file.
-    read.type = type == ItemType::NONE ? ItemType::AS_BG2_ID : type;
     if (type == ItemType::AS_MULTIPLE_ID) {
-      std::string word = name.substr(0, name.find('_'));
-      // A member named without its number still has its word before the comma.
-      if (name.find('_') == std::string::npos) word = name.substr(0, name.find(','));
-      read.name = word;
-      items.push_back(std::move(read));
+      const std::string word = wordOf(name);
       auto group = std::ranges::find_if(
-          itemMultiples, [&](const std::vector<int>& members) { return groupWord(members.front()) == word; });
+          itemMultiples, [&](const std::vector<int>& members) { return wordOf(at(members.front()).fileName) == word; });
       if (group == itemMultiples.end()) {
         itemMultiples.push_back({id});
       } else {
         group->push_back(id);
       }
     } else {
-      read.name = name.substr(0, name.find(','));
-      items.push_back(std::move(read));
       if (type == ItemType::AS_COIN_ID) itemCoins.push_back(id);
       if (type == ItemType::AS_LOGO_ID) itemLogoIdx = id;
       if (type == ItemType::AS_HO_OBJECT_ID) {
@@ -96,11 +106,9 @@ void FindList::startReading(const platform::Xml& itemData) {
 }
 
 void FindList::markItems() {
-  for (const int id : itemCoins) item(id).isCoin = true;
-  if (itemLogoIdx >= 0) item(itemLogoIdx).isLogo = true;
-  for (const Item& each : items) {
-    HOObjects& one = *each.object;
-    const bool exact = !one.listed && !one.isCoin && !one.isLogo && one.itemType != ItemType::AS_BG2_ID;
+  for (int id = 0; id < size(); ++id) {
+    HOObjects& one = item(id);
+    const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.itemType != ItemType::AS_BG2_ID;
     one.image->hitMap = exact ? pixelHitArea : nullptr;
     one.image->touchMarginX = !exact && one.image->width() < kSmallPicture ? kTouchMargin : 0;
     one.image->touchMarginY = !exact && one.image->height() < kSmallPicture ? kTouchMargin : 0;
@@ -114,22 +122,69 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
     if (!atlas.has(made.fileName)) {
       throw platform::Error(itemsData.source(), "no picture named \"" + made.fileName + "\" in the scene's atlas");
     }
-    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), made.name, made.type,
-                                              static_cast<int>(id), made.x, made.y, pixelHitArea, mirror);
+    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), wordOf(made.fileName),
+                                              pictureTypeOf(made.fileName), static_cast<int>(id), made.x, made.y,
+                                              pixelHitArea, mirror);
     scene.addChild(made.object->display);
   }
 }
 
-void FindList::list(int id) {
-  listedItemAr->push_back(id);
-  item(id).listed = true;
+void FindList::startList(int pack) {
+  listedItemAr = std::vector<int>{};
+  itemFoundAr = std::vector<int>{};
+  loadedPack = pack;
 }
 
-bool FindList::wasFound(int id) const { return std::ranges::find(*itemFoundAr, id) != itemFoundAr->end(); }
+int FindList::drawFindable(int at) {
+  const int id = itemAsNormal.at(static_cast<std::size_t>(at));
+  itemAsNormal.erase(itemAsNormal.begin() + at);
+  list(id);
+  return id;
+}
+
+void FindList::dropCoins() {
+  for (const int id : itemCoins) item(id).display->visible = false;
+  itemCoins.clear();
+}
+
+bool FindList::miss() {
+  soundCombo_ = 0;
+  const bool penalty = missClickCount > allowedMissClick;
+  if (penalty) missClickCount = 0;
+  countMiss();
+  return penalty;
+}
+
+void FindList::credit(int id) {
+  giveUp(id);
+  missClickCount = 0;
+  ++itemFoundCount;
+  ++comboCount;
+  ++soundCombo_;
+}
+
+void FindList::giveUp(int id) { record(id); }
+
+void FindList::record(int id) {
+  items.at(static_cast<std::size_t>(id)).found = true;
+  itemFoundAr->push_back(id);
+}
+
+void FindList::reveal(int id) { revealedIdx_ = id; }
+
+void FindList::list(int id) {
+  listedItemAr->push_back(id);
+  items.at(static_cast<std::size_t>(id)).listed = true;
+}
+
+HOObjects* FindList::revealedItem() const {
+  if (revealedIdx_ < 0 || revealedIdx_ >= size()) return nullptr;
+  return items[static_cast<std::size_t>(revealedIdx_)].object.get();
+}
 
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   const int count = size();
-  const auto typeOf = [&](int id) { return at(id).type; };
+  const auto typeOf = [&](int id) { return item(id).itemType; };
   const auto once = [](const IntList& ids) {
     return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
   };
@@ -144,18 +199,17 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
             std::ranges::count(*listed, id) > 0);
   });
   if (listed.empty() || !listsFindables || !foundFits || !once(listed) || !once(found)) return false;
-  listedItemAr = listed;
-  itemFoundAr = found;
+  listedItemAr = std::vector<int>{};
+  itemFoundAr = std::vector<int>{};
   // The saved list says how long the level is, whatever the rules say now.
   totalItems = static_cast<int>(listed.size());
-  for (const int id : *listedItemAr) {
-    item(id).listed = true;
+  for (const int id : *listed) {
+    list(id);
     std::erase(itemAsNormal, id);
   }
-  for (const int id : *itemFoundAr) {
+  for (const int id : *found) {
+    record(id);
     HOObjects& restored = item(id);
-    restored.found = true;
-    restored.itemIsFound = true;
     restored.display->x = kOffStage;
     if (restored.itemType != ItemType::AS_COIN_ID && restored.itemType != ItemType::AS_LOGO_ID) {
       --totalItems;
@@ -178,16 +232,16 @@ void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite&
                           const std::function<void(HOObjects&)>& dress) {
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), at(id).name, at(id).type, id, kIconMakeX,
-                                            100 + 70.0 * static_cast<double>(i), nullptr);
+    const HOObjects& listed = item(id);
+    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.itemName, listed.itemType, id,
+                                            kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
     if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);
     fitInSlot(shown);
     dress(*icon);
     layer.addChild(icon->display);
     icon->display->touchable = false;
-    if (wasFound(id)) icon->itemIsFound = true;
-    itemUIAr.push_back(std::move(icon));
+    addEntry(id, std::move(icon), nullptr);
   }
 }
 
@@ -195,14 +249,13 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
   std::vector<int> skipped;
   for (const int id : *listedItemAr) {
     if (std::ranges::find(skipped, id) != skipped.end()) continue;
-    const HOObjects& listed = item(id);
-    std::string text = at(id).name;
-    if (listed.itemType == ItemType::AS_MULTIPLE_ID) {
-      if (listed.found) continue;
+    std::string text = item(id).itemName;
+    if (isMember(id)) {
+      if (wasFound(id)) continue;
       int members = 0;
       for (const int other : *listedItemAr) {
-        if (item(other).itemType != ItemType::AS_MULTIPLE_ID || groupWord(other) != groupWord(id)) continue;
-        if (item(other).found) continue;
+        if (!isMember(other) || groupWord(other) != groupWord(id)) continue;
+        if (wasFound(other)) continue;
         ++members;
         if (other != id) skipped.push_back(other);
       }
@@ -212,36 +265,48 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
     if (!at(id).description.empty()) text = at(id).description;
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
-    auto entry = listWord(text, 25);
-    entry->idx = id;
-    entry->setPosition(100, -300);
-    if (wasFound(id)) entry->itemIsFound = true;
-    layer.addChild(entry);
-    itemTextUIAr.push_back(std::move(entry));
+    auto word = listWord(text, 25);
+    word->setPosition(100, -300);
+    layer.addChild(word);
+    addEntry(id, nullptr, std::move(word));
   }
 }
 
-int FindList::entries(bool words) const { return static_cast<int>(words ? itemTextUIAr.size() : itemUIAr.size()); }
+void FindList::addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word) {
+  Entry added{.id = id, .picture = std::move(picture), .word = std::move(word)};
+  added.found = wasFound(id);
+  entries_.push_back(std::move(added));
+}
+
+void FindList::giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word) {
+  entries_.at(static_cast<std::size_t>(uiIdx)).word = std::move(word);
+}
+
+int FindList::entries(bool words) const {
+  return static_cast<int>(
+      std::ranges::count_if(entries_, [words](const Entry& each) { return words ? !!each.word : !!each.picture; }));
+}
 
 bool FindList::waiting(int uiIdx, bool words) const {
-  const auto at = static_cast<std::size_t>(uiIdx);
-  return words ? !itemTextUIAr[at]->itemIsFound && !itemTextUIAr[at]->aktif
-               : !itemUIAr[at]->itemIsFound && !itemUIAr[at]->displayed;
+  const Entry& one = entry(uiIdx);
+  return !one.found && !one.shown(words);
+}
+
+void FindList::showEntry(int uiIdx, bool words, int slot) {
+  Entry& shown = entries_.at(static_cast<std::size_t>(uiIdx));
+  (words ? shown.wordShown : shown.pictureShown) = true;
+  shown.slot = slot;
 }
 
 void FindList::placeEntry(int uiIdx, int slot, bool words) {
+  const Entry& placed = entry(uiIdx);
   if (words) {
-    ExtendTextField& entry = *itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-    entry.setPosition(kSlotX, slotY(slot));
-    entry.aktif = true;
-    entry.placeNumber = slot;
+    placed.word->setPosition(kSlotX, slotY(slot));
   } else {
-    HOObjects& icon = *itemUIAr[static_cast<std::size_t>(uiIdx)];
-    icon.display->setPosition(kSlotX, slotY(slot));
-    icon.displayed = true;
-    icon.placeNumber = slot;
+    placed.picture->display->setPosition(kSlotX, slotY(slot));
   }
-  occupiedPlace[static_cast<std::size_t>(slot)] = true;
+  showEntry(uiIdx, words, slot);
+  takeSlot(slot);
 }
 
 void FindList::freeSlot(int placeNumber) {
@@ -250,20 +315,20 @@ void FindList::freeSlot(int placeNumber) {
     occupiedPlace[static_cast<std::size_t>(placeNumber)] = false;
 }
 
-std::optional<FindList::Entry> FindList::entryFor(int id, bool words) const {
+std::optional<FindList::Match> FindList::entryFor(int id, bool words) const {
   if (!words) {
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      const HOObjects& icon = *itemUIAr[ui];
-      if (icon.itemIdx == id && !icon.itemIsFound) return Entry{static_cast<int>(ui), icon.displayed};
+    for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+      const Entry& one = entries_[ui];
+      if (one.picture && one.id == id && !one.found) return Match{static_cast<int>(ui), one.pictureShown};
     }
     return std::nullopt;
   }
-  const bool member = item(id).itemType == ItemType::AS_MULTIPLE_ID;
-  for (std::size_t ui = 0; ui < itemTextUIAr.size(); ++ui) {
-    const ExtendTextField& entry = *itemTextUIAr[ui];
-    if (entry.itemIsFound) continue;
-    if (member && entry.aktif && groupWord(entry.idx) == groupWord(id)) return Entry{static_cast<int>(ui), true};
-    if (!member && entry.idx == id) return Entry{static_cast<int>(ui), entry.aktif};
+  const bool member = isMember(id);
+  for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+    const Entry& one = entries_[ui];
+    if (!one.word || one.found) continue;
+    if (member && one.wordShown && groupWord(one.id) == groupWord(id)) return Match{static_cast<int>(ui), true};
+    if (!member && one.id == id) return Match{static_cast<int>(ui), one.wordShown};
   }
   return std::nullopt;
 }
@@ -271,20 +336,19 @@ std::optional<FindList::Entry> FindList::entryFor(int id, bool words) const {
 std::vector<int> FindList::hintCandidates(bool words) const {
   std::vector<int> candidates;
   if (!words) {
-    for (const auto& icon : itemUIAr) {
-      if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
+    for (const Entry& one : entries_) {
+      if (one.picture && one.pictureShown && !one.found) candidates.push_back(one.id);
     }
     return candidates;
   }
-  for (const auto& entry : itemTextUIAr) {
-    if (!entry->aktif || entry->itemIsFound) continue;
-    if (item(entry->idx).itemType != ItemType::AS_MULTIPLE_ID) {
-      candidates.push_back(entry->idx);
+  for (const Entry& one : entries_) {
+    if (!one.word || !one.wordShown || one.found) continue;
+    if (!isMember(one.id)) {
+      candidates.push_back(one.id);
       continue;
     }
     for (const int id : *listedItemAr) {
-      if (!item(id).found && item(id).itemType == ItemType::AS_MULTIPLE_ID && groupWord(id) == groupWord(entry->idx))
-        candidates.push_back(id);
+      if (!wasFound(id) && isMember(id) && groupWord(id) == groupWord(one.id)) candidates.push_back(id);
     }
   }
   return candidates;
@@ -292,20 +356,20 @@ std::vector<int> FindList::hintCandidates(bool words) const {
 
 void FindList::hideCoins(int count, platform::Random& random) {
   for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
-    const int drawn = drawBetween(random, 0, static_cast<int>(itemCoins.size()) - 1);
+    const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
     item(id).display->visible = false;
-    itemFoundAr->push_back(id);
+    record(id);
     itemCoins.erase(itemCoins.begin() + drawn);
   }
 }
 
 std::optional<std::pair<int, int>> FindList::firstOnShow() const {
   for (const int id : *listedItemAr) {
-    if (item(id).found) continue;
-    for (std::size_t ui = 0; ui < itemUIAr.size(); ++ui) {
-      const HOObjects& icon = *itemUIAr[ui];
-      if (icon.displayed && !icon.itemIsFound) return std::pair{id, static_cast<int>(ui)};
+    if (wasFound(id)) continue;
+    for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
+      const Entry& one = entries_[ui];
+      if (one.picture && one.pictureShown && !one.found) return std::pair{id, static_cast<int>(ui)};
     }
     return std::nullopt;
   }
@@ -318,15 +382,17 @@ void FindList::kill() {
     platform::killTweensOf(*each.object->display);
     each.object->Kill();
   }
-  for (const auto& icon : itemUIAr) {
-    icon->image->filters.clear();
-    icon->Kill();
+  for (const Entry& one : entries_) {
+    if (!one.picture) continue;
+    one.picture->image->filters.clear();
+    one.picture->Kill();
   }
-  for (const auto& entry : itemTextUIAr) entry->removeFromParent();
+  for (const Entry& one : entries_) {
+    if (one.word) one.word->removeFromParent();
+  }
   if (listedItemsPlace) listedItemsPlace->removeFromParent();
   items.clear();
-  itemUIAr.clear();
-  itemTextUIAr.clear();
+  entries_.clear();
   pixelHitArea.reset();
   itemAsNormal.clear();
   itemMultiples.clear();

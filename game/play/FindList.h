@@ -31,6 +31,22 @@ class FindList {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
 
+  /// One entry of the list: the item it stands for, its picture or its word or both, and where it stands.
+  struct Entry {
+    int id = 0;  ///< The item; a multiple group's word stands for the first of its members on the list.
+    std::unique_ptr<HOObjects> picture;
+    std::shared_ptr<ExtendTextField> word;
+    bool found = false;
+    bool pictureShown = false;  ///< The picture stands in a slot.
+    bool wordShown = false;     ///< The word stands in a slot.
+    int slot = 0;               ///< Its slot, or its place in the modes that show the whole list at once.
+    /// Whether its word, or its picture, stands in a slot.
+    [[nodiscard]] bool shown(bool words) const { return words ? wordShown : pictureShown; }
+  };
+
+  /// A list whose player may tap wrong so many times in a row before the penalty.
+  explicit FindList(int allowedMisses) : allowedMissClick(allowedMisses) {}
+
   /// Reads the scene's item list: one `Item` for each entry, by id, in the list's order. In a mirrored level each
   /// stands mirrored about the middle of the play area.
   void readItemData(const platform::Xml& itemData, bool mirror);
@@ -55,20 +71,20 @@ class FindList {
   /// Makes the list's word entries onto `layer`, in list order, a multiple group as one entry; in the mystery mode
   /// each hides some of its letters.
   void buildWordEntries(platform::Sprite& layer, bool mystery);
-  /// The list's entries: its words, or its pictures.
+  /// The list's entries that have a word, or a picture.
   [[nodiscard]] int entries(bool words) const;
   /// Whether an entry is neither found nor in a slot.
   [[nodiscard]] bool waiting(int uiIdx, bool words) const;
-  /// Puts an entry in a slot; frees a slot.
+  /// Puts an entry's word or picture in a slot, which it takes; frees a slot.
   void placeEntry(int uiIdx, int slot, bool words);
   void freeSlot(int placeNumber);
   /// The entry of the list that stands for a listed item not found yet, and whether it shows in a slot. A member of
   /// a multiple group in a word list has its group's entry, which shows once it is in a slot.
-  struct Entry {
+  struct Match {
     int uiIdx;
     bool onShow;
   };
-  [[nodiscard]] std::optional<Entry> entryFor(int id, bool words) const;
+  [[nodiscard]] std::optional<Match> entryFor(int id, bool words) const;
   /// The items a hint may show: those whose entries are in a slot and not found, every member of a group's.
   [[nodiscard]] std::vector<int> hintCandidates(bool words) const;
   /// Hides so many of the scene's coins, drawn at random from `random`, and counts them as found.
@@ -79,15 +95,112 @@ class FindList {
   /// Forgets the level: its pictures leave the display.
   void kill();
 
+  /// A new list for the scene of `pack`, nothing listed or found yet.
+  void startList(int pack);
+  /// The hit map that the unlisted pictures take taps by.
+  void useHitMap(std::shared_ptr<const platform::HitMap> hitMap) { pixelHitArea = std::move(hitMap); }
+  /// The level is to find so many entries.
+  void setLength(int entries) { totalItems = entries; }
+  /// Lists the findable at `at` among those not listed yet, and says which it was.
+  int drawFindable(int at);
+  /// The level has no coins: they are hidden and out of play.
+  void dropCoins();
+  /// Adds an entry for the item to the list, in list order, with its picture, its word or both; found if the item is.
+  void addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word);
+  /// Gives an entry that has a picture its word too.
+  void giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word);
+  /// An entry's word or picture stands at `slot` without taking it, as in the modes that show the whole list; an
+  /// entry's picture stands there no more.
+  void showEntry(int uiIdx, bool words, int slot);
+  void hidePicture(int uiIdx) { entries_.at(static_cast<std::size_t>(uiIdx)).pictureShown = false; }
+  /// The entry is found.
+  void entryFound(int uiIdx) { entries_.at(static_cast<std::size_t>(uiIdx)).found = true; }
+  /// Every slot is free again; an entry takes a slot.
+  void clearSlots() { occupiedPlace = {}; }
+  void takeSlot(int slot) { occupiedPlace.at(static_cast<std::size_t>(slot)) = true; }
+
+  /// A finger came down on the item; whether the finger that lifts from it came down there too.
+  void touchBegan(int id) { targetIDBegan = id; }
+  [[nodiscard]] bool touchEndsWhereBegan(int id) const { return targetIDBegan == id; }
+  /// A wrong tap ends the combo's sound and counts; true when it is one too many in a row, which starts the count
+  /// again.
+  bool miss();
+  /// A wrong tap that only counts, as in Memory Flash.
+  void countMiss() { ++missClickCount; }
+  /// A find: the item is found, the wrong taps in a row start again, and the find counts toward the combo.
+  void credit(int id);
+  /// The item counts as found without a find, as Express's entry whose time ran out.
+  void giveUp(int id);
+  /// A coin or the logo is collected, and counts among the found.
+  void collect(int id) { record(id); }
+  /// A found entry of a list that was found before, as a resumed Memory list counts those it lays out no more.
+  void countFoundEntry() { ++itemFoundCount; }
+  /// An item or coin starts its flight, and lands.
+  void flightStarted() { itemTweening = true; }
+  void flightLanded() { itemTweening = false; }
+  /// A member of a multiple group starts its flight to its entry, and lands.
+  void memberFlightStarted() { ++multipleItemsTweening; }
+  void memberFlightLanded() { --multipleItemsTweening; }
+  /// An entry of the list is done; the entries left.
+  int entryDone() { return --totalItems; }
+  /// Ends the list at once, as if every entry were found.
+  void finishAll() { totalItems = 0; }
+  /// The hint shows the item.
+  void reveal(int id);
+  /// The item was raised to the top of the scene from index `depth` among its pictures.
+  void raisedFrom(int id, int depth) { items.at(static_cast<std::size_t>(id)).depthBefore = depth; }
+
   [[nodiscard]] int size() const { return static_cast<int>(items.size()); }
-  [[nodiscard]] Item& at(int id) { return items.at(static_cast<std::size_t>(id)); }
+  [[nodiscard]] const std::vector<Item>& allItems() const { return items; }
   [[nodiscard]] const Item& at(int id) const { return items.at(static_cast<std::size_t>(id)); }
   /// The scene picture of an item.
   [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return at(id).name; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
-  [[nodiscard]] bool wasFound(int id) const;
+  [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
+  /// The item is on the list and not found yet.
+  [[nodiscard]] bool sought(int id) const { return at(id).listed && !at(id).found; }
+  /// The item is a coin, or the logo, or a member of a multiple group.
+  [[nodiscard]] bool isCoin(int id) const { return item(id).itemType == ItemType::AS_COIN_ID; }
+  [[nodiscard]] bool isLogo(int id) const { return id == itemLogoIdx; }
+  [[nodiscard]] bool isMember(int id) const { return item(id).itemType == ItemType::AS_MULTIPLE_ID; }
+  /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
+  [[nodiscard]] const std::vector<int>& unlisted() const { return itemAsNormal; }
+  [[nodiscard]] int findables() const { return itemCounting; }
+  /// The scene's coins still in play, its logo or -1, and its multiple groups.
+  [[nodiscard]] const std::vector<int>& coins() const { return itemCoins; }
+  [[nodiscard]] int logo() const { return itemLogoIdx; }
+  [[nodiscard]] const std::vector<std::vector<int>>& groups() const { return itemMultiples; }
+  /// The scene, from 0, whose items these are.
+  [[nodiscard]] int pack() const { return loadedPack; }
+
+  /// The list, in list order, and what was found, in find order.
+  [[nodiscard]] const IntList& listed() const { return listedItemAr; }
+  [[nodiscard]] const IntList& found() const { return itemFoundAr; }
+  /// The list's entries, in list order, and one of them.
+  [[nodiscard]] const std::vector<Entry>& listEntries() const { return entries_; }
+  [[nodiscard]] const Entry& entry(int uiIdx) const { return entries_.at(static_cast<std::size_t>(uiIdx)); }
+  [[nodiscard]] bool slotTaken(int slot) const { return occupiedPlace.at(static_cast<std::size_t>(slot)); }
+
+  /// Entries still to find; the level is complete at 0.
+  [[nodiscard]] int entriesLeft() const { return totalItems; }
+  [[nodiscard]] int foundCount() const { return itemFoundCount; }
+  /// Wrong taps since the last find or penalty.
+  [[nodiscard]] int misses() const { return missClickCount; }
+  [[nodiscard]] int combo() const { return comboCount; }
+  [[nodiscard]] int soundCombo() const { return soundCombo_; }
+  /// An item or coin is popping or flying; so many members of groups are.
+  [[nodiscard]] bool inFlight() const { return itemTweening; }
+  [[nodiscard]] int membersInFlight() const { return multipleItemsTweening; }
+  /// The item that the last hint showed, -1 before a hint; its scene picture, none before a hint or once the level is
+  /// gone.
+  [[nodiscard]] int revealedIdx() const { return revealedIdx_; }
+  [[nodiscard]] HOObjects* revealedItem() const;
+
+ private:
+  /// The item is found: its mark, and its place in the find order.
+  void record(int id);
 
   // The scene's items.
   platform::Xml itemsData;
@@ -103,27 +216,23 @@ class FindList {
   // The find list, its entries and its slots.
   IntList listedItemAr;
   IntList itemFoundAr;
-  std::vector<std::unique_ptr<HOObjects>> itemUIAr;
-  std::vector<std::shared_ptr<ExtendTextField>> itemTextUIAr;
+  std::vector<Entry> entries_;
   std::shared_ptr<platform::Quad> listedItemsPlace;
   std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
 
   // The level's counters.
-  int totalItems = 0;  ///< Entries still to find; the level is complete at 0.
-  int maxItems = 0;
+  int totalItems = 0;
   int itemFoundCount = 0;
-  int missClickCount = 0;  ///< Wrong taps since the last find or penalty.
+  int missClickCount = 0;
   int allowedMissClick = 3;
   int comboCount = 0;
-  int soundCombo = 0;
-  bool itemTweening = false;  ///< An item or coin is popping or flying.
+  int soundCombo_ = 0;
+  bool itemTweening = false;
   int multipleItemsTweening = 0;
   int targetIDBegan = 0;
-  int currentItemIdx = 0, currentItemUIIdx = 0;  ///< Express: the entry on show.
 
   // The hint.
-  int revealedIdx = -1;
-  HOObjects* revealedItem = nullptr;
+  int revealedIdx_ = -1;
 };
 
 }  // namespace game

@@ -3,13 +3,15 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/play/Chance.h"
+#include "game/model/Numbers.h"
 #include "game/play/HOObjects.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Xml.h"
+#include "platform/display/ParticleConfig.h"
 #include "platform/display/ParticleSystem.h"
 #include "platform/tween/Tween.h"
 
@@ -25,8 +27,50 @@ constexpr double kDegree = std::numbers::pi / 180;
 /// The circle of the hint particle ends after two turns.
 constexpr double kCircleEnd = -1.75;
 constexpr int kSwings = 5;
+/// Where the hint particle waits before its first hint.
+constexpr Point kHintEmitter{20, 40};
 
 }  // namespace
+
+FindPresenter::FindPresenter(PlayTable& table, Global& registry, platform::Random& random)
+    : table_(table), registry_(registry), random_(random) {}
+
+FindPresenter::~FindPresenter() = default;
+
+/// The hint particle, and the found-item burst that starts in random colours.
+void FindPresenter::makeParticles(const platform::Xml& settings, const platform::Texture& picture,
+                                  platform::Sprite& layer) {
+  const platform::ParticleConfig fire = platform::ParticleConfig::read(settings);
+  hint_ = std::make_shared<platform::ParticleSystem>(fire, picture);
+  hint_->emitterX = kHintEmitter.x;
+  hint_->emitterY = kHintEmitter.y;
+  platform::ParticleConfig burst = fire;
+  burst.angle.variance = 3 * 180 / 3.141592653589793;
+  burst.speed.value = 70;
+  burst.startColor = {1, 1, 1, 1};
+  burst.startColorVariance = {1, 1, 1, burst.startColorVariance[3]};
+  found_ = std::make_shared<platform::ParticleSystem>(burst, picture);
+  layer.addChild(hint_);
+  layer.addChild(found_);
+}
+
+void FindPresenter::placeParticles(platform::Sprite& layer) {
+  for (const auto& system : {hint_, found_}) {
+    if (!system) continue;
+    system->stop();
+    layer.addChild(system);
+  }
+}
+
+void FindPresenter::stopParticles() {
+  for (const auto& system : {hint_, found_}) {
+    if (!system) continue;
+    platform::killTweensOf(*system);
+    system->stop();
+  }
+}
+
+bool FindPresenter::hintEmitting() const { return hint_ && hint_->emitting(); }
 
 void FindPresenter::liftToScreen(HOObjects& lifted) {
   platform::Sprite& shown = *lifted.display;
@@ -69,7 +113,7 @@ void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
 }
 
 void FindPresenter::sparkle(const HOObjects& found) {
-  const auto& particle = registry_.psFound;
+  const auto& particle = found_;
   if (!particle) return;
   const platform::Sprite& shown = *found.display;
   particle->start();
@@ -107,7 +151,7 @@ void FindPresenter::vanish(HOObjects& item, std::function<void()> gone) {
 void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, *member.display, 0.7s).scale(0); }
 
 bool FindPresenter::pointAt(const HOObjects& revealed) {
-  const auto& particle = registry_.ps;
+  const auto& particle = hint_;
   if (!particle) return false;
   particle->start();
   particle->emitterX = HINT_X;
@@ -121,8 +165,8 @@ bool FindPresenter::pointAt(const HOObjects& revealed) {
   hintPath_ = std::make_unique<BezierPath>();
   hintPath_->setFollower(particle);
   hintPath_->init({Point{HINT_X, HINT_Y},
-                   {HINT_X, HINT_Y - drawBetween(random_, -100, 300)},
-                   {at.x - drawBetween(random_, 200, 400), at.y + radiusY},
+                   {HINT_X, HINT_Y - RandomRange(random_, -100, 300)},
+                   {at.x - RandomRange(random_, 200, 400), at.y + radiusY},
                    {at.x, at.y + radiusY}});
   const double distance = std::hypot(at.x - HINT_X, at.y - HINT_Y);
   hintPath_->startPS(
@@ -133,7 +177,7 @@ bool FindPresenter::pointAt(const HOObjects& revealed) {
 
 void FindPresenter::tweenCircle() {
   if (table_.paused()) return;
-  const auto& particle = registry_.ps;
+  const auto& particle = hint_;
   currentAngle -= angleStep;
   particle->emitterX = centerX + std::cos(currentAngle * kFullTurn) * radiusX;
   particle->emitterY = centerY + std::sin(currentAngle * kFullTurn) * radiusY;
@@ -141,7 +185,7 @@ void FindPresenter::tweenCircle() {
 }
 
 void FindPresenter::stopHintCircle() {
-  if (registry_.ps) registry_.ps->pause();
+  if (hint_) hint_->pause();
   circleScope_.clear();
   currentAngle = 0.25;
 }

@@ -1,8 +1,9 @@
 // What a hidden-object level shows as the player finds things: a found item or coin pops and flies along a curve to
 // its list entry or the score, a raised item settles back among the scene's pictures, the sparkle of a find, and the
 // hint, which sends the hint particle from the hint button to the item and circles it there, or wobbles the item when
-// particles are off. It owns every tween and path of these, so that the level's release stops them all at once. The
-// rules engine says what moves where; the presenter decides nothing.
+// particles are off. It owns the hint particle and the find's burst, which serve every level of the run, and every
+// tween and path of a level, so that the level's release stops them all at once. The play screen owns it and hands it
+// to each level's rules engine, which says what moves where; the presenter decides nothing.
 #pragma once
 
 #include <array>
@@ -15,7 +16,11 @@
 
 namespace platform {
 class DisplayObject;
+class ParticleSystem;
 class Random;
+class Sprite;
+class Texture;
+class Xml;
 }  // namespace platform
 
 namespace game {
@@ -29,8 +34,19 @@ class FindPresenter {
   /// Where the hint particle sets out from: the hint button.
   static constexpr double HINT_X = 100, HINT_Y = 520;
 
-  FindPresenter(PlayTable& table, Global& registry, platform::Random& random)
-      : table_(table), registry_(registry), random_(random) {}
+  FindPresenter(PlayTable& table, Global& registry, platform::Random& random);
+  FindPresenter(const FindPresenter&) = delete;
+  FindPresenter& operator=(const FindPresenter&) = delete;
+  ~FindPresenter();
+
+  /// Makes the hint particle and the find's burst from the particle's settings and picture, onto `layer`.
+  void makeParticles(const platform::Xml& settings, const platform::Texture& picture, platform::Sprite& layer);
+  [[nodiscard]] bool hasParticles() const { return hint_ != nullptr; }
+  /// A level starts: the particles, still, go onto `layer`. A level ends: they stop where they are.
+  void placeParticles(platform::Sprite& layer);
+  void stopParticles();
+  /// The hint particle is emitting.
+  [[nodiscard]] bool hintEmitting() const;
 
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
   void liftToScreen(HOObjects& item);
@@ -62,12 +78,15 @@ class FindPresenter {
   void tweenRevealedItem(HOObjects& item);
   void tweenRotation(HOObjects& item, int count = 0);
 
+  /// Stops the level's flights and the hint.
   void kill();
 
  private:
   PlayTable& table_;
   Global& registry_;
   platform::Random& random_;
+  std::shared_ptr<platform::ParticleSystem> hint_;   ///< Flies to a hinted item.
+  std::shared_ptr<platform::ParticleSystem> found_;  ///< Bursts from a found one.
   // The hint's circle round the item, in stage coordinates, and the angle it has come to, in turns.
   double centerX = 150, centerY = 150, radiusX = 80, radiusY = 80;
   double currentAngle = 0.25;

@@ -38,7 +38,6 @@
 #include "platform/display/Bitmap.h"
 #include "platform/display/Image.h"
 #include "platform/display/Keyboard.h"
-#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextureAtlas.h"
 
@@ -50,22 +49,23 @@ namespace {
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
 
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, platform::Random& random) {
+std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, FindPresenter& presenter,
+                                    platform::Random& random) {
   switch (mode) {
     case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, registry, random);
+      return std::make_unique<HOClassMemory>(table, registry, presenter, random);
     case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, registry, random);
+      return std::make_unique<HOClassSurvival>(table, registry, presenter, random);
     case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, registry, random);
+      return std::make_unique<HOClassDebug>(table, registry, presenter, random);
     case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, registry, random);
+      return std::make_unique<HOClassMemoryFlash>(table, registry, presenter, random);
     case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, registry, random);
+      return std::make_unique<HOClassExpress>(table, registry, presenter, random);
     case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, registry, random);
+      return std::make_unique<HOClassSpecial>(table, registry, presenter, random);
     default:
-      return std::make_unique<HOClassClassic>(table, registry, random);
+      return std::make_unique<HOClassClassic>(table, registry, presenter, random);
   }
 }
 
@@ -75,7 +75,7 @@ platform::Texture hudPicture(const Global& registry, std::string_view name) {
 
 }  // namespace
 
-GameScreen::GameScreen(Global& registry) : Screen(registry) {}
+GameScreen::GameScreen(Global& registry) : Screen(registry), presenter_(*this, registry, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -121,27 +121,25 @@ void GameScreen::initialize() {
   playMusic();
   if (!context.inCampaign() && (context.newGame || !HOClassClassic::inFamily(context.gameMode)))
     context.bonusLevel = false;
-  bonusLevel = context.bonusLevel;
   context.setMaxItems();
   context.difficultyMultiplier = context.getDifficultyMultiplier();
-  MAX_ITEMS = context.maxItems;
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
   bool& levelDone = context.arcadeMode ? player.forceNewGame : player.forceNewGameStory;
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode, *this, _global, platform::random());
+  _HOClass = makeEngine(context.gameMode, *this, _global, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = MAX_ITEMS = _HOClass->list().itemCounting;
-  _HOClass->initHOItems(selectedPack, MAX_ITEMS, atlas);
+  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = _HOClass->list().findables();
+  _HOClass->initHOItems(selectedPack, context.maxItems, atlas);
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
   memory2ItemCount = 0;
-  bonusScore = 0;
+  bonusScore_ = 0;
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
@@ -205,6 +203,8 @@ void GameScreen::listenToEngine() {
   _HOClass->penalised.connect(level_, [this](int /*seconds*/) { hud_.showPenalty(); });
   _HOClass->levelCompleted.connect(level_, [this] { levelEnd_.onLevelComplete(); });
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
+  _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
+  _HOClass->logoFound.connect(level_, [this] { levelEnd_.bookLogoFound(); });
 }
 
 void GameScreen::buildHud() {
@@ -216,11 +216,7 @@ void GameScreen::buildHud() {
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
   drawMeters();
 
-  for (const auto& system : {_global.ps, _global.psFound}) {
-    if (!system) continue;
-    system->stop();
-    _global._gameS->addChild(system);
-  }
+  presenter_.placeParticles(*_global._gameS);
   _global._windowDisplay->initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
@@ -233,6 +229,8 @@ void GameScreen::fadeTo(Screen* next) const {
   _global._game->fadeToScreen(*target);
 }
 
+int GameScreen::itemsToFind() const { return _global._context->maxItems; }
+
 HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
 
 void GameScreen::setMemoryList(bool show) {
@@ -244,7 +242,7 @@ std::vector<platform::Rect> GameScreen::memoryListBounds() const {
   return {};
 }
 
-bool GameScreen::lessonHoldsTaps() const { return tutoring && _global._windowDisplay->tutorialOnEarlyLine(); }
+bool GameScreen::lessonHoldsTaps() const { return tutoring_ && _global._windowDisplay->tutorialOnEarlyLine(); }
 
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
@@ -260,7 +258,7 @@ void GameScreen::Update() {
   if (!ready) return;
   const TGlobalClass& context = *_global._context;
   const double dt = 1 / platform::runtime().frameRate();
-  if (paused_ || tutoring) return;
+  if (paused_ || tutoring_) return;
   // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
   // climbing score and the memorising countdown all stand, and the memorise window's start button ends the countdown
   // instead.
@@ -296,9 +294,9 @@ void GameScreen::stepClock(double dt) {
   if (gameDuration >= 0) {
     const bool noClock =
         context.gameDifficulty == Difficulty::CASUAL_DIFFICULTY && context.gameMode != GameMode::SURVIVAL_MODE;
-    if ((express && _HOClass->list().itemTweening) || noClock) return;
+    if ((express && _HOClass->list().inFlight()) || noClock) return;
     gameDuration -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
-  } else if (!_HOClass->list().itemTweening) {
+  } else if (!_HOClass->list().inFlight()) {
     levelEnd_.timeUp();
   }
 }
@@ -313,19 +311,19 @@ void GameScreen::touchButton(PlayHud::Role role) {
   const TGlobalClass& context = *_global._context;
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
-  if (context.bonusLevel && _HOClass->list().itemTweening) return;
+  if (context.bonusLevel && _HOClass->list().inFlight()) return;
   if (!hints_.hasHint()) return;
   hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem) {
-    camera_->moveLensTo(_HOClass->list().revealedItem->display->position(), 0.5);
+  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
+    camera_->moveLensTo(_HOClass->list().revealedItem()->display->position(), 0.5);
   }
 }
 
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (lessonHoldsTaps()) return;
-  if (_HOClass->list().itemFoundCount >= _HOClass->list().maxItems || touchDragged || hud_.startText().visible) return;
+  if (_HOClass->list().foundCount() >= itemsToFind() || touchDragged || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
 }
@@ -333,8 +331,8 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
 void GameScreen::setBonusScore() {
   const TGlobalClass& context = *_global._context;
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
-  _global._scoreManager->updateScore(bonusScore);
+  bonusScore_ = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
+  _global._scoreManager->updateScore(bonusScore_);
   _global._saveGame->save();
 }
 
@@ -378,7 +376,7 @@ void GameScreen::bonusTouch() {
 }
 
 void GameScreen::bonusFlash() {
-  if (memory2ItemCount >= MAX_ITEMS) return;
+  if (memory2ItemCount >= itemsToFind()) return;
   platform::Quad& white = hud_.whiteQuad();
   white.visible = true;
   memory2Tween = platform::tween(level_, white, 0.4s).alpha(1).onComplete([this, &white] {
@@ -392,16 +390,34 @@ void GameScreen::bonusFlash() {
 
 void GameScreen::onLevelComplete() { levelEnd_.goOn(); }
 
+void GameScreen::startMemorizing(double seconds) {
+  onMemorize = true;
+  memorizeDuration = seconds;
+}
+
+void GameScreen::endMemorizing() {
+  memorizeDuration = -0.5;
+  onMemorize = false;
+  setMemoryList(false);
+}
+
+void GameScreen::setLevelTables(platform::Xml arcade, platform::Xml story) {
+  arcadeTempXML = std::move(arcade);
+  storyXML = std::move(story);
+}
+
+bool GameScreen::hasParticles() const { return presenter_.hasParticles(); }
+
+void GameScreen::makeParticles(const platform::Xml& settings, const platform::Texture& picture) {
+  presenter_.makeParticles(settings, picture, *_global._gameS);
+}
+
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
 
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 
 void GameScreen::Kill() {
-  for (const auto& system : {_global.ps, _global.psFound}) {
-    if (!system) continue;
-    platform::killTweensOf(*system);
-    system->stop();
-  }
+  presenter_.stopParticles();
   level_.clear();
   levelEnd_.kill();
   memory2Tween.cancel();
@@ -410,7 +426,7 @@ void GameScreen::Kill() {
     _HOClass.reset();
   }
   camera_.reset();
-  tutoring = false;
+  tutoring_ = false;
   _global._windowDisplay->tutorial().countText = 0;
   _global._scoreManager->Kill();
   _global._promoPanel->kill();

@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "game/play/FindPresenter.h"
 #include "game/play/HintMeter.h"
 #include "game/play/LevelChoice.h"
 #include "game/play/LevelEnd.h"
@@ -49,7 +50,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   void Suspend() override;
   void Resume() override;
 
-  // What the windows call. The bonus flag they see mirrors the play context's, which the rules read.
+  // What the windows call.
   [[nodiscard]] Screen& screen() override { return *this; }
   void pauseGame() override;
   void resumeGame() override;
@@ -62,6 +63,19 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
+  [[nodiscard]] int bonusScore() const override { return bonusScore_; }
+  void helpClosed(TWindowState page) override { lastHelpShown = page; }
+  void startMemorizing(double seconds) override;
+  void endMemorizing() override;
+  [[nodiscard]] double memorizeSeconds() const override { return memorizeDuration; }
+  void startNewCampaign() override { selectedPack = 0; }
+  void setTutoring(bool on) override { tutoring_ = on; }
+  [[nodiscard]] bool tutoring() const override { return tutoring_; }
+  void setLevelTables(platform::Xml arcade, platform::Xml story) override;
+  void useArcadeTable() override { arcadeXML = arcadeTempXML; }
+  [[nodiscard]] const platform::Xml& storyTable() const override { return storyXML; }
+  [[nodiscard]] bool hasParticles() const override;
+  void makeParticles(const platform::Xml& settings, const platform::Texture& picture) override;
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
   void OnKeyDown(platform::Key key) override;
 
@@ -85,14 +99,17 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   // What shows, for the robots and the tests: the level's engine while one is built, the meter, the HUD.
   [[nodiscard]] const HOClass* engine() const { return _HOClass.get(); }
   [[nodiscard]] const HintMeter& hints() const { return hints_; }
+  [[nodiscard]] const FindPresenter& presenter() const { return presenter_; }
   [[nodiscard]] const PlayHud& hud() const { return hud_; }
   /// The scene's layer and its background picture, while a level is built.
   [[nodiscard]] const platform::Sprite* scene() const { return zoomContainer.get(); }
   [[nodiscard]] const platform::Image* background() const { return _background.get(); }
   /// The set of the scene: 1 for A, 2 for B, 3 for C.
   [[nodiscard]] int set() const { return gameSet; }
+  /// The memorise countdown runs.
+  [[nodiscard]] bool memorizing() const { return onMemorize; }
   /// The items the level lists.
-  [[nodiscard]] int itemsToFind() const { return MAX_ITEMS; }
+  [[nodiscard]] int itemsToFind() const;
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
 
@@ -122,17 +139,31 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   [[nodiscard]] HOClassMemory* memoryEngine() const;
 
   // The level in play. The campaign counters and the bonus flag are the play context's.
+  int selectedPack = 0;  ///< The scene, from 0; a new campaign starts in the first.
   int currentLevelSurvival = 0;
   int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
   double gameDuration = 0;  ///< Seconds left on the clock.
   double totalTime = 0;
-  int MAX_ITEMS = 0;
+  FindPresenter presenter_;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_{_global};
   LevelChoice choice_{*this, _global};
   LevelEnd levelEnd_{*this, _global};
   LevelOpening opening_{*this, _global};
+
+  int bonusScore_ = 0;  ///< The last time bonus; 0 at each level start.
+  /// The help page closed last. A level start does not open it again.
+  TWindowState lastHelpShown = TWindowState::NONE;
+  /// The memorise countdown runs, with so many seconds left.
+  bool onMemorize = false;
+  double memorizeDuration = 0;
+  /// The journal lesson of story level 11 is under way: the clock stands still.
+  bool tutoring_ = false;
+  /// The level tables: the arcade's as loaded, the arcade's in use and the story's.
+  platform::Xml arcadeTempXML;
+  platform::Xml arcadeXML;
+  platform::Xml storyXML;
 
   bool gameOver = false;
   bool paused_ = false;

@@ -9,7 +9,6 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/Chance.h"
 #include "game/play/PlayTable.h"
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
@@ -44,19 +43,25 @@ const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
     {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
 }};
 
-HOClass::HOClass(PlayTable& table, Global& parts, platform::Random& random)
-    : table_(table), registry_(parts), context_(*parts._context), presenter_(table, parts, random), random_(random) {
+HOClass::HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random)
+    : table_(table),
+      registry_(parts),
+      context_(*parts._context),
+      list_(context_.getAllowedMissClick()),
+      presenter_(presenter),
+      random_(random) {
   wordList_ = isWordFindMode(context_.HOMode, context_.MirrorMode, context_.MagicLensMode);
-  list_.allowedMissClick = context_.getAllowedMissClick();
 }
 
 HOClass::~HOClass() = default;
 
-int HOClass::RandomRange(int low, int high) const { return drawBetween(random_, low, high); }
+int HOClass::itemsToFind() const { return context_.maxItems; }
+
+int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
-  if (wordList_) return *list_.itemTextUIAr.at(static_cast<std::size_t>(uiIdx));
-  return *list_.itemUIAr.at(static_cast<std::size_t>(uiIdx))->display;
+  if (wordList_) return word(uiIdx);
+  return *picture(uiIdx).display;
 }
 
 // ---- Reading the scene
@@ -69,23 +74,17 @@ void HOClass::init(const platform::Xml& itemData) {
 void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, context_.MirrorMode); }
 
 void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
-  list_.pixelHitArea = std::make_shared<platform::HitMap>(atlas, kHitResolution);
+  list_.useHitMap(std::make_shared<platform::HitMap>(atlas, kHitResolution));
 }
 
 void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
-  list_.listedItemAr = std::vector<int>{};
-  list_.itemFoundAr = std::vector<int>{};
-  list_.loadedPack = pack;
-  list_.maxItems = context_.maxItems;
+  list_.startList(pack);
   list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {
-  for (int drawn = 0; drawn < listItemCount && !list_.itemAsNormal.empty(); ++drawn) {
-    const int at = RandomRange(0, static_cast<int>(list_.itemAsNormal.size()) - 1);
-    const int id = list_.itemAsNormal[static_cast<std::size_t>(at)];
-    list_.itemAsNormal.erase(list_.itemAsNormal.begin() + at);
-    list_.list(id);
+  for (int drawn = 0; drawn < listItemCount && !list_.unlisted().empty(); ++drawn) {
+    list_.drawFindable(RandomRange(0, static_cast<int>(list_.unlisted().size()) - 1));
   }
 }
 
@@ -96,7 +95,7 @@ bool HOClass::restoreSavedLists() {
 
 void HOClass::finishItems() {
   list_.markItems();
-  for (const Item& each : list_.items) {
+  for (const Item& each : list_.allItems()) {
     HOObjects& one = *each.object;
     one.display->touched.connect(scope_, [this, &one](platform::TouchEvent& event) { touchHOObjects(event, one); });
   }
@@ -104,7 +103,7 @@ void HOClass::finishItems() {
 
 void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
-  list_.totalItems = listItemCount;
+  list_.setLength(listItemCount);
   const GameMode mode = context_.gameMode;
   const bool freshAlways = mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE;
   if (freshAlways || !context_.loadGame || !restoreSavedLists()) drawList(listItemCount);
@@ -129,13 +128,12 @@ void HOClass::hideCoinsAndLogo(GameMode gameMode) {
       list_.hideCoins(hide, random_);
     }
   } else {
-    for (const int id : list_.itemCoins) item(id).display->visible = false;
-    list_.itemCoins.clear();
+    list_.dropCoins();
   }
-  if (list_.itemLogoIdx < 0) return;
+  if (list_.logo() < 0) return;
   const TPlayer& player = registry_._saveGame->currentPlayer;
   const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-  if (!context_.arcadeMode || logoKnown) item(list_.itemLogoIdx).display->visible = false;
+  if (!context_.arcadeMode || logoKnown) item(list_.logo()).display->visible = false;
 }
 
 void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
@@ -169,14 +167,14 @@ void HOClass::updateHalfPicture(HOObjects& icon) {
   icon.cropTo(corners[0], corners[3]);
 }
 
-void HOClass::freeSlot(int placeNumber) { list_.freeSlot(placeNumber); }
+void HOClass::freeSlot(int slot) { list_.freeSlot(slot); }
 
 void HOClass::placeEntry(int uiIdx, int slot) { list_.placeEntry(uiIdx, slot, wordList_); }
 
 void HOClass::setDisplayedItems() {
   const int entries = list_.entries(wordList_);
   for (int slot = 0; slot < MAX_DISPLAYED_ITEMS; ++slot) {
-    if (list_.occupiedPlace[static_cast<std::size_t>(slot)]) continue;
+    if (list_.slotTaken(slot)) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
       if (!list_.waiting(uiIdx, wordList_)) continue;
       placeEntry(uiIdx, slot);
@@ -186,13 +184,11 @@ void HOClass::setDisplayedItems() {
 }
 
 void HOClass::setListedItems() {
-  list_.occupiedPlace = {};
+  list_.clearSlots();
   int slot = 0;
-  const int entries = static_cast<int>(wordList_ ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(wordList_);
   for (int uiIdx = 0; uiIdx < entries && slot < MAX_DISPLAYED_ITEMS; ++uiIdx) {
-    const bool found = wordList_ ? list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound
-                                 : list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound;
-    if (!found) placeEntry(uiIdx, slot++);
+    if (!list_.entry(uiIdx).found) placeEntry(uiIdx, slot++);
   }
 }
 
@@ -200,15 +196,15 @@ void HOClass::setListedItems() {
 
 void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (table_.lessonHoldsTaps()) return;
-  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
+  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
   const int id = tapped.itemIdx;
   const auto wrongTap = [&] {
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");
   };
-  if (tapped.listed && !tapped.found) {
+  if (list_.sought(id)) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
     if (!entry->onShow) return wrongTap();
@@ -219,36 +215,32 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     }
     return playFindSound();
   }
-  if (tapped.isCoin) {
+  if (list_.isCoin(id)) {
     if (!tapped.onTween) getCoin(id);
     return;
   }
-  if (tapped.isLogo) {
+  if (list_.isLogo(id)) {
     if (!tapped.onTween) getLogo();
     return;
   }
-  if (!tapped.listed) {
+  if (!list_.at(id).listed) {
     registry_._soundAsset->playSFX("wrong_click");
     onMissClick();
   }
 }
 
 void HOClass::onMissClick() {
-  list_.soundCombo = 0;
-  if (list_.missClickCount > list_.allowedMissClick) {
-    const bool survival = context_.gameMode == GameMode::SURVIVAL_MODE;
-    const Difficulty difficulty = context_.gameDifficulty;
-    if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
-      const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
-      penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context_.bonusLevel ? 2 : 0));
-    }
-    list_.missClickCount = 0;
+  if (!list_.miss()) return;
+  const bool survival = context_.gameMode == GameMode::SURVIVAL_MODE;
+  const Difficulty difficulty = context_.gameDifficulty;
+  if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
+    const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
+    penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context_.bonusLevel ? 2 : 0));
   }
-  ++list_.missClickCount;
 }
 
 void HOClass::finishNow() {
-  list_.totalItems = 0;
+  list_.finishAll();
   onLevelComplete();
 }
 
@@ -257,22 +249,16 @@ void HOClass::findFirstOnShow() {
 }
 
 void HOClass::playFindSound() const {
-  registry_._soundAsset->playSFX("click" + std::to_string(std::min(list_.soundCombo + 1, 8)));
-}
-
-void HOClass::countWordEntryDone() const {
-  TPlayer& player = registry_._saveGame->currentPlayer;
-  ModeProgress& progress = context_.arcadeMode ? player.arcade : context_.storyMode ? player.story : player.classic;
-  --progress.totalItems;
+  registry_._soundAsset->playSFX("click" + std::to_string(std::min(list_.soundCombo() + 1, 8)));
 }
 
 void HOClass::raiseInScene(HOObjects& raised) {
-  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.at(raised.itemIdx).depthBefore = before;
+  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.itemIdx, before);
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
   const GameMode mode = context_.gameMode;
-  if (wordList_) countWordEntryDone();
+  if (wordList_) wordEntryDone.emit();
   registry_._achievement->itemFound(FindKind::Single);
   addScore();
   HOObjects& found = item(targetID);
@@ -281,25 +267,16 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   } else {
     liftToScreen(found);
   }
-  found.found = true;
-  list_.itemFoundAr->push_back(targetID);
-  list_.missClickCount = 0;
-  if (wordList_) {
-    list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  } else {
-    list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  }
+  list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
   if (!wordList_ && mode == GameMode::CLASSIC_MODE && context_.HOMode == FindMode::PICTURE_MODE) {
-    platform::Sprite& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->display;
+    platform::Sprite& icon = *picture(uiIdx).display;
     if (icon.scaleX < 0 || context_.MirrorMode) icon.scaleX = -icon.scaleX;
   }
 }
 
 void HOClass::creditFind(int targetID, int uiIdx) {
-  ++list_.itemFoundCount;
-  ++list_.comboCount;
-  ++list_.soundCombo;
+  list_.credit(targetID);
   creditHintMeter();
   tweenFoundItem(targetID, uiIdx, 0);
 }
@@ -310,29 +287,24 @@ void HOClass::creditHintMeter() {
 
 void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
-  const int left =
-      leadingCount(list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->text()) - list_.multipleItemsTweening;
+  const int left = leadingCount(word(uiIdx).text()) - list_.membersInFlight();
   const FindMode findMode = context_.HOMode;
-  if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) countWordEntryDone();
-  ++list_.multipleItemsTweening;
-  HOObjects& found = item(targetID);
-  liftToScreen(found);
-  found.found = true;
-  list_.itemFoundAr->push_back(targetID);
-  list_.missClickCount = 0;
+  if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) wordEntryDone.emit();
+  list_.memberFlightStarted();
+  liftToScreen(item(targetID));
   creditFind(targetID, uiIdx);
   registry_._achievement->itemFound(FindKind::Repeated);
 }
 
 void HOClass::getLogo() {
   playFindSound();
-  HOObjects& logo = item(list_.itemLogoIdx);
+  HOObjects& logo = item(list_.logo());
   logo.onTween = true;
   presenter_.vanish(logo, [this, &logo] {
     registry_._achievement->logoFound();
     logo.display->visible = false;
-    list_.itemFoundAr->push_back(logo.itemIdx);
-    registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(table_.sceneIndex())) = true;
+    list_.collect(logo.itemIdx);
+    logoFound.emit();
   });
 }
 
@@ -350,10 +322,10 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
   flying.onTween = true;
-  list_.itemTweening = true;
+  list_.flightStarted();
   if (tweenCount == 0) {
     popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
-    if (targetID == list_.revealedIdx) stopHintCircle();
+    if (targetID == list_.revealedIdx()) stopHintCircle();
     if (context_.EnableFoundItemParticle) presenter_.sparkle(flying);
     return;
   }
@@ -364,7 +336,7 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   const Point from = shown.position();
   const double dy = from.y - to.y;
   const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
-  const bool member = wordList_ && flying.isMultiple;
+  const bool member = wordList_ && list_.isMember(targetID);
   const double turn = wordList_ ? kFullTurn : kFullTurn + target.rotation;
   presenter_.fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to}, seconds,
                  {target.scaleX, target.scaleY}, turn, [this, targetID, uiIdx, member] {
@@ -378,23 +350,21 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 
 void HOClass::removeItem(int targetIdx, int uiIdx) {
   if (wordList_) {
-    ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-    entry.x = kOffStage;
-    freeSlot(entry.placeNumber);
+    word(uiIdx).x = kOffStage;
   } else {
-    HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+    HOObjects& icon = picture(uiIdx);
     icon.image->filters.clear();
     icon.image->color = platform::kWhite;
     icon.display->x = kOffStage;
-    freeSlot(icon.placeNumber);
   }
+  freeSlot(list_.entry(uiIdx).slot);
   HOObjects& removed = item(targetIdx);
   removed.display->x = kOffStage;
   removed.onTween = false;
-  --list_.totalItems;
-  list_.itemTweening = false;
+  const int left = list_.entryDone();
+  list_.flightLanded();
   setDisplayedItems();
-  if (list_.totalItems <= 0) onLevelComplete();
+  if (left <= 0) onLevelComplete();
 }
 
 void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
@@ -402,10 +372,10 @@ void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
 }
 
 void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
-  --list_.multipleItemsTweening;
+  list_.memberFlightLanded();
   presenter_.shrinkAway(item(targetIdx));
-  list_.itemTweening = false;
-  ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
+  list_.flightLanded();
+  ExtendTextField& entry = word(uiIdx);
   const int count = leadingCount(entry.text());
   if (count == 0) return removeItem(targetIdx, uiIdx);
   if (count > 2) {
@@ -420,7 +390,7 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
   platform::Sprite& shown = *coin.display;
   coin.onTween = true;
   const bool express = context_.gameMode == GameMode::EXPRESS_MODE;
-  if (!express) list_.itemTweening = true;
+  if (!express) list_.flightStarted();
   if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
   const Point from = shown.position();
   int a = RandomRange(1, 2) == 1 ? -100 : 100;
@@ -439,8 +409,8 @@ void HOClass::removeCoin(int targetIdx) {
   HOObjects& coin = item(targetIdx);
   coin.display->x = -200;
   coin.onTween = false;
-  if (context_.gameMode != GameMode::EXPRESS_MODE) list_.itemTweening = false;
-  list_.itemFoundAr->push_back(targetIdx);
+  if (context_.gameMode != GameMode::EXPRESS_MODE) list_.flightLanded();
+  list_.collect(targetIdx);
   registry_._scoreManager->updateScore(static_cast<int>(0.4 * std::min(13 + context_.currentLevelArcade, 42)));
 }
 
@@ -454,20 +424,19 @@ void HOClass::revealItem() {
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
   const int scene = table_.sceneIndex() + 1;
-  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem->itemName);
+  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem()->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
   if (candidates.empty()) return false;
-  list_.revealedIdx = candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))];
-  list_.revealedItem = &item(list_.revealedIdx);
+  list_.reveal(candidates[static_cast<std::size_t>(RandomRange(0, static_cast<int>(candidates.size()) - 1))]);
   hintSpent.emit();
   return true;
 }
 
 void HOClass::pointAtRevealed() {
-  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem)) {
-    tweenRevealedItem(list_.revealedIdx);
+  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
+    tweenRevealedItem(list_.revealedIdx());
   }
 }
 
@@ -483,7 +452,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 void HOClass::Kill() {
   if (spotFx) spotFx->removeFromParent();
   spotFx.reset();
-  stopHintCircle();
   scope_.clear();
   presenter_.kill();
   list_.kill();

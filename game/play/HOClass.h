@@ -46,37 +46,26 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  /// An engine for the level that `table` shows, with the registry's `parts`, drawing every chance from `random`.
-  HOClass(PlayTable& table, Global& parts, platform::Random& random);
+  /// An engine for the level that `table` shows, with the registry's `parts`, showing what happens through
+  /// `presenter` and drawing every chance from `random`.
+  HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
 
-  virtual void Kill();
-  virtual void init(const platform::Xml& itemData);
-  virtual void buildPixelHitArea(const platform::Bitmap& atlas);
+  // Building the level, in this order, and letting it go.
+  /// Reads the scene's item list.
+  void init(const platform::Xml& itemData);
+  /// The hit map that the scene's unlisted pictures take taps by, from the scene atlas's picture.
+  void buildPixelHitArea(const platform::Bitmap& atlas);
+  /// Makes the scene's pictures and draws the list of `listItemCount` entries, or takes a resumed level's.
   virtual void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas);
+  /// Makes the list's entries and puts the first of them in their slots.
   virtual void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode);
-  virtual void updateHalfPicture(HOObjects& icon);
-  virtual void setListedItems();
-  virtual void removeCoin(int targetIdx);
-  virtual void removeItem(int targetIdx, int uiIdx);
-  virtual void removeMultipleItem(int targetIdx, int uiIdx);
-  virtual void onLevelComplete();
-  virtual void setDisplayedItems();
-  virtual void readItemData(const platform::Xml& itemData);
-  virtual void touchHOObjects(platform::TouchEvent& event, HOObjects& item);
-  virtual void getLogo();
-  virtual void getCoin(int targetID);
-  virtual void getCorrectItem(int targetID, int uiIdx);
-  virtual void getCorrectMultipleItem(int targetID, int uiIdx);
-  virtual void tweenCoin(int targetID, int tweenCount);
-  virtual void tweenFoundItem(int targetID, int uiIdx, int tweenCount);
-  virtual void revealItem();
-  virtual void tweenRevealedItem(int revealedIdx);
-  virtual void addScore();
-  virtual void reload() {}
+  virtual void Kill();
 
+  /// The player asks for a hint: it points at an entry on show, and the meter is spent; nothing when none shows.
+  virtual void revealItem();
   /// A wrong tap: the combo ends, too many in a row bring the penalty, and the tap is counted.
   void onMissClick();
   /// Ends the level at once, as if the whole list were found.
@@ -86,8 +75,6 @@ class HOClass {
 
   /// Whether this level's list shows words.
   [[nodiscard]] bool wordList() const { return wordList_; }
-  /// The entry of a list index: a word entry in word lists, else the icon's display.
-  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
   /// The level's items, list and counters, to read.
   [[nodiscard]] const FindList& list() const { return list_; }
   /// The night spot over the scene, in a night level.
@@ -103,8 +90,44 @@ class HOClass {
   platform::Signal<> levelCompleted;
   /// The level is over without a summary, and play goes on at once, as training does.
   platform::Signal<> levelPassed;
+  /// An entry of a word list is done: the game under way has one fewer left.
+  platform::Signal<> wordEntryDone;
+  /// The scene's logo is found.
+  platform::Signal<> logoFound;
 
  protected:
+  // What each mode may do its own way.
+  /// Puts the whole list in its places at once, as the modes that show it all do.
+  virtual void setListedItems();
+  /// Fills the free slots with the next entries not found yet.
+  virtual void setDisplayedItems();
+  /// A tap on an item of the scene.
+  virtual void touchHOObjects(platform::TouchEvent& event, HOObjects& item);
+  /// A listed item whose entry is on show is found.
+  virtual void getCorrectItem(int targetID, int uiIdx);
+  /// A found item pops and flies to its entry; `tweenCount` 1 is the flight after the pop.
+  virtual void tweenFoundItem(int targetID, int uiIdx, int tweenCount);
+  /// The found item has reached its entry: both leave, and the next entry takes the slot.
+  virtual void removeItem(int targetIdx, int uiIdx);
+  /// The score of a find.
+  virtual void addScore();
+
+  void readItemData(const platform::Xml& itemData);
+  void updateHalfPicture(HOObjects& icon);
+  /// A member of a multiple group has reached its word, which counts one fewer.
+  void removeMultipleItem(int targetIdx, int uiIdx);
+  /// Tells the screen that the list is done.
+  void onLevelComplete();
+  void getLogo();
+  void getCoin(int targetID);
+  /// A member of a multiple group in a word list is found.
+  void getCorrectMultipleItem(int targetID, int uiIdx);
+  /// A coin pops and flies to the score; `tweenCount` 1 is the flight after the pop.
+  void tweenCoin(int targetID, int tweenCount);
+  /// The coin has reached the score, which it adds to.
+  void removeCoin(int targetIdx);
+  /// The hint wobbles the item.
+  void tweenRevealedItem(int revealedIdx);
   /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.
   bool restoreSavedLists();
   /// Draws the list from the findables at random.
@@ -130,17 +153,22 @@ class HOClass {
   bool chooseRevealed(const std::vector<int>& candidates);
   void popItem(HOObjects& item, std::function<void()> then) { presenter_.popItem(item, std::move(then)); }
   void stopHintCircle() { presenter_.stopHintCircle(); }
+  /// The entry of a list index: a word entry in word lists, else the icon's display.
+  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
   /// Zooms the scene back to its whole size before a hint.
   void zoomBack();
   /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
   void pointAtRevealed();
   void placeEntry(int uiIdx, int slot);
-  void freeSlot(int placeNumber);
+  void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
-  /// Lowers the profile's count of word entries left in the game under way.
-  void countWordEntryDone() const;
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
   [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
+  /// The picture and the word of a list entry, for those it has.
+  [[nodiscard]] HOObjects& picture(int uiIdx) const { return *list_.entry(uiIdx).picture; }
+  [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
+  /// The items the level lists, as the play context's rules count them.
+  [[nodiscard]] int itemsToFind() const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
@@ -152,7 +180,7 @@ class HOClass {
   /// The play context of `registry_`, which the rules read.
   TGlobalClass& context_;
   FindList list_;
-  FindPresenter presenter_;
+  FindPresenter& presenter_;
   std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
   platform::Random& random_;

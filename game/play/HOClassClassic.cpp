@@ -53,15 +53,15 @@ IntList& HOClassClassic::pool() const {
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
   if (!unused.empty()) return;
-  for (const int id : list_.itemAsNormal) {
-    if (!item(id).listed) unused->push_back(id);
+  for (const int id : list_.unlisted()) {
+    if (!list_.at(id).listed) unused->push_back(id);
   }
 }
 
 int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
-  for (const int id : *list_.listedItemAr) {
+  for (const int id : *list_.listed()) {
     if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
       groups.insert(groupWord(id));
     } else {
@@ -74,23 +74,19 @@ int HOClassClassic::entryCount() const {
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   TGlobalClass& context = *registry_._context;
   createItems(pack, atlas);
-  list_.totalItems = listItemCount;
+  list_.setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
-  for (const auto& group : list_.itemMultiples) {
-    for (const int id : group) item(id).isMultiple = true;
-  }
   const bool words = wordList();
   TPlayer& player = registry_._saveGame->currentPlayer;
   ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
   if (!context.loadGame || !restoreSavedLists()) {
-    std::vector<std::vector<int>> groupsLeft = list_.itemMultiples;
+    std::vector<std::vector<int>> groupsLeft = list_.groups();
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
     for (int entry = 0; entry < listItemCount; ++entry) {
       if (groups && RandomRange(0, kGroupChance - 1) == 0 && !groupsLeft.empty()) {
         const int at = RandomRange(0, static_cast<int>(groupsLeft.size()) - 1);
         for (const int id : groupsLeft[static_cast<std::size_t>(at)]) {
-          list_.listedItemAr->push_back(id);
-          item(id).listed = true;
+          list_.list(id);
         }
         groupsLeft.erase(groupsLeft.begin() + at);
         continue;
@@ -101,14 +97,14 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
       const int at = RandomRange(0, static_cast<int>(unused.size()) - 1);
       const int id = unused[static_cast<std::size_t>(at)];
       unused->erase(unused->begin() + at);
-      list_.listedItemAr->push_back(id);
-      item(id).listed = true;
+      list_.list(id);
     }
-    if (words) counter.totalItems = list_.totalItems;
+    if (words) counter.totalItems = list_.entriesLeft();
   } else if (words) {
     // A group counts as one entry however many of its members are found, so the entries left are what the saved
     // counter says; it can say no more than the list holds.
-    list_.totalItems = counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
+    counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
+    list_.setLength(counter.totalItems);
   }
   finishItems();
 }
@@ -118,27 +114,24 @@ void HOClassClassic::setDisplayedItems() {
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(words);
   for (int slot = 0; slot < slots; ++slot) {
-    if (list_.occupiedPlace[static_cast<std::size_t>(slot)]) continue;
+    if (list_.slotTaken(slot)) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
+      if (!list_.waiting(uiIdx, words)) continue;
       if (words) {
-        ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-        if (entry.itemIsFound || entry.aktif) continue;
+        ExtendTextField& entry = word(uiIdx);
         entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
-        entry.aktif = true;
-        entry.placeNumber = slot;
+        list_.showEntry(uiIdx, true, slot);
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
       } else {
-        HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
-        if (icon.itemIsFound || icon.displayed) continue;
+        HOObjects& icon = picture(uiIdx);
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
         icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
-        icon.displayed = true;
-        icon.placeNumber = slot;
+        list_.showEntry(uiIdx, false, slot);
       }
-      list_.occupiedPlace[static_cast<std::size_t>(slot)] = true;
+      list_.takeSlot(slot);
       break;
     }
   }
@@ -149,7 +142,7 @@ void HOClassClassic::addScore() {
   const int base = 100 * context.difficultyMultiplier;
   if (!context.bonusLevel) return registry_._scoreManager->updateScore(base);
   if (context.inCampaign()) return registry_._scoreManager->updateScore(base + 100);
-  registry_._scoreManager->updateScore(base * (list_.comboCount + 1));
+  registry_._scoreManager->updateScore(base * (list_.combo() + 1));
 }
 
 }  // namespace game

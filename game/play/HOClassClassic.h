@@ -16,8 +16,6 @@ class HOClassClassic : public HOClass {
   using HOClass::HOClass;
 
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
-  void setDisplayedItems() override;
-  void addScore() override;
 
   /// Whether a game mode is one of the family: classic, negative, half baked, mystery or night.
   [[nodiscard]] static bool inFamily(GameMode mode);
@@ -25,10 +23,14 @@ class HOClassClassic : public HOClass {
   /// The pool of `context`'s findables not yet listed that a game draws from: each free mode has its own, the campaigns
   /// share the classic one.
   [[nodiscard]] static IntList& poolOf(TGlobalClass& context, SaveMode mode);
-  /// Fills the pool with the scene's findables not listed yet, when it is empty.
-  void setUnusedIfEmpty();
+
+ protected:
+  void setDisplayedItems() override;
+  void addScore() override;
 
  private:
+  /// Fills the pool with the scene's findables not listed yet, when it is empty.
+  void setUnusedIfEmpty();
   /// The word entries of the whole list: a group counts once.
   [[nodiscard]] int entryCount() const;
   [[nodiscard]] IntList& pool() const;

@@ -29,13 +29,13 @@ std::string trainingName(const std::string& word) {
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
   list_.placeListArea(*registry_._gameS, 300);
-  for (std::size_t i = 0; i < list_.listedItemAr.size(); ++i) {
-    const int id = list_.listedItemAr[i];
+  for (std::size_t i = 0; i < list_.listed().size(); ++i) {
+    const int id = list_.listed()[i];
     const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     auto silhouette =
-        std::make_unique<HOObjects>(picture, groupWord(id), list_.at(id).type, id, kIconMakeX, y, nullptr);
+        std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
@@ -46,50 +46,44 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     shown.touchable = silhouette->display->touchable = false;
     registry_._gameS->addChild(icon->display);
     registry_._gameS->addChild(silhouette->display);
-    list_.itemUIAr.push_back(std::move(icon));
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
-    name->idx = id;
     name->setPosition(100, -300);
     registry_._gameS->addChild(name);
-    list_.itemTextUIAr.push_back(std::move(name));
+    list_.addEntry(id, std::move(icon), std::move(name));
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
-  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
-  HOObjects& silhouette = *itemUIAr2[static_cast<std::size_t>(uiIdx)];
-  ExtendTextField& name = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-  icon.display->setPosition(kSlotX, 150);
-  silhouette.display->setPosition(kSlotX, 270);
-  name.setPosition(kSlotX, 390);
-  icon.displayed = silhouette.displayed = true;
-  name.aktif = true;
-  icon.placeNumber = silhouette.placeNumber = name.placeNumber = 0;
-  list_.occupiedPlace[0] = true;
-  itemDebugCount = uiIdx;
+  picture(uiIdx).display->setPosition(kSlotX, 150);
+  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->setPosition(kSlotX, 270);
+  word(uiIdx).setPosition(kSlotX, 390);
+  list_.showEntry(uiIdx, false, 0);
+  list_.showEntry(uiIdx, true, 0);
+  list_.takeSlot(0);
 }
 
 void HOClassDebug::setListedItems() {
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (!list_.itemUIAr[ui]->itemIsFound) return show(static_cast<int>(ui));
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    if (!list_.entry(ui).found) return show(ui);
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (!list_.itemUIAr[ui]->itemIsFound && !list_.itemUIAr[ui]->displayed) return show(static_cast<int>(ui));
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    if (list_.waiting(ui, false)) return show(ui);
   }
 }
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.itemFoundCount >= list_.maxItems || !tapped.listed || tapped.found) return;
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-    if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
-    if (list_.itemUIAr[ui]->displayed && !list_.itemUIAr[ui]->itemIsFound) {
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  if (list_.foundCount() >= itemsToFind() || !list_.sought(tapped.itemIdx)) return;
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    const FindList::Entry& entry = list_.entry(ui);
+    if (entry.id != tapped.itemIdx) continue;
+    if (entry.pictureShown && !entry.found) {
+      getCorrectItem(tapped.itemIdx, ui);
       registry_._soundAsset->playSFX("right_click");
     } else {
       onMissClick();
@@ -103,7 +97,7 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
   found.onTween = true;
-  list_.itemTweening = true;
+  list_.flightStarted();
   platform::tween(scope_, *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
@@ -111,23 +105,20 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  picture(uiIdx).display->x = -100;
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
-  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -100;
-  list_.occupiedPlace[0] = false;
+  word(uiIdx).x = -100;
+  list_.freeSlot(0);
   settleBack(item(targetIdx));
-  --list_.totalItems;
-  list_.itemTweening = false;
-  if (list_.totalItems > 0) return setDisplayedItems();
+  const int left = list_.entryDone();
+  list_.flightLanded();
+  if (left > 0) return setDisplayedItems();
   levelPassed.emit();
 }
 
 void HOClassDebug::revealItem() {
-  std::vector<int> candidates;
-  for (const auto& icon : list_.itemUIAr) {
-    if (icon->displayed && !icon->itemIsFound) candidates.push_back(icon->itemIdx);
-  }
-  if (chooseRevealed(candidates)) tweenRevealedItem(list_.revealedIdx);
+  // Training's list is read by its pictures, whatever its entries show beside them.
+  if (chooseRevealed(list_.hintCandidates(false))) tweenRevealedItem(list_.revealedIdx());
 }
 
 void HOClassDebug::Kill() {

@@ -12,19 +12,20 @@ class HOClassDebug : public HOClass {
 
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
-  void setListedItems() override;
-  void removeItem(int targetIdx, int uiIdx) override;
-  void setDisplayedItems() override;
-  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
-  void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void revealItem() override;
 
   /// The silhouettes, one beside each picture of the list.
   [[nodiscard]] const std::vector<std::unique_ptr<HOObjects>>& silhouettes() const { return itemUIAr2; }
 
+ protected:
+  void setListedItems() override;
+  void removeItem(int targetIdx, int uiIdx) override;
+  void setDisplayedItems() override;
+  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
+
  private:
   std::vector<std::unique_ptr<HOObjects>> itemUIAr2;  ///< The silhouettes.
-  int itemDebugCount = 0;
   void show(int uiIdx);
 };
 

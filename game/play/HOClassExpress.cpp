@@ -34,79 +34,74 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
   list_.placeListArea(*registry_._gameS, 275);
   buildIcons(atlas, false, false);
-  for (const int id : *list_.listedItemAr) {
-    auto entry = listWord(entryLabel(groupWord(id)), 28);
-    entry->idx = id;
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
+    auto entry = listWord(entryLabel(groupWord(list_.entry(ui).id)), 28);
     entry->setPosition(100, -300);
-    entry->itemIsFound = item(id).found;
     registry_._gameS->addChild(entry);
-    list_.itemTextUIAr.push_back(std::move(entry));
+    list_.giveWord(ui, std::move(entry));
   }
   if (!registry_._context->loadGame) {
     list_.hideCoins(kCoinsHidden, random_);
   }
-  if (list_.itemLogoIdx >= 0) {
+  if (list_.logo() >= 0) {
     const TPlayer& player = registry_._saveGame->currentPlayer;
     const bool known = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
     if (known || registry_._context->storyMode || !registry_._context->arcadeMode)
-      item(list_.itemLogoIdx).display->visible = false;
+      item(list_.logo()).display->visible = false;
   }
   setListedItems();
 }
 
 void HOClassExpress::setListedItems() {
-  for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
+  for (int ui = 0; ui < list_.entries(false); ++ui) {
     randMode = RandomRange(0, 2);
-    HOObjects& icon = *list_.itemUIAr[ui];
-    ExtendTextField& entry = *list_.itemTextUIAr[ui];
-    if (icon.itemIsFound || entry.itemIsFound) continue;
+    if (list_.entry(ui).found) continue;
+    HOObjects& icon = picture(ui);
+    ExtendTextField& entry = word(ui);
     if (randMode == 2) {
       placeNearestInSlot(entry, kShown, kShownSlot);
       shownAt_ = entry.position();
-      entry.aktif = true;
-      entry.placeNumber = 0;
     } else {
       if (randMode == 1) icon.image->filters = {inversion()};
       placeNearestInSlot(*icon.display, kShown, kShownSlot);
       shownAt_ = icon.display->position();
-      icon.displayed = true;
-      icon.placeNumber = 0;
     }
-    list_.occupiedPlace[0] = true;
-    list_.currentItemIdx = icon.itemIdx;
-    list_.currentItemUIIdx = static_cast<int>(ui);
+    list_.showEntry(ui, randMode == 2, 0);
+    list_.takeSlot(0);
+    currentItemIdx_ = icon.itemIdx;
+    currentItemUIIdx_ = ui;
     return;
   }
 }
 
 void HOClassExpress::setDisplayedItems() {
-  if (!list_.occupiedPlace[0]) setListedItems();
+  if (!list_.slotTaken(0)) setListedItems();
 }
 
 bool HOClassExpress::onShow(int uiIdx) const {
-  const HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
-  const ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)];
-  return (icon.displayed || entry.aktif) && !icon.itemIsFound;
+  const FindList::Entry& entry = list_.entry(uiIdx);
+  return (entry.pictureShown || entry.wordShown) && !entry.found;
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.itemFoundCount >= list_.maxItems || table_.dragged() || list_.targetIDBegan != tapped.itemIdx) return;
+  if (list_.foundCount() >= itemsToFind() || table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
   const auto wrongTap = [&] {
     onMissClick();
     registry_._soundAsset->playSFX("wrong_click");
   };
-  if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-      if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx) continue;
-      if (!onShow(static_cast<int>(ui))) return wrongTap();
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  const int id = tapped.itemIdx;
+  if (list_.sought(id)) {
+    for (int ui = 0; ui < list_.entries(false); ++ui) {
+      if (list_.entry(ui).id != id) continue;
+      if (!onShow(ui)) return wrongTap();
+      getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if ((tapped.isCoin || tapped.isLogo) && !tapped.onTween) return tapped.isCoin ? getCoin(tapped.itemIdx) : getLogo();
+  if ((list_.isCoin(id) || list_.isLogo(id)) && !tapped.onTween) return list_.isCoin(id) ? getCoin(id) : getLogo();
   registry_._soundAsset->playSFX("wrong_click");
   onMissClick();
 }
@@ -114,13 +109,8 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
   registry_._achievement->itemFound(FindKind::Express);
   addScore();
-  HOObjects& found = item(targetID);
-  liftToScreen(found);
-  found.found = true;
-  list_.itemUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->itemIsFound = true;
-  list_.itemFoundAr->push_back(targetID);
-  list_.missClickCount = 0;
+  liftToScreen(item(targetID));
+  list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
 }
 
@@ -128,11 +118,11 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
   flying.onTween = true;
-  list_.itemTweening = true;
+  list_.flightStarted();
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+  const HOObjects& icon = picture(uiIdx);
   const platform::Point from = shown.position();
   const double dy = from.y - icon.display->y;
   // The time is measured to a point below the stage, as the mode has always flown.
@@ -143,17 +133,17 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
-  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
+  HOObjects& icon = picture(uiIdx);
   icon.image->filters.clear();
   icon.display->x = -500;
-  list_.itemTextUIAr[static_cast<std::size_t>(uiIdx)]->x = -500;
-  list_.occupiedPlace[0] = false;
+  word(uiIdx).x = -500;
+  list_.freeSlot(0);
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
   done.onTween = false;
-  --list_.totalItems;
-  list_.itemTweening = false;
-  if (list_.totalItems <= 0) return onLevelComplete();
+  const int left = list_.entryDone();
+  list_.flightLanded();
+  if (left <= 0) return onLevelComplete();
   table_.restartClock();
   setDisplayedItems();
 }
@@ -163,12 +153,9 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
 void HOClassExpress::missCurrentItem() {
-  HOObjects& missed = item(list_.currentItemIdx);
-  list_.itemUIAr[static_cast<std::size_t>(list_.currentItemUIIdx)]->itemIsFound = true;
-  list_.itemTextUIAr[static_cast<std::size_t>(list_.currentItemUIIdx)]->itemIsFound = true;
-  missed.found = true;
-  list_.itemFoundAr->push_back(list_.currentItemIdx);
-  removeMissedItem(list_.currentItemIdx, list_.currentItemUIIdx);
+  list_.entryFound(currentItemUIIdx_);
+  list_.giveUp(currentItemIdx_);
+  removeMissedItem(currentItemIdx_, currentItemUIIdx_);
 }
 
 void HOClassExpress::addScore() {

@@ -11,6 +11,11 @@ class HOClassExpress : public HOClass {
   using HOClass::HOClass;
 
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
+
+  /// The clock ran out on the entry on show: it counts as found, and the next one comes.
+  void missCurrentItem();
+
+ protected:
   void setListedItems() override;
   void removeItem(int targetIdx, int uiIdx) override;
   void setDisplayedItems() override;
@@ -19,15 +24,14 @@ class HOClassExpress : public HOClass {
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void addScore() override;
 
-  /// The clock ran out on the entry on show: it counts as found, and the next one comes.
-  void missCurrentItem();
-  void removeMissedItem(int targetIdx, int uiIdx);
-
  private:
+  void removeMissedItem(int targetIdx, int uiIdx);
   int randMode = 0;  ///< How the entry on show is shown: 0 picture, 1 inverted picture, 2 word.
   [[nodiscard]] bool onShow(int uiIdx) const;
   /// Where the entry on show stands, and a found item flies.
   platform::Point shownAt_;
+  /// The entry on show: its item and its index in the list.
+  int currentItemIdx_ = 0, currentItemUIIdx_ = 0;
   void completeEntry(int targetIdx, int uiIdx, bool leaveScene);
 };
 

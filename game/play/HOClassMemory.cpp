@@ -53,78 +53,68 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemory::setListedItems() {
   const bool words = wordList();
-  const int entries = static_cast<int>(words ? list_.itemTextUIAr.size() : list_.itemUIAr.size());
+  const int entries = list_.entries(words);
   for (int i = 0; i < entries; ++i) {
-    const bool found = words ? list_.itemTextUIAr[static_cast<std::size_t>(i)]->itemIsFound
-                             : list_.itemUIAr[static_cast<std::size_t>(i)]->itemIsFound;
-    if (found) {
-      ++list_.itemFoundCount;
+    if (list_.entry(i).found) {
+      list_.countFoundEntry();
       continue;
     }
     const platform::Point at{170 + 35.0 * i, 325};
     if (words) {
-      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
-      entry.setPosition(at);
-      entry.aktif = true;
-      entry.placeNumber = i;
+      word(i).setPosition(at);
     } else {
-      HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(i)];
-      icon.display->setPosition(at);
-      icon.displayed = true;
-      icon.placeNumber = i;
+      picture(i).display->setPosition(at);
     }
+    list_.showEntry(i, words, i);
   }
 }
 
 void HOClassMemory::setDisplayedItems() { writeCounter(); }
 
-void HOClassMemory::reload() { writeCounter(); }
-
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();
   if (!showList) {
-    for (const auto& entry : list_.itemTextUIAr) {
-      entry->visible = false;
-      entry->setPosition(100, 300);
-    }
-    for (const auto& icon : list_.itemUIAr) {
-      icon->display->visible = false;
-      icon->display->setPosition(100, 300);
+    const auto hide = [](platform::DisplayObject& hidden) {
+      hidden.visible = false;
+      hidden.setPosition(100, 300);
+    };
+    for (const FindList::Entry& entry : list_.listEntries()) {
+      if (entry.word) hide(*entry.word);
+      if (entry.picture) hide(*entry.picture->display);
     }
     return;
   }
   if (words) {
-    const int count = static_cast<int>(list_.itemTextUIAr.size());
+    const int count = list_.entries(true);
     for (int i = 0; i < count; ++i) {
-      ExtendTextField& entry = *list_.itemTextUIAr[static_cast<std::size_t>(i)];
-      if (entry.itemIsFound) continue;
+      if (list_.entry(i).found) continue;
+      ExtendTextField& entry = word(i);
       entry.style.color = kInk;
       const bool lastAlone = i == count - 1 && i % 2 == 0;
       entry.setPosition(400 + 200.0 * (i % 2) + (lastAlone ? 100 : 0), 200 + 50.0 * (i / 2) + (count < 7 ? 30 : 0));
       entry.visible = true;
-      entry.aktif = true;
-      entry.placeNumber = i;
-      registry_._gameS->addChild(list_.itemTextUIAr[static_cast<std::size_t>(i)]);
+      list_.showEntry(i, true, i);
+      registry_._gameS->addChild(list_.entry(i).word);
     }
     return;
   }
-  const GridRow& grid = gridFor(static_cast<int>(list_.itemUIAr.size()));
+  const int count = list_.entries(false);
+  const GridRow& grid = gridFor(count);
   int shown = 0;
-  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
-    HOObjects& icon = *list_.itemUIAr[i];
-    if (icon.itemIsFound) continue;
+  for (int i = 0; i < count; ++i) {
+    if (list_.entry(i).found) continue;
+    HOObjects& icon = picture(i);
     const int column = shown % grid.perRow, row = shown / grid.perRow;
-    platform::Sprite& picture = *icon.display;
-    if (picture.width() > 150 || picture.height() > 80) picture.setScale(0.6);
-    picture.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
-    picture.visible = true;
-    icon.displayed = true;
-    icon.placeNumber = static_cast<int>(i);
+    platform::Sprite& shownIcon = *icon.display;
+    if (shownIcon.width() > 150 || shownIcon.height() > 80) shownIcon.setScale(0.6);
+    shownIcon.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
+    shownIcon.visible = true;
+    list_.showEntry(i, false, i);
     registry_._gameS->addChild(icon.display);
     ++shown;
   }
@@ -132,18 +122,22 @@ void HOClassMemory::setMemoryList(bool showList) {
 
 std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
   std::vector<platform::Rect> shown;
-  for (const auto& entry : list_.itemTextUIAr) {
-    if (entry->visible && !entry->itemIsFound) shown.push_back(entry->transform().apply(entry->textBounds()));
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    const ExtendTextField* text = entry.word.get();
+    if (text && text->visible && !entry.found) shown.push_back(text->transform().apply(text->textBounds()));
   }
-  for (const auto& icon : list_.itemUIAr) {
-    if (icon->display->visible && !icon->itemIsFound) shown.push_back(icon->display->bounds());
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    const platform::Sprite* icon = entry.picture ? entry.picture->display.get() : nullptr;
+    if (icon && icon->visible && !entry.found) shown.push_back(icon->bounds());
   }
   return shown;
 }
 
 void HOClassMemory::moveDisplayItems() {
-  for (const auto& entry : list_.itemTextUIAr) entry->setPosition(300, 1500);
-  for (const auto& icon : list_.itemUIAr) icon->display->setPosition(300, 1500);
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.word) entry.word->setPosition(300, 1500);
+    if (entry.picture) entry.picture->display->setPosition(300, 1500);
+  }
 }
 
 void HOClassMemory::Kill() {

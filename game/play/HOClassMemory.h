@@ -16,9 +16,6 @@ class HOClassMemory : public HOClass {
 
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
-  void setListedItems() override;
-  void setDisplayedItems() override;
-  void reload() override;
 
   /// True lays the unfound entries out over everything to be memorised; false hides them all beside the counter.
   void setMemoryList(bool showList);
@@ -26,6 +23,10 @@ class HOClassMemory : public HOClass {
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const;
   /// Parks the entries below the stage while the help page is up.
   void moveDisplayItems();
+
+ protected:
+  void setListedItems() override;
+  void setDisplayedItems() override;
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;

@@ -17,19 +17,22 @@ namespace game {
 using namespace std::chrono_literals;
 
 void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  decoyCandidates_ = list_.itemAsNormal;
+  decoyCandidates_ = list_.unlisted();
   HOClass::initHOItems(pack, listItemCount, atlas);
 }
 
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const Item& each : list_.items) {
-    if (each.type == ItemType::AS_HO_OBJECT_ID || each.type == ItemType::AS_MULTIPLE_ID) {
+  for (const Item& each : list_.allItems()) {
+    const ItemType type = each.object->itemType;
+    if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
   }
-  for (const auto& icon : list_.itemUIAr) icon->image->visible = false;
-  for (const int id : *list_.listedItemAr) std::erase(decoyCandidates_, id);
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->image->visible = false;
+  }
+  for (const int id : *list_.listed()) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
     item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
@@ -48,53 +51,50 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, list_.maxItems - list_.totalItems, list_.maxItems));
+        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
-    HOObjects& icon = *list_.itemUIAr[i];
-    if (icon.itemIsFound) {
-      ++list_.itemFoundCount;
+  for (int i = 0; i < list_.entries(false); ++i) {
+    if (list_.entry(i).found) {
+      list_.countFoundEntry();
       continue;
     }
-    icon.display->setPosition(100, 170 + 35.0 * static_cast<double>(i));
-    icon.displayed = true;
-    icon.placeNumber = static_cast<int>(i);
+    picture(i).display->setPosition(100, 170 + 35.0 * i);
+    list_.showEntry(i, false, i);
   }
 }
 
 void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 
-void HOClassMemoryFlash::reload() { writeCounter(); }
-
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) list_.targetIDBegan = tapped.itemIdx;
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.itemFoundCount >= list_.maxItems || table_.waitingForStart() || table_.dragged()) return;
-  if (list_.targetIDBegan != tapped.itemIdx) return;
-  if (tapped.listed && !tapped.found) {
-    for (std::size_t ui = 0; ui < list_.itemUIAr.size(); ++ui) {
-      if (list_.itemUIAr[ui]->itemIdx != tapped.itemIdx || !list_.itemUIAr[ui]->displayed) continue;
-      getCorrectItem(tapped.itemIdx, static_cast<int>(ui));
+  if (list_.foundCount() >= itemsToFind() || table_.waitingForStart() || table_.dragged()) return;
+  if (!list_.touchEndsWhereBegan(tapped.itemIdx)) return;
+  const int id = tapped.itemIdx;
+  if (list_.sought(id)) {
+    for (int ui = 0; ui < list_.entries(false); ++ui) {
+      if (list_.entry(ui).id != id || !list_.entry(ui).pictureShown) continue;
+      getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if (tapped.isCoin) return getCoin(tapped.itemIdx);
-  if (tapped.isLogo) {
+  if (list_.isCoin(id)) return getCoin(id);
+  if (list_.isLogo(id)) {
     if (!tapped.onTween) getLogo();
     return;
   }
   registry_._soundAsset->playSFX("wrong_click");
-  ++list_.missClickCount;
+  list_.countMiss();
 }
 
 void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   found.onTween = true;
-  list_.itemTweening = true;
-  if (targetID == list_.revealedIdx) stopHintCircle();
+  list_.flightStarted();
+  if (targetID == list_.revealedIdx()) stopHintCircle();
   popItem(found, [this, targetID, uiIdx] {
     platform::delayedCall(scope_, 0.2s, [this, targetID, uiIdx] {
       if (stillPlaying()) removeItem(targetID, uiIdx);
@@ -103,21 +103,20 @@ void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCoun
 }
 
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
-  HOObjects& icon = *list_.itemUIAr[static_cast<std::size_t>(uiIdx)];
-  icon.displayed = false;
+  list_.hidePicture(uiIdx);
   settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
-  --list_.totalItems;
-  list_.itemTweening = false;
+  const int left = list_.entryDone();
+  list_.flightLanded();
   writeCounter();
-  if (list_.totalItems <= 0) onLevelComplete();
+  if (left <= 0) onLevelComplete();
 }
 
 void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
-  for (const auto& icon : list_.itemUIAr) {
-    if (icon->displayed && !icon->itemIsFound && item(icon->itemIdx).display->visible) {
-      candidates.push_back(icon->itemIdx);
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture && entry.pictureShown && !entry.found && item(entry.id).display->visible) {
+      candidates.push_back(entry.id);
     }
   }
   if (!chooseRevealed(candidates)) return;
@@ -127,7 +126,7 @@ void HOClassMemoryFlash::revealItem() {
 void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
 
 void HOClassMemoryFlash::showListedItem(int index) {
-  item(list_.listedItemAr[static_cast<std::size_t>(index)]).display->visible = true;
+  item(list_.listed()[static_cast<std::size_t>(index)]).display->visible = true;
 }
 
 void HOClassMemoryFlash::Kill() {

@@ -15,18 +15,19 @@ class HOClassMemoryFlash : public HOClass {
   void Kill() override;
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
-  void setListedItems() override;
-  void removeItem(int targetIdx, int uiIdx) override;
-  void setDisplayedItems() override;
-  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
-  void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void revealItem() override;
-  void reload() override;
 
   /// The counter shows once the flashes start.
   void showCounter();
   /// The listed item at `index` of the list shows in the scene.
   void showListedItem(int index);
+
+ protected:
+  void setListedItems() override;
+  void removeItem(int targetIdx, int uiIdx) override;
+  void setDisplayedItems() override;
+  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;

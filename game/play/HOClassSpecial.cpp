@@ -17,12 +17,11 @@ constexpr platform::Point kCounterPlace{90, 300};
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   category_ = registry_.LanguageXMLList->text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
   createItems(pack, atlas);
-  list_.totalItems = listItemCount;
+  list_.setLength(listItemCount);
   if (!registry_._context->loadGame || !restoreSavedLists()) {
-    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(list_.itemAsNormal.size()); ++entry) {
-      const int id = list_.itemAsNormal[static_cast<std::size_t>(entry)];
-      list_.listedItemAr->push_back(id);
-      item(id).listed = true;
+    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(list_.unlisted().size()); ++entry) {
+      const int id = list_.unlisted()[static_cast<std::size_t>(entry)];
+      list_.list(id);
     }
   }
   finishItems();
@@ -30,7 +29,9 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const auto& icon : list_.itemUIAr) icon->image->visible = false;
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->image->visible = false;
+  }
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
@@ -38,30 +39,28 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   registry_._gameS->addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
-  for (const auto& icon : list_.itemUIAr) icon->display->setPosition(itemsFoundText->position());
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture) entry.picture->display->setPosition(itemsFoundText->position());
+  }
 }
 
 void HOClassSpecial::writeCounter() {
   if (!itemsFoundText) return;
-  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(list_.maxItems - list_.totalItems) + "  OF  " +
-                          std::to_string(list_.maxItems));
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) + "  OF  " +
+                          std::to_string(itemsToFind()));
   // Centred on the list's middle where it fits, else drawn back just inside the strip's middle slot.
   placeNearestInSlot(*itemsFoundText, kCounterPlace, 1);
 }
 
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
-  for (std::size_t i = 0; i < list_.itemUIAr.size(); ++i) {
-    HOObjects& icon = *list_.itemUIAr[i];
-    icon.display->setPosition(kCounterPlace);
-    icon.displayed = true;
-    icon.placeNumber = static_cast<int>(i);
+  for (int i = 0; i < list_.entries(false); ++i) {
+    picture(i).display->setPosition(kCounterPlace);
+    list_.showEntry(i, false, i);
   }
 }
 
 void HOClassSpecial::setDisplayedItems() { writeCounter(); }
-
-void HOClassSpecial::reload() { writeCounter(); }
 
 void HOClassSpecial::Kill() {
   HOClass::Kill();

@@ -13,9 +13,10 @@ class HOClassSpecial : public HOClass {
   void Kill() override;
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
+
+ protected:
   void setListedItems() override;
   void setDisplayedItems() override;
-  void reload() override;
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;

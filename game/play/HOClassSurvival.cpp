@@ -7,26 +7,25 @@
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
+  std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.pack()));
   if (!pool.empty()) return;
-  for (const int id : list_.itemAsNormal) {
-    if (!item(id).listed) pool.push_back(id);
+  for (const int id : list_.unlisted()) {
+    if (!list_.at(id).listed) pool.push_back(id);
   }
 }
 
 void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
-  list_.totalItems = listItemCount;
+  list_.setLength(listItemCount);
   if (!registry_._context->loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.loadedPack));
+      std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.pack()));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];
       pool.erase(pool.begin() + at);
-      list_.listedItemAr->push_back(id);
-      item(id).listed = true;
+      list_.list(id);
     }
   }
   finishItems();
@@ -35,8 +34,8 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
   if (registry_._context->HOMode != FindMode::SILHOUETTE_MODE) return;
-  for (const auto& icon : list_.itemUIAr) {
-    if (icon->displayed) icon->image->color = platform::kBlack;
+  for (const FindList::Entry& entry : list_.listEntries()) {
+    if (entry.picture && entry.pictureShown) entry.picture->image->color = platform::kBlack;
   }
 }
 

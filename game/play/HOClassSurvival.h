@@ -11,8 +11,13 @@ class HOClassSurvival : public HOClass {
   using HOClass::HOClass;
 
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
+
+ protected:
   /// As the engine's; silhouettes are darkened when they take a slot, as in the classic family.
   void setDisplayedItems() override;
+
+ private:
+  /// Fills the scene's pool with its findables not listed yet, when it is empty.
   void setUnusedIfEmpty();
 };
 

@@ -50,13 +50,7 @@ class HOObjects {
   std::string itemName;
   int itemIdx = 0;
   ItemType itemType = ItemType::NONE;
-  bool listed = false;
-  bool found = false;
-  bool onTween = false;
-  bool isCoin = false, isLogo = false, isMultiple = false;
-  bool displayed = false;    ///< The icon stands in a list slot.
-  bool itemIsFound = false;  ///< The list entry is found.
-  int placeNumber = 0;
+  bool onTween = false;  ///< It is popping or flying.
   BezierPath path;
 };
 

@@ -1,4 +1,5 @@
-// One entry of a scene's item list: what the list says of it, and its picture in the scene once the level is built.
+// One entry of a scene's item list: what the list says of it, and its picture in the scene once the level is built. The
+// picture carries the word the item is found by and its type, which its name gives.
 #pragma once
 
 #include <memory>
@@ -13,12 +14,12 @@ constexpr double kOffStage = -500;
 
 struct Item {
   std::string fileName;  ///< The entry's name, which is also its picture's name in the scene's atlas.
-  std::string name;      ///< The word it is found by; the members of a multiple group share their group's.
   double x = 0, y = 0;   ///< Its centre in the scene, mirrored in a mirrored level.
-  ItemType type = ItemType::NONE;
   std::string plural, description;
-  std::unique_ptr<HOObjects> object;  ///< Its picture in the scene.
+  std::unique_ptr<HOObjects> object;  ///< Its picture in the scene, with its word and type.
   int depthBefore = -1;               ///< Its index among the scene's pictures before it was raised, or -1.
+  bool listed = false;                ///< It is on the find list.
+  bool found = false;                 ///< It was found, or collected as a coin or the logo.
 };
 
 }  // namespace game

@@ -197,7 +197,6 @@ bool LevelChoice::prepare() {
     play_.currentLevelSurvival = player.survival.currentLevel;
   }
   if (context.gameMode == GameMode::EXPRESS_MODE) play_.hints_.drain();
-  play_.bonusLevel = context.bonusLevel;
   return true;
 }
 

@@ -146,6 +146,17 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
   saves.flush();
 }
 
+void LevelEnd::bookWordEntryDone() const {
+  const TGlobalClass& context = *registry_._context;
+  TPlayer& player = registry_._saveGame->currentPlayer;
+  ModeProgress& progress = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  --progress.totalItems;
+}
+
+void LevelEnd::bookLogoFound() const {
+  registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(play_.sceneIndex())) = true;
+}
+
 void LevelEnd::timeUp() {
   GameScreen& play = play_;
   const TGlobalClass& context = *registry_._context;
@@ -199,7 +210,6 @@ void LevelEnd::goOn() {
   } else if (context.storyMode) {
     player.story.score = registry_._scoreManager->totalScore;
   }
-  play.bonusLevel = context.bonusLevel;
   const int played = play.selectedPack;
   if (!context.bonusLevel) ++play.selectedPack;
   // Training starts over after the last scene of its list.
@@ -251,11 +261,11 @@ void LevelEnd::saveOnExit() {
   const GameMode gameMode = context.gameMode;
   const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
   const HOClass& engine = *play._HOClass;
-  const bool done = engine.list().totalItems <= 0;
+  const bool done = engine.list().entriesLeft() <= 0;
   progress.selectedPack = play.selectedPack;
   if (context.inCampaign() || !memoryLike) {
-    progress.itemFoundAr = engine.list().itemFoundAr;
-    progress.listedItemAr = engine.list().listedItemAr;
+    progress.itemFoundAr = engine.list().found();
+    progress.listedItemAr = engine.list().listed();
   }
   if (context.inCampaign()) {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;

@@ -1,6 +1,7 @@
-// The end of a hidden-object level, beside the play screen and apart from the rules: what a finished level earns and
-// saves and which summary opens, what a level that the clock ends opens, what leaving play stores, and, once the
-// player goes on, where the game goes next: the next scene, a match-3 board, a cut-scene or the ending.
+// The end of a hidden-object level, beside the play screen and apart from the rules: what the level books in the
+// profile as the engine reports it, what a finished level earns and saves and which summary opens, what a level that
+// the clock ends opens, what leaving play stores, and, once the player goes on, where the game goes next: the next
+// scene, a match-3 board, a cut-scene or the ending.
 #pragma once
 
 #include "platform/core/Scope.h"
@@ -30,6 +31,10 @@ class LevelEnd {
   /// A level starts with nothing counted: a board may have counted while the play screen was down, and the player
   /// may have left its summary for the menu instead of going on.
   void startLevel();
+  /// Books in the profile a word entry done, which the game under way has one fewer of.
+  void bookWordEntryDone() const;
+  /// Books the scene's logo as found.
+  void bookLogoFound() const;
   /// The analytics event of a finished free game.
   void getTrackEvent();
   /// Saves a free game's progress as a level ends, or its end once it is over.

@@ -45,12 +45,11 @@ void LevelOpening::openFirstWindow() {
   TGlobalClass& context = *registry_._context;
   TPlayer& player = registry_._saveGame->currentPlayer;
   const auto startMemorizing = [this, &context] {
-    play_.onMemorize = true;
-    play_.memorizeDuration = 3.0 * context.maxItems;
+    play_.startMemorizing(3.0 * context.maxItems);
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
   };
-  if (play_._HOClass->list().totalItems <= 0) {
-    play_._HOClass->onLevelComplete();
+  if (play_._HOClass->list().entriesLeft() <= 0) {
+    play_.levelEnd_.onLevelComplete();
   } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.gameDuration > 0 &&
              context.bonusLevel) {
     play_.openWindow(TWindowState::BONUS_LEVEL);
@@ -58,7 +57,7 @@ void LevelOpening::openFirstWindow() {
     startMemorizing();
   }
   if (player.showHelp.empty()) player.showHelp = std::vector<bool>(kHelpFlagCount);
-  if (context.inCampaign() && play_._HOClass->list().totalItems > 0) {
+  if (context.inCampaign() && play_._HOClass->list().entriesLeft() > 0) {
     const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     if (level == 2) {
       play_.openWindow(TWindowState::ZOOM_HELP);
@@ -77,7 +76,7 @@ void LevelOpening::openFirstWindow() {
     }
   }
   if (context.storyMode && context.currentLevelStory == 11) {
-    play_.tutoring = true;
+    play_.setTutoring(true);
     registry_._windowDisplay->startDialog();
   }
 }

@@ -20,12 +20,8 @@ class ExtendTextField : public platform::TextField {
   /// A backslash followed by n becomes a line break.
   void setText(std::string text) override;
 
-  // For the owner's use, as in a list of items to find.
-  bool aktif = false;
+  // For the owner's use.
   bool selected = false;
-  int idx = 0;
-  bool itemIsFound = false;
-  int placeNumber = 0;
 };
 
 }  // namespace game

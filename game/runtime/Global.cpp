@@ -151,7 +151,6 @@ void Global::detachWindows() {
 }
 
 void Global::detachRoot() {
-  detachWindows();
   _game.set(nullptr);
   _gameS.set(nullptr);
 }

@@ -15,7 +15,6 @@
 
 namespace platform {
 class AssetStore;
-class ParticleSystem;
 class Sprite;
 }  // namespace platform
 
@@ -148,8 +147,6 @@ class Global {
   Part<platform::Sprite> _gameS{"screen layer"};
   Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
   bool windowLoaded = false;                            ///< The windows' pictures and the tutorial are in.
-  std::shared_ptr<platform::ParticleSystem> ps;         ///< Flies to a hinted item.
-  std::shared_ptr<platform::ParticleSystem> psFound;    ///< Bursts from a found one.
 
   gameEngine _gameEngine;
   SceneId currentSceneID = SceneId::NONE;
@@ -185,6 +182,7 @@ class Global {
   void attachRoot(Game& root, platform::Sprite& layer);
   void attachWindows(TWindowDisplay& windows);
   void detachWindows();
+  /// Takes the root and its layer away, after the windows that the root owns.
   void detachRoot();
   /// Where a screen that fails to load leads; the main menu unless said otherwise.
   void setHomeScreen(Screen& screen) { homeScreen.set(&screen); }

@@ -55,7 +55,7 @@ AdsClass& Screen::promoPanel() const { return *_global._promoPanel; }
 std::string Screen::text(std::string_view key) const { return _global.LanguageXMLList->text(key); }
 std::vector<std::string> Screen::textList(std::string_view key) const { return _global.LanguageXMLList->list(key); }
 
-platform::AssetStore& Screen::assets() { return *global().assetManager; }
+platform::AssetStore& Screen::assets() const { return *_global.assetManager; }
 
 void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {
   _global._gameS->addChild(object);

@@ -62,7 +62,8 @@ class Screen {
   /// Loads files into `assets()`, each under its base name. A bare name is in the graphics folder; one with a slash is
   /// a whole path. When a file fails, or `onLoaded` throws `platform::Error`, the player is told and taken to the menu.
   void load(const std::vector<std::string>& files, std::function<void()> onLoaded);
-  [[nodiscard]] static platform::AssetStore& assets();
+  /// The registry's store of what the screens load, which each screen's kill purges.
+  [[nodiscard]] platform::AssetStore& assets() const;
 
   /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
   void fadeToScreen(Screen& next) const;

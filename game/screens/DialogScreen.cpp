@@ -10,6 +10,7 @@
 #include "game/screens/MCanvasDisplay.h"
 #include "game/screens/Portal.h"
 #include "game/screens/StoryPath.h"
+#include "game/windows/JournalPage.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Error.h"
@@ -76,7 +77,7 @@ void DialogScreen::Start() {
   const PlayScreenLink* play = playScreenLink(_global);
   std::string background;
   try {
-    background = conversationBackground(level_, play ? play->storyXML : platform::Xml{});
+    background = conversationBackground(level_, play ? play->storyTable() : platform::Xml{});
   } catch (const platform::Error& error) {
     return _global._game->reportLoadFailure(error);
   }
@@ -93,7 +94,7 @@ void DialogScreen::initialize(const std::string& background) {
   const platform::TextureAtlas& atlas = assets().getTextureAtlas("dialog");
   std::vector<SpokenLine> lines = readLines(assets().getXml("conversation"), "scene", lastScene, "conversation");
   addBackground(background);
-  Portal& portal = *add<Portal>(atlas, _global.unPurgedAsset->getTextureAtlas("window").getTexture("diary_content"));
+  Portal& portal = *add<Portal>(atlas, journalPagePicture(*_global.unPurgedAsset));
   platform::Image& light = addLight(atlas, 0);
   SpeechBox& speech = addSpeech(atlas, std::move(lines), SpeechBox::Place::Top);
   addCloseButton();

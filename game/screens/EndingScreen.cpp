@@ -35,8 +35,8 @@ constexpr double kNoteHighY = 370;
 
 std::string imageName(int step) { return "HO" + std::to_string(step) + "_BG"; }
 
-platform::Texture endingPicture(const char* name) {
-  return Screen::assets().getTextureAtlas("ending").getTexture(name);
+platform::Texture endingPicture(const platform::AssetStore& assets, const char* name) {
+  return assets.getTextureAtlas("ending").getTexture(name);
 }
 
 /// Ambrose's six pages come first, and Greg carries the journal on from there.
@@ -75,7 +75,7 @@ void EndingScreen::initialize() {
   add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
   layers_.picture = add<Image>();
   layers_.picture->setScale(kPictureScale);
-  const auto shade = add<Image>(endingPicture("shade"));
+  const auto shade = add<Image>(endingPicture(assets(), "shade"));
   shade->setWidth(kStageWidth);
   shade->setHeight(kStageHeight);
   addNote();
@@ -91,7 +91,7 @@ void EndingScreen::initialize() {
 
 void EndingScreen::addNote() {
   layers_.note = add<platform::Sprite>();
-  const auto paper = layers_.note->add<Image>(endingPicture("diary_content"));
+  const auto paper = layers_.note->add<Image>(endingPicture(assets(), "diary_content"));
   layers_.noteText = layers_.note->add<ExtendTextField>(paper->width() - 70, paper->height() - 100, "", kMainFace, 30);
   layers_.noteText->setPosition(35, 80);
   layers_.noteText->style.autoScale = true;
@@ -152,7 +152,7 @@ void EndingScreen::showStudio() {
 }
 
 void EndingScreen::showLogo(const char* picture) {
-  layers_.logo->texture = endingPicture(picture);
+  layers_.logo->texture = endingPicture(assets(), picture);
   layers_.logo->centerPivot();
 }
 

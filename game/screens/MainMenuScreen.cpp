@@ -21,8 +21,6 @@
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/AssetStore.h"
-#include "platform/display/ParticleConfig.h"
-#include "platform/display/ParticleSystem.h"
 #include "platform/display/Quad.h"
 #include "platform/display/Sprite.h"
 
@@ -42,7 +40,6 @@ constexpr double kToolStep = 86;
 constexpr double kGreetingX = 40;
 constexpr double kGreetingWidth = 460;
 constexpr double kGreetingAreaGrowth = 60;
-constexpr platform::Point kHintEmitter{20, 40};
 
 /// The menu's own ids for its buttons.
 enum class MenuRole {
@@ -82,29 +79,14 @@ constexpr std::pair<MenuRole, const char*> kTools[] = {
     {MenuRole::CREDITS_BUTTON, "credits"},
 };
 
-/// The hint particle, and the found-item burst that starts in random colours.
-void makeParticles(Global& registry, const platform::Xml& settings, const platform::Texture& picture) {
-  const platform::ParticleConfig fire = platform::ParticleConfig::read(settings);
-  registry.ps = std::make_shared<platform::ParticleSystem>(fire, picture);
-  registry.ps->emitterX = kHintEmitter.x;
-  registry.ps->emitterY = kHintEmitter.y;
-  platform::ParticleConfig burst = fire;
-  burst.angle.variance = 3 * 180 / 3.141592653589793;
-  burst.speed.value = 70;
-  burst.startColor = {1, 1, 1, 1};
-  burst.startColorVariance = {1, 1, 1, burst.startColorVariance[3]};
-  registry.psFound = std::make_shared<platform::ParticleSystem>(burst, picture);
-  registry._gameS->addChild(registry.ps);
-  registry._gameS->addChild(registry.psFound);
-}
-
 }  // namespace
 
 void MainMenuScreen::Start() {
   Screen::Start();
   _global.currentSceneID = SceneId::MAINMENU_ID;
   std::vector<std::string> files{"title.png", "title.xml", "title_BG.jpg"};
-  if (!_global.ps) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
+  PlayScreenLink* play = playScreenLink(_global);
+  if (play && !play->hasParticles()) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
   load(files, [this] {
     if (!std::exchange(soundsLoaded_, true)) sounds().loadGameSounds();
     // The first visit waits for the windows, whose pictures it shows.
@@ -123,7 +105,8 @@ void MainMenuScreen::initialize() {
     sounds().playMusic("hog1");
     context.MusicSlowPlaying = true;
   }
-  if (!_global.ps) makeParticles(_global, assets().getXml("FireConfig"), assets().getTexture("FireParticle"));
+  if (PlayScreenLink* play = playScreenLink(_global); play && !play->hasParticles())
+    play->makeParticles(assets().getXml("FireConfig"), assets().getTexture("FireParticle"));
   titleAtlas = assets().getTextureAtlas("title");
 
   add<cSprite>(assets().getTexture("title_BG"))->touchable = true;
@@ -264,7 +247,7 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.arcadeMode = arcade;
   context.storyMode = !arcade;
   if (arcade) {
-    if (PlayScreenLink* play = playScreenLink(_global)) play->arcadeXML = play->arcadeTempXML;
+    if (PlayScreenLink* play = playScreenLink(_global)) play->useArcadeTable();
   } else if (DialogScreen* dialog = _global.dialogScreen) {
     dialog->lastScene = 0;
   }

@@ -65,7 +65,7 @@ void startOver(TWindowDisplay& windows, bool arcade) {
     if (DialogScreen* dialog = windows.registry().dialogScreen) dialog->lastScene = 0;
   }
   context.newGame = true;
-  if (PlayScreenLink* play = playScreenLink(windows.registry())) play->selectedPack = 0;
+  if (PlayScreenLink* play = playScreenLink(windows.registry())) play->startNewCampaign();
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   MainMenuScreen::setStarted(true);
   if (arcade) return fadeToPlay(windows);

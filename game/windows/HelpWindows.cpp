@@ -44,8 +44,7 @@ void showPage(TWindowDisplay& windows, int number, double pictureY, double textY
 
 void startMemorize(TWindowDisplay& windows) {
   if (PlayScreenLink* play = playScreenLink(windows.registry())) {
-    play->onMemorize = true;
-    play->memorizeDuration = kSecondsPerItem * playContext().maxItems;
+    play->startMemorizing(kSecondsPerItem * playContext().maxItems);
   }
   windows.showWindow(TWindowState::SETUP_MEMORY_ITEM);
 }
@@ -63,7 +62,7 @@ void showHelp(TWindowDisplay& windows) {
   ok.visible = true;
   screenLayer().addChild(ok.shared_from_this());
   windows.assign(ok, Role::OK_BUTTON, [&windows, &ok, state] {
-    if (PlayScreenLink* play = playScreenLink(windows.registry())) play->lastHelpShown = state;
+    if (PlayScreenLink* play = playScreenLink(windows.registry())) play->helpClosed(state);
     windows.large().close();
     ok.visible = false;
     ok.setPosition(layout::kSmall.centre.x, layout::kSmall.buttonsY);
@@ -112,15 +111,11 @@ void showMemorize(TWindowDisplay& windows) {
   panel.info(text("W_memorize_it_info") + " xx 's");
   panel.centreButton(text("W_start_button"), Role::START_BUTTON, [&windows] {
     windows.closeMemorizeWindow();
-    if (PlayScreenLink* play = playScreenLink(windows.registry())) {
-      play->memorizeDuration = -0.5;
-      play->onMemorize = false;
-      play->setMemoryList(false);
-    }
+    if (PlayScreenLink* play = playScreenLink(windows.registry())) play->endMemorizing();
   });
   if (PlayScreenLink* play = playScreenLink(windows.registry())) {
     // Before its first second has begun to run, the countdown shows the whole time to memorise.
-    windows.showMemorizeCount(int(std::ceil(play->memorizeDuration)));
+    windows.showMemorizeCount(int(std::ceil(play->memorizeSeconds())));
     play->setMemoryList(true);
     keepCountdownClear(windows, play->memoryListBounds());
   }

@@ -66,7 +66,7 @@ std::array<TNonStateButton*, kPagesPerList> pageButtons(WindowWidgets& widgets) 
 
 bool lessonRunning(TWindowDisplay& windows) {
   const PlayScreenLink* play = playScreenLink(windows.registry());
-  return play && play->tutoring;
+  return play && play->tutoring();
 }
 
 JournalPage& journalPage(TWindowDisplay& windows);

@@ -40,8 +40,6 @@ Match3MiniGame& story(TWindowDisplay& windows) { return *windows.registry()._mat
 Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.registry()._match3Arcade; }
 bool inArcade() { return playContext().arcadeMode; }
 
-void track(DesignEvent event) { analytics().TrackEvent(event, 0, inArcade() ? "ARCADE" : "STORY"); }
-
 /// The rules, and in the arcade the three targets and the moves.
 std::string rulesText(TWindowDisplay& windows) {
   const std::string task = inArcade() ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
@@ -73,19 +71,24 @@ void showStart(TWindowDisplay& windows) {
   panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   panel.rightButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
-  track(DesignEvent::EVENT_START_MATCH3);
+  trackBoard(DesignEvent::EVENT_START_MATCH3);
   story(windows).skipMatch3 = false;
 }
 
-/// The failed window that a lost story board's summary gives way to keeps that summary's MAIN MENU below its own two
-/// ways on.
-void keepMenuBelow(TWindowDisplay& windows) {
+/// A story board's summary has the way back to the menu below its ways on, and its text clear of them.
+void menuBelowWaysOn(TWindowDisplay& windows) {
+  windows.widgets().large.info->y = kTipY - 26;
+  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                               [&windows] { leaveForMainMenu(windows); });
+}
+
+/// A lost story board's summary has its two ways on side by side above the menu, and the failed window that it gives
+/// way to keeps them so.
+void layOutLostBoard(TWindowDisplay& windows) {
   const PanelWidgets& large = windows.widgets().large;
   large.left->setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
   large.right->setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
-  large.info->y = kTipY - 26;
-  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON,
-                               [&windows] { leaveForMainMenu(windows); });
+  menuBelowWaysOn(windows);
 }
 
 void showConfirmSkip(TWindowDisplay& windows) {
@@ -104,9 +107,9 @@ void showConfirmSkip(TWindowDisplay& windows) {
       return;
     }
     windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
-    if (menuBelow) keepMenuBelow(windows);
+    if (menuBelow) layOutLostBoard(windows);
   });
-  track(DesignEvent::EVENT_SKIP_MATCH3);
+  trackBoard(DesignEvent::EVENT_SKIP_MATCH3);
 }
 
 /// The story goes on at the level after the skipped one, through what comes before that level.
@@ -182,7 +185,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   TPlayer& player = currentPlayer();
   Match3MiniGame& board = story(windows);
   WindowWidgets& widgets = windows.widgets();
-  track(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
+  trackBoard(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
   if (won) {
     if (!board.skipMatch3) ++context.currentLevelStory;
     player.story.score = scoreManager().totalScore;
@@ -196,15 +199,12 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   panel.info(won ? tipText() : text("W_match3_failed"));
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
-  widgets.large.info->y = kTipY - 26;  // clear of the way on, which stands above the menu
   placeLine(*widgets.storyPercentageText, progressLine(progressPercent(context.currentLevelStory, kStoryLevels)),
             kProgressX, kNumbersY, 260);
   placeLine(*widgets.storyScoreText, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY, 260);
   placeLine(*widgets.storyBonusScoreText, text("W_bonus_score") + "\n" + addCommas(won ? board.convertedBonus() : 0),
             layout::kLarge.centre.x, kBonusY, 400);
-  // The way on stands above the way back to the menu: a won board goes on to the next level, a lost one is skipped or
-  // tried again.
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
+  // A won board goes on to the next level, a lost one is skipped or tried again.
   if (won) {
     panel
         .rightButton(text("W_next_level_button"), Role::NEXT_LEVEL,
@@ -212,13 +212,12 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
                        if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
                      })
         .setPosition(layout::kLarge.centre.x, kWayOnY);
+    menuBelowWaysOn(windows);
   } else {
-    panel
-        .leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
-                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); })
-        .setPosition(layout::kLarge.centre.x - layout::kLarge.buttonSpread, kWayOnY);
-    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [&windows] { retryCampaignLevel(windows); })
-        .setPosition(layout::kLarge.centre.x + layout::kLarge.buttonSpread, kWayOnY);
+    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+                     [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
+    panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [&windows] { retryCampaignLevel(windows); });
+    layOutLostBoard(windows);
   }
   // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;

@@ -8,6 +8,10 @@
 #include "platform/core/Xml.h"
 #include "platform/display/Geometry.h"
 
+namespace platform {
+class Texture;
+}  // namespace platform
+
 namespace game {
 
 class Global;
@@ -34,26 +38,29 @@ class PlayScreenLink {
   virtual void setMemoryList(bool show) = 0;
   /// Where the items to memorise show; none while they are hidden.
   [[nodiscard]] virtual std::vector<platform::Rect> memoryListBounds() const = 0;
+  /// Whether the hint particle and the find's burst are made; makes them from the particle's settings and picture.
+  [[nodiscard]] virtual bool hasParticles() const = 0;
+  virtual void makeParticles(const platform::Xml& settings, const platform::Texture& picture) = 0;
 
   /// The last time bonus; 0 at each level start.
-  int bonusScore = 0;
-  /// The running free-mode level is a bonus level.
-  bool bonusLevel = false;
-  /// The help window closed last. A level start does not open it again.
-  TWindowState lastHelpShown = TWindowState::NONE;
-  /// The memorise countdown runs, with so many seconds left.
-  bool onMemorize = false;
-  double memorizeDuration = 0;
-  /// The scene a new campaign starts in, from 0.
-  int selectedPack = 0;
-  /// The journal tutorial of story level 11 is under way: the clock stands still.
-  bool tutoring = false;
-
-  /// The level tables, root `xml` with a `level` element per level. The window layer loads the arcade's and the
-  /// story's; the main menu puts the arcade's into use when the arcade is chosen.
-  platform::Xml arcadeTempXML;
-  platform::Xml arcadeXML;
-  platform::Xml storyXML;
+  [[nodiscard]] virtual int bonusScore() const = 0;
+  /// The player closed a help page, which a level start then does not open again.
+  virtual void helpClosed(TWindowState page) = 0;
+  /// The memorise countdown starts with so many seconds; the player ends it, and the items to memorise hide.
+  virtual void startMemorizing(double seconds) = 0;
+  virtual void endMemorizing() = 0;
+  /// The seconds left to memorise.
+  [[nodiscard]] virtual double memorizeSeconds() const = 0;
+  /// A new campaign starts in its first scene.
+  virtual void startNewCampaign() = 0;
+  /// The journal lesson of story level 11 starts or ends; while it runs, the clock stands still.
+  virtual void setTutoring(bool on) = 0;
+  [[nodiscard]] virtual bool tutoring() const = 0;
+  /// The level tables, root `xml` with a `level` element per level, as the window layer loads them; the arcade's goes
+  /// into use when the main menu chooses the arcade.
+  virtual void setLevelTables(platform::Xml arcade, platform::Xml story) = 0;
+  virtual void useArcadeTable() = 0;
+  [[nodiscard]] virtual const platform::Xml& storyTable() const = 0;
 };
 
 /// The play screen of `registry`, when the game has one.

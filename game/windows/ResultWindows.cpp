@@ -33,21 +33,6 @@ constexpr double kCompactScoreY = 420;
 constexpr double kScoreBoardY = 566;
 constexpr double kEndScoreY = 250;
 
-struct Campaign {
-  bool arcade;
-  [[nodiscard]] ModeProgress& progress() const { return arcade ? currentPlayer().arcade : currentPlayer().story; }
-  [[nodiscard]] int& counter() const {
-    return arcade ? playContext().currentLevelArcade : playContext().currentLevelStory;
-  }
-  [[nodiscard]] int& startScore() const { return arcade ? currentPlayer().initScore : currentPlayer().initScoreStory; }
-  [[nodiscard]] bool& forceNewGame() const {
-    return arcade ? currentPlayer().forceNewGame : currentPlayer().forceNewGameStory;
-  }
-  [[nodiscard]] int levelCount() const { return arcade ? playContext().arcadeLevelCount() : kStoryLevels; }
-};
-
-Campaign campaign() { return {playContext().arcadeMode}; }
-
 /// The score boards of the shell, while it offers them.
 void showScoreBoards(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
@@ -137,8 +122,7 @@ void addTimeBonus(TWindowDisplay& windows) {
 void showCampaignSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const Campaign played = campaign();
-  if (played.arcade && match3Link(windows.registry()))
-    analytics().TrackEvent(DesignEvent::EVENT_COMPLETE_MATCH3, 0, "ARCADE");
+  if (played.arcade && match3Link(windows.registry())) trackBoard(DesignEvent::EVENT_COMPLETE_MATCH3);
   for (platform::DisplayObject* part :
        parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
     if (part) part->visible = false;
@@ -154,7 +138,7 @@ void showCampaignSummary(TWindowDisplay& windows) {
   placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
   const PlayScreenLink* play = playScreenLink(windows.registry());
   const Match3Link* board = match3Link(windows.registry());
-  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore : 0;
+  const int bonus = board ? board->convertedBonus() : play ? play->bonusScore() : 0;
   if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
     placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
               text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
@@ -172,7 +156,6 @@ void showCampaignSummary(TWindowDisplay& windows) {
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
   saveData().save();
   playContext().bonusLevel = false;
-  if (PlayScreenLink* link = playScreenLink(windows.registry())) link->bonusLevel = false;
 }
 
 void showCompactSummary(TWindowDisplay& windows) {
@@ -207,7 +190,7 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
   placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
   // A match-3 board may be skipped instead of left for the menu.
   if (match3Link(windows.registry())) {
-    if (played.arcade) analytics().TrackEvent(DesignEvent::EVENT_LOSE_MATCH3, 0, "ARCADE");
+    if (played.arcade) trackBoard(DesignEvent::EVENT_LOSE_MATCH3);
     panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   } else {

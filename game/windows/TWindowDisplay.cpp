@@ -81,8 +81,7 @@ void TWindowDisplay::startLoad() {
              platform::AssetStore& store = *registry_.unPurgedAsset;
              if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
              if (PlayScreenLink* play = playScreenLink(registry_); play && store.has("arcade") && store.has("story")) {
-               play->arcadeTempXML = store.getXml("arcade");
-               play->storyXML = store.getXml("story");
+               play->setLevelTables(store.getXml("arcade"), store.getXml("story"));
              }
              loadInto(*registry_.unPurgedAsset, loading_,
                       {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
@@ -306,7 +305,7 @@ void TWindowDisplay::onTutorialOk() {
     line = 0;
     hideTutorial();
     hideArrow();
-    play->tutoring = false;
+    play->setTutoring(false);
     undim();
     return showWindow(TWindowState::MIRRORED_HELP);
   }

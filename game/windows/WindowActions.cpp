@@ -12,6 +12,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
@@ -28,6 +29,18 @@ namespace {
 constexpr int kMatch3Every = 5;
 
 }  // namespace
+
+ModeProgress& Campaign::progress() const { return arcade ? currentPlayer().arcade : currentPlayer().story; }
+int& Campaign::counter() const { return arcade ? playContext().currentLevelArcade : playContext().currentLevelStory; }
+int& Campaign::startScore() const { return arcade ? currentPlayer().initScore : currentPlayer().initScoreStory; }
+bool& Campaign::forceNewGame() const {
+  return arcade ? currentPlayer().forceNewGame : currentPlayer().forceNewGameStory;
+}
+int Campaign::levelCount() const { return arcade ? playContext().arcadeLevelCount() : kStoryLevels; }
+
+Campaign campaign() { return {playContext().arcadeMode}; }
+
+void trackBoard(DesignEvent event) { analytics().TrackEvent(event, 0, campaign().arcade ? "ARCADE" : "STORY"); }
 
 void fadeToPlay(TWindowDisplay& windows) {
   if (PlayScreenLink* play = playScreenLink(windows.registry())) fadeToScreen(play->screen());
@@ -67,15 +80,14 @@ void leaveForMainMenu(TWindowDisplay& windows) {
 }
 
 void retryCampaignLevel(TWindowDisplay& windows) {
-  TPlayer& player = currentPlayer();
-  const bool arcade = playContext().arcadeMode;
-  const int start = arcade ? player.initScore : player.initScoreStory;
+  const Campaign played = campaign();
+  const int start = played.startScore();
   ScoreManager& score = scoreManager();
   score.score = score.totalScore = start;
   if (Match3Link* board = match3Link(windows.registry())) {
     // A board keeps no score of its own in its record, so the campaign's takes the start score now: a board left
     // before its first move still continues from it.
-    (arcade ? player.arcade : player.story).score = start;
+    played.progress().score = start;
     fadeToScreen(board->screen());
     saveData().save();
   } else {

@@ -1,5 +1,6 @@
 // What buttons of several windows do alike: leaving for a screen, continuing a saved game, going back to the menu,
-// and the tip that the pause and summary windows show.
+// playing a lost campaign level again, and the tip that the pause and summary windows show; and the campaign's records
+// that they read.
 #pragma once
 
 #include <string>
@@ -9,6 +10,25 @@ namespace game {
 class ExtendTextField;
 class Screen;
 class TWindowDisplay;
+enum class DesignEvent;
+struct ModeProgress;
+
+/// The campaign that the play context plays, the arcade or the story, and its records in the current profile.
+struct Campaign {
+  bool arcade;
+  [[nodiscard]] ModeProgress& progress() const;
+  /// The level that the play context plays in it.
+  [[nodiscard]] int& counter() const;
+  /// The score that its level under way began with.
+  [[nodiscard]] int& startScore() const;
+  [[nodiscard]] bool& forceNewGame() const;
+  [[nodiscard]] int levelCount() const;
+};
+
+/// The campaign of the play context.
+[[nodiscard]] Campaign campaign();
+/// Reports an event of a match-3 board to analytics, with the campaign that plays it.
+void trackBoard(DesignEvent event);
 
 /// Fades to the play screen of `windows`' registry, or does nothing in a game without one.
 void fadeToPlay(TWindowDisplay& windows);

@@ -51,6 +51,11 @@ std::filesystem::path appPath(const std::filesystem::path& file) {
   throw Error(percentEncode(file.string(), "/ "), "lies outside the app's folders");
 }
 
+bool present(const std::filesystem::path& file) {
+  std::error_code ignored;
+  return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
+}
+
 bool fileExists(const std::filesystem::path& file) {
   std::error_code ignored;
   try {
@@ -98,9 +103,7 @@ void Folder::write(std::string_view name, BytesView contents) {
   const std::filesystem::path draft = file.string() + ".writing";
   try {
     // Left by a write that was cut short.
-    if (std::error_code ignored;
-        std::filesystem::symlink_status(draft, ignored).type() != std::filesystem::file_type::not_found)
-      disk_.remove(draft);
+    if (present(draft)) disk_.remove(draft);
     disk_.write(draft, contents);
     disk_.rename(draft, file);
   } catch (const Error&) {

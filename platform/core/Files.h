@@ -18,6 +18,8 @@ namespace platform {
 [[nodiscard]] bool fileExists(const std::filesystem::path& file);
 /// Throws an Error that names the file.
 [[nodiscard]] Bytes readFile(const std::filesystem::path& file);
+/// Whether anything at all goes by `file`, taken as it is: a file, a folder, or a link, even one to nothing.
+[[nodiscard]] bool present(const std::filesystem::path& file);
 
 /// Whether `name` stays inside any folder it is looked up in: relative, with no "." or ".." and no control character.
 [[nodiscard]] bool isSafeFileName(std::string_view name);

@@ -23,11 +23,6 @@ constexpr std::string_view kTogether = "together.flushing";
 /// it as one more entry, which they keep as it is.
 constexpr std::string_view kSaveNumber = "#saveNumber";
 
-bool present(const std::filesystem::path& file) {
-  std::error_code ignored;
-  return std::filesystem::symlink_status(file, ignored).type() != std::filesystem::file_type::not_found;
-}
-
 /// There, and a regular file: no link to one, nor anything else.
 bool regularFile(const std::filesystem::path& file) {
   std::error_code ignored;
@@ -105,8 +100,10 @@ void finishFlushTogether(const std::filesystem::path& folder, Disk& disk) {
       const std::filesystem::path draft = besideFile(one.store, kDraft);
       // The flush may have moved the store's file to the last good copy's name already.
       const std::filesystem::path lastGood = besideFile(one.store, kLastGood);
-      const Value replaced = present(one.store) ? identityOf(one.store) : identityOf(lastGood);
-      placed.push_back(present(one.store) && identityOf(one.store) == one.draft);
+      const bool stored = present(one.store);
+      const Value current = stored ? identityOf(one.store) : Value();
+      const Value replaced = stored ? current : identityOf(lastGood);
+      placed.push_back(stored && current == one.draft);
       ready.push_back(regularFile(draft) && identityOf(draft) == one.draft && replaced == one.replaces &&
                       parses(draft));
     }

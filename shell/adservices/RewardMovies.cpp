@@ -14,10 +14,10 @@
 #include "shell/DebugLog.h"
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
-#include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/adservices/AdServices.h"
+#include "shell/services/FileStorage.h"
 
 namespace shell::adservices {
 namespace {
@@ -70,21 +70,12 @@ platform::Movie* RewardMovies::movie(Which which) {
 }
 
 void RewardMovies::load(Which which) {
-  const std::string shipped = fileName(which);
-  const std::string path = hooks().filePath ? hooks().filePath(shipped) : shipped;
-  if (!landscape() && which == Which::Failure) textDebug("Loading:" + path);
-  const auto open = [&]() {
-    try {
-      return platform::Movie::load(platform::Pack::open(path));
-    } catch (const platform::Error& error) {
-      // A downloaded copy that can't be used makes way for the shipped one.
-      if (path == shipped || !hooks().setFileAside) throw;
-      hooks().setFileAside(shipped, error.what());
-      return platform::Movie::load(platform::Pack::open(shipped));
-    }
-  };
   try {
-    auto loaded = open();
+    // A downloaded copy that can't be used makes way for the shipped one.
+    auto loaded = services::FileStorage::useFile(fileName(which), [&](const std::string& path) {
+      if (!landscape() && which == Which::Failure) textDebug("Loading:" + path);
+      return platform::Movie::load(platform::Pack::open(path));
+    });
     textDebug(std::string(rowOf(which).loaded));
     size(*loaded);
     textDebug(fmt::format("children in optInOverlay: {}", loaded->numChildren()));

@@ -54,20 +54,22 @@ AssetLibrary::State& AssetLibrary::state() { return shell::context().held<State>
 
 void AssetLibrary::loadAssetSWF(const std::string& filePath, std::function<void()> successFunction,
                                 std::function<void()> failFunction) {
-  state().remoteAssetQue.push_back({filePath, std::move(successFunction), std::move(failFunction)});
-  if (!state().loadingNow) startNext();
+  State& kept = state();
+  kept.remoteAssetQue.push_back({filePath, std::move(successFunction), std::move(failFunction)});
+  if (!kept.loadingNow) startNext();
 }
 
 void AssetLibrary::startNext() {
-  if (state().remoteAssetQue.empty()) {
-    state().loadingNow = false;
+  State& kept = state();
+  if (kept.remoteAssetQue.empty()) {
+    kept.loadingNow = false;
     return;
   }
-  state().loadingNow = true;
-  AssetQue request = std::move(state().remoteAssetQue.front());
-  state().remoteAssetQue.pop_front();
+  kept.loadingNow = true;
+  AssetQue request = std::move(kept.remoteAssetQue.front());
+  kept.remoteAssetQue.pop_front();
   // Like any load, it completes on a later frame, so that a request made now joins the queue behind this one.
-  platform::clock().after(state().scope, platform::Seconds(0), [request = std::move(request)] { load(request); });
+  platform::clock().after(kept.scope, platform::Seconds(0), [request = std::move(request)] { load(request); });
 }
 
 void AssetLibrary::load(const AssetQue& request) {
@@ -87,6 +89,7 @@ void AssetLibrary::load(const AssetQue& request) {
     return finish();
   }
 
+  State& kept = state();
   std::vector<std::string> fonts;
   if (index.name() != kIndexRoot) platform::trace(location + " is not a valid asset pack");
   for (const platform::Xml& asset :
@@ -95,18 +98,18 @@ void AssetLibrary::load(const AssetQue& request) {
     if (!name) continue;
     platform::trace("Registering " + *name);
     if (name->find(kFontMarker) != std::string::npos) fonts.push_back(fontCompanion(*name));
-    state().assetNames.push_back(*name);
+    kept.assetNames.push_back(*name);
     const std::string file = asset.textAttribute("file", *name);
     if (pack->files().contains(file)) {
-      state().classes[*name] = std::make_shared<Factory>(Factory{location + "/" + file, pack->read(file), nullptr});
+      kept.classes[*name] = std::make_shared<Factory>(Factory{location + "/" + file, pack->read(file), nullptr});
     } else {
       platform::trace(location + " lists " + *name + " without its file " + file);
-      state().classes[*name] = nullptr;
+      kept.classes[*name] = nullptr;
     }
   }
   for (const std::string& font : fonts) {
-    const auto found = state().classes.find(font);
-    if (found == state().classes.end() || !found->second) continue;
+    const auto found = kept.classes.find(font);
+    if (found == kept.classes.end() || !found->second) continue;
     try {
       platform::fonts().addFile(font, found->second->bytes);
     } catch (const platform::Error& error) {
@@ -120,8 +123,9 @@ void AssetLibrary::load(const AssetQue& request) {
 void AssetLibrary::finish() { startNext(); }
 
 std::optional<AssetLibrary::Instance> AssetLibrary::getInstance(const std::string& name) {
-  const auto found = state().classes.find(name);
-  if (found == state().classes.end() || !found->second) return std::nullopt;
+  const auto& classes = state().classes;
+  const auto found = classes.find(name);
+  if (found == classes.end() || !found->second) return std::nullopt;
   if (name.ends_with(".png")) {
     const auto bitmap = getBitmapData(name);
     if (!bitmap) return std::nullopt;
@@ -131,8 +135,9 @@ std::optional<AssetLibrary::Instance> AssetLibrary::getInstance(const std::strin
 }
 
 std::shared_ptr<const platform::Bitmap> AssetLibrary::getBitmapData(const std::string& name) {
-  const auto found = state().classes.find(name);
-  if (found == state().classes.end() || !found->second || !name.ends_with(".png")) return nullptr;
+  const auto& classes = state().classes;
+  const auto found = classes.find(name);
+  if (found == classes.end() || !found->second || !name.ends_with(".png")) return nullptr;
   const Factory& factory = *found->second;
   if (!factory.decoded) {
     try {

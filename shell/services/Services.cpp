@@ -136,7 +136,6 @@ void installGameData(ServiceHooks& hooks) {
 
 void installDevice(ServiceHooks& hooks) {
   hooks.filePath = [](const std::string& file) { return FileStorage::getFilePath(file); };
-  hooks.setFileAside = [](const std::string& file, const std::string& why) { FileStorage::setAside(file, why); };
   hooks.updateDailyContent = [](const std::string& gameName, std::function<void()> done) {
     // It lasts until it has ended, when it lets itself go.
     auto updater = std::make_shared<std::unique_ptr<DailyLevelUpdater>>();

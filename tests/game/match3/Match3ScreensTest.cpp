@@ -195,12 +195,12 @@ TEST_F(OnAWatchedBoard, AnArcadeBoardReportsItsLossAndItsWin) {
 
 TEST_F(OnABoardWithTheFarmAlone, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhenItHasNoPicture) {
   openArcade(10);
-  EXPECT_TRUE(Screen::assets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
+  EXPECT_TRUE(support::screenAssets().has("HO16_BG")) << "the farm's picture, for arcade level 10";
   robot.press("START");
   shoot("match3-arcade-scene");
   // Arcade level 20 is played before scene 12, which this folder has no picture of.
   openArcade(20);
-  EXPECT_FALSE(Screen::assets().has("HO12_BG")) << "a scene without a picture";
+  EXPECT_FALSE(support::screenAssets().has("HO12_BG")) << "a scene without a picture";
   EXPECT_FALSE(windowOpen() && robot.shows("OK")) << "and nothing is said of it";
   robot.press("START");
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());

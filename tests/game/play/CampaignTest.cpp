@@ -19,16 +19,16 @@ class Campaign : public PlayTest {
 
 TEST_F(Campaign, TheFirstArcadeLevelEndsInItsSummaryWithAStarAndLeadsToTheSecond) {
   startCampaign(true);
-  EXPECT_EQ(play().selectedPack, 15);
+  EXPECT_EQ(play().sceneIndex(), 15);
   EXPECT_EQ(context().HOMode, FindMode::SILHOUETTE_MODE);
   const int stars = currentPlayer().starEarned;
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
   EXPECT_EQ(currentPlayer().starEarned, stars + 1);
-  EXPECT_EQ(scoreManager().totalScore, 12 * 200 + play().bonusScore);
+  EXPECT_EQ(scoreManager().totalScore, 12 * 200 + play().bonusScore());
   pressNextLevel();
   EXPECT_EQ(context().currentLevelArcade, 2);
-  EXPECT_EQ(play().selectedPack, 16);
+  EXPECT_EQ(play().sceneIndex(), 16);
   EXPECT_EQ(context().HOMode, FindMode::WORD_MODE);
 }
 
@@ -50,7 +50,7 @@ TEST_F(Campaign, MendTheArcadesSecondAndThirdLevelsOpenOnlyTheZoomAndTheHintHelp
 
 TEST_F(Campaign, TheFirstStoryLevelPlaysTheBasementAndEndsInItsSummary) {
   startCampaign(false);
-  EXPECT_EQ(play().selectedPack, 4);
+  EXPECT_EQ(play().sceneIndex(), 4);
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
 }
@@ -95,17 +95,17 @@ INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeLevels, testing::ValuesIn(kArcadeLevels),
 
 TEST_F(Campaign, AFreeClassicGameAlternatesEachSceneWithItsBonusLevel) {
   startFree({});
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
   pressNextLevel();
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_TRUE(context().bonusLevel);
   EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL);
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL_COMPLETE);
   pressNextLevel();
-  EXPECT_EQ(play().selectedPack, 1);
+  EXPECT_EQ(play().sceneIndex(), 1);
   EXPECT_FALSE(context().bonusLevel);
 }
 
@@ -168,7 +168,7 @@ TEST_F(Campaign, TrainingGoesStraightOnToTheNextSceneOfItsList) {
   support::HeadlessStage::screenshot("play-training");
   robot->findAll(40);
   waitForLevel();
-  EXPECT_EQ(play().selectedPack, 1);
+  EXPECT_EQ(play().sceneIndex(), 1);
   EXPECT_FALSE(windows().windowOpen());
 }
 

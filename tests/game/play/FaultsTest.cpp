@@ -114,7 +114,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.write("data/story.xml", "<xml><level><pack>1</pack><sets>A</sets><HOmode>CP</HOmode></level></xml>");
   scenes.addPlainScene(1);
   startApp();
-  play().storyXML = {};
+  support::PlayView::setStoryTable({});
   TGlobalClass& c = context();
   c.storyMode = true;
   c.arcadeMode = false;
@@ -130,7 +130,7 @@ TEST_F(Faults, MendAFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   startApp();
   saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 29);
+  EXPECT_EQ(play().sceneIndex(), 29);
   EXPECT_TRUE(windows().windowOpen());
   EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
 }
@@ -140,7 +140,7 @@ TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   startApp();
   saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
   continueFree({.mode = GameMode::SURVIVAL_MODE});
-  EXPECT_NE(play().selectedPack, 29);
+  EXPECT_NE(play().sceneIndex(), 29);
   EXPECT_EQ(PlayView::itemsFound(), 0);
   EXPECT_NEAR(PlayView::timeLeft(), 100, 0.5) << "the time left carries over";
 }
@@ -154,7 +154,7 @@ TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   found.push_back(30);
   saveFreeGame(currentPlayer().classic, 0, upTo(12), found);
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_EQ(PlayView::itemsLeft(), 1);
 }
 
@@ -164,7 +164,7 @@ TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   support::freshArcadeLevelDue();
   saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
   continueFree({});
-  EXPECT_EQ(play().selectedPack, 4) << "the finished scene is skipped";
+  EXPECT_EQ(play().sceneIndex(), 4) << "the finished scene is skipped";
   EXPECT_EQ(PlayView::itemsFound(), 0);
   EXPECT_TRUE(currentPlayer().forceNewGame) << "the arcade's mark is the arcade's";
   EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());

@@ -23,9 +23,7 @@ void PlayTest::startApp() {
   if (!saveData().hasProfile()) {
     ASSERT_TRUE(saveData().createProfile("Robin"));
   }
-  GameScreen& screen = play();
-  screen.storyXML = platform::Xml::load("data/story.xml");
-  screen.arcadeXML = screen.arcadeTempXML = platform::Xml::load("data/arcade.xml");
+  support::PlayView::useLevelTables(platform::Xml::load("data/arcade.xml"), platform::Xml::load("data/story.xml"));
 }
 
 void PlayTest::startFree(const FreeGame& free) {
@@ -88,7 +86,7 @@ void PlayTest::startArcade(const std::vector<ArcadeRow>& rows) {
     table += "<level><pack>" + std::to_string(scene) + "</pack><sets>" + std::string(1, set) + "</sets><HOmode>" +
              code + "</HOmode></level>";
   }
-  play().arcadeXML = platform::Xml::parse("<xml>" + table + "</xml>", "a short arcade");
+  support::PlayView::playArcadeTable(platform::Xml::parse("<xml>" + table + "</xml>", "a short arcade"));
   startCampaign(true);
 }
 

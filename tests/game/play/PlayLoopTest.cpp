@@ -125,14 +125,14 @@ TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
 TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   startFree({.mode = GameMode::MEMORY_MODE});
   context().relaxModeOn = true;
-  ASSERT_TRUE(play().onMemorize);
-  const double left = play().memorizeDuration;
+  ASSERT_TRUE(play().memorizing());
+  const double left = play().memorizeSeconds();
   game->wait(platform::Seconds(left + 2));
-  EXPECT_EQ(play().memorizeDuration, left);
+  EXPECT_EQ(play().memorizeSeconds(), left);
   EXPECT_TRUE(windows().windowOpen()) << "the list stays up to be learnt";
 
   closeStartWindow();
-  EXPECT_FALSE(play().onMemorize);
+  EXPECT_FALSE(play().memorizing());
   EXPECT_FALSE(windows().windowOpen());
   context().relaxModeOn = false;
 }
@@ -169,10 +169,7 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   EXPECT_TRUE(PlayView::usingHint());
   ASSERT_NE(PlayView::hintedItem(), nullptr);
   const int hinted = PlayView::hinted().value();
-  const bool onShow = std::ranges::any_of(PlayView::listPictures(), [hinted](const auto& icon) {
-    return icon->itemIdx == hinted && icon->displayed && !icon->itemIsFound;
-  });
-  EXPECT_TRUE(onShow);
+  EXPECT_TRUE(std::ranges::count(PlayView::picturesOnShow(), hinted) > 0);
   game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   EXPECT_EQ(PlayView::hinted(), hinted) << "an empty meter gives no hint";
 }

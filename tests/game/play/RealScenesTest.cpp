@@ -32,7 +32,7 @@ class RealScenes : public PlayTest {
 
 TEST_F(RealScenes, AFreeClassicGameAtTheGateByPicture) {
   startFree({});
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   finishLevel("play-real-gate-picture");
   EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
   EXPECT_EQ(PlayView::wrongTaps(), 0) << "every tap found what it aimed at";
@@ -47,14 +47,14 @@ TEST_F(RealScenes, AChallengingGameAtTheGateByWord) {
 
 TEST_F(RealScenes, TheFirstStoryLevelInTheBasement) {
   startCampaign(false);
-  EXPECT_EQ(play().selectedPack, 4);
+  EXPECT_EQ(play().sceneIndex(), 4);
   finishLevel("play-real-basement");
   EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
 }
 
 TEST_F(RealScenes, TheFirstArcadeLevelAtTheFarmHouseBySilhouette) {
   startCampaign(true);
-  EXPECT_EQ(play().selectedPack, 15);
+  EXPECT_EQ(play().sceneIndex(), 15);
   finishLevel("play-real-farmhouse-silhouettes");
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
   EXPECT_THAT(scoreManager().totalScore, Gt(12 * 200 - 1));
@@ -69,13 +69,13 @@ TEST_F(RealScenes, TheStorysItemHuntAtTheFarmHouse) {
 
 TEST_F(RealScenes, TrainingPlaysTheGatesFirstSetFromItsPackedAtlas) {
   startFree({.mode = GameMode::DEBUG_MODE});
-  EXPECT_EQ(play().selectedPack, 0);
+  EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_EQ(PlayView::itemsToFind(), PlayView::findables());
   support::HeadlessStage::screenshot("play-real-gate-training");
   EXPECT_EQ(robot->findAll(3 * PlayView::itemsToFind()), PlayView::itemsToFind());
   EXPECT_EQ(PlayView::wrongTaps(), 0);
   waitForLevel();
-  EXPECT_EQ(play().selectedPack, 1) << "on to the gate's second set";
+  EXPECT_EQ(play().sceneIndex(), 1) << "on to the gate's second set";
 }
 
 /// One set of one baked scene, entered as the only level of an arcade: every findable shows at a point that a tap

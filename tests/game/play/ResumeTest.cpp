@@ -51,7 +51,7 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
   game->wait(1.5s);
   const std::vector<int> listed = PlayView::listed();
   const std::vector<int> found = PlayView::found();
-  const int scene = play().selectedPack;
+  const int scene = play().sceneIndex();
   const double clock = PlayView::timeLeft();
   const int score = scoreManager().totalScore;
   const FindMode find = context().HOMode;
@@ -59,7 +59,7 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
 
   game->restart();
   continueFree(row.free);
-  EXPECT_EQ(play().selectedPack, scene);
+  EXPECT_EQ(play().sceneIndex(), scene);
   EXPECT_EQ(context().HOMode, find);
   if (row.keepsLists) {
     EXPECT_EQ(PlayView::listed(), listed);
@@ -94,7 +94,7 @@ TEST_F(PlayTest, AContinuedCampaignLevelComesBackWithItsLevelListsAndClock) {
     continueCampaign(arcade);
     const TGlobalClass& c = context();
     EXPECT_EQ(arcade ? c.currentLevelArcade : c.currentLevelStory, 1) << arcade;
-    EXPECT_EQ(play().selectedPack, arcade ? 15 : 4);
+    EXPECT_EQ(play().sceneIndex(), arcade ? 15 : 4);
     EXPECT_EQ(PlayView::found(), found) << arcade;
     EXPECT_NEAR(PlayView::timeLeft(), clock, 0.5) << arcade;
   }
@@ -128,7 +128,7 @@ TEST_F(PlayTest, AContinuedLevelWithAClockOfNoLevelEndsWithAScore) {
   continueCampaign(true);
   finishLevel();
   EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
-  EXPECT_GT(play().bonusScore, 0);
+  EXPECT_GT(play().bonusScore(), 0);
   EXPECT_GT(scoreManager().totalScore, 0);
 }
 

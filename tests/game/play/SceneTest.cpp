@@ -57,9 +57,10 @@ TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   items.push_back({.name = "curtain,bg", .x = 900, .y = 500});
   scenes.addScene(1, 'A', items);
   startFree({});
+  const std::vector<int> listed = PlayView::listed();
   for (const auto& item : PlayView::sceneItems()) {
     const PixelPerfectObject& picture = *item->image;
-    if (item->listed) {
+    if (std::ranges::count(listed, item->itemIdx) > 0) {
       EXPECT_EQ(picture.hitMap, nullptr) << item->itemName;
       EXPECT_EQ(picture.touchMarginX, picture.width() < 25 ? 5 : 0) << item->itemName;
       EXPECT_EQ(picture.touchMarginY, 0) << item->itemName;

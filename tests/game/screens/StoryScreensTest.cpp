@@ -20,6 +20,7 @@
 #include "platform/display/AssetStore.h"
 #include "platform/display/Image.h"
 #include "tests/game/screens/StoryFixture.h"
+#include "tests/support/game/PlayView.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -88,7 +89,7 @@ TEST_P(Conversations, PlaysItsSceneInFrontOfItsBackgroundAndLeadsOn) {
   const ConversationRow& row = GetParam();
   visit(dialog(), row.level);
   EXPECT_EQ(dialog().lastScene, row.scene);
-  EXPECT_TRUE(Screen::assets().has(row.background));
+  EXPECT_TRUE(support::screenAssets().has(row.background));
   const auto lines = platform::Xml::load("data/conversation.xml").children("scene").at(row.scene).children();
   EXPECT_EQ(robot->talkThrough().size(), lines.size());
   if (row.next == Next::PortalToPainting) {
@@ -132,7 +133,7 @@ TEST_P(Paintings, PlaysItsTalkOnItsCanvasWithItsKeepsakeAndLeadsOn) {
   const PaintingRow& row = GetParam();
   visit(canvas(), row.level);
   EXPECT_EQ(canvas().lastPaintScene, row.painting);
-  EXPECT_TRUE(Screen::assets().has(row.background));
+  EXPECT_TRUE(support::screenAssets().has(row.background));
   const auto items = keepsakes();
   ASSERT_EQ(items.size(), std::string_view(row.keepsake).empty() ? 0U : 1U);
   if (!items.empty()) {
@@ -143,7 +144,7 @@ TEST_P(Paintings, PlaysItsTalkOnItsCanvasWithItsKeepsakeAndLeadsOn) {
   EXPECT_EQ(canvas().lastPaintScene, row.painting + 1);
   if (!items.empty()) {
     // The keepsake has floated down into the painting, and the light takes the heroes in after it.
-    EXPECT_EQ(items.front()->texture, Screen::assets().getTextureAtlas("canvas").getTexture(row.keepsake));
+    EXPECT_EQ(items.front()->texture, support::screenAssets().getTextureAtlas("canvas").getTexture(row.keepsake));
     EXPECT_GT(items.front()->y, 0);
   }
   expectNext(row.next, row.level);
@@ -164,7 +165,7 @@ TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLe
   robot->settle();
   ASSERT_EQ(current(), &dialog());
   EXPECT_EQ(dialog().lastScene, 0);
-  EXPECT_TRUE(Screen::assets().has("HO5_BG"));
+  EXPECT_TRUE(support::screenAssets().has("HO5_BG"));
   support::HeadlessStage::screenshot("screen-conversation");
   const ExtendTextField& words = dialog().speech()->words();
   EXPECT_EQ(dialog().speech()->button()._text->text(), "Next");
@@ -174,7 +175,7 @@ TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLe
   robot->settle();
   ASSERT_EQ(current(), &canvas());
   EXPECT_EQ(canvas().lastPaintScene, 0);
-  EXPECT_TRUE(Screen::assets().has("Farm_BG"));
+  EXPECT_TRUE(support::screenAssets().has("Farm_BG"));
   support::HeadlessStage::screenshot("screen-painting");
   robot->talkThrough();
   robot->settle();
@@ -183,7 +184,7 @@ TEST_F(Story, ANewStoryTalksBeforeAndAfterTheFirstPaintingAndThenPlaysTheFirstLe
   EXPECT_FALSE(dialog().startDialog) << "asked for once";
   robot->talkThrough();
   expectNext(Next::Play, 1);
-  EXPECT_EQ(support::playScreen().selectedPack, 4) << "the first level is in the basement";
+  EXPECT_EQ(support::playScreen().sceneIndex(), 4) << "the first level is in the basement";
 }
 
 TEST_F(Story, TheConversationBeforeLevelThirteenShowsTheOtherGameUntilClosed) {
@@ -223,7 +224,7 @@ TEST_F(Story, TheWayHomeTakesNoTapsWhileThePortalIsOpen) {
   ASSERT_TRUE(game->waitUntil([] { return current() == &canvas(); }, 3s));
   robot->settle();
   EXPECT_EQ(canvas().lastPaintScene, 2);
-  EXPECT_TRUE(Screen::assets().has("GhostTown_BG"));
+  EXPECT_TRUE(support::screenAssets().has("GhostTown_BG"));
 }
 
 TEST_F(Story, ThePendantFliesToEmmaOnItsCueAndToTheMiddleOnTheLastLine) {
@@ -270,7 +271,7 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   ASSERT_TRUE(game->waitUntil([] { return current() == &canvas(); }, 8s));
   robot->settle();
   EXPECT_EQ(canvas().lastPaintScene, 10);
-  EXPECT_TRUE(Screen::assets().has("Ocean_BG"));
+  EXPECT_TRUE(support::screenAssets().has("Ocean_BG"));
   robot->talkThrough();
   robot->settle();
   ASSERT_EQ(current(), &support::secretDoor());
@@ -303,7 +304,7 @@ TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
   platform::logged().connect(listening, [&errors](platform::LogLevel level, const std::string& line) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
   });
-  support::playScreen().storyXML = platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml");
+  support::PlayView::setStoryTable(platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml"));
   support::storyReached(3);
   game->goTo(dialog());
   ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));

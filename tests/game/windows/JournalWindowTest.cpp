@@ -102,7 +102,7 @@ TEST_F(Journal, APageFliesInOnceAndOutAtATapAfterItHasArrived) {
 }
 
 TEST_F(Journal, TheLessonPointsAtTheFirstPageAndTellsAboutItOnceItIsRead) {
-  play.tutoring = true;
+  play.lesson = true;
   TutorialOverlay& lesson = layer().tutorial();
   lesson.countText = 1;
   open(2, 11);

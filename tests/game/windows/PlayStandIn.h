@@ -41,11 +41,45 @@ struct PlayStandIn : Screen, PlayScreenLink {
   void setBonusScore() override { calls.push_back("bonus"); }
   void setMemoryList(bool show) override { calls.push_back(show ? "list shown" : "list hidden"); }
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override { return memoryList; }
+  [[nodiscard]] int bonusScore() const override { return bonus; }
+  void helpClosed(TWindowState page) override { lastHelp = page; }
+  void startMemorizing(double seconds) override {
+    memorizing = true;
+    secondsToMemorize = seconds;
+  }
+  void endMemorizing() override {
+    secondsToMemorize = -0.5;
+    memorizing = false;
+    setMemoryList(false);
+  }
+  [[nodiscard]] double memorizeSeconds() const override { return secondsToMemorize; }
+  void startNewCampaign() override {}
+  void setTutoring(bool on) override { lesson = on; }
+  [[nodiscard]] bool tutoring() const override { return lesson; }
+  void setLevelTables(platform::Xml arcade, platform::Xml story) override {
+    arcadeTable = std::move(arcade);
+    storyXML = std::move(story);
+  }
+  void useArcadeTable() override {}
+  [[nodiscard]] const platform::Xml& storyTable() const override { return storyXML; }
+  [[nodiscard]] bool hasParticles() const override { return particlesMade; }
+  void makeParticles(const platform::Xml& /*settings*/, const platform::Texture& /*picture*/) override {
+    particlesMade = true;
+  }
 
   int starts = 0;
   /// Where the items to memorise show, as the windows are told.
   std::vector<platform::Rect> memoryList;
   std::vector<std::string> calls;
+  bool particlesMade = false;
+  /// What the windows read of the level and set on it: the time bonus, the help page closed last, the memorise
+  /// countdown, the journal lesson and the level tables.
+  int bonus = 0;
+  TWindowState lastHelp = TWindowState::NONE;
+  bool memorizing = false;
+  double secondsToMemorize = 0;
+  bool lesson = false;
+  platform::Xml arcadeTable, storyXML;
 };
 
 }  // namespace game

@@ -65,7 +65,7 @@ TEST_F(InPlay, MainMenuSavesTheGameAndLeaves) {
 
 TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
   support::inArcadeLevel(87);
-  play.bonusScore = 240;
+  play.bonus = 240;
   support::scoreAt(1234567);
   layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
   starReward().BonusSuccess(1);
@@ -86,7 +86,7 @@ TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
 
 TEST_F(InPlay, NoBonusLineWithoutABonus) {
   support::inStoryLevel(3);
-  play.bonusScore = 0;
+  play.bonus = 0;
   layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
   shoot("window-story-summary");
   EXPECT_FALSE(robot.shows(text("W_bonus_score") + "\n0"));
@@ -148,7 +148,7 @@ TEST_F(InPlay, HelpPagesRememberTheLastOneClosed) {
   layer().showWindow(TWindowState::EXPRESS_HELP);
   shoot("window-help-express");
   robot.press(text("W_ready_button"));
-  EXPECT_EQ(play.lastHelpShown, TWindowState::EXPRESS_HELP);
+  EXPECT_EQ(play.lastHelp, TWindowState::EXPRESS_HELP);
   EXPECT_FALSE(windowOpen());
 }
 
@@ -157,12 +157,12 @@ TEST_F(InPlay, TheMemoryHelpLeadsIntoTheCountdown) {
   layer().showWindow(TWindowState::MEMORY_HELP);
   robot.press(text("W_gotit_button"));
   EXPECT_EQ(layer().activeState, TWindowState::SETUP_MEMORY_ITEM);
-  EXPECT_TRUE(play.onMemorize);
-  EXPECT_EQ(play.memorizeDuration, 18);
+  EXPECT_TRUE(play.memorizing);
+  EXPECT_EQ(play.secondsToMemorize, 18);
   EXPECT_TRUE(robot.shows(text("W_memorize_it_info") + " 18 's")) << "three seconds for each of the six items";
   shoot("window-memorize");
   robot.press(text("W_start_button"));
-  EXPECT_FALSE(play.onMemorize);
+  EXPECT_FALSE(play.memorizing);
   EXPECT_FALSE(windowOpen());
   EXPECT_THAT(play.calls, ElementsAre("list shown", "list hidden"));
 }

@@ -33,7 +33,7 @@ struct JournalLesson : OnTheMenu {
     makeProfile("Ada");
     support::inStoryLevel(11);
     game.goTo(play);
-    play.tutoring = true;
+    play.lesson = true;
     layer().startDialog();
   }
   TutorialOverlay& tutorial() { return layer().tutorial(); }
@@ -60,7 +60,7 @@ TEST_F(JournalLesson, TheLastOkEndsTheLessonWithTheMirroredHelp) {
   layer().startDialog();
   game.tap(*tutorial().okBtn);
   EXPECT_EQ(tutorial().countText, 0);
-  EXPECT_FALSE(play.tutoring);
+  EXPECT_FALSE(play.lesson);
   EXPECT_FALSE(tutorial().tutText->visible || tutorial().arrow->visible);
   EXPECT_EQ(layer().activeState, TWindowState::MIRRORED_HELP);
 }

@@ -172,7 +172,7 @@ TEST_F(Gallery, EveryPlayWindowFitsItsTextsAndHasAWayOut) {
   for (const Shown& shown : kPlayWindows) {
     game.goTo(play);
     setContext(shown);
-    play.bonusScore = 99999;
+    play.bonus = 99999;
     check(shown, fmt::format("window-{:03}", int(shown.state)));
   }
   for (int state = int(kFirstHelp); state <= int(kLastHelp); ++state) {

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <filesystem>
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -43,6 +44,11 @@ struct RewardedVideo : testing::Test {
     }
   }
   FakeNetwork& network(std::size_t i) { return *networks.at(i); }
+  /// The app ships no such movie, in either orientation.
+  void withoutShippedMovie(const std::string& movie) {
+    for (const char* orientation : {"-l", "-p"})
+      std::filesystem::remove(app->appFolder() / "data" / (movie + orientation));
+  }
 
   static RewardAdManager& manager() { return dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager); }
   static RewardMovies& movies() { return manager().movies(); }
@@ -213,11 +219,7 @@ TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
 }
 
 TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
-  launch({{"hyprmx", true}}, {}, [] {
-    shell::hooks().filePath = [](const std::string& file) {
-      return file.find("rewardSuccess") != std::string::npos ? std::string() : file;
-    };
-  });
+  launch({{"hyprmx", true}}, {}, [this] { withoutShippedMovie("rewardSuccess"); });
   ASSERT_FALSE(movies().loaded(Which::Success));
   EXPECT_TRUE(app->logged("Error loading overlay"));
   ASSERT_TRUE(available());
@@ -230,11 +232,7 @@ TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
 }
 
 TEST_F(RewardedVideo, PlayTheVideoAtOnceWhenTheOfferCouldNotBeLoaded) {
-  launch({{"hyprmx", true}}, {}, [] {
-    shell::hooks().filePath = [](const std::string& file) {
-      return file.find("brandOptIn") != std::string::npos ? std::string("data/nowhere") : file;
-    };
-  });
+  launch({{"hyprmx", true}}, {}, [this] { withoutShippedMovie("brandOptIn"); });
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   EXPECT_EQ(network(0).videosShown, 1);

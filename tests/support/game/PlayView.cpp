@@ -34,30 +34,30 @@ bool PlayView::current() { return currentScreen() == &play(); }
 bool PlayView::shows() { return play().ready && !fading(); }
 
 bool PlayView::ready() { return play().ready; }
-int PlayView::scene() { return play().selectedPack + 1; }
+int PlayView::scene() { return play().sceneIndex() + 1; }
 char PlayView::set() { return "ABC"[play().set() - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }
-int PlayView::findables() { return engine().list().itemCounting; }
-int PlayView::itemsLeft() { return engine().list().totalItems; }
-int PlayView::itemsFound() { return engine().list().itemFoundCount; }
-int PlayView::wrongTaps() { return engine().list().missClickCount; }
-std::vector<int> PlayView::listed() { return *engine().list().listedItemAr; }
-std::vector<int> PlayView::found() { return *engine().list().itemFoundAr; }
+int PlayView::findables() { return engine().list().findables(); }
+int PlayView::itemsLeft() { return engine().list().entriesLeft(); }
+int PlayView::itemsFound() { return engine().list().foundCount(); }
+int PlayView::wrongTaps() { return engine().list().misses(); }
+std::vector<int> PlayView::listed() { return *engine().list().listed(); }
+std::vector<int> PlayView::found() { return *engine().list().found(); }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().items) types.push_back(item.type);
+  for (const game::Item& item : engine().list().allItems()) types.push_back(item.object->itemType);
   return types;
 }
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().items) words.push_back(item.name);
+  for (const game::Item& item : engine().list().allItems()) words.push_back(item.object->itemName);
   return words;
 }
 
-std::vector<std::vector<int>> PlayView::groups() { return engine().list().itemMultiples; }
-int PlayView::logo() { return engine().list().itemLogoIdx; }
+std::vector<std::vector<int>> PlayView::groups() { return engine().list().groups(); }
+int PlayView::logo() { return engine().list().logo(); }
 
 std::vector<const game::HOObjects*> PlayView::silhouettes() {
   std::vector<const game::HOObjects*> shown;
@@ -69,7 +69,7 @@ std::vector<const game::HOObjects*> PlayView::silhouettes() {
 
 std::vector<const game::HOObjects*> PlayView::sceneItems() {
   std::vector<const game::HOObjects*> items;
-  for (const game::Item& item : engine().list().items) items.push_back(item.object.get());
+  for (const game::Item& item : engine().list().allItems()) items.push_back(item.object.get());
   return items;
 }
 
@@ -80,20 +80,24 @@ const platform::Image* PlayView::background() { return play().background(); }
 
 std::vector<const game::HOObjects*> PlayView::listPictures() {
   std::vector<const game::HOObjects*> pictures;
-  for (const auto& icon : engine().list().itemUIAr) pictures.push_back(icon.get());
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.picture) pictures.push_back(entry.picture.get());
+  }
   return pictures;
 }
 
 std::vector<const game::ExtendTextField*> PlayView::listWords() {
   std::vector<const game::ExtendTextField*> words;
-  for (const auto& entry : engine().list().itemTextUIAr) words.push_back(entry.get());
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.word) words.push_back(entry.word.get());
+  }
   return words;
 }
 
 std::vector<int> PlayView::picturesOnShow() {
   std::vector<int> shown;
-  for (const auto& icon : engine().list().itemUIAr) {
-    if (icon->displayed && !icon->itemIsFound) shown.push_back(icon->itemIdx);
+  for (const auto& entry : engine().list().listEntries()) {
+    if (entry.picture && entry.pictureShown && !entry.found) shown.push_back(entry.id);
   }
   return shown;
 }
@@ -103,17 +107,17 @@ double PlayView::hintTimer() { return play().hints().hintTimer(); }
 double PlayView::recoverTime() { return play().hints().recoverTime(); }
 
 std::optional<int> PlayView::hinted() {
-  if (!engine().list().revealedItem) return std::nullopt;
-  return engine().list().revealedIdx;
+  if (!engine().list().revealedItem()) return std::nullopt;
+  return engine().list().revealedIdx();
 }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().list().revealedItem ? engine().list().revealedItem->display.get() : nullptr;
+  return engine().list().revealedItem() ? engine().list().revealedItem()->display.get() : nullptr;
 }
 
 const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
 
-bool PlayView::hintParticleEmitting() { return game::global().ps && game::global().ps->emitting(); }
+bool PlayView::hintParticleEmitting() { return play().presenter().hintEmitting(); }
 
 platform::Image& PlayView::button(game::PlayHud::Role role) { return play().hud().button(role); }
 
@@ -122,7 +126,7 @@ const game::ExtendTextField* PlayView::startPrompt() {
   return hud.built() && hud.startText().visible ? &hud.startText() : nullptr;
 }
 
-bool PlayView::tutoring() { return play().tutoring; }
+bool PlayView::tutoring() { return play().tutoring(); }
 bool PlayView::usingHint() { return play().hints().usingHint(); }
 bool PlayView::penaltyShows() { return play().hud().penaltyShows(); }
 const platform::Image* PlayView::lens() { return play().lens.get(); }
@@ -131,6 +135,14 @@ double PlayView::timeLeft() { return play().gameDuration; }
 double PlayView::clockLength() { return play().totalTime; }
 bool PlayView::over() { return play().gameOver; }
 int PlayView::survivalLevel() { return play().currentLevelSurvival; }
+
+void PlayView::useLevelTables(platform::Xml arcade, platform::Xml story) {
+  game::GameScreen& screen = support::playScreen();
+  screen.arcadeXML = screen.arcadeTempXML = std::move(arcade);
+  screen.storyXML = std::move(story);
+}
+void PlayView::playArcadeTable(platform::Xml table) { support::playScreen().arcadeXML = std::move(table); }
+void PlayView::setStoryTable(platform::Xml table) { support::playScreen().storyXML = std::move(table); }
 
 void PlayView::setTimeLeft(double seconds) { support::playScreen().gameDuration = seconds; }
 void PlayView::setSurvivalLevel(int level) { support::playScreen().currentLevelSurvival = level; }
@@ -147,7 +159,7 @@ bool PlayView::showsHintAfter(const std::function<void()>& action) {
   platform::Scope listening;
   support::playScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
   action();
-  return shown && engine().list().revealedItem != nullptr;
+  return shown && engine().list().revealedItem() != nullptr;
 }
 
 }  // namespace support

@@ -11,6 +11,7 @@
 
 #include "game/play/HOObjects.h"
 #include "game/play/PlayHud.h"
+#include "platform/core/Xml.h"
 
 namespace platform {
 class DisplayObject;
@@ -103,6 +104,10 @@ class PlayView {
   [[nodiscard]] static int survivalLevel();
 
   // What a test sets up, as the game would have come to it.
+  /// The level tables from these files, the arcade's in use; a short arcade in use; the story's.
+  static void useLevelTables(platform::Xml arcade, platform::Xml story);
+  static void playArcadeTable(platform::Xml table);
+  static void setStoryTable(platform::Xml table);
   static void setTimeLeft(double seconds);
   static void setSurvivalLevel(int level);
   /// Empties the hint meter, as a hint does.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/play/GameScreen.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
@@ -17,6 +18,7 @@ std::string graphicsFolder() { return game::global().graphicsPath; }
 bool assetThere(const std::string& path) { return game::global().assetSource->has(path); }
 
 const platform::AssetStore& lastingAssets() { return *game::global().unPurgedAsset; }
+const platform::AssetStore& screenAssets() { return *game::global().assetManager; }
 game::Game& root() { return *game::global()._game; }
 game::Global& screenOwner() { return game::global(); }
 void fadeTo(game::Screen& screen, double musicVolume, double sfxVolume) {
@@ -27,7 +29,7 @@ void putFirst(game::Screen& screen) {
   screens.insert(screens.begin(), &screen);
 }
 void takeOut(game::Screen& screen) { std::erase(game::global().screens, &screen); }
-bool particlesMade() { return game::global().ps && game::global().psFound; }
+bool particlesMade() { return playScreen().presenter().hasParticles(); }
 
 game::dumLoading& startScreen() { return *game::global()._dumLoadingScreen; }
 game::MainMenuScreen& mainMenu() { return *game::global()._mainMenuScreen; }

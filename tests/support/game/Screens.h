@@ -44,6 +44,8 @@ void setMuted(bool muted);
 
 /// The store of the pictures that stay for the whole run, as the windows' atlas.
 [[nodiscard]] const platform::AssetStore& lastingAssets();
+/// The store of what the screens load, which each screen's kill purges.
+[[nodiscard]] const platform::AssetStore& screenAssets();
 /// The game's root, which runs the frame loop and the fades.
 [[nodiscard]] game::Game& root();
 /// What a screen that a test makes is made with, as the game's own screens are.

@@ -42,7 +42,7 @@ TWindowState window() { return game::windows().windowOpen() ? game::windows().ac
 
 /// The picture that the cut-scene stands in front of: the only scene or painting in its store.
 std::string backgroundShown() {
-  const platform::AssetStore& store = game::Screen::assets();
+  const platform::AssetStore& store = support::screenAssets();
   for (int scene = 1; scene <= 30; ++scene) {
     std::string name = "HO" + std::to_string(scene) + "_BG";
     if (store.has(name)) return name;
