@@ -6,6 +6,7 @@
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "tests/support/game/RunRobot.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -59,7 +60,7 @@ class ExtrasPlayer : public testing::Test {
     support::WindowRobot hand(game.stage());
     hand.createProfile("Robin");
     hand.press("SELECT");
-    currentPlayer().starEarned = kStarsPerMode;
+    support::starsEarned(kStarsPerMode);
     saveData().save();
     robot.emplace(game.stage());
   }

@@ -20,6 +20,7 @@
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace support {
@@ -36,9 +37,8 @@ struct HostedLevel : testing::Test {
     options.storageFolder = saves.path();
     support::RunningGame game(support::aloneSettings(), options);
     game::saveData().createProfile("Ada");
-    game::currentPlayer().arcade.started = true;
-    game::currentPlayer().arcade.currentLevel = level;
-    game::currentPlayer().forceNewGame = true;
+    support::arcadeSaved(level);
+    support::freshArcadeLevelDue();
     game::saveData().save();
   }
 

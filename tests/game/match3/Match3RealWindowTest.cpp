@@ -21,6 +21,7 @@
 #include "tests/support/game/Match3Strategy.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -86,8 +87,7 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   // However the steps go, the window closes after a minute.
   platform::delayedCall(steps, 60s, [&] { app.exit(); });
   platform::delayedCall(steps, 1s, [&] {
-    playContext().arcadeMode = true;
-    playContext().currentLevelArcade = 5;
+    support::inArcadeLevel(5);
     fadeToScreen(support::arcadeBoard());
     step();
   });

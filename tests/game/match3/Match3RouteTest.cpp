@@ -9,6 +9,7 @@
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -31,7 +32,7 @@ TEST(AfterAHiddenObjectLevel, TheFifthArcadeLevelIsAMatch3Board) {
   ASSERT_EQ(support::RunningGame::currentScreen(), &support::playScreen());
 
   // The fourth level's summary has advanced the counter, and its NEXT LEVEL goes on.
-  playContext().currentLevelArcade = 5;
+  support::inArcadeLevel(5);
   support::playScreen().onLevelComplete();
   robot.settle();
   ASSERT_EQ(support::RunningGame::currentScreen(), &support::arcadeBoard());

@@ -29,6 +29,7 @@
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -42,18 +43,12 @@ struct OnABoard : OnTheMenu {
   explicit OnABoard(const platform::RuntimeOptions& options) : OnTheMenu(options) { makeProfile("Ada"); }
 
   void openStory(int level, int tutorStep = Match3MiniGame::kTutorialDone) {
-    TGlobalClass& context = playContext();
-    context.storyMode = true;
-    context.arcadeMode = false;
-    context.currentLevelStory = level;
-    currentPlayer().match3Story.tutorStep = tutorStep;
+    support::inStoryLevel(level);
+    support::storyBoardLessonAt(tutorStep);
     game.goTo(support::storyBoard());
   }
   void openArcade(int level) {
-    TGlobalClass& context = playContext();
-    context.arcadeMode = true;
-    context.storyMode = false;
-    context.currentLevelArcade = level;
+    support::inArcadeLevel(level);
     game.goTo(support::arcadeBoard());
   }
   /// Leaves for the menu and comes back, which takes the board up from the profile.
@@ -64,7 +59,7 @@ struct OnABoard : OnTheMenu {
   /// Plays story level 5's board, started with one move of energy left, to its loss.
   void loseStoryBoard() {
     openStory(5);
-    currentPlayer().match3Story.totalMoveLeft = 1;
+    support::storyBoardMovesLeft(1);
     reopen(support::storyBoard());
     robot.press("START");
     hand.playToTheEnd();
@@ -184,16 +179,15 @@ struct OnAWatchedBoard : OnABoard {
 // An arcade board is won or lost in the arcade's own windows, which report it as the story's board windows do.
 TEST_F(OnAWatchedBoard, AnArcadeBoardReportsItsLossAndItsWin) {
   openArcade(5);
-  currentPlayer().match3Arcade.totalMoveLeft = 1;
+  support::arcadeBoardMovesLeft(1);
   reopen(support::arcadeBoard());
   robot.press("START");
   hand.playToTheEnd();
   ASSERT_EQ(layer().activeState, TWindowState::ARCADE_LEVEL_FAILED);
   EXPECT_THAT(eventsOf("Game:LoseMatch3"), testing::ElementsAre(platform::Value("ARCADE")));
 
-  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
   reopen(support::arcadeBoard());
-  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  support::arcadeTargetsOneTileShort();
   reopen(support::arcadeBoard());
   robot.press("START");
   hand.playToTheEnd();
@@ -216,8 +210,7 @@ TEST_F(OnABoardWithTheFarmAlone, TheLevelsSceneLiesBehindTheBoardAndPlainWoodWhe
 
 TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   openArcade(5);
-  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  support::arcadeTargetsOneTileShort();
   reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
@@ -238,8 +231,7 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
 
 TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   openArcade(300);
-  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  support::arcadeTargetsOneTileShort();
   reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
@@ -259,11 +251,10 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
 // The window that closes the arcade is the last summary the player sees of it: a crash under it must not bring the last
 // board back to be played again, nor lose the score it shows.
 TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
-  currentPlayer().arcade.started = true;
+  support::gameUnderWay(SaveMode::Arcade);
   saveData().save();
   openArcade(300);
-  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-  *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+  support::arcadeTargetsOneTileShort();
   reopen(support::arcadeBoard());
   robot.press("START");
   for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
@@ -284,7 +275,7 @@ TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
 
 TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   openArcade(5);
-  currentPlayer().match3Arcade.totalMoveLeft = 1;
+  support::arcadeBoardMovesLeft(1);
   reopen(support::arcadeBoard());
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
@@ -318,7 +309,7 @@ TEST_F(OnABoard, TheBoardGoesOnUnderAWindow) {
 // The goal item swings evenly 10 degrees either way and back again every 0.6 s.
 TEST_F(OnABoard, TheGoalItemWobblesEverySixTenthsOfASecond) {
   openStory(5);
-  currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
+  support::storyGoalItemDue();
   reopen(support::storyBoard());
   robot.press("START");
   const auto goalShown = [] {
@@ -388,8 +379,7 @@ TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
 
 TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
   openStory(5);
-  StoryMatch3Progress& saved = currentPlayer().match3Story;
-  saved.itemProgress = saved.minTarget;
+  support::storyGoalItemDue();
   reopen(support::storyBoard());
   robot.press("START");
   hand.playToTheEnd();
@@ -451,10 +441,9 @@ struct OnABoardWatchingTheSaves : WatchingTheSaves, OnABoard {
   void expectTheSummarySavedWithItsStar(bool story) {
     story ? openStory(5) : openArcade(5);
     if (story) {
-      currentPlayer().match3Story.itemProgress = currentPlayer().match3Story.minTarget;
+      support::storyGoalItemDue();
     } else {
-      ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-      *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+      support::arcadeTargetsOneTileShort();
     }
     reopen(story ? static_cast<Match3Screen&>(support::storyBoard()) : support::arcadeBoard());
     robot.press("START");
@@ -491,8 +480,7 @@ TEST_F(OnABoard, MendAWonArcadeBoardsProCountIsSavedWithItsSummary) {
   support::takeOut(play);
   for (const bool goesOn : {false, true}) {
     openArcade(5);
-    ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
-    *saved.targetCurrent = {(*saved.targetTotal)[0] - 1, (*saved.targetTotal)[1], (*saved.targetTotal)[2]};
+    support::arcadeTargetsOneTileShort();
     reopen(support::arcadeBoard());
     robot.press("START");
     const int count = currentPlayer().achievementCounter[AchievementId::PRO];
@@ -527,10 +515,9 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
 
 TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
   openStory(5);
-  TPlayer& player = currentPlayer();
-  player.initScoreStory = player.story.score = 1200;
-  player.match3Story.itemProgress = player.match3Story.minTarget;
-  player.match3Story.totalMoveLeft = 1;
+  support::storyLevelBeganWith(1200);
+  support::storyGoalItemDue();
+  support::storyBoardMovesLeft(1);
   reopen(support::storyBoard());
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
@@ -660,7 +647,7 @@ TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
   const int score = scoreManager().totalScore;
 
   game.restart();
-  playContext().loadGame = true;
+  support::continuingTheSavedGame();
   openArcade(5);
   EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
   EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
@@ -686,7 +673,7 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   const int score = scoreManager().totalScore;
 
   game.restart();
-  playContext().loadGame = true;
+  support::continuingTheSavedGame();
   openStory(5);
   // The restored board goes on with its cascade under the rules window, as it would have without the restart.
   const StoryGoal::Progress restored = support::storyBoard().goal()->progress();

@@ -3,6 +3,7 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
 
 TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
-  currentPlayer().memoryFlashUnlock = false;
+  support::modeLocked(SaveMode::MemoryFlash);
   PlayView::setSurvivalLevel(7);
   finishLevel();
   EXPECT_TRUE(context().memoryFlashJustUnlocked) << "the notice waits for the menu";
@@ -153,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(AfterACrashOrAQuit, SurvivalRestarted, testing::Bool(),
 
 TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
   startFree({.mode = GameMode::SURVIVAL_MODE});
-  currentPlayer().memoryFlashUnlock = false;
+  support::modeLocked(SaveMode::MemoryFlash);
   PlayView::setSurvivalLevel(6);
   finishLevel();
   pressNextLevel();

@@ -12,6 +12,7 @@
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -162,7 +163,7 @@ TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
 TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   for (const int scene : {4, 5}) scenes.addPlainScene(scene);
   startApp();
-  currentPlayer().forceNewGame = true;
+  support::freshArcadeLevelDue();
   saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
   continueFree({});
   EXPECT_EQ(play().sceneIndex(), 4) << "the finished scene is skipped";

@@ -8,6 +8,7 @@
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/AdsClass.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -115,7 +116,7 @@ TEST_F(PromoPanel, AsksForAReviewWhenOffline) {
 
 TEST_F(PromoPanel, AsksForAReviewWithoutCheckingWhenCrossPromotionIsOff) {
   LoopbackPage page;
-  playContext().EnableCrossPromo = false;
+  support::crossPromotion(false);
   const auto ads = panel(page.url());
   ads->checkConnection();
   EXPECT_TRUE(shows(kReview));

@@ -12,6 +12,7 @@
 #include "platform/display/Sprite.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {
@@ -104,7 +105,7 @@ TEST(StartScreen, TheSplashHoldsTheLogoThenPlaysItsClipToTheEndAndLeavesForTheMe
   support::WindowRobot robot{game};
   Screen& start = support::startScreen();
   support::mainMenu().Kill();
-  playContext().EnableSplashScreen = true;
+  support::splashShown(true);
   start.PreStart();
   start.Start();
   game.wait(1s);
@@ -118,7 +119,7 @@ TEST(StartScreen, TheSplashHoldsTheLogoThenPlaysItsClipToTheEndAndLeavesForTheMe
   robot.settle();
   EXPECT_EQ(current(), &support::mainMenu());
   EXPECT_TRUE(support::HeadlessStage::showing<platform::Movie>().empty());
-  playContext().EnableSplashScreen = false;
+  support::splashShown(false);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/play/GameScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 
@@ -15,13 +16,12 @@ void Story::SetUp() {
   game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
   robot = std::make_unique<support::WindowRobot>(*game);
   ASSERT_TRUE(saveData().createProfile("Robin"));
-  playContext().storyMode = true;
-  playContext().arcadeMode = false;
+  support::inStory();
 }
 
 void Story::visit(Screen& screen, int level) {
-  currentPlayer().story.currentLevel = level;
-  playContext().currentLevelStory = level;
+  support::storyReached(level);
+  support::inStoryLevel(level);
   game->goTo(screen);
   robot->settle();
 }

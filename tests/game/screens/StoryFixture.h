@@ -11,6 +11,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace game {

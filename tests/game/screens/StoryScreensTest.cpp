@@ -22,6 +22,7 @@
 #include "tests/game/screens/StoryFixture.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -257,11 +258,8 @@ JournalPage* openPage() {
 }
 
 TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
-  TPlayer& player = currentPlayer();
-  player.story.started = true;
-  player.story.currentLevel = 76;
-  player.story.score = 123456;
-  player.match3Story.level = 15;
+  support::storySaved(76, 123456);
+  support::storyBoardsDone(15);
   saveData().save();
   game->restart();
   robot->press("STORY");
@@ -307,7 +305,7 @@ TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
     if (level == platform::LogLevel::Error) errors.push_back(line);
   });
   support::PlayView::setStoryTable(platform::Xml::parse("<xml><level><pack>5</pack></level></xml>", "data/story.xml"));
-  currentPlayer().story.currentLevel = 3;
+  support::storyReached(3);
   game->goTo(dialog());
   ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));
   EXPECT_THAT(errors, ElementsAre(testing::StartsWith("data/story.xml: has no row for level 3")));
@@ -324,8 +322,8 @@ struct OwnConversations : testing::Test {
     game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
     robot = std::make_unique<support::WindowRobot>(*game);
     EXPECT_TRUE(saveData().createProfile("Robin"));
-    playContext().storyMode = true;
-    currentPlayer().story.currentLevel = 1;
+    support::inStory();
+    support::storyReached(1);
   }
   support::FixtureScenes folder;
   std::unique_ptr<support::RunningGame> game;

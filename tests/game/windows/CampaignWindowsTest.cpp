@@ -4,6 +4,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -26,7 +27,7 @@ TEST_F(CampaignEntry, ANewArcadeStartsAtItsFirstLevelAtNormal) {
 }
 
 TEST_F(CampaignEntry, ASavedArcadeShowsItsProgressAndContinues) {
-  currentPlayer().arcade = {.started = true, .currentLevel = 88, .score = 1234567};
+  support::arcadeSaved(88, 1234567);
   robot.press("ARCADE");
   EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_SAVED);
   EXPECT_TRUE(robot.shows("Level Progress :\n28%"));
@@ -40,7 +41,7 @@ TEST_F(CampaignEntry, ASavedArcadeShowsItsProgressAndContinues) {
 }
 
 TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
-  currentPlayer().arcade = {.started = true, .currentLevel = 0};
+  support::arcadeSaved(0);
   robot.press("ARCADE");
   robot.press("CONTINUE");
   robot.settle();
@@ -50,7 +51,7 @@ TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
 
 TEST_F(CampaignEntry, StoryProgressCountsTheLevelItself) {
   for (auto [level, shown] : {std::pair{1, "1%"}, std::pair{75, "100%"}, std::pair{38, "50%"}, std::pair{76, "100%"}}) {
-    currentPlayer().story = {.started = true, .currentLevel = level};
+    support::storySaved(level);
     layer().showWindow(TWindowState::SHOWSTORY_SAVED);
     EXPECT_TRUE(robot.shows(std::string("Level Progress :\n") + shown)) << level;
     layer().closeAny();
@@ -58,10 +59,9 @@ TEST_F(CampaignEntry, StoryProgressCountsTheLevelItself) {
 }
 
 TEST_F(CampaignEntry, StartingOverAsksFirstAndThenWipesTheProfileButItsName) {
-  TPlayer& player = currentPlayer();
-  player.arcade = {.started = true, .currentLevel = 40, .score = 9000};
-  player.starEarned = 120;
-  player.halfBakedUnlock = true;
+  support::arcadeSaved(40, 9000);
+  support::starsEarned(120);
+  support::modeUnlocked(SaveMode::HalfBaked);
   saveData().save();
   robot.press("ARCADE");
   robot.press("NEW GAME");
@@ -93,7 +93,7 @@ TEST_F(CampaignEntry, TheExitWindowClosesAndQuits) {
 
 // Level 76 is the story's finale, which has nothing to play: continuing there opens its last conversation.
 TEST_F(CampaignEntry, MendContinuingTheStoryAtItsFinaleOpensTheLastConversation) {
-  currentPlayer().story = {.started = true, .currentLevel = 76, .score = 50};
+  support::storySaved(76, 50);
   robot.press("STORY");
   robot.press("CONTINUE");
   robot.settle();
@@ -101,7 +101,7 @@ TEST_F(CampaignEntry, MendContinuingTheStoryAtItsFinaleOpensTheLastConversation)
 }
 
 TEST_F(CampaignEntry, ANewStoryBeginsAtItsFirstLevel) {
-  currentPlayer().story = {.started = false, .currentLevel = 30, .score = 50};
+  support::storyOver(30, 50);
   robot.press("STORY");
   EXPECT_EQ(layer().activeState, TWindowState::SHOWSTORY_NO_SAVE);
   shoot("window-story-entry");

@@ -7,6 +7,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -18,7 +19,7 @@ struct Extras : OnTheMenu {
 
 TEST_F(Extras, StarsBuyAnExtraAtAHundred) {
   for (auto [stars, window] : {std::pair{99, TWindowState::STAR_INFO}, std::pair{100, TWindowState::BUY_EXTRAS}}) {
-    currentPlayer().starEarned = stars;
+    support::starsEarned(stars);
     robot.press("EXTRAS");
     EXPECT_EQ(robot.button("HALF BAKED")->_text->style.color, layout::kLocked);
     robot.press("HALF BAKED");
@@ -64,15 +65,17 @@ TEST_F(Extras, TheEndingButtonShowsOnceTheStoryIsOver) {
   robot.press(Role::CANCEL_BUTTON);
   EXPECT_FALSE(windowOpen());
   EXPECT_FALSE(robot.shows("HALF BAKED"));
-  currentPlayer().tamat = true;
+  support::storyFinished();
   robot.press("EXTRAS");
   shoot("window-extras-with-ending");
   EXPECT_TRUE(robot.shows("SHOW ENDING"));
 }
 
 TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
-  playContext().memoryFlashJustUnlocked = playContext().memoryJustUnlocked = true;
-  currentPlayer().survivalUnlock = currentPlayer().memoryFlashUnlock = false;
+  support::unlockNoticeWaiting(SaveMode::MemoryFlash);
+  support::unlockNoticeWaiting(SaveMode::Memory);
+  support::modeLocked(SaveMode::Survival);
+  support::modeLocked(SaveMode::MemoryFlash);
   game.goTo(play);
   game.goTo(support::mainMenu());
   EXPECT_EQ(layer().activeState, TWindowState::JUSTUNLOCK_MEMORY);
@@ -86,7 +89,7 @@ TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
 }
 
 TEST_F(Extras, MendANameTakenConsumesNoNotice) {
-  playContext().survivalJustUnlocked = true;
+  support::unlockNoticeWaiting(SaveMode::Survival);
   robot.press("Ada!");
   robot.press("CREATE");
   robot.type("Ada");

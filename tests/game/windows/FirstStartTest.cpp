@@ -5,6 +5,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -20,8 +21,8 @@ TEST_F(OnTheMenu, ANewPlayerMakesAProfilePlaysTheArcadePausesLeavesAndContinuesA
     robot.press("PLAY!");
     robot.settle();
     ASSERT_EQ(current(), &play);
-    playContext().currentLevelArcade = 1;
-    currentPlayer().arcade.currentLevel = 1;
+    support::inArcadeLevel(1);
+    support::arcadeReached(1);
     layer().showWindow(TWindowState::PAUSE_GAME);
     robot.press("MAIN MENU");
     robot.settle();

@@ -5,6 +5,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -12,8 +13,9 @@ namespace {
 struct FreePlay : OnTheMenu {
   FreePlay() {
     makeProfile("Ada");
-    TPlayer& player = currentPlayer();
-    player.halfBakedUnlock = player.mysteryUnlock = player.negativeUnlock = player.nightUnlock = true;
+    for (const SaveMode extra : {SaveMode::HalfBaked, SaveMode::Mystery, SaveMode::Negative, SaveMode::Night}) {
+      support::modeUnlocked(extra);
+    }
   }
   /// Opens the extras on the page that holds the mode.
   void openExtrasFor(const std::string& caption) {
@@ -195,7 +197,7 @@ TEST_F(FreePlay, TheDifficultiesPromiseTheMultiplierThatTheModeScores) {
 }
 
 TEST_F(FreePlay, NewGameAfterASavedOneKeepsItUntilTheNewOneStarts) {
-  currentPlayer().classic.started = true;
+  support::gameUnderWay(SaveMode::Classic);
   openExtrasFor("CLASSIC");
   robot.press("CLASSIC");
   shoot("window-free-new-or-continue");

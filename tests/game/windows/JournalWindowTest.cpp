@@ -7,6 +7,7 @@
 #include "game/windows/JournalText.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -18,14 +19,12 @@ using testing::ElementsAre;
 struct Journal : OnTheMenu {
   Journal() {
     makeProfile("Ada");
-    playContext().arcadeMode = false;
-    playContext().storyMode = true;
-    playContext().currentLevelStory = 40;
+    support::inStoryLevel(40);
     game.goTo(play);
   }
   void open(int boards, int level = 40) {
-    currentPlayer().match3Story.level = boards;
-    playContext().currentLevelStory = level;
+    support::storyBoardsDone(boards);
+    support::inStoryLevel(level);
     layer().showWindow(TWindowState::DIARY_WINDOW);
   }
   /// The page captions that show, and whether the arrows do.

@@ -9,6 +9,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -19,18 +20,10 @@ using testing::ElementsAre;
 struct InPlay : OnTheMenu {
   InPlay() {
     makeProfile("Ada");
-    TGlobalClass& context = playContext();
-    context.arcadeMode = true;
-    context.storyMode = false;
-    context.gameMode = GameMode::CLASSIC_MODE;
+    support::inArcade(GameMode::CLASSIC_MODE);
     game.goTo(play);
     play.calls.clear();
   }
-  static void freePlay(GameMode mode) {
-    playContext().arcadeMode = playContext().storyMode = false;
-    playContext().gameMode = mode;
-  }
-  static void scoreIs(int points) { scoreManager().score = scoreManager().totalScore = points; }
   PlayStandIn play;
 };
 
@@ -42,7 +35,7 @@ TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
   robot.press("RESUME");
   EXPECT_FALSE(windowOpen());
   EXPECT_THAT(play.calls, ElementsAre("pause", "resume"));
-  freePlay(GameMode::MEMORY_MODE);
+  support::inFreeMode(GameMode::MEMORY_MODE);
   layer().showWindow(TWindowState::PAUSE_GAME);
   shoot("window-pause-memory");
   EXPECT_FALSE(robot.shows(text("W_relax_text_only")));
@@ -73,9 +66,9 @@ TEST_F(InPlay, MainMenuSavesTheGameAndLeaves) {
 }
 
 TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
-  playContext().currentLevelArcade = 87;
+  support::inArcadeLevel(87);
   play.bonus = 240;
-  scoreIs(1234567);
+  support::scoreAt(1234567);
   layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
   starReward().BonusSuccess(1);
   shoot("window-arcade-summary");
@@ -94,9 +87,7 @@ TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
 }
 
 TEST_F(InPlay, NoBonusLineWithoutABonus) {
-  playContext().storyMode = true;
-  playContext().arcadeMode = false;
-  playContext().currentLevelStory = 3;
+  support::inStoryLevel(3);
   play.bonus = 0;
   layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
   shoot("window-story-summary");
@@ -106,19 +97,14 @@ TEST_F(InPlay, NoBonusLineWithoutABonus) {
 
 TEST_F(InPlay, MendARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
   // The story's level begins first, then the arcade's: each retry must find its own campaign's score.
-  playContext().arcadeMode = false;
-  playContext().storyMode = true;
-  playContext().currentLevelStory = 2;
-  scoreIs(200);
+  support::inStoryLevel(2);
+  support::scoreAt(200);
   layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
-  playContext().arcadeMode = true;
-  playContext().storyMode = false;
-  playContext().currentLevelArcade = 4;
-  scoreIs(5000);
+  support::inArcadeLevel(4);
+  support::scoreAt(5000);
   layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-  playContext().arcadeMode = false;
-  playContext().storyMode = true;
-  scoreIs(650);
+  support::inStory();
+  support::scoreAt(650);
   layer().showWindow(TWindowState::STORY_LEVEL_FAILED);
   shoot("window-story-failed");
   robot.press("TRY AGAIN");
@@ -127,9 +113,9 @@ TEST_F(InPlay, MendARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
 }
 
 TEST_F(InPlay, TimeUpAlwaysSaysSoAndEndsTheFreeGame) {
-  freePlay(GameMode::CLASSIC_MODE);
-  currentPlayer().classic.started = true;
-  scoreIs(4321);
+  support::inFreeMode(GameMode::CLASSIC_MODE);
+  support::gameUnderWay(SaveMode::Classic);
+  support::scoreAt(4321);
   layer().showWindow(TWindowState::CONGRATULATIONS);
   layer().closeAny();
   layer().showWindow(TWindowState::TIMES_UP);
@@ -141,9 +127,9 @@ TEST_F(InPlay, TimeUpAlwaysSaysSoAndEndsTheFreeGame) {
 }
 
 TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
-  freePlay(GameMode::CLASSIC_MODE);
-  playContext().gameDifficulty = Difficulty::CHALLENGE_DIFFICULTY;
-  currentPlayer().memoryUnlock = false;
+  support::inFreeMode(GameMode::CLASSIC_MODE);
+  support::atDifficulty(Difficulty::CHALLENGE_DIFFICULTY);
+  support::modeLocked(SaveMode::Memory);
   layer().showWindow(TWindowState::CONGRATULATIONS);
   shoot("window-congratulations");
   EXPECT_TRUE(playContext().memoryJustUnlocked);
@@ -151,8 +137,8 @@ TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
 }
 
 TEST_F(InPlay, AFreeLevelSummaryGoesOn) {
-  freePlay(GameMode::SURVIVAL_MODE);
-  scoreIs(98765);
+  support::inFreeMode(GameMode::SURVIVAL_MODE);
+  support::scoreAt(98765);
   layer().showWindow(TWindowState::LEVEL_COMPLETE);
   shoot("window-level-complete");
   EXPECT_TRUE(robot.shows("Score : 98,765"));
@@ -169,7 +155,7 @@ TEST_F(InPlay, HelpPagesRememberTheLastOneClosed) {
 }
 
 TEST_F(InPlay, TheMemoryHelpLeadsIntoTheCountdown) {
-  playContext().maxItems = 6;
+  support::itemsListed(6);
   layer().showWindow(TWindowState::MEMORY_HELP);
   robot.press(text("W_gotit_button"));
   EXPECT_EQ(layer().activeState, TWindowState::SETUP_MEMORY_ITEM);

@@ -7,6 +7,7 @@
 #include "platform/display/TextInput.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -62,7 +63,7 @@ TEST_F(OnTheMenu, MendDeletingAnotherProfileKeepsTheCurrentOneAndItsExtras) {
   robot.press("DONE");
   robot.pickRow(0);
   robot.press("SELECT");
-  currentPlayer().starEarned = 7;
+  support::starsEarned(7);
   robot.press("Ada!");
   robot.pickRow(1);
   robot.press("DELETE");

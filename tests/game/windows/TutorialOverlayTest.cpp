@@ -7,6 +7,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -31,10 +32,7 @@ TEST(TutorScript, ReadsTheLinesAsTheTutorialsUseThem) {
 struct JournalLesson : OnTheMenu {
   JournalLesson() {
     makeProfile("Ada");
-    TGlobalClass& context = playContext();
-    context.storyMode = true;
-    context.arcadeMode = false;
-    context.currentLevelStory = 11;
+    support::inStoryLevel(11);
     game.goTo(play);
     play.lesson = true;
     layer().startDialog();

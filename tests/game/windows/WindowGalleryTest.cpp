@@ -11,6 +11,7 @@
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -85,11 +86,10 @@ const Shown kPlayWindows[] = {
 struct Gallery : OnTheMenu {
   Gallery() {
     makeProfile(kLongestName);
-    TPlayer& player = currentPlayer();
-    player.arcade = {.started = true, .currentLevel = 299, .score = kLargestScore};
-    player.story = {.started = true, .currentLevel = 74, .score = kLargestScore};
-    player.starEarned = 99999;
-    player.tamat = true;
+    support::arcadeSaved(299, kLargestScore);
+    support::storySaved(74, kLargestScore);
+    support::starsEarned(99999);
+    support::storyFinished();
     saveData().save();
   }
 
@@ -101,7 +101,7 @@ struct Gallery : OnTheMenu {
     context.currentLevelArcade = 299;
     context.currentLevelStory = 74;
     context.maxItems = 12;
-    scoreManager().score = scoreManager().totalScore = kLargestScore;
+    support::scoreAt(kLargestScore);
   }
 
   /// What the window shows that does not fit.

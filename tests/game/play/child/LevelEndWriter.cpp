@@ -14,6 +14,7 @@
 #include "tests/support/KillingDisk.h"
 #include "tests/support/game/LevelRobot.h"
 #include "tests/support/game/RunningGame.h"
+#include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
 
 namespace {
@@ -39,7 +40,7 @@ int main(int argc, char** argv) {
     windows.press("DONE");
     windows.press("SELECT");
     // Stars from earlier play, which no restart gives back by itself as it does to a profile with none.
-    game::currentPlayer().starEarned = kStarsBefore;
+    support::starsEarned(kStarsBefore);
     game::saveData().save();
     windows.press("ARCADE");
     windows.press("PLAY!");
