@@ -290,7 +290,7 @@ void MainMenuScreen::Kill() {
 
 void MainMenuScreen::setStarted(bool val) {
   const TGlobalClass& context = game::playContext();
-  TPlayer& player = currentPlayer();
+  TPlayer& player = game::currentPlayer();
   const std::optional<SaveMode> mode = context.saveMode();
   if (!mode) return;
   player.progress(*mode).started = val;
