@@ -9,6 +9,7 @@
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
+#include "shell/adservices/AdNetworks.h"
 
 namespace shell {
 namespace {
@@ -116,7 +117,7 @@ void AppController::quitGame() {
 }
 
 void AppController::showMoreGames(const std::string& /*catName*/, const std::string& newBaseUrl) {
-  if (settings().has("hua")) {
+  if (settings().has(adservices::adNetwork("hua").key)) {
     try {
       if (!hooks().showVendorMoreGames) throw std::runtime_error("no vendor page");
       return hooks().showVendorMoreGames();

@@ -159,7 +159,7 @@ void MultiAppController::meet(platform::Sprite& container, const std::shared_ptr
       walk(*page);
     }
   } else if (kind == "event") {
-    if (parts.size() > 2 && parts[1] == "reportGameState") {
+    if (parts.size() > 2 && parts[1] == protocol::calls::reportGameState) {
       const std::string location = parts[2] == "mainMenu" ? "main_menu" : parts[2];
       if (hooks().checkOverlays) hooks().checkOverlays(location);
     }

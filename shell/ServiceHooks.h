@@ -90,7 +90,7 @@ struct ServiceHooks {
   /// Opens the more-games page over the stage, closed by `close`; `removeMoreGamesPage` takes it off again.
   std::function<void(const std::string& baseUrl, std::function<void()> close)> showMoreGamesPage;
   std::function<void()> removeMoreGamesPage;
-  /// The vendor page of setting "hua"; throws when it can't be shown.
+  /// The vendor page of the Huale network, offered when its setting is there; throws when it can't be shown.
   std::function<void()> showVendorMoreGames;
   /// The in-game advert slot at a stage position, and its removal and rotation.
   std::function<void(int x, int y)> showInGameAd;

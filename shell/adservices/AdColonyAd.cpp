@@ -1,17 +1,15 @@
 #include "shell/adservices/AdColonyAd.h"
 
 #include "platform/core/Text.h"
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
 AdColonyAd::AdColonyAd() : AdNetworkBase(adNetwork("adc")) { supportsRewardedVideo = true; }
 
 void AdColonyAd::start() {
-  appId_ = settings().getSubSetting("adc", "appID").value_or("");
-  rewardZone_ = settings().getSubSetting("adc", "rewardZone").value_or("");
+  appId_ = subSetting("appID").value_or("");
+  rewardZone_ = subSetting("rewardZone").value_or("");
   if (wantSdk()) {
     // The reward comes as a status code "...V4VCReward|true|..."; other codes are notices.
     onOther([](const std::string& code, const std::string&) {

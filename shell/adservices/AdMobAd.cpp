@@ -1,14 +1,12 @@
 #include "shell/adservices/AdMobAd.h"
 
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
 
 void AdMobAd::start() {
-  unitId_ = settings().getSetting("adm").value_or("");
+  unitId_ = setting();
   if (wantSdk()) {
     ask("init", {unitId_});
   } else {

@@ -2,7 +2,9 @@
 
 #include "platform/core/Error.h"
 #include "platform/native/Extension.h"
+#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/IInterstitialAdManager.h"
 #include "shell/adservices/IRewardAdManager.h"
@@ -15,6 +17,12 @@ AdNetworkBase::AdNetworkBase(const AdNetworkRow& network, bool namedAtStart)
 }
 
 AdNetworkBase::~AdNetworkBase() = default;
+
+std::string AdNetworkBase::setting() const { return settings().getSetting(network_.key).value_or(""); }
+
+std::optional<std::string> AdNetworkBase::subSetting(std::string_view name) const {
+  return settings().getSubSetting(network_.key, name);
+}
 
 void AdNetworkBase::showAd(const std::string& location) {
   textDebug("Showing ad in location:" + location + " using provider:" + networkName);

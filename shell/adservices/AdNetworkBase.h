@@ -8,7 +8,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/core/Scope.h"
 #include "platform/core/Value.h"
@@ -61,6 +63,10 @@ class AdNetworkBase : public std::enable_shared_from_this<AdNetworkBase> {
 
   /// The network's row of the table.
   [[nodiscard]] const AdNetworkRow& network() const { return network_; }
+  /// The value of the setting under the network's key; empty when it has none.
+  [[nodiscard]] std::string setting() const;
+  /// A setting of the network's own, under its key.
+  [[nodiscard]] std::optional<std::string> subSetting(std::string_view name) const;
   /// Connects to the network's SDK. Throws when the device has none.
   void needSdk();
   /// The same, but the adapter goes on without one: its calls then do nothing. Returns whether it is there.

@@ -1,15 +1,13 @@
 #include "shell/adservices/FuseBoxAd.h"
 
 #include "platform/core/Text.h"
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
 void FuseBoxAd::start() {
   needSdk();
-  ask("startSession", {settings().getSetting("fus").value_or("")});
+  ask("startSession", {setting()});
   on("sessionStarted", [this](const std::string&) { isReady = true; });
   on("adNotAvailable", [this](const std::string&) { backupGuard(); });
   // The answer to the availability question: "available,errorCode".

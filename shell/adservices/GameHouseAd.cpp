@@ -1,8 +1,6 @@
 #include "shell/adservices/GameHouseAd.h"
 
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
@@ -11,7 +9,7 @@ void GameHouseAd::start() {
     textDebug("GameHouse is not supported on this device");
     return;
   }
-  ask("create", {settings().getSetting("gho").value_or("")});
+  ask("create", {setting()});
   ask("startRequestingInterstitials");
   noteEvents({"adReceived", "adFailed", "adOpened", "adClosed", "leftApplication"});
   registerForInterstitials();

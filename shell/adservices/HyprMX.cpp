@@ -1,8 +1,6 @@
 #include "shell/adservices/HyprMX.h"
 
 #include "platform/core/Runtime.h"
-#include "shell/ALSettings.h"
-#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/AdvertisingId.h"
 
@@ -12,8 +10,8 @@ HyprMX::HyprMX() : AdNetworkBase(adNetwork("hyp")) { supportsRewardedVideo = tru
 
 void HyprMX::start() {
   hyprmxExtension_ = std::make_unique<HyprMXExtension>();
-  distributorId_ = settings().getSubSetting("hyp", "distributorId").value_or("");
-  propertyId_ = settings().getSubSetting("hyp", "propertyId").value_or("");
+  distributorId_ = subSetting("distributorId").value_or("");
+  propertyId_ = subSetting("propertyId").value_or("");
   askAdvertisingId(scope, [this](const std::string& id) { onAdvertisingId(id); });
 }
 

@@ -69,11 +69,13 @@ std::shared_ptr<AdNetworkBase> made() {
 std::shared_ptr<AdNetworkBase> makeAdapter(const AdNetworkRow& network) {
   using Make = std::shared_ptr<AdNetworkBase> (*)();
   static const std::map<std::string_view, Make> kOwn = {
-      {"fus", made<FuseBoxAd>},        {"adm", made<AdMobAd>},           {"hua", made<HualeAd>},
-      {"xpl", made<XplodeAd>},         {"mco", made<MobileCoreAd>},      {"gho", made<GameHouseAd>},
-      {"pmp", made<MoPubPostitialAd>}, {"mbr", made<MediaBrixAd>},       {"hyp", made<HyprMX>},
-      {"ssa", made<SupersonicAd>},     {"adc", made<AdColonyAd>},        {"vun", made<VungleAd>},
-      {"lov", made<ApplovinAd>},       {"trv", made<TestRewardVideoAd>},
+      {adNetwork("fus").key, made<FuseBoxAd>},        {adNetwork("adm").key, made<AdMobAd>},
+      {adNetwork("hua").key, made<HualeAd>},          {adNetwork("xpl").key, made<XplodeAd>},
+      {adNetwork("mco").key, made<MobileCoreAd>},     {adNetwork("gho").key, made<GameHouseAd>},
+      {adNetwork("pmp").key, made<MoPubPostitialAd>}, {adNetwork("mbr").key, made<MediaBrixAd>},
+      {adNetwork("hyp").key, made<HyprMX>},           {adNetwork("ssa").key, made<SupersonicAd>},
+      {adNetwork("adc").key, made<AdColonyAd>},       {adNetwork("vun").key, made<VungleAd>},
+      {adNetwork("lov").key, made<ApplovinAd>},       {adNetwork("trv").key, made<TestRewardVideoAd>},
   };
   if (const auto own = kOwn.find(network.key); own != kOwn.end()) return own->second();
   if (const InterstitialRow* row = interstitialRow(network.key)) return AdNetworkBase::make<InterstitialNetwork>(*row);

@@ -20,27 +20,29 @@ const std::vector<InterstitialRow>& interstitialRows() {
   // clang-format off
   static const std::vector<InterstitialRow> rows = {
     {adNetwork("zap"),
-     [] { return Calls{{"start", {value("zap"), 0}}}; },
+     [](const std::string& own) { return Calls{{"start", {own, 0}}}; },
      "", "showInterstitial", [](const std::string&) { return List{}; }, true,
      {"failed"}, {"fetchFailed"}},
     {adNetwork("adb"),
-     [] { return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + settings().applicationId}}}; },
+     [](const std::string&) {
+       return Calls{{"cacheAds", {}}, {"setAndroidPublisherKey", {"air." + settings().applicationId}}};
+     },
      "", "showAd", [](const std::string&) { return List{}; }, false,
      {"didFailToShowAd"}, {}},
     {adNetwork("cbi"),
-     [] { return Calls{{"init", {value("cbi"), value("cbs")}}}; },
+     [](const std::string& own) { return Calls{{"init", {own, value("cbs")}}}; },
      "", "showInterstitial", nullptr, false,
      {"didFailToLoadInterstitial"}, {"didDisplayInterstitial"}},
     {adNetwork("aps"),
-     [] { return Calls{{"createInterstitial", {value("aps")}}, {"load", {}}}; },
+     [](const std::string& own) { return Calls{{"createInterstitial", {own}}, {"load", {}}}; },
      "isReady", "presentAd", [](const std::string&) { return List{}; }, false,
      {}, {"cached", "willAppear", "willDisappear", "loadFailed", "rewardEnd"}},
     {adNetwork("apn"),
-     [] { return Calls{{"init", {value("apn")}}, {"setShowEmailSignUp", {false}}}; },
+     [](const std::string& own) { return Calls{{"init", {own}}, {"setShowEmailSignUp", {false}}}; },
      "", "showPopup", [](const std::string&) { return List{}; }, false,
      {}, {}},
     {adNetwork("loo"),
-     [] { return Calls{{"createInterstitial", {value("loo")}}, {"load", {}}}; },
+     [](const std::string& own) { return Calls{{"createInterstitial", {own}}, {"load", {}}}; },
      "isReady", "show", [](const std::string&) { return List{}; }, true,
      {}, {"loadSuccess", "loadFail", "show", "hide", "leaveApp", "clicked", "exitYesClicked", "exitNoClicked",
           "expired"}},
@@ -70,7 +72,7 @@ void InterstitialNetwork::start() {
       textDebug(networkName + ":" + std::string(code) + (level.empty() ? "" : " " + level));
     });
   }
-  for (const auto& [call, arguments] : row_.startCalls()) ask(call, arguments);
+  for (const auto& [call, arguments] : row_.startCalls(setting())) ask(call, arguments);
   registerForInterstitials();
 }
 

@@ -16,8 +16,8 @@ namespace shell::adservices {
 struct InterstitialRow {
   /// The network's key, name and SDK.
   const AdNetworkRow& network;
-  /// The calls that start the SDK, made from the settings, in order.
-  std::function<std::vector<std::pair<std::string, platform::Value::List>>()> startCalls;
+  /// The calls that start the SDK, in order, made from the value of the network's own setting.
+  std::function<std::vector<std::pair<std::string, platform::Value::List>>(const std::string& own)> startCalls;
   /// Asked before a show; an SDK that answers false hands the request on. Empty: shows at once.
   std::string_view readyCall;
   std::string_view showCall;

@@ -3,10 +3,8 @@
 #include "platform/core/Json.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
 #include "shell/Protocol.h"
-#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 
 namespace shell::adservices {
@@ -29,18 +27,18 @@ void MediaBrixAd::log(const std::string& line) const { textDebug("MediaBrix : " 
 
 void MediaBrixAd::init() {
   networkName = network().network;
-  const auto id = settings().getSubSetting("mbr", "appID");
+  const auto id = subSetting("appID");
   if (!id) {
-    appID = settings().getSetting("mbr").value_or("");
+    appID = setting();
   } else {
     appID = *id;
-    achievementText = settings().getSubSetting("mbr", "achievementText").value_or("");
-    rewardText = settings().getSubSetting("mbr", "rewardText").value_or("");
-    supportMode = settings().getSubSetting("mbr", "mode").value_or("");
+    achievementText = subSetting("achievementText").value_or("");
+    rewardText = subSetting("rewardText").value_or("");
+    supportMode = subSetting("mode").value_or("");
     rescueTitle = achievementText;
     rescueText = rewardText;
-    if (const auto title = settings().getSubSetting("mbr", "helpTitle"); title && !title->empty()) rescueTitle = *title;
-    if (const auto text = settings().getSubSetting("mbr", "helpText"); text && !text->empty()) rescueText = *text;
+    if (const auto title = subSetting("helpTitle"); title && !title->empty()) rescueTitle = *title;
+    if (const auto text = subSetting("helpText"); text && !text->empty()) rescueText = *text;
   }
   setVars();
   on("onStarted", [this](const std::string&) { onStarted(); });

@@ -29,7 +29,7 @@ void MobileCoreAd::showAd(const std::string& location) {
 }
 
 void MobileCoreAd::receiveGameState(const std::string& gameState) {
-  if (settings().is("mco", "both") || settings().is("mco", "stickeez")) {
+  if (settings().is(network().key, "both") || settings().is(network().key, "stickeez")) {
     textDebug("Stickeez is enabled, checking game state");
   }
   if (gameState == "game_end") {

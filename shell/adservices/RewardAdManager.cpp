@@ -88,10 +88,12 @@ void RewardAdManager::updateText() {
   replaced(texts_.title, kDefaultTitle);
   replaced(texts_.offer, kDefaultOffer);
   replaced(texts_.confirmation, kDefaultConfirmation);
-  if (const auto title = settings().getSubSetting("mbr", "achievementText"); title && texts_.title == kDefaultTitle) {
+  if (const auto title = settings().getSubSetting(adNetwork("mbr").key, "achievementText");
+      title && texts_.title == kDefaultTitle) {
     texts_.title = *title;
   }
-  if (const auto offer = settings().getSubSetting("mbr", "rewardText"); offer && texts_.offer == kDefaultOffer) {
+  if (const auto offer = settings().getSubSetting(adNetwork("mbr").key, "rewardText");
+      offer && texts_.offer == kDefaultOffer) {
     texts_.offer = *offer;
   }
   textDebug("Updating Text.  Video Title:" + texts_.title);

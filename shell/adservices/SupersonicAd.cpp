@@ -1,8 +1,6 @@
 #include "shell/adservices/SupersonicAd.h"
 
 #include "platform/core/Text.h"
-#include "shell/ALSettings.h"
-#include "shell/ShellContext.h"
 #include "shell/adservices/AdServices.h"
 #include "shell/adservices/AdvertisingId.h"
 
@@ -19,7 +17,7 @@ void SupersonicAd::start() {
 void SupersonicAd::onAdvertisingId(const std::string& id) {
   if (std::exchange(initialized, true)) return;
   userId = userIdFrom(id);
-  ask("initRewardedVideo", {settings().getSubSetting("ssa", "applicationKey").value_or(""), userId});
+  ask("initRewardedVideo", {subSetting("applicationKey").value_or(""), userId});
   on("rewardedVideoInitialized", [this](const std::string& units) {
     rewardReady = platform::parseInt(units).value_or(0) > 0;
     trackEvent((rewardReady ? "onOffersAvailable-" : "onNoOffersAvailable-") + networkName);

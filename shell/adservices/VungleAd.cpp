@@ -1,9 +1,7 @@
 #include "shell/adservices/VungleAd.h"
 
 #include "platform/core/Text.h"
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
@@ -11,7 +9,7 @@ VungleAd::VungleAd() : AdNetworkBase(adNetwork("vun")) { supportsRewardedVideo =
 
 void VungleAd::start() {
   if (wantSdk()) {
-    ask("init", {platform::Value::List{settings().getSetting("vun").value_or("")}});
+    ask("init", {platform::Value::List{setting()}});
     ask("allowBackKeyInIncentivizedAds", {true});
   } else {
     textDebug("Vungle is not supported on this device");

@@ -1,18 +1,16 @@
 #include "shell/adservices/XplodeAd.h"
 
-#include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
-#include "shell/ShellContext.h"
 
 namespace shell::adservices {
 
 void XplodeAd::start() {
   needSdk();
-  const std::string handle = settings().getSubSetting("xpl", "appHandle").value_or("");
+  const std::string handle = subSetting("appHandle").value_or("");
   // The handle names the app to the network; it is written as present or not, never its value.
   textDebug(handle.empty() ? "Xplode app handle: none" : "Xplode app handle: given");
   on("initialized", [](const std::string&) { textDebug("Xplode initialized"); });
-  ask("init", {handle, settings().getSubSetting("xpl", "appSecret").value_or("")});
+  ask("init", {handle, subSetting("appSecret").value_or("")});
   registerForInterstitials();
 }
 
