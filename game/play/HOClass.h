@@ -175,6 +175,18 @@ class HOClass {
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
+  /// The level's screen, the registry's parts and what shows the finds, for the modes' own rules.
+  [[nodiscard]] PlayTable& table() const { return table_; }
+  [[nodiscard]] Global& parts() const { return registry_; }
+  [[nodiscard]] FindPresenter& presenter() const { return presenter_; }
+  /// The level's items, list and counters, to change.
+  [[nodiscard]] FindList& findList() { return list_; }
+  [[nodiscard]] const FindList& findList() const { return list_; }
+  /// What the engine's tweens and delayed calls are tied to, so that they end with it.
+  [[nodiscard]] platform::Scope& scope() { return scope_; }
+  [[nodiscard]] platform::Random& random() const { return random_; }
+
+ private:
   PlayTable& table_;
   Global& registry_;
   /// The play context of `registry_`, which the rules read.
@@ -184,8 +196,6 @@ class HOClass {
   std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
   platform::Random& random_;
-
- private:
   bool wordList_ = false;
 };
 
