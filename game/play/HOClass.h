@@ -163,7 +163,8 @@ class HOClass {
   void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
-  [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
+  [[nodiscard]] HOObjects& item(int id) { return list_.item(id); }
+  [[nodiscard]] const HOObjects& item(int id) const { return list_.item(id); }
   /// The picture and the word of a list entry, for those it has.
   [[nodiscard]] HOObjects& picture(int uiIdx) const { return *list_.entry(uiIdx).picture; }
   [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
