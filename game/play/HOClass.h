@@ -92,6 +92,8 @@ class HOClass {
   platform::Signal<> levelPassed;
   /// An entry of a word list is done: the game under way has one fewer left.
   platform::Signal<> wordEntryDone;
+  /// A word list is drawn, or resumed, with so many entries: the game under way has that many left.
+  platform::Signal<int> wordEntriesListed;
   /// The scene's logo is found.
   platform::Signal<> logoFound;
 

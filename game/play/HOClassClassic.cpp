@@ -77,8 +77,8 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
   findList().setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
   const bool words = wordList();
-  TPlayer& player = parts()._saveGame->currentPlayer;
-  ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  const TPlayer& player = parts()._saveGame->currentPlayer;
+  const ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
   if (!context.loadGame || !restoreSavedLists()) {
     std::vector<std::vector<int>> groupsLeft = findList().groups();
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
@@ -99,12 +99,13 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
       unused->erase(unused->begin() + at);
       findList().list(id);
     }
-    if (words) counter.totalItems = findList().entriesLeft();
+    if (words) wordEntriesListed.emit(findList().entriesLeft());
   } else if (words) {
     // A group counts as one entry however many of its members are found, so the entries left are what the saved
     // counter says; it can say no more than the list holds.
-    counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
-    findList().setLength(counter.totalItems);
+    const int left = std::clamp(counter.totalItems, 0, entryCount());
+    findList().setLength(left);
+    wordEntriesListed.emit(left);
   }
   finishItems();
 }
