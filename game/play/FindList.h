@@ -154,7 +154,8 @@ class FindList {
   [[nodiscard]] const std::vector<Item>& allItems() const { return items; }
   [[nodiscard]] const Item& at(int id) const { return items.at(static_cast<std::size_t>(id)); }
   /// The scene picture of an item.
-  [[nodiscard]] HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
+  [[nodiscard]] const HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
+  [[nodiscard]] HOObjects& item(int id) { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
   [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.

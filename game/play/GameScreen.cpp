@@ -196,6 +196,7 @@ void GameScreen::listenToEngine() {
   _HOClass->levelCompleted.connect(level_, [this] { levelEnd_.onLevelComplete(); });
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
   _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
+  _HOClass->wordEntriesListed.connect(level_, [this](int left) { levelEnd_.bookWordEntriesListed(left); });
   _HOClass->logoFound.connect(level_, [this] { levelEnd_.bookLogoFound(); });
 }
 

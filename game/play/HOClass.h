@@ -92,6 +92,8 @@ class HOClass {
   platform::Signal<> levelPassed;
   /// An entry of a word list is done: the game under way has one fewer left.
   platform::Signal<> wordEntryDone;
+  /// A word list is drawn, or resumed, with so many entries: the game under way has that many left.
+  platform::Signal<int> wordEntriesListed;
   /// The scene's logo is found.
   platform::Signal<> logoFound;
 
@@ -163,7 +165,8 @@ class HOClass {
   void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
-  [[nodiscard]] HOObjects& item(int id) const { return list_.item(id); }
+  [[nodiscard]] HOObjects& item(int id) { return list_.item(id); }
+  [[nodiscard]] const HOObjects& item(int id) const { return list_.item(id); }
   /// The picture and the word of a list entry, for those it has.
   [[nodiscard]] HOObjects& picture(int uiIdx) const { return *list_.entry(uiIdx).picture; }
   [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
@@ -175,6 +178,18 @@ class HOClass {
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
+  /// The level's screen, the registry's parts and what shows the finds, for the modes' own rules.
+  [[nodiscard]] PlayTable& table() const { return table_; }
+  [[nodiscard]] Global& parts() const { return registry_; }
+  [[nodiscard]] FindPresenter& presenter() const { return presenter_; }
+  /// The level's items, list and counters, to change.
+  [[nodiscard]] FindList& findList() { return list_; }
+  [[nodiscard]] const FindList& findList() const { return list_; }
+  /// What the engine's tweens and delayed calls are tied to, so that they end with it.
+  [[nodiscard]] platform::Scope& scope() { return scope_; }
+  [[nodiscard]] platform::Random& random() const { return random_; }
+
+ private:
   PlayTable& table_;
   Global& registry_;
   /// The play context of `registry_`, which the rules read.
@@ -184,8 +199,6 @@ class HOClass {
   std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
   platform::Random& random_;
-
- private:
   bool wordList_ = false;
 };
 

@@ -47,21 +47,21 @@ IntList& HOClassClassic::poolOf(TGlobalClass& context, SaveMode mode) {
 }
 
 IntList& HOClassClassic::pool() const {
-  return poolOf(*registry_._context, registry_._context->saveMode().value_or(SaveMode::Classic));
+  return poolOf(*parts()._context, parts()._context->saveMode().value_or(SaveMode::Classic));
 }
 
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
   if (!unused.empty()) return;
-  for (const int id : list_.unlisted()) {
-    if (!list_.at(id).listed) unused->push_back(id);
+  for (const int id : findList().unlisted()) {
+    if (!findList().at(id).listed) unused->push_back(id);
   }
 }
 
 int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
-  for (const int id : *list_.listed()) {
+  for (const int id : *findList().listed()) {
     if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
       groups.insert(groupWord(id));
     } else {
@@ -72,21 +72,21 @@ int HOClassClassic::entryCount() const {
 }
 
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  TGlobalClass& context = *registry_._context;
+  TGlobalClass& context = *parts()._context;
   createItems(pack, atlas);
-  list_.setLength(listItemCount);
+  findList().setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
   const bool words = wordList();
-  TPlayer& player = registry_._saveGame->currentPlayer;
-  ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  const TPlayer& player = parts()._saveGame->currentPlayer;
+  const ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
   if (!context.loadGame || !restoreSavedLists()) {
-    std::vector<std::vector<int>> groupsLeft = list_.groups();
+    std::vector<std::vector<int>> groupsLeft = findList().groups();
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
     for (int entry = 0; entry < listItemCount; ++entry) {
       if (groups && RandomRange(0, kGroupChance - 1) == 0 && !groupsLeft.empty()) {
         const int at = RandomRange(0, static_cast<int>(groupsLeft.size()) - 1);
         for (const int id : groupsLeft[static_cast<std::size_t>(at)]) {
-          list_.list(id);
+          findList().list(id);
         }
         groupsLeft.erase(groupsLeft.begin() + at);
         continue;
@@ -97,52 +97,53 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
       const int at = RandomRange(0, static_cast<int>(unused.size()) - 1);
       const int id = unused[static_cast<std::size_t>(at)];
       unused->erase(unused->begin() + at);
-      list_.list(id);
+      findList().list(id);
     }
-    if (words) counter.totalItems = list_.entriesLeft();
+    if (words) wordEntriesListed.emit(findList().entriesLeft());
   } else if (words) {
     // A group counts as one entry however many of its members are found, so the entries left are what the saved
     // counter says; it can say no more than the list holds.
-    counter.totalItems = std::clamp(counter.totalItems, 0, entryCount());
-    list_.setLength(counter.totalItems);
+    const int left = std::clamp(counter.totalItems, 0, entryCount());
+    findList().setLength(left);
+    wordEntriesListed.emit(left);
   }
   finishItems();
 }
 
 void HOClassClassic::setDisplayedItems() {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = *parts()._context;
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
-  const int entries = list_.entries(words);
+  const int entries = findList().entries(words);
   for (int slot = 0; slot < slots; ++slot) {
-    if (list_.slotTaken(slot)) continue;
+    if (findList().slotTaken(slot)) continue;
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
-      if (!list_.waiting(uiIdx, words)) continue;
+      if (!findList().waiting(uiIdx, words)) continue;
       if (words) {
         ExtendTextField& entry = word(uiIdx);
         entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
-        list_.showEntry(uiIdx, true, slot);
+        findList().showEntry(uiIdx, true, slot);
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
       } else {
         HOObjects& icon = picture(uiIdx);
         if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
         if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
         icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
-        list_.showEntry(uiIdx, false, slot);
+        findList().showEntry(uiIdx, false, slot);
       }
-      list_.takeSlot(slot);
+      findList().takeSlot(slot);
       break;
     }
   }
 }
 
 void HOClassClassic::addScore() {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = *parts()._context;
   const int base = 100 * context.difficultyMultiplier;
-  if (!context.bonusLevel) return registry_._scoreManager->updateScore(base);
-  if (context.inCampaign()) return registry_._scoreManager->updateScore(base + 100);
-  registry_._scoreManager->updateScore(base * (list_.combo() + 1));
+  if (!context.bonusLevel) return parts()._scoreManager->updateScore(base);
+  if (context.inCampaign()) return parts()._scoreManager->updateScore(base + 100);
+  parts()._scoreManager->updateScore(base * (findList().combo() + 1));
 }
 
 }  // namespace game

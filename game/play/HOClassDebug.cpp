@@ -26,10 +26,10 @@ std::string trainingName(const std::string& word) {
 }  // namespace
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  list_.placeListArea(*registry_._gameS, 300);
-  for (std::size_t i = 0; i < list_.listed().size(); ++i) {
-    const int id = list_.listed()[i];
-    const platform::Texture picture = atlas.getTexture(list_.at(id).fileName);
+  findList().placeListArea(*parts()._gameS, 300);
+  for (std::size_t i = 0; i < findList().listed().size(); ++i) {
+    const int id = findList().listed()[i];
+    const platform::Texture picture = atlas.getTexture(findList().at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
     auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
     auto silhouette =
@@ -42,13 +42,13 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     silhouette->display->scaleX = shown.scaleX;
     silhouette->display->scaleY = shown.scaleY;
     shown.touchable = silhouette->display->touchable = false;
-    registry_._gameS->addChild(icon->display);
-    registry_._gameS->addChild(silhouette->display);
+    parts()._gameS->addChild(icon->display);
+    parts()._gameS->addChild(silhouette->display);
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->setPosition(100, -300);
-    registry_._gameS->addChild(name);
-    list_.addEntry(id, std::move(icon), std::move(name));
+    parts()._gameS->addChild(name);
+    findList().addEntry(id, std::move(icon), std::move(name));
   }
   setListedItems();
 }
@@ -57,35 +57,35 @@ void HOClassDebug::show(int uiIdx) {
   picture(uiIdx).display->setPosition(kSlotX, 150);
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->setPosition(kSlotX, 270);
   word(uiIdx).setPosition(kSlotX, 390);
-  list_.showEntry(uiIdx, false, 0);
-  list_.showEntry(uiIdx, true, 0);
-  list_.takeSlot(0);
+  findList().showEntry(uiIdx, false, 0);
+  findList().showEntry(uiIdx, true, 0);
+  findList().takeSlot(0);
 }
 
 void HOClassDebug::setListedItems() {
-  for (int ui = 0; ui < list_.entries(false); ++ui) {
-    if (!list_.entry(ui).found) return show(ui);
+  for (int ui = 0; ui < findList().entries(false); ++ui) {
+    if (!findList().entry(ui).found) return show(ui);
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (int ui = 0; ui < list_.entries(false); ++ui) {
-    if (list_.waiting(ui, false)) return show(ui);
+  for (int ui = 0; ui < findList().entries(false); ++ui) {
+    if (findList().waiting(ui, false)) return show(ui);
   }
 }
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (list_.foundCount() >= itemsToFind() || !list_.sought(tapped.itemIdx)) return;
-  for (int ui = 0; ui < list_.entries(false); ++ui) {
-    const FindList::Entry& entry = list_.entry(ui);
+  if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.itemIdx)) return;
+  for (int ui = 0; ui < findList().entries(false); ++ui) {
+    const FindList::Entry& entry = findList().entry(ui);
     if (entry.id != tapped.itemIdx) continue;
     if (entry.pictureShown && !entry.found) {
       getCorrectItem(tapped.itemIdx, ui);
-      registry_._soundAsset->playSFX("right_click");
+      parts()._soundAsset->playSFX("right_click");
     } else {
       onMissClick();
-      registry_._soundAsset->playSFX("wrong_click");
+      parts()._soundAsset->playSFX("wrong_click");
     }
     return;
   }
@@ -95,8 +95,8 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
   found.onTween = true;
-  list_.flightStarted();
-  platform::tween(scope_, *found.display, 0.4s)
+  findList().flightStarted();
+  platform::tween(scope(), *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
       .onComplete([this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
@@ -106,17 +106,17 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   picture(uiIdx).display->x = -100;
   itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
   word(uiIdx).x = -100;
-  list_.freeSlot(0);
+  findList().freeSlot(0);
   settleBack(item(targetIdx));
-  const int left = list_.entryDone();
-  list_.flightLanded();
+  const int left = findList().entryDone();
+  findList().flightLanded();
   if (left > 0) return setDisplayedItems();
   levelPassed.emit();
 }
 
 void HOClassDebug::revealItem() {
   // Training's list is read by its pictures, whatever its entries show beside them.
-  if (chooseRevealed(list_.hintCandidates(false))) tweenRevealedItem(list_.revealedIdx());
+  if (chooseRevealed(findList().hintCandidates(false))) tweenRevealedItem(findList().revealedIdx());
 }
 
 void HOClassDebug::Kill() {

@@ -30,30 +30,30 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 }  // namespace
 
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  list_.placeListArea(*registry_._gameS, 275);
+  findList().placeListArea(*parts()._gameS, 275);
   buildIcons(atlas, false, false);
-  for (int ui = 0; ui < list_.entries(false); ++ui) {
-    auto entry = listWord(entryLabel(groupWord(list_.entry(ui).id)), 28);
+  for (int ui = 0; ui < findList().entries(false); ++ui) {
+    auto entry = listWord(entryLabel(groupWord(findList().entry(ui).id)), 28);
     entry->setPosition(100, -300);
-    registry_._gameS->addChild(entry);
-    list_.giveWord(ui, std::move(entry));
+    parts()._gameS->addChild(entry);
+    findList().giveWord(ui, std::move(entry));
   }
-  if (!registry_._context->loadGame) {
-    list_.hideCoins(kCoinsHidden, random_);
+  if (!parts()._context->loadGame) {
+    findList().hideCoins(kCoinsHidden, random());
   }
-  if (list_.logo() >= 0) {
-    const TPlayer& player = registry_._saveGame->currentPlayer;
-    const bool known = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || registry_._context->storyMode || !registry_._context->arcadeMode)
-      item(list_.logo()).display->visible = false;
+  if (findList().logo() >= 0) {
+    const TPlayer& player = parts()._saveGame->currentPlayer;
+    const bool known = player.logoFound[table().sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
+    if (known || parts()._context->storyMode || !parts()._context->arcadeMode)
+      item(findList().logo()).display->visible = false;
   }
   setListedItems();
 }
 
 void HOClassExpress::setListedItems() {
-  for (int ui = 0; ui < list_.entries(false); ++ui) {
+  for (int ui = 0; ui < findList().entries(false); ++ui) {
     randMode = RandomRange(0, 2);
-    if (list_.entry(ui).found) continue;
+    if (findList().entry(ui).found) continue;
     HOObjects& icon = picture(ui);
     ExtendTextField& entry = word(ui);
     if (randMode == 2) {
@@ -64,8 +64,8 @@ void HOClassExpress::setListedItems() {
       placeNearestInSlot(*icon.display, kShown, kShownSlot);
       shownAt_ = icon.display->position();
     }
-    list_.showEntry(ui, randMode == 2, 0);
-    list_.takeSlot(0);
+    findList().showEntry(ui, randMode == 2, 0);
+    findList().takeSlot(0);
     currentItemIdx_ = icon.itemIdx;
     currentItemUIIdx_ = ui;
     return;
@@ -73,42 +73,44 @@ void HOClassExpress::setListedItems() {
 }
 
 void HOClassExpress::setDisplayedItems() {
-  if (!list_.slotTaken(0)) setListedItems();
+  if (!findList().slotTaken(0)) setListedItems();
 }
 
 bool HOClassExpress::onShow(int uiIdx) const {
-  const FindList::Entry& entry = list_.entry(uiIdx);
+  const FindList::Entry& entry = findList().entry(uiIdx);
   return (entry.pictureShown || entry.wordShown) && !entry.found;
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.foundCount() >= itemsToFind() || table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
+  if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(tapped.itemIdx))
+    return;
   const auto wrongTap = [&] {
     onMissClick();
-    registry_._soundAsset->playSFX("wrong_click");
+    parts()._soundAsset->playSFX("wrong_click");
   };
   const int id = tapped.itemIdx;
-  if (list_.sought(id)) {
-    for (int ui = 0; ui < list_.entries(false); ++ui) {
-      if (list_.entry(ui).id != id) continue;
+  if (findList().sought(id)) {
+    for (int ui = 0; ui < findList().entries(false); ++ui) {
+      if (findList().entry(ui).id != id) continue;
       if (!onShow(ui)) return wrongTap();
       getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if ((list_.isCoin(id) || list_.isLogo(id)) && !tapped.onTween) return list_.isCoin(id) ? getCoin(id) : getLogo();
-  registry_._soundAsset->playSFX("wrong_click");
+  if ((findList().isCoin(id) || findList().isLogo(id)) && !tapped.onTween)
+    return findList().isCoin(id) ? getCoin(id) : getLogo();
+  parts()._soundAsset->playSFX("wrong_click");
   onMissClick();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
-  registry_._achievement->itemFound(FindKind::Express);
+  parts()._achievement->itemFound(FindKind::Express);
   addScore();
   liftToScreen(item(targetID));
-  list_.entryFound(uiIdx);
+  findList().entryFound(uiIdx);
   creditFind(targetID, uiIdx);
 }
 
@@ -116,7 +118,7 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
   flying.onTween = true;
-  list_.flightStarted();
+  findList().flightStarted();
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
@@ -125,9 +127,9 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   const double dy = from.y - icon.display->y;
   // The time is measured to a point below the stage, as the mode has always flown.
   const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
-  presenter_.fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_}, seconds,
-                 {icon.display->scaleX, icon.display->scaleY}, 2 * std::numbers::pi,
-                 [this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
+  presenter().fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_}, seconds,
+                  {icon.display->scaleX, icon.display->scaleY}, 2 * std::numbers::pi,
+                  [this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
@@ -135,14 +137,14 @@ void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
   icon.image->filters.clear();
   icon.display->x = -500;
   word(uiIdx).x = -500;
-  list_.freeSlot(0);
+  findList().freeSlot(0);
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
   done.onTween = false;
-  const int left = list_.entryDone();
-  list_.flightLanded();
+  const int left = findList().entryDone();
+  findList().flightLanded();
   if (left <= 0) return onLevelComplete();
-  table_.restartClock();
+  table().restartClock();
   setDisplayedItems();
 }
 
@@ -151,13 +153,11 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
 void HOClassExpress::missCurrentItem() {
-  list_.entryFound(currentItemUIIdx_);
-  list_.giveUp(currentItemIdx_);
+  findList().entryFound(currentItemUIIdx_);
+  findList().giveUp(currentItemIdx_);
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
 }
 
-void HOClassExpress::addScore() {
-  registry_._scoreManager->updateScore(200 * registry_._context->difficultyMultiplier);
-}
+void HOClassExpress::addScore() { parts()._scoreManager->updateScore(200 * parts()._context->difficultyMultiplier); }
 
 }  // namespace game

@@ -46,22 +46,22 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
-  registry_._gameS->addChild(itemsFoundText);
+  parts()._gameS->addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
+        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemory::setListedItems() {
   const bool words = wordList();
-  const int entries = list_.entries(words);
+  const int entries = findList().entries(words);
   for (int i = 0; i < entries; ++i) {
-    if (list_.entry(i).found) {
-      list_.countFoundEntry();
+    if (findList().entry(i).found) {
+      findList().countFoundEntry();
       continue;
     }
     const platform::Point at{170 + 35.0 * i, 325};
@@ -70,7 +70,7 @@ void HOClassMemory::setListedItems() {
     } else {
       picture(i).display->setPosition(at);
     }
-    list_.showEntry(i, words, i);
+    findList().showEntry(i, words, i);
   }
 }
 
@@ -83,50 +83,50 @@ void HOClassMemory::setMemoryList(bool showList) {
       hidden.visible = false;
       hidden.setPosition(100, 300);
     };
-    for (const FindList::Entry& entry : list_.listEntries()) {
+    for (const FindList::Entry& entry : findList().listEntries()) {
       if (entry.word) hide(*entry.word);
       if (entry.picture) hide(*entry.picture->display);
     }
     return;
   }
   if (words) {
-    const int count = list_.entries(true);
+    const int count = findList().entries(true);
     for (int i = 0; i < count; ++i) {
-      if (list_.entry(i).found) continue;
+      if (findList().entry(i).found) continue;
       ExtendTextField& entry = word(i);
       entry.style.color = kInk;
       const bool lastAlone = i == count - 1 && i % 2 == 0;
       entry.setPosition(400 + 200.0 * (i % 2) + (lastAlone ? 100 : 0), 200 + 50.0 * (i / 2) + (count < 7 ? 30 : 0));
       entry.visible = true;
-      list_.showEntry(i, true, i);
-      registry_._gameS->addChild(list_.entry(i).word);
+      findList().showEntry(i, true, i);
+      parts()._gameS->addChild(findList().entry(i).word);
     }
     return;
   }
-  const int count = list_.entries(false);
+  const int count = findList().entries(false);
   const GridRow& grid = gridFor(count);
   int shown = 0;
   for (int i = 0; i < count; ++i) {
-    if (list_.entry(i).found) continue;
+    if (findList().entry(i).found) continue;
     HOObjects& icon = picture(i);
     const int column = shown % grid.perRow, row = shown / grid.perRow;
     platform::Sprite& shownIcon = *icon.display;
     if (shownIcon.width() > 150 || shownIcon.height() > 80) shownIcon.setScale(0.6);
     shownIcon.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
     shownIcon.visible = true;
-    list_.showEntry(i, false, i);
-    registry_._gameS->addChild(icon.display);
+    findList().showEntry(i, false, i);
+    parts()._gameS->addChild(icon.display);
     ++shown;
   }
 }
 
 std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
   std::vector<platform::Rect> shown;
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     const ExtendTextField* text = entry.word.get();
     if (text && text->visible && !entry.found) shown.push_back(text->transform().apply(text->textBounds()));
   }
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     const platform::Sprite* icon = entry.picture ? entry.picture->display.get() : nullptr;
     if (icon && icon->visible && !entry.found) shown.push_back(icon->bounds());
   }
@@ -134,7 +134,7 @@ std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
 }
 
 void HOClassMemory::moveDisplayItems() {
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.word) entry.word->setPosition(300, 1500);
     if (entry.picture) entry.picture->display->setPosition(300, 1500);
   }

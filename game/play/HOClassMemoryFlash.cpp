@@ -16,22 +16,22 @@ namespace game {
 using namespace std::chrono_literals;
 
 void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  decoyCandidates_ = list_.unlisted();
+  decoyCandidates_ = findList().unlisted();
   HOClass::initHOItems(pack, listItemCount, atlas);
 }
 
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const Item& each : list_.allItems()) {
+  for (const Item& each : findList().allItems()) {
     const ItemType type = each.object->itemType;
     if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
   }
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture) entry.picture->image->visible = false;
   }
-  for (const int id : *list_.listed()) std::erase(decoyCandidates_, id);
+  for (const int id : *findList().listed()) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
     item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
@@ -43,69 +43,69 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   itemsFoundText->visible = false;
-  registry_._gameS->addChild(itemsFoundText);
+  parts()._gameS->addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
     itemsFoundText->setText(
-        foundCounterText(*registry_.LanguageXMLList, itemsToFind() - list_.entriesLeft(), itemsToFind()));
+        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (int i = 0; i < list_.entries(false); ++i) {
-    if (list_.entry(i).found) {
-      list_.countFoundEntry();
+  for (int i = 0; i < findList().entries(false); ++i) {
+    if (findList().entry(i).found) {
+      findList().countFoundEntry();
       continue;
     }
     picture(i).display->setPosition(100, 170 + 35.0 * i);
-    list_.showEntry(i, false, i);
+    findList().showEntry(i, false, i);
   }
 }
 
 void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
 
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.itemIdx);
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (list_.foundCount() >= itemsToFind() || table_.waitingForStart() || table_.dragged()) return;
-  if (!list_.touchEndsWhereBegan(tapped.itemIdx)) return;
+  if (findList().foundCount() >= itemsToFind() || table().waitingForStart() || table().dragged()) return;
+  if (!findList().touchEndsWhereBegan(tapped.itemIdx)) return;
   const int id = tapped.itemIdx;
-  if (list_.sought(id)) {
-    for (int ui = 0; ui < list_.entries(false); ++ui) {
-      if (list_.entry(ui).id != id || !list_.entry(ui).pictureShown) continue;
+  if (findList().sought(id)) {
+    for (int ui = 0; ui < findList().entries(false); ++ui) {
+      if (findList().entry(ui).id != id || !findList().entry(ui).pictureShown) continue;
       getCorrectItem(id, ui);
       return playFindSound();
     }
     return;
   }
-  if (list_.isCoin(id)) return getCoin(id);
-  if (list_.isLogo(id)) {
+  if (findList().isCoin(id)) return getCoin(id);
+  if (findList().isLogo(id)) {
     if (!tapped.onTween) getLogo();
     return;
   }
-  registry_._soundAsset->playSFX("wrong_click");
-  list_.countMiss();
+  parts()._soundAsset->playSFX("wrong_click");
+  findList().countMiss();
 }
 
 void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   found.onTween = true;
-  list_.flightStarted();
-  if (targetID == list_.revealedIdx()) stopHintCircle();
+  findList().flightStarted();
+  if (targetID == findList().revealedIdx()) stopHintCircle();
   popItem(found, [this, targetID, uiIdx] {
-    platform::delayedCall(scope_, 0.2s, [this, targetID, uiIdx] {
+    platform::delayedCall(scope(), 0.2s, [this, targetID, uiIdx] {
       if (stillPlaying()) removeItem(targetID, uiIdx);
     });
   });
 }
 
 void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
-  list_.hidePicture(uiIdx);
-  settleBack(item(targetIdx), [this] { table_.flashNextAfter(1s); });
-  const int left = list_.entryDone();
-  list_.flightLanded();
+  findList().hidePicture(uiIdx);
+  settleBack(item(targetIdx), [this] { table().flashNextAfter(1s); });
+  const int left = findList().entryDone();
+  findList().flightLanded();
   writeCounter();
   if (left <= 0) onLevelComplete();
 }
@@ -113,7 +113,7 @@ void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
 void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture && entry.pictureShown && !entry.found && item(entry.id).display->visible) {
       candidates.push_back(entry.id);
     }
@@ -125,7 +125,7 @@ void HOClassMemoryFlash::revealItem() {
 void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
 
 void HOClassMemoryFlash::showListedItem(int index) {
-  item(list_.listed()[static_cast<std::size_t>(index)]).display->visible = true;
+  item(findList().listed()[static_cast<std::size_t>(index)]).display->visible = true;
 }
 
 void HOClassMemoryFlash::Kill() {

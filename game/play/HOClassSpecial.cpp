@@ -15,13 +15,13 @@ constexpr platform::Point kCounterPlace{90, 300};
 }  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  category_ = registry_.LanguageXMLList->text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
+  category_ = parts().LanguageXMLList->text("G_HO_Special_" + std::to_string(table().sceneIndex() + 1));
   createItems(pack, atlas);
-  list_.setLength(listItemCount);
-  if (!registry_._context->loadGame || !restoreSavedLists()) {
-    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(list_.unlisted().size()); ++entry) {
-      const int id = list_.unlisted()[static_cast<std::size_t>(entry)];
-      list_.list(id);
+  findList().setLength(listItemCount);
+  if (!parts()._context->loadGame || !restoreSavedLists()) {
+    for (int entry = 0; entry < listItemCount && entry < static_cast<int>(findList().unlisted().size()); ++entry) {
+      const int id = findList().unlisted()[static_cast<std::size_t>(entry)];
+      findList().list(id);
     }
   }
   finishItems();
@@ -29,34 +29,34 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture) entry.picture->image->visible = false;
   }
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->touchable = false;
-  registry_._gameS->addChild(itemsFoundText);
+  parts()._gameS->addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture) entry.picture->display->setPosition(itemsFoundText->position());
   }
 }
 
 void HOClassSpecial::writeCounter() {
   if (!itemsFoundText) return;
-  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) + "  OF  " +
-                          std::to_string(itemsToFind()));
+  itemsFoundText->setText("Find " + category_ + "\n" + std::to_string(itemsToFind() - findList().entriesLeft()) +
+                          "  OF  " + std::to_string(itemsToFind()));
   // Centred on the list's middle where it fits, else drawn back just inside the strip's middle slot.
   placeNearestInSlot(*itemsFoundText, kCounterPlace, 1);
 }
 
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
-  for (int i = 0; i < list_.entries(false); ++i) {
+  for (int i = 0; i < findList().entries(false); ++i) {
     picture(i).display->setPosition(kCounterPlace);
-    list_.showEntry(i, false, i);
+    findList().showEntry(i, false, i);
   }
 }
 

@@ -7,25 +7,25 @@
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.pack()));
+  std::vector<int>& pool = parts()._context->unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
   if (!pool.empty()) return;
-  for (const int id : list_.unlisted()) {
-    if (!list_.at(id).listed) pool.push_back(id);
+  for (const int id : findList().unlisted()) {
+    if (!findList().at(id).listed) pool.push_back(id);
   }
 }
 
 void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
-  list_.setLength(listItemCount);
-  if (!registry_._context->loadGame || !restoreSavedLists()) {
+  findList().setLength(listItemCount);
+  if (!parts()._context->loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = registry_._context->unusedItemAr->at(static_cast<std::size_t>(list_.pack()));
+      std::vector<int>& pool = parts()._context->unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];
       pool.erase(pool.begin() + at);
-      list_.list(id);
+      findList().list(id);
     }
   }
   finishItems();
@@ -33,8 +33,8 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
-  if (registry_._context->HOMode != FindMode::SILHOUETTE_MODE) return;
-  for (const FindList::Entry& entry : list_.listEntries()) {
+  if (parts()._context->HOMode != FindMode::SILHOUETTE_MODE) return;
+  for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture && entry.pictureShown) entry.picture->image->color = platform::kBlack;
   }
 }

@@ -33,6 +33,8 @@ class LevelEnd {
   void startLevel();
   /// Books in the profile a word entry done, which the game under way has one fewer of.
   void bookWordEntryDone() const;
+  /// Books in the profile how many word entries the level's list holds, which the game under way has left.
+  void bookWordEntriesListed(int left) const;
   /// Books the scene's logo as found.
   void bookLogoFound() const;
   /// The analytics event of a finished free game.
