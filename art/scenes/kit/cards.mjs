@@ -1,6 +1,7 @@
 // A findable is a picture card set into the lit scene: standing, lying back or hanging flat on a wall. It is lit
 // with the scene's lamps and shadows but drawn on its own, whole, so that it can be found, listed and shown as a
 // silhouette; whatever of the scene stands in front of it becomes a separate covering picture.
+import { luma } from './fairness.mjs';
 import { scan } from './raster.mjs';
 import { blurred } from './textures.mjs';
 import { add, scale } from './vector.mjs';
@@ -100,7 +101,6 @@ export function measure(render, prim) {
 
 /** How colourful an sRGB colour is, 0 (grey) to 1, and how bright. */
 const chroma = (r, g, b) => (Math.max(r, g, b) - Math.min(r, g, b)) / 255;
-const luma = (r, g, b) => 0.3 * r + 0.55 * g + 0.15 * b;
 
 /**
  * Calls `visit(i, x, y)` for every `step`th pixel each way, at render size, from `reach` pixels before a card's box

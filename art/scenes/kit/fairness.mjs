@@ -200,7 +200,9 @@ export function blending(colours, ring, near = 30) {
   return alike / ring.length;
 }
 
-const brightness = ([r, g, b]) => 0.3 * r + 0.55 * g + 0.15 * b;
+/** The brightness of a colour as the eye weighs its channels. */
+export const luma = (r, g, b) => 0.3 * r + 0.55 * g + 0.15 * b;
+const brightness = (colour) => luma(...colour);
 
 /**
  * How much brighter a findable is than the scenery round it: the mean brightness of `colours`, its own, over that of

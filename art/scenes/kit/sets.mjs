@@ -301,9 +301,9 @@ class SetBuilder {
         fail(cutLong < RULES.shortestLong ? 'too small' : 'too large');
         continue;
       }
-      const lined = lineUp([...this.placed.map((other) => other.feet), feet], { tolerance: LINEUP.tolerance + 1 });
-      if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
       const feetSoFar = this.placed.map((other) => other.feet);
+      const lined = lineUp([...feetSoFar, feet], { tolerance: LINEUP.tolerance + 1 });
+      if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
       if (choosy && band([...feetSoFar, feet], { through: feetSoFar.length }).length) {
         fail('it stands in an even row with others');
         if (spare-- > 0) attempt--;
