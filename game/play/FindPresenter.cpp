@@ -45,7 +45,7 @@ void FindPresenter::makeParticles(const platform::Xml& settings, const platform:
   hint_->emitterX = kHintEmitter.x;
   hint_->emitterY = kHintEmitter.y;
   platform::ParticleConfig burst = fire;
-  burst.angle.variance = 3 * 180 / 3.141592653589793;
+  burst.angle.variance = 3 * 180 / std::numbers::pi;
   burst.speed.value = 70;
   burst.startColor = {1, 1, 1, 1};
   burst.startColorVariance = {1, 1, 1, burst.startColorVariance[3]};

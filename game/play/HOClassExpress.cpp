@@ -32,7 +32,7 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
   findList().placeListArea(*parts()._gameS, 275);
   buildIcons(atlas, false, false);
-  for (int ui = 0; ui < findList().entries(false); ++ui) {
+  for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     auto entry = listWord(entryLabel(groupWord(findList().entry(ui).id)), 28);
     entry->setPosition(100, -300);
     parts()._gameS->addChild(entry);
@@ -51,7 +51,7 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
 }
 
 void HOClassExpress::setListedItems() {
-  for (int ui = 0; ui < findList().entries(false); ++ui) {
+  for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     randMode = RandomRange(0, 2);
     if (findList().entry(ui).found) continue;
     HOObjects& icon = picture(ui);
@@ -92,7 +92,7 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
   };
   const int id = tapped.itemIdx;
   if (findList().sought(id)) {
-    for (int ui = 0; ui < findList().entries(false); ++ui) {
+    for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id) continue;
       if (!onShow(ui)) return wrongTap();
       getCorrectItem(id, ui);

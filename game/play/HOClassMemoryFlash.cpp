@@ -54,7 +54,7 @@ void HOClassMemoryFlash::writeCounter() {
 }
 
 void HOClassMemoryFlash::setListedItems() {
-  for (int i = 0; i < findList().entries(false); ++i) {
+  for (int i = 0, listed = findList().entries(false); i < listed; ++i) {
     if (findList().entry(i).found) {
       findList().countFoundEntry();
       continue;
@@ -73,7 +73,7 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
   if (!findList().touchEndsWhereBegan(tapped.itemIdx)) return;
   const int id = tapped.itemIdx;
   if (findList().sought(id)) {
-    for (int ui = 0; ui < findList().entries(false); ++ui) {
+    for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id || !findList().entry(ui).pictureShown) continue;
       getCorrectItem(id, ui);
       return playFindSound();

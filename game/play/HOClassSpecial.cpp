@@ -54,7 +54,7 @@ void HOClassSpecial::writeCounter() {
 
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
-  for (int i = 0; i < findList().entries(false); ++i) {
+  for (int i = 0, listed = findList().entries(false); i < listed; ++i) {
     picture(i).display->setPosition(kCounterPlace);
     findList().showEntry(i, false, i);
   }
