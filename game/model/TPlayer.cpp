@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/model/TGlobalClass.h"
+
 namespace game {
 namespace {
 
@@ -12,8 +14,17 @@ constexpr std::array<ModeProgress TPlayer::*, kModeCount> kModes = {
     &TPlayer::mystery,   &TPlayer::memory,   &TPlayer::memoryFlash, &TPlayer::survival,
 };
 
+template <class Player>
+auto& underWayOf(Player& player, const TGlobalClass& context) {
+  return context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+}
+
 }  // namespace
 
 ModeProgress& TPlayer::progress(SaveMode mode) { return this->*kModes.at(static_cast<std::size_t>(mode)); }
+
+ModeProgress& TPlayer::underWay(const TGlobalClass& context) { return underWayOf(*this, context); }
+
+const ModeProgress& TPlayer::underWay(const TGlobalClass& context) const { return underWayOf(*this, context); }
 
 }  // namespace game

@@ -13,6 +13,8 @@
 
 namespace game {
 
+class TGlobalClass;
+
 /// Where a game of one mode stands. Not every mode stores every field: SaveKeys.cpp says which.
 struct ModeProgress {
   bool started = false;
@@ -77,6 +79,10 @@ constexpr std::string_view kNameCharacters = "a-zA-Z ";
 /// A copy shares its lists with the original.
 struct TPlayer {
   [[nodiscard]] ModeProgress& progress(SaveMode mode);
+  /// The record of the game under way that counts its word entries: the arcade's, the story's, or the classic one
+  /// for every free game.
+  [[nodiscard]] ModeProgress& underWay(const TGlobalClass& context);
+  [[nodiscard]] const ModeProgress& underWay(const TGlobalClass& context) const;
   [[nodiscard]] bool hasBoughtMode() const { return halfBakedUnlock || negativeUnlock || mysteryUnlock || nightUnlock; }
   bool operator==(const TPlayer&) const = default;
 

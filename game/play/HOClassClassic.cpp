@@ -77,8 +77,7 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
   findList().setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
   const bool words = wordList();
-  const TPlayer& player = parts()._saveGame->currentPlayer;
-  const ModeProgress& counter = context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
+  const ModeProgress& counter = parts()._saveGame->currentPlayer.underWay(context);
   if (!context.loadGame || !restoreSavedLists()) {
     std::vector<std::vector<int>> groupsLeft = findList().groups();
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;

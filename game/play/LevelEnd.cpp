@@ -28,13 +28,6 @@ namespace {
 constexpr int kFlashUnlockLevel = 8;
 constexpr int kTrainingLists = 45;
 
-/// The progress of the game under way: the arcade's, the story's or the free game's.
-ModeProgress& progressUnderWay(Global& registry) {
-  const TGlobalClass& context = *registry._context;
-  TPlayer& player = registry._saveGame->currentPlayer;
-  return context.arcadeMode ? player.arcade : context.storyMode ? player.story : player.classic;
-}
-
 }  // namespace
 
 // The summary window saves the finished level. The stars, the score and the achievements that come with it, before
@@ -152,9 +145,13 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
   saves.flush();
 }
 
-void LevelEnd::bookWordEntryDone() const { --progressUnderWay(registry_).totalItems; }
+void LevelEnd::bookWordEntryDone() const {
+  --registry_._saveGame->currentPlayer.underWay(*registry_._context).totalItems;
+}
 
-void LevelEnd::bookWordEntriesListed(int left) const { progressUnderWay(registry_).totalItems = left; }
+void LevelEnd::bookWordEntriesListed(int left) const {
+  registry_._saveGame->currentPlayer.underWay(*registry_._context).totalItems = left;
+}
 
 void LevelEnd::bookLogoFound() const {
   registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(play_.sceneIndex())) = true;
