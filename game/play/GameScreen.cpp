@@ -39,7 +39,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr double kPlayFrameRate = 60;
-constexpr double kFullWidth = kStageWidth;
 
 std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, FindPresenter& presenter,
                                     platform::Random& random) {
@@ -61,10 +60,6 @@ std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& reg
   }
 }
 
-platform::Texture hudPicture(const Global& registry, std::string_view name) {
-  return registry.assetManager->getTextureAtlas("game").getTexture(name);
-}
-
 }  // namespace
 
 GameScreen::GameScreen(Global& registry) : Screen(registry), presenter_(*this, registry, platform::random()) {}
@@ -80,7 +75,7 @@ void GameScreen::Start() {
   registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
   registry.currentSceneID = SceneId::GAMESCREEN_ID;
   try {
-    while (!choice_.prepare()) {
+    while (!choice_.prepare(hints_, clock_)) {
     }
     const SceneFiles files = choice_.files();
     sceneKey_ = files.atlas;
@@ -105,7 +100,7 @@ void GameScreen::initialize() {
     // A game continued from this save plays its first level from the start, as leaving it now would store it.
     ModeProgress& progress = player.progress(context.arcadeMode ? SaveMode::Arcade : SaveMode::Story);
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
-    progress.gameDuration = gameDuration;
+    progress.gameDuration = clock_.left;
     progress.hintTimer = hints_.hintTimer();
     _global._saveGame->save();
   }
@@ -126,7 +121,7 @@ void GameScreen::initialize() {
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
   if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = _HOClass->list().findables();
-  _HOClass->initHOItems(selectedPack, context.maxItems, atlas);
+  _HOClass->initHOItems(choice_.level().scene, context.maxItems, atlas);
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
@@ -141,34 +136,9 @@ void GameScreen::initialize() {
 }
 
 void GameScreen::buildScene() {
-  TGlobalClass& context = *_global._context;
-  const platform::Texture background = assets().getTexture(backgroundKey_);
-  if (context.MagicLensMode) {
-    flashLightBG = add<platform::Image>(background);
-    flashLightBG->alpha = 0.3;
-    flashLightBG->x = kFullWidth - flashLightBG->width();
-    flashLightBG->touchable = false;
-  }
-  zoomContainer = add<platform::Sprite>();
-  camera_ = std::make_unique<SceneCamera>(*this, _global);
-  zoomContainer->touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
-  _background = zoomContainer->add<platform::Image>(background);
-  _backgroundWidth = _background->width();
-  _background->x = kFullWidth - _backgroundWidth;
-  _background->blendMode = platform::BlendMode::None;
-  if (context.MirrorMode) {
-    _background->scaleX = -1;
-    _background->x = kFullWidth;
-  }
-  _background->touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
-  if (context.MagicLensMode) {
-    const double side = context.MagicLensSize;
-    zoomContainer->clipRect = platform::Rect(612 - side / 2, 300 - side / 2, side, side);
-    lens = add<platform::Image>(hudPicture(_global, "bingkaiSenter"));
-    lens->centerPivot();
-    lens->setPosition(612, 300);
-    lens->touchable = false;
-  }
+  camera_ = std::make_unique<SceneCamera>(*this, *this, _global, assets().getTexture(backgroundKey_));
+  camera_->layer().touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
+  camera_->background().touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
 }
 
 void GameScreen::playMusic() const {
@@ -187,11 +157,7 @@ void GameScreen::playMusic() const {
 
 void GameScreen::listenToEngine() {
   _HOClass->itemCredited.connect(level_, [this](double seconds) { hints_.creditFind(seconds); });
-  _HOClass->hintSpent.connect(level_, [this] {
-    hints_.useHint();
-    hud_.showHintReady(false);
-    drawMeters();
-  });
+  _HOClass->hintSpent.connect(level_, [this] { spendHint(); });
   _HOClass->penalised.connect(level_, [this](int /*seconds*/) { hud_.showPenalty(); });
   _HOClass->levelCompleted.connect(level_, [this] { levelEnd_.onLevelComplete(); });
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
@@ -202,7 +168,7 @@ void GameScreen::listenToEngine() {
 
 void GameScreen::buildHud() {
   TGlobalClass& context = *_global._context;
-  hud_.buildBack(*this, _backgroundWidth);
+  hud_.buildBack(*this, camera_->backgroundWidth());
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
   hud_.buildFront(*this);
   hud_.pressed.connect(level_, [this](PlayHud::Role role) { touchButton(role); });
@@ -222,9 +188,13 @@ void GameScreen::fadeTo(Screen* next) const {
   _global._game->fadeToScreen(*target);
 }
 
+void GameScreen::fadeToNextLevel() { _global._game->fadeToScreen(*this); }
+
 int GameScreen::itemsToFind() const { return _global._context->maxItems; }
 
 HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
+
+void GameScreen::parkMemoryItems() { memoryEngine()->moveDisplayItems(); }
 
 void GameScreen::setMemoryList(bool show) {
   if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(show);
@@ -239,9 +209,19 @@ bool GameScreen::lessonHoldsTaps() const { return tutoring_ && _global._windowDi
 
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
+platform::Sprite& GameScreen::sceneLayer() const { return camera_->layer(); }
+
+const platform::Sprite* GameScreen::scene() const { return camera_ ? &camera_->layer() : nullptr; }
+
+const platform::Image* GameScreen::background() const { return camera_ ? &camera_->background() : nullptr; }
+
+platform::Image* GameScreen::lensFrame() const { return camera_ ? camera_->lensFrame() : nullptr; }
+
+bool GameScreen::dragged() const { return camera_ && camera_->dragged(); }
+
 void GameScreen::zoomBack() { camera_->zoomBack(); }
 
-void GameScreen::restartClock() { gameDuration = _global._context->getGameDuration(); }
+void GameScreen::restartClock() { clock_.left = _global._context->getGameDuration(); }
 
 void GameScreen::flashNextAfter(platform::Seconds delay) {
   memory2Tween = platform::delayedCall(level_, delay, [this] { bonusFlash(); });
@@ -284,18 +264,24 @@ void GameScreen::stepMemorize(double dt) {
 void GameScreen::stepClock(double dt) {
   const TGlobalClass& context = *_global._context;
   const bool express = context.gameMode == GameMode::EXPRESS_MODE;
-  if (gameDuration >= 0) {
+  if (clock_.left >= 0) {
     const bool noClock =
         context.gameDifficulty == Difficulty::CASUAL_DIFFICULTY && context.gameMode != GameMode::SURVIVAL_MODE;
     if ((express && _HOClass->list().inFlight()) || noClock) return;
-    gameDuration -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
+    clock_.left -= context.bonusLevel && !context.arcadeMode ? 3 * dt : dt;
   } else if (!_HOClass->list().inFlight()) {
-    levelEnd_.timeUp();
+    levelEnd_.timeUp(*_HOClass);
   }
 }
 
+void GameScreen::spendHint() {
+  hints_.useHint();
+  hud_.showHintReady(false);
+  drawMeters();
+}
+
 void GameScreen::drawMeters() {
-  const double timeShare = totalTime > 0 ? std::clamp(gameDuration / totalTime, 0.0, 1.0) : 0;
+  const double timeShare = clock_.length > 0 ? std::clamp(clock_.left / clock_.length, 0.0, 1.0) : 0;
   hud_.drawMeters(hints_.share(), timeShare);
 }
 
@@ -316,7 +302,7 @@ void GameScreen::touchButton(PlayHud::Role role) {
 void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (lessonHoldsTaps()) return;
-  if (_HOClass->list().foundCount() >= itemsToFind() || touchDragged || hud_.startText().visible) return;
+  if (_HOClass->list().foundCount() >= itemsToFind() || camera_->dragged() || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
 }
@@ -324,7 +310,7 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
 void GameScreen::setBonusScore() {
   const TGlobalClass& context = *_global._context;
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore_ = gameDuration > 1 ? static_cast<int>(20 * gameDuration) : 0;
+  bonusScore_ = clock_.left > 1 ? static_cast<int>(20 * clock_.left) : 0;
   _global._scoreManager->updateScore(bonusScore_);
   _global._saveGame->save();
 }
@@ -395,8 +381,7 @@ void GameScreen::endMemorizing() {
 }
 
 void GameScreen::setLevelTables(platform::Xml arcade, platform::Xml story) {
-  arcadeTempXML = std::move(arcade);
-  storyXML = std::move(story);
+  choice_.setLevelTables(std::move(arcade), std::move(story));
 }
 
 bool GameScreen::hasParticles() const { return presenter_.hasParticles(); }
@@ -425,10 +410,6 @@ void GameScreen::Kill() {
   _global._promoPanel->kill();
   _global._windowDisplay->hideAllWindow(SceneId::GAMESCREEN_ID);
   _global._windowDisplay->Kill(SceneId::GAMESCREEN_ID);
-  zoomContainer.reset();
-  _background.reset();
-  lens.reset();
-  flashLightBG.reset();
   hud_.kill();
   Screen::Kill();
 }

@@ -1,19 +1,22 @@
-// The hidden-object play screen: it resolves the level to play, loads its scene, builds the scene, the rules engine of
-// the mode and the HUD, and runs the clock. It owns the parts that run a level: the camera, the hint meter, the HUD
-// and the level's end. The engine meets it only through `PlayTable` and the engine's signals. One object serves every
-// level of the run; its counters and tables live from level to level.
+// The hidden-object play screen: it has the level to play chosen, loads its scene, builds the scene, the rules engine
+// of the mode and the HUD, and runs the clock. It owns the parts that run a level: the level's choice, which holds the
+// level in play, the camera, which holds the scene, the hint meter, the HUD, the level's opening and its end. The
+// engine meets it only through `PlayTable` and the engine's signals, and the parts through `LevelHost`. One object
+// serves every level of the run; the level in play and the tables live from level to level.
 #pragma once
 
 #include <array>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "game/play/FindPresenter.h"
 #include "game/play/HintMeter.h"
 #include "game/play/LevelChoice.h"
 #include "game/play/LevelEnd.h"
+#include "game/play/LevelHost.h"
 #include "game/play/LevelOpening.h"
 #include "game/play/PlayHud.h"
 #include "game/play/PlayTable.h"
@@ -28,10 +31,6 @@ class Sprite;
 struct TouchEvent;
 }  // namespace platform
 
-namespace support {
-class PlayView;
-}  // namespace support
-
 namespace game {
 
 class HOClass;
@@ -39,7 +38,7 @@ class HOClassMemory;
 class SceneCamera;
 enum class TWindowState : unsigned;
 
-class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
+class GameScreen : public Screen, public PlayScreenLink, public PlayTable, public LevelHost {
  public:
   explicit GameScreen(Global& registry);
   ~GameScreen() override;
@@ -64,31 +63,36 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   void setMemoryList(bool show) override;
   [[nodiscard]] int bonusScore() const override { return bonusScore_; }
   void helpClosed(TWindowState page) override { lastHelpShown = page; }
+  [[nodiscard]] TWindowState lastHelpClosed() const override { return lastHelpShown; }
   void startMemorizing(double seconds) override;
   void endMemorizing() override;
   [[nodiscard]] double memorizeSeconds() const override { return memorizeDuration; }
-  void startNewCampaign() override { selectedPack = 0; }
+  void startNewCampaign() override { choice_.startNewCampaign(); }
   void setTutoring(bool on) override { tutoring_ = on; }
   [[nodiscard]] bool tutoring() const override { return tutoring_; }
   void setLevelTables(platform::Xml arcade, platform::Xml story) override;
-  void useArcadeTable() override { arcadeXML = arcadeTempXML; }
-  [[nodiscard]] const platform::Xml& storyTable() const override { return storyXML; }
+  void useArcadeTable() override { choice_.useArcadeTable(); }
+  [[nodiscard]] const platform::Xml& storyTable() const override { return choice_.storyTable(); }
   [[nodiscard]] bool hasParticles() const override;
   void makeParticles(const platform::Xml& settings, const platform::Texture& picture) override;
   [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
   void OnKeyDown(platform::Key key) override;
 
-  /// Opens a window of the window layer.
-  void openWindow(TWindowState state) const;
-  /// Fades to a screen of the story, or home when the game has none.
-  void fadeTo(Screen* next) const;
+  // What the parts of a level ask of the screen.
+  [[nodiscard]] bool levelBuilt() const override { return ready; }
+  [[nodiscard]] double timeLeft() const override { return clock_.left; }
+  void openWindow(TWindowState state) const override;
+  void fadeTo(Screen* next) const override;
+  void fadeToNextLevel() override;
+  void stopClock() override { gameOver = true; }
+  void parkMemoryItems() override;
 
   // What the rules engine asks of the table it is played on.
-  [[nodiscard]] platform::Sprite& sceneLayer() const override { return *zoomContainer; }
-  [[nodiscard]] int sceneIndex() const override { return selectedPack; }
+  [[nodiscard]] platform::Sprite& sceneLayer() const override;
+  [[nodiscard]] int sceneIndex() const override { return choice_.level().scene; }
   [[nodiscard]] bool stillPlaying() const override { return ready; }
   [[nodiscard]] bool paused() const override { return paused_; }
-  [[nodiscard]] bool dragged() const override { return touchDragged; }
+  [[nodiscard]] bool dragged() const override;
   [[nodiscard]] bool lessonHoldsTaps() const override;
   [[nodiscard]] bool waitingForStart() const override;
   void zoomBack() override;
@@ -96,15 +100,18 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   void flashNextAfter(platform::Seconds delay) override;
 
   // What shows, for the robots and the tests: the level's engine while one is built, the meter, the HUD.
-  [[nodiscard]] const HOClass* engine() const { return _HOClass.get(); }
-  [[nodiscard]] const HintMeter& hints() const { return hints_; }
+  [[nodiscard]] const HOClass* engine() const override { return _HOClass.get(); }
+  [[nodiscard]] const HintMeter& hints() const override { return hints_; }
   [[nodiscard]] const FindPresenter& presenter() const { return presenter_; }
   [[nodiscard]] const PlayHud& hud() const { return hud_; }
   /// The scene's layer and its background picture, while a level is built.
-  [[nodiscard]] const platform::Sprite* scene() const { return zoomContainer.get(); }
-  [[nodiscard]] const platform::Image* background() const { return _background.get(); }
-  /// The set of the scene: 1 for A, 2 for B, 3 for C.
-  [[nodiscard]] int set() const { return gameSet; }
+  [[nodiscard]] const platform::Sprite* scene() const;
+  [[nodiscard]] const platform::Image* background() const;
+  /// The level in play: its scene, its set and the Survival level.
+  [[nodiscard]] const LevelInPlay& level() const { return choice_.level(); }
+  /// The clock's whole length, and whether it stopped for good.
+  [[nodiscard]] double clockLength() const { return clock_.length; }
+  [[nodiscard]] bool over() const { return gameOver; }
   /// The memorise countdown runs.
   [[nodiscard]] bool memorizing() const { return onMemorize; }
   /// The items the level lists.
@@ -112,16 +119,18 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   /// The files of the level on show: in training, those of its list of the training's order.
   [[nodiscard]] SceneFiles levelFiles() const { return choice_.files(); }
   /// The magic lens's frame, in a lens level.
-  [[nodiscard]] platform::Image* lensFrame() const { return lens.get(); }
+  [[nodiscard]] platform::Image* lensFrame() const;
+
+  // Setting a level up as the game would have come to it, for the tests.
+  /// A short arcade table in use, or another story table.
+  void playArcadeTable(platform::Xml table) { choice_.playArcadeTable(std::move(table)); }
+  void setStoryTable(platform::Xml table) { choice_.setStoryTable(std::move(table)); }
+  void setTimeLeft(double seconds) { clock_.left = seconds; }
+  void setSurvivalLevel(int level) { choice_.setSurvivalLevel(level); }
+  /// Empties the hint meter, as a hint shown does.
+  void spendHint();
 
  private:
-  friend class LevelChoice;
-  friend class LevelEnd;
-  friend class LevelOpening;
-  friend class SceneCamera;
-  /// The tests' one window on the level, so that they reach nothing else of it.
-  friend class support::PlayView;
-
   void initialize();
   void listenToEngine();
   void buildScene();
@@ -139,19 +148,15 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   /// The engine of a Memory level, or null.
   [[nodiscard]] HOClassMemory* memoryEngine() const;
 
-  // The level in play. The campaign counters and the bonus flag are the play context's.
-  int selectedPack = 0;  ///< The scene, from 0; a new campaign starts in the first.
-  int currentLevelSurvival = 0;
-  int gameSet = 1;          ///< 1 for set A, 2 for B, 3 for C.
-  double gameDuration = 0;  ///< Seconds left on the clock.
-  double totalTime = 0;
+  // The level in play is the choice's; the campaign counters and the bonus flag are the play context's.
+  LevelClock clock_;
   FindPresenter presenter_;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_{_global};
-  LevelChoice choice_{*this, _global};
-  LevelEnd levelEnd_{*this, _global};
-  LevelOpening opening_{*this, _global};
+  LevelChoice choice_{_global};
+  LevelEnd levelEnd_{*this, choice_, _global};
+  LevelOpening opening_{*this, levelEnd_, _global};
 
   int bonusScore_ = 0;  ///< The last time bonus; 0 at each level start.
   /// The help page closed last. A level start does not open it again.
@@ -161,24 +166,14 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   double memorizeDuration = 0;
   /// The journal lesson of story level 11 is under way: the clock stands still.
   bool tutoring_ = false;
-  /// The level tables: the arcade's as loaded, the arcade's in use and the story's.
-  platform::Xml arcadeTempXML;
-  platform::Xml arcadeXML;
-  platform::Xml storyXML;
-
   bool gameOver = false;
   bool paused_ = false;
-  bool touchDragged = false;
   int escPressed = 0;
 
-  // The scene, while a level is built.
-  std::shared_ptr<platform::Sprite> zoomContainer;
-  std::shared_ptr<platform::Image> _background;
-  double _backgroundWidth = 0;
-  std::shared_ptr<platform::Image> lens, flashLightBG;
   platform::Tween memory2Tween;
   int memory2ItemCount = 0;
 
+  /// The scene and its camera, while a level is built.
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;
   platform::Scope level_;

@@ -7,7 +7,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
+#include "game/play/HintMeter.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
@@ -78,9 +78,8 @@ const std::array<std::string_view, 30> kSceneNames = {
 };
 
 SceneFiles LevelChoice::files() const {
-  return registry_._context->gameMode == GameMode::DEBUG_MODE
-             ? trainingFiles(play_.selectedPack)
-             : filesOf(play_.selectedPack + 1, "ABC"[play_.gameSet - 1]);
+  return registry_._context->gameMode == GameMode::DEBUG_MODE ? trainingFiles(level_.scene)
+                                                              : filesOf(level_.scene + 1, "ABC"[level_.set - 1]);
 }
 
 void LevelChoice::checkSceneFiles(int scene) const {
@@ -88,7 +87,7 @@ void LevelChoice::checkSceneFiles(int scene) const {
   const int count = training ? kTrainingLists : kSceneCount;
   if (scene < 0 || scene >= count)
     throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
-  const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[play_.gameSet - 1]);
+  const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[level_.set - 1]);
   const std::string folder = registry_.graphicsPath;
   for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
                                   files.background + ".jpg"}) {
@@ -99,7 +98,7 @@ void LevelChoice::checkSceneFiles(int scene) const {
 
 void LevelChoice::resolveCampaignLevel() {
   TGlobalClass& context = *registry_._context;
-  platform::Xml& table = context.arcadeMode ? play_.arcadeXML : play_.storyXML;
+  platform::Xml& table = context.arcadeMode ? arcadeXML : storyXML;
   const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
   const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
   if (!table) table = platform::Xml::load(source);
@@ -120,13 +119,13 @@ void LevelChoice::resolveCampaignLevel() {
   if (!context.applyLevelCode(code) || context.gameMode == GameMode::MATCH3_MODE) {
     row.fail("\"" + code + "\" is not the code of a hidden-object level");
   }
-  play_.selectedPack = number - 1;
-  play_.gameSet = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
-  if (context.gameMode == GameMode::SPECIAL_MODE) play_.gameSet = 3;
+  level_.scene = number - 1;
+  level_.set = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
+  if (context.gameMode == GameMode::SPECIAL_MODE) level_.set = 3;
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
 }
 
-bool LevelChoice::prepare() {
+bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
   TGlobalClass& context = *registry_._context;
   TPlayer& player = registry_._saveGame->currentPlayer;
   TSaveGame& saves = *registry_._saveGame;
@@ -134,7 +133,7 @@ bool LevelChoice::prepare() {
   context.fromMainMenu = false;
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
   if (context.newGame) {
-    play_.currentLevelSurvival = 1;
+    level_.survivalLevel = 1;
     if (context.arcadeMode) {
       context.currentLevelArcade = 1;
       player.match3Arcade.level = 0;
@@ -147,9 +146,9 @@ bool LevelChoice::prepare() {
       player.match3Story.started = false;
       saveNewGame_ = true;
     }
-    play_.selectedPack = survival ? RandomRange(0, kSceneCount - 1) : 0;
+    level_.scene = survival ? RandomRange(0, kSceneCount - 1) : 0;
     registry_._scoreManager->setScore(0);
-    play_.hints_.setReady(true);
+    hints.setReady(true);
   }
   if (context.loadGame) {
     if (context.arcadeMode) context.currentLevelArcade = player.arcade.currentLevel;
@@ -160,11 +159,11 @@ bool LevelChoice::prepare() {
   } else {
     if (context.loadGame) context.gameDifficulty = saves.loadGameDifficulty();
     const bool hard = context.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
-    play_.gameSet = context.gameMode == GameMode::SPECIAL_MODE ? 3 : hard ? 2 : 1;
+    level_.set = context.gameMode == GameMode::SPECIAL_MODE ? 3 : hard ? 2 : 1;
   }
   if (!context.inCampaign() && context.loadGame) {
     context.HOMode = saves.loadHOMode();
-    play_.selectedPack = saves.loadSelectedPack();
+    level_.scene = saves.loadSelectedPack();
     context.bonusLevel = saves.loadBonusLevel();
     context.setMaxItems();
     if (skipFinishedLevel()) return false;
@@ -178,26 +177,44 @@ bool LevelChoice::prepare() {
     context.unusedItemArMystery = player.mystery.unusedItemAr;
   }
   if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
-  checkSceneFiles(play_.selectedPack);
+  checkSceneFiles(level_.scene);
   context.setMaxItems();
   const double recoverTime = context.getHintRecoverTime();
-  play_.totalTime = context.getGameDuration();
-  play_.gameDuration = play_.totalTime;
-  play_.hints_.fill(recoverTime, recoverTime);
+  clock.length = context.getGameDuration();
+  clock.left = clock.length;
+  hints.fill(recoverTime, recoverTime);
   if (context.loadGame) {
     registry_._scoreManager->setScore(saves.loadScore());
     const bool levelDone =
         (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
     if (!levelDone) {
-      play_.gameDuration = saves.loadGameDuration();
-      play_.hints_.fill(recoverTime, saves.loadHintTimer());
+      clock.left = saves.loadGameDuration();
+      hints.fill(recoverTime, saves.loadHintTimer());
       context.bonusLevel = context.inCampaign() ? saves.loadBonusLevel() : context.bonusLevel;
     }
-    play_.hints_.setReady(play_.hints_.hintTimer() >= recoverTime);
-    play_.currentLevelSurvival = player.survival.currentLevel;
+    hints.setReady(hints.hintTimer() >= recoverTime);
+    level_.survivalLevel = player.survival.currentLevel;
   }
-  if (context.gameMode == GameMode::EXPRESS_MODE) play_.hints_.drain();
+  if (context.gameMode == GameMode::EXPRESS_MODE) hints.drain();
   return true;
+}
+
+void LevelChoice::advance() {
+  const TGlobalClass& context = *registry_._context;
+  const GameMode mode = context.gameMode;
+  ++level_.survivalLevel;
+  const int played = level_.scene;
+  if (!context.bonusLevel) ++level_.scene;
+  if (mode == GameMode::DEBUG_MODE) level_.scene %= kTrainingLists;
+  if (mode == GameMode::SURVIVAL_MODE) {
+    do level_.scene = RandomRange(0, kSceneCount - 1);
+    while (level_.scene == played);
+  }
+}
+
+void LevelChoice::setLevelTables(platform::Xml arcade, platform::Xml story) {
+  arcadeTempXML = std::move(arcade);
+  storyXML = std::move(story);
 }
 
 bool LevelChoice::skipFinishedLevel() {
@@ -209,13 +226,13 @@ bool LevelChoice::skipFinishedLevel() {
   if (!finished) return false;
   ModeProgress* progress = savedProgress(registry_);
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
-  int next = play_.selectedPack + 1;
+  int next = level_.scene + 1;
   if (next >= kSceneCount) {
     // Past the last scene a finished game is over, as finishing that scene would have ended it; Survival goes on
     // elsewhere, as its level end does.
     if (!survival) return false;
     do next = RandomRange(0, kSceneCount - 1);
-    while (next == play_.selectedPack);
+    while (next == level_.scene);
   }
   checkSceneFiles(next);
   if (!survival) progress->bonusLevel = false;
@@ -231,7 +248,7 @@ bool LevelChoice::skipFinishedLevel() {
 void LevelChoice::setLoadingText() const {
   const TGlobalClass& context = *registry_._context;
   std::string first;
-  int level = play_.selectedPack + 1;
+  int level = level_.scene + 1;
   if (context.arcadeMode) {
     first = "Level XX - Hidden Object ARCADE MODE";
     level = context.currentLevelArcade;
@@ -240,9 +257,9 @@ void LevelChoice::setLoadingText() const {
     level = context.currentLevelStory;
   } else if (context.gameMode == GameMode::SURVIVAL_MODE) {
     first = "Level XX - Hidden Object GG MODE";
-    level = play_.currentLevelSurvival;
+    level = level_.survivalLevel;
     replaceFirst(first, "GG", context.getGameModeName());
-  } else if (play_.selectedPack < kSceneCount) {
+  } else if (level_.scene < kSceneCount) {
     first = "Level XX - Hidden Object GMC MODE";
     replaceFirst(first, "GMC", context.getGameModeName());
   } else {
@@ -250,8 +267,8 @@ void LevelChoice::setLoadingText() const {
   }
   replaceFirst(first, "XX", std::to_string(level));
   const int scene = context.gameMode == GameMode::DEBUG_MODE
-                        ? (play_.selectedPack < 30 ? play_.selectedPack / 2 : play_.selectedPack - 30)
-                        : play_.selectedPack;
+                        ? (level_.scene < 30 ? level_.scene / 2 : level_.scene - 30)
+                        : level_.scene;
   registry_._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
 }
 

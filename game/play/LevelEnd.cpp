@@ -11,22 +11,25 @@
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
+#include "game/play/HOClass.h"
 #include "game/play/HOClassClassic.h"
 #include "game/play/HOClassExpress.h"
+#include "game/play/HintMeter.h"
+#include "game/play/LevelChoice.h"
+#include "game/play/LevelHost.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/StoryRoute.h"
+#include "game/windows/TWindowState.h"
 
 namespace game {
 namespace {
 
 /// The Survival level that Memory Flash unlocks at, once the level before it is finished.
 constexpr int kFlashUnlockLevel = 8;
-constexpr int kTrainingLists = 45;
 
 }  // namespace
 
@@ -34,7 +37,7 @@ constexpr int kTrainingLists = 45;
 // the window or after, go into that same save: a save made in between would be one a crash could stop at.
 void LevelEnd::onLevelComplete() {
   TGlobalClass& context = *registry_._context;
-  GameScreen& play = play_;
+  LevelHost& play = play_;
   const TSaveGame::Together together(*registry_._saveGame);
   if (context.arcadeMode) {
     if (context.currentLevelArcade >= context.arcadeLevelCount()) {
@@ -67,10 +70,10 @@ void LevelEnd::onLevelComplete() {
   // restart goes on after it.
   saveOnExit();
   bookFreeLevelEnd();
-  if (play.selectedPack < last) {
+  if (choice_.level().scene < last) {
     AdvancedLevelAndSaveGame(false);
     if (context.bonusLevel) {
-      if (play.selectedPack == last - 1) {
+      if (choice_.level().scene == last - 1) {
         getTrackEvent();
         play.openWindow(TWindowState::CONGRATULATIONS);
       } else {
@@ -86,7 +89,7 @@ void LevelEnd::onLevelComplete() {
     play.openWindow(context.gameMode == GameMode::SURVIVAL_MODE ? TWindowState::LEVEL_COMPLETE
                                                                 : TWindowState::CONGRATULATIONS);
   }
-  if ((play.selectedPack + 1) % context.ShowAdInterval == 0) registry_._bridge->Show3rdPartyAd("Game Extras");
+  if ((choice_.level().scene + 1) % context.ShowAdInterval == 0) registry_._bridge->Show3rdPartyAd("Game Extras");
 }
 
 void LevelEnd::getTrackEvent() {
@@ -154,19 +157,19 @@ void LevelEnd::bookWordEntriesListed(int left) const {
 }
 
 void LevelEnd::bookLogoFound() const {
-  registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(play_.sceneIndex())) = true;
+  registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(choice_.level().scene)) = true;
 }
 
-void LevelEnd::timeUp() {
-  GameScreen& play = play_;
+void LevelEnd::timeUp(HOClass& engine) {
+  LevelHost& play = play_;
   const TGlobalClass& context = *registry_._context;
   const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
   if (context.gameMode == GameMode::EXPRESS_MODE) {
-    auto& express = static_cast<HOClassExpress&>(*play._HOClass);
+    auto& express = static_cast<HOClassExpress&>(engine);
     express.missCurrentItem();
     return;
   }
-  play.gameOver = true;
+  play.stopClock();
   if (context.arcadeMode) {
     if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
     registry_._soundAsset->playSFX("level_fail");
@@ -182,20 +185,19 @@ void LevelEnd::timeUp() {
   }
   if (context.bonusLevel) {
     registry_._soundAsset->playSFX("level_complete");
-    return play.openWindow(play.selectedPack >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
-                                                                : TWindowState::BONUS_LEVEL_COMPLETE);
+    return play.openWindow(choice_.level().scene >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
+                                                                    : TWindowState::BONUS_LEVEL_COMPLETE);
   }
   registry_._soundAsset->playSFX("level_fail");
   play.openWindow(TWindowState::TIMES_UP);
 }
 
 void LevelEnd::goOn() {
-  GameScreen& play = play_;
+  LevelHost& play = play_;
   TGlobalClass& context = *registry_._context;
   TPlayer& player = registry_._saveGame->currentPlayer;
-  ++play.currentLevelSurvival;
   // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
-  if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints_.usingHint())
+  if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints().usingHint())
     registry_._achievement->arcadeLevelCompletedWithoutHint();
   const GameMode mode = context.gameMode;
   if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
@@ -210,14 +212,7 @@ void LevelEnd::goOn() {
   } else if (context.storyMode) {
     player.story.score = registry_._scoreManager->totalScore;
   }
-  const int played = play.selectedPack;
-  if (!context.bonusLevel) ++play.selectedPack;
-  // Training starts over after the last scene of its list.
-  if (mode == GameMode::DEBUG_MODE) play.selectedPack %= kTrainingLists;
-  if (mode == GameMode::SURVIVAL_MODE) {
-    do play.selectedPack = RandomRange(0, kSceneCount - 1);
-    while (play.selectedPack == played);
-  }
+  choice_.advance();
   // Every fifth campaign level is a match-3 board, on a screen of its own.
   if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(registry_._match3Arcade);
   if (context.storyMode) {
@@ -228,7 +223,7 @@ void LevelEnd::goOn() {
       return play.fadeTo(registry_._match3Screen);
     }
   }
-  play.fadeTo(&play);
+  play.fadeToNextLevel();
 }
 
 void LevelEnd::bookFreeLevelEnd() {
@@ -237,7 +232,7 @@ void LevelEnd::bookFreeLevelEnd() {
   if (context.inCampaign()) return;
   if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = registry_._scoreManager->totalScore;
   // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
-  if (context.gameMode == GameMode::SURVIVAL_MODE && play_.currentLevelSurvival + 1 == kFlashUnlockLevel &&
+  if (context.gameMode == GameMode::SURVIVAL_MODE && choice_.level().survivalLevel + 1 == kFlashUnlockLevel &&
       !player.memoryFlashUnlock) {
     context.memoryFlashJustUnlocked = player.memoryFlashJustUnlocked = player.memoryFlashUnlock = true;
   }
@@ -246,13 +241,13 @@ void LevelEnd::bookFreeLevelEnd() {
 void LevelEnd::startLevel() { levelCounted_ = false; }
 
 void LevelEnd::countLevelWithoutHint() {
-  if (!registry_._context->arcadeMode || play_.hints_.usingHint() || std::exchange(levelCounted_, true)) return;
+  if (!registry_._context->arcadeMode || play_.hints().usingHint() || std::exchange(levelCounted_, true)) return;
   registry_._achievement->arcadeLevelCompletedWithoutHint();
 }
 
 void LevelEnd::saveOnExit() {
-  GameScreen& play = play_;
-  if (!play.ready) return;
+  LevelHost& play = play_;
+  if (!play.levelBuilt()) return;
   TGlobalClass& context = *registry_._context;
   TPlayer& player = registry_._saveGame->currentPlayer;
   const auto mode = context.saveMode();
@@ -260,9 +255,9 @@ void LevelEnd::saveOnExit() {
   ModeProgress& progress = player.progress(*mode);
   const GameMode gameMode = context.gameMode;
   const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
-  const HOClass& engine = *play._HOClass;
+  const HOClass& engine = *play.engine();
   const bool done = engine.list().entriesLeft() <= 0;
-  progress.selectedPack = play.selectedPack;
+  progress.selectedPack = choice_.level().scene;
   if (context.inCampaign() || !memoryLike) {
     progress.itemFoundAr = engine.list().found();
     progress.listedItemAr = engine.list().listed();
@@ -271,14 +266,14 @@ void LevelEnd::saveOnExit() {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.bonusLevel = context.bonusLevel;
   } else if (memoryLike) {
-    progress.selectedPack = play.selectedPack + (done ? 1 : 0);
+    progress.selectedPack = choice_.level().scene + (done ? 1 : 0);
     progress.gameDifficulty = context.gameDifficulty;
     if (gameMode == GameMode::MEMORY_MODE) progress.HOMode = context.HOMode;
   } else {
     progress.gameDifficulty = context.gameDifficulty;
     progress.HOMode = context.HOMode;
     if (gameMode == GameMode::SURVIVAL_MODE) {
-      progress.currentLevel = play.currentLevelSurvival;
+      progress.currentLevel = choice_.level().survivalLevel;
       player.unusedItemAr = context.unusedItemAr;
     } else {
       progress.bonusLevel = context.bonusLevel;
@@ -286,8 +281,8 @@ void LevelEnd::saveOnExit() {
     }
   }
   if (!memoryLike) {
-    progress.gameDuration = play.gameDuration;
-    progress.hintTimer = play.hints_.hintTimer();
+    progress.gameDuration = play.timeLeft();
+    progress.hintTimer = play.hints().hintTimer();
     progress.score = registry_._scoreManager->totalScore;
   }
   player.classicJustUnlocked = context.classicJustUnlocked;

@@ -8,17 +8,20 @@
 
 namespace game {
 
-class GameScreen;
 class Global;
+class HOClass;
+class LevelChoice;
+class LevelHost;
 
 class LevelEnd {
  public:
-  LevelEnd(GameScreen& play, Global& registry) : play_(play), registry_(registry) {}
+  LevelEnd(LevelHost& play, LevelChoice& choice, Global& registry)
+      : play_(play), choice_(choice), registry_(registry) {}
 
   /// Every entry of the list is found: books the level in the profile and opens its summary, in one save.
   void onLevelComplete();
-  /// The clock ran out with nothing in flight.
-  void timeUp();
+  /// The clock of the level that `engine` plays ran out with nothing in flight.
+  void timeUp(HOClass& engine);
   /// The player goes on from the summary: books what the level earned and fades to whatever comes next.
   void goOn();
   /// Stores the running level in the current profile, so that it can be continued.
@@ -45,7 +48,8 @@ class LevelEnd {
   void kill();
 
  private:
-  GameScreen& play_;
+  LevelHost& play_;
+  LevelChoice& choice_;
   Global& registry_;
   bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
   platform::Scope scope_;

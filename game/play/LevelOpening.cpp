@@ -2,9 +2,9 @@
 
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
-#include "game/play/GameScreen.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassMemory.h"
+#include "game/play/LevelEnd.h"
+#include "game/play/LevelHost.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 
@@ -48,27 +48,27 @@ void LevelOpening::openFirstWindow() {
     play_.startMemorizing(3.0 * context.maxItems);
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
   };
-  if (play_._HOClass->list().entriesLeft() <= 0) {
-    play_.levelEnd_.onLevelComplete();
-  } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.gameDuration > 0 &&
+  if (play_.engine()->list().entriesLeft() <= 0) {
+    end_.onLevelComplete();
+  } else if (!context.inCampaign() && HOClassClassic::inFamily(context.gameMode) && play_.timeLeft() > 0 &&
              context.bonusLevel) {
     play_.openWindow(TWindowState::BONUS_LEVEL);
   } else if (!context.inCampaign() && context.gameMode == GameMode::MEMORY_MODE) {
     startMemorizing();
   }
   if (player.showHelp.empty()) player.showHelp = std::vector<bool>(kHelpFlagCount);
-  if (context.inCampaign() && play_._HOClass->list().entriesLeft() > 0) {
+  if (context.inCampaign() && play_.engine()->list().entriesLeft() > 0) {
     const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     if (level == 2) {
       play_.openWindow(TWindowState::ZOOM_HELP);
     } else if (level == 3) {
       play_.openWindow(TWindowState::HINT_HELP);
     } else if (const TWindowState page = helpPage(); page != TWindowState::NONE) {
-      const bool closedLast = page == play_.lastHelpShown;
+      const bool closedLast = page == play_.lastHelpClosed();
       if (page == TWindowState::MEMORY_HELP && closedLast) {
         startMemorizing();
       } else if (page == TWindowState::MEMORY_HELP) {
-        play_.memoryEngine()->moveDisplayItems();
+        play_.parkMemoryItems();
         play_.openWindow(page);
       } else if (!closedLast) {
         play_.openWindow(page);

@@ -5,20 +5,22 @@
 
 namespace game {
 
-class GameScreen;
 class Global;
+class LevelEnd;
+class LevelHost;
 enum class TWindowState : unsigned;
 
 class LevelOpening {
  public:
-  LevelOpening(GameScreen& play, Global& registry) : play_(play), registry_(registry) {}
+  LevelOpening(LevelHost& play, LevelEnd& end, Global& registry) : play_(play), end_(end), registry_(registry) {}
 
   void openFirstWindow();
   /// The help page of the level's mode, or NONE.
   [[nodiscard]] TWindowState helpPage() const;
 
  private:
-  GameScreen& play_;
+  LevelHost& play_;
+  LevelEnd& end_;
   Global& registry_;
 };
 

@@ -1,18 +1,26 @@
-// Zoom and pan of the scene, the magic lens and the night spot, as fingers move over the scene. It tells taps from
+// The scene of a level as it lies on the play screen, and its zoom and pan, the magic lens and the night spot as
+// fingers move over it. It builds and holds the scene's pictures: the layer that zooms and pans, the background in
+// it, and in a lens level the lens's frame and the dim copy of the background around the lens. It tells taps from
 // drags: a finger that strays more than 25 points on either axis, or a second finger, makes a drag.
 #pragma once
+
+#include <memory>
 
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
+class Image;
+class Sprite;
+class Texture;
 struct TouchEvent;
-}
+}  // namespace platform
 
 namespace game {
 
-class GameScreen;
 class Global;
+class LevelHost;
+class Screen;
 
 class SceneCamera {
  public:
@@ -20,7 +28,17 @@ class SceneCamera {
   static constexpr double kDragDistance = 25;
   static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
 
-  SceneCamera(GameScreen& screen, Global& registry) : screen_(screen), registry_(registry) {}
+  /// Lays the scene with this background on `screen`, under whatever the screen adds after it.
+  SceneCamera(Screen& screen, const LevelHost& play, Global& registry, const platform::Texture& background);
+
+  /// The layer that holds the scene's pictures, and the background in it.
+  [[nodiscard]] platform::Sprite& layer() const { return *layer_; }
+  [[nodiscard]] platform::Image& background() const { return *background_; }
+  [[nodiscard]] double backgroundWidth() const { return backgroundWidth_; }
+  /// The magic lens's frame, in a lens level.
+  [[nodiscard]] platform::Image* lensFrame() const { return lens_.get(); }
+  /// The finger that lifts now dragged the scene.
+  [[nodiscard]] bool dragged() const { return dragged_; }
 
   void zoomEvent(platform::TouchEvent& event);
   /// The lens window's centre moves over the scene point, within the scene.
@@ -39,8 +57,14 @@ class SceneCamera {
   void placeLensFrame();
   void followDimCopy();
 
-  GameScreen& screen_;
+  const LevelHost& play_;
   Global& registry_;
+  std::shared_ptr<platform::Image> dimCopy_;
+  std::shared_ptr<platform::Sprite> layer_;
+  std::shared_ptr<platform::Image> background_;
+  double backgroundWidth_ = 0;
+  std::shared_ptr<platform::Image> lens_;
+  bool dragged_ = false;
   platform::Point began_;
   platform::Point touchOffset_;
   platform::Point lensCorner_;

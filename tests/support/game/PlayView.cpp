@@ -33,7 +33,7 @@ bool PlayView::shows() { return play().ready && !fading(); }
 
 bool PlayView::ready() { return play().ready; }
 int PlayView::scene() { return play().sceneIndex() + 1; }
-char PlayView::set() { return "ABC"[play().set() - 1]; }
+char PlayView::set() { return "ABC"[play().level().set - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }
 int PlayView::findables() { return engine().list().findables(); }
 int PlayView::itemsLeft() { return engine().list().entriesLeft(); }
@@ -127,35 +127,31 @@ const game::ExtendTextField* PlayView::startPrompt() {
 bool PlayView::tutoring() { return play().tutoring(); }
 bool PlayView::usingHint() { return play().hints().usingHint(); }
 bool PlayView::penaltyShows() { return play().hud().penaltyShows(); }
-const platform::Image* PlayView::lens() { return play().lens.get(); }
+const platform::Image* PlayView::lens() { return play().lensFrame(); }
 
-double PlayView::timeLeft() { return play().gameDuration; }
-double PlayView::clockLength() { return play().totalTime; }
-bool PlayView::over() { return play().gameOver; }
-int PlayView::survivalLevel() { return play().currentLevelSurvival; }
+double PlayView::timeLeft() { return play().timeLeft(); }
+double PlayView::clockLength() { return play().clockLength(); }
+bool PlayView::over() { return play().over(); }
+int PlayView::survivalLevel() { return play().level().survivalLevel; }
 
 void PlayView::useLevelTables(platform::Xml arcade, platform::Xml story) {
   game::GameScreen& screen = support::playScreen();
-  screen.arcadeXML = screen.arcadeTempXML = std::move(arcade);
-  screen.storyXML = std::move(story);
+  screen.setLevelTables(std::move(arcade), std::move(story));
+  screen.useArcadeTable();
 }
-void PlayView::playArcadeTable(platform::Xml table) { support::playScreen().arcadeXML = std::move(table); }
-void PlayView::setStoryTable(platform::Xml table) { support::playScreen().storyXML = std::move(table); }
+void PlayView::playArcadeTable(platform::Xml table) { support::playScreen().playArcadeTable(std::move(table)); }
+void PlayView::setStoryTable(platform::Xml table) { support::playScreen().setStoryTable(std::move(table)); }
 
-void PlayView::setTimeLeft(double seconds) { support::playScreen().gameDuration = seconds; }
-void PlayView::setSurvivalLevel(int level) { support::playScreen().currentLevelSurvival = level; }
+void PlayView::setTimeLeft(double seconds) { support::playScreen().setTimeLeft(seconds); }
+void PlayView::setSurvivalLevel(int level) { support::playScreen().setSurvivalLevel(level); }
 
-void PlayView::spendHint() {
-  game::GameScreen& screen = support::playScreen();
-  screen.hints_.useHint();
-  screen.hud_.showHintReady(false);
-  screen.drawMeters();
-}
+void PlayView::spendHint() { support::playScreen().spendHint(); }
 
 bool PlayView::showsHintAfter(const std::function<void()>& action) {
   bool shown = false;
   platform::Scope listening;
-  support::playScreen()._HOClass->hintSpent.connect(listening, [&shown] { shown = true; });
+  // A listener changes nothing of the engine, which the screen hands out to read only.
+  const_cast<game::HOClass&>(engine()).hintSpent.connect(listening, [&shown] { shown = true; });
   action();
   return shown && engine().list().revealedItem() != nullptr;
 }

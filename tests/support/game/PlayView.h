@@ -1,7 +1,7 @@
 // What a level on the play screen shows and counts, in the player's terms, for the robots and the tests: the list and
 // its finds, the wrong taps, the hint meter and the hint, the scene and the HUD. It reads the play screen and its
-// rules engine through their public faces and writes nothing, so that a change to the engine's insides changes this
-// file alone.
+// rules engine through their public faces, and sets a level up only through the screen's calls for it, so that a
+// change to the screen's or the engine's insides changes this file alone.
 #pragma once
 
 #include <functional>
