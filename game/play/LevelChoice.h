@@ -1,6 +1,7 @@
 // Which hidden-object level the play screen builds next, and from which files: the campaign's row of its level table,
 // a free game's scene and set, a continued game's saved place, and a saved level that was already finished, which
-// gives way to the next one. It checks that the scene's files are in the game before anything is loaded.
+// gives way to the next one. It checks that the scene's files are in the game before anything is loaded. It owns the
+// level in play, which lives from level to level and which the level's end moves on, and the level tables.
 #pragma once
 
 #include <array>
