@@ -18,6 +18,7 @@
 #include "game/play/SceneCamera.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
@@ -41,23 +42,23 @@ namespace {
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
 
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, FindPresenter& presenter,
+std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, const EngineParts& parts, FindPresenter& presenter,
                                     platform::Random& random) {
   switch (mode) {
     case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, registry, presenter, random);
+      return std::make_unique<HOClassMemory>(table, parts, presenter, random);
     case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, registry, presenter, random);
+      return std::make_unique<HOClassSurvival>(table, parts, presenter, random);
     case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, registry, presenter, random);
+      return std::make_unique<HOClassDebug>(table, parts, presenter, random);
     case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, registry, presenter, random);
+      return std::make_unique<HOClassMemoryFlash>(table, parts, presenter, random);
     case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, registry, presenter, random);
+      return std::make_unique<HOClassExpress>(table, parts, presenter, random);
     case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, registry, presenter, random);
+      return std::make_unique<HOClassSpecial>(table, parts, presenter, random);
     default:
-      return std::make_unique<HOClassClassic>(table, registry, presenter, random);
+      return std::make_unique<HOClassClassic>(table, parts, presenter, random);
   }
 }
 
@@ -120,7 +121,13 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode, *this, _global, presenter_, platform::random());
+  const EngineParts parts{.context = context,
+                          .saves = *_global._saveGame,
+                          .layer = *_global._gameS,
+                          .texts = *_global.LanguageXMLList,
+                          .sounds = *_global._soundAsset,
+                          .score = *_global._scoreManager};
+  _HOClass = makeEngine(context.gameMode, *this, parts, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
@@ -197,7 +204,14 @@ void GameScreen::listenToEngine() {
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
   _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
   _HOClass->wordEntriesListed.connect(level_, [this](int left) { levelEnd_.bookWordEntriesListed(left); });
-  _HOClass->logoFound.connect(level_, [this] { levelEnd_.bookLogoFound(); });
+  _HOClass->logoFound.connect(level_, [this] {
+    _global._achievement->logoFound();
+    levelEnd_.bookLogoFound();
+  });
+  _HOClass->itemFound.connect(level_, [this](FindKind kind) { _global._achievement->itemFound(kind); });
+  _HOClass->hintPointed.connect(level_, [this](const std::string& item) {
+    _global._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, sceneIndex() + 1, item);
+  });
 }
 
 void GameScreen::buildHud() {

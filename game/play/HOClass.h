@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
 #include "game/model/SharedList.h"
+#include "game/play/EngineParts.h"
 #include "game/play/FindList.h"
 #include "game/play/FindPresenter.h"
 #include "game/play/HOObjects.h"
@@ -35,7 +37,6 @@ struct TouchEvent;
 namespace game {
 
 class ExtendTextField;
-class Global;
 class TGlobalClass;
 class PlayTable;
 class Spotlight;
@@ -46,9 +47,9 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  /// An engine for the level that `table` shows, with the registry's `parts`, showing what happens through
-  /// `presenter` and drawing every chance from `random`.
-  HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random);
+  /// An engine for the level that `table` shows, using the game's `parts`, showing what happens through `presenter`
+  /// and drawing every chance from `random`.
+  HOClass(PlayTable& table, const EngineParts& parts, FindPresenter& presenter, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
@@ -96,6 +97,10 @@ class HOClass {
   platform::Signal<int> wordEntriesListed;
   /// The scene's logo is found.
   platform::Signal<> logoFound;
+  /// An item of the list is found, of this kind.
+  platform::Signal<FindKind> itemFound;
+  /// A hint points at the item of this name.
+  platform::Signal<const std::string&> hintPointed;
 
  protected:
   // What each mode may do its own way.
@@ -178,9 +183,10 @@ class HOClass {
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
-  /// The level's screen, the registry's parts and what shows the finds, for the modes' own rules.
+  /// The level's screen, the game's parts and what shows the finds, for the modes' own rules.
   [[nodiscard]] PlayTable& table() const { return table_; }
-  [[nodiscard]] Global& parts() const { return registry_; }
+  [[nodiscard]] const EngineParts& parts() const { return parts_; }
+  [[nodiscard]] TGlobalClass& context() const { return parts_.context; }
   [[nodiscard]] FindPresenter& presenter() const { return presenter_; }
   /// The level's items, list and counters, to change.
   [[nodiscard]] FindList& findList() { return list_; }
@@ -191,9 +197,7 @@ class HOClass {
 
  private:
   PlayTable& table_;
-  Global& registry_;
-  /// The play context of `registry_`, which the rules read.
-  TGlobalClass& context_;
+  EngineParts parts_;
   FindList list_;
   FindPresenter& presenter_;
   std::shared_ptr<Spotlight> spotFx;

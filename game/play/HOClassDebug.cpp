@@ -3,7 +3,6 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
@@ -26,7 +25,7 @@ std::string trainingName(const std::string& word) {
 }  // namespace
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  findList().placeListArea(*parts()._gameS, 300);
+  findList().placeListArea(parts().layer, 300);
   for (std::size_t i = 0; i < findList().listed().size(); ++i) {
     const int id = findList().listed()[i];
     const platform::Texture picture = atlas.getTexture(findList().at(id).fileName);
@@ -42,12 +41,12 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     silhouette->display->scaleX = shown.scaleX;
     silhouette->display->scaleY = shown.scaleY;
     shown.touchable = silhouette->display->touchable = false;
-    parts()._gameS->addChild(icon->display);
-    parts()._gameS->addChild(silhouette->display);
+    parts().layer.addChild(icon->display);
+    parts().layer.addChild(silhouette->display);
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->setPosition(100, -300);
-    parts()._gameS->addChild(name);
+    parts().layer.addChild(name);
     findList().addEntry(id, std::move(icon), std::move(name));
   }
   setListedItems();
@@ -82,10 +81,10 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
     if (entry.id != tapped.itemIdx) continue;
     if (entry.pictureShown && !entry.found) {
       getCorrectItem(tapped.itemIdx, ui);
-      parts()._soundAsset->playSFX("right_click");
+      parts().sounds.playSFX("right_click");
     } else {
       onMissClick();
-      parts()._soundAsset->playSFX("wrong_click");
+      parts().sounds.playSFX("wrong_click");
     }
     return;
   }

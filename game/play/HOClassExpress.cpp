@@ -11,7 +11,6 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Touch.h"
@@ -30,22 +29,21 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 }  // namespace
 
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  findList().placeListArea(*parts()._gameS, 275);
+  findList().placeListArea(parts().layer, 275);
   buildIcons(atlas, false, false);
   for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     auto entry = listWord(entryLabel(groupWord(findList().entry(ui).id)), 28);
     entry->setPosition(100, -300);
-    parts()._gameS->addChild(entry);
+    parts().layer.addChild(entry);
     findList().giveWord(ui, std::move(entry));
   }
-  if (!parts()._context->loadGame) {
+  if (!context().loadGame) {
     findList().hideCoins(kCoinsHidden, random());
   }
   if (findList().logo() >= 0) {
-    const TPlayer& player = parts()._saveGame->currentPlayer;
+    const TPlayer& player = parts().saves.currentPlayer;
     const bool known = player.logoFound[table().sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || parts()._context->storyMode || !parts()._context->arcadeMode)
-      item(findList().logo()).display->visible = false;
+    if (known || context().storyMode || !context().arcadeMode) item(findList().logo()).display->visible = false;
   }
   setListedItems();
 }
@@ -88,7 +86,7 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
     return;
   const auto wrongTap = [&] {
     onMissClick();
-    parts()._soundAsset->playSFX("wrong_click");
+    parts().sounds.playSFX("wrong_click");
   };
   const int id = tapped.itemIdx;
   if (findList().sought(id)) {
@@ -102,12 +100,12 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
   }
   if ((findList().isCoin(id) || findList().isLogo(id)) && !tapped.onTween)
     return findList().isCoin(id) ? getCoin(id) : getLogo();
-  parts()._soundAsset->playSFX("wrong_click");
+  parts().sounds.playSFX("wrong_click");
   onMissClick();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
-  parts()._achievement->itemFound(FindKind::Express);
+  itemFound.emit(FindKind::Express);
   addScore();
   liftToScreen(item(targetID));
   findList().entryFound(uiIdx);
@@ -158,6 +156,6 @@ void HOClassExpress::missCurrentItem() {
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
 }
 
-void HOClassExpress::addScore() { parts()._scoreManager->updateScore(200 * parts()._context->difficultyMultiplier); }
+void HOClassExpress::addScore() { parts().score.updateScore(200 * context().difficultyMultiplier); }
 
 }  // namespace game

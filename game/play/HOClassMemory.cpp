@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 
 namespace game {
@@ -46,14 +45,13 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
-  parts()._gameS->addChild(itemsFoundText);
+  parts().layer.addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemory::writeCounter() {
   if (itemsFoundText)
-    itemsFoundText->setText(
-        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
+    itemsFoundText->setText(foundCounterText(parts().texts, itemsToFind() - findList().entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemory::setListedItems() {
@@ -99,7 +97,7 @@ void HOClassMemory::setMemoryList(bool showList) {
       entry.setPosition(400 + 200.0 * (i % 2) + (lastAlone ? 100 : 0), 200 + 50.0 * (i / 2) + (count < 7 ? 30 : 0));
       entry.visible = true;
       findList().showEntry(i, true, i);
-      parts()._gameS->addChild(findList().entry(i).word);
+      parts().layer.addChild(findList().entry(i).word);
     }
     return;
   }
@@ -115,7 +113,7 @@ void HOClassMemory::setMemoryList(bool showList) {
     shownIcon.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
     shownIcon.visible = true;
     findList().showEntry(i, false, i);
-    parts()._gameS->addChild(icon.display);
+    parts().layer.addChild(icon.display);
     ++shown;
   }
 }

@@ -6,7 +6,6 @@
 #include "game/play/HOClassMemory.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
@@ -43,14 +42,13 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   itemsFoundText->visible = false;
-  parts()._gameS->addChild(itemsFoundText);
+  parts().layer.addChild(itemsFoundText);
   writeCounter();
 }
 
 void HOClassMemoryFlash::writeCounter() {
   if (itemsFoundText)
-    itemsFoundText->setText(
-        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
+    itemsFoundText->setText(foundCounterText(parts().texts, itemsToFind() - findList().entriesLeft(), itemsToFind()));
 }
 
 void HOClassMemoryFlash::setListedItems() {
@@ -85,7 +83,7 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
     if (!tapped.onTween) getLogo();
     return;
   }
-  parts()._soundAsset->playSFX("wrong_click");
+  parts().sounds.playSFX("wrong_click");
   findList().countMiss();
 }
 
