@@ -9,12 +9,7 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassDebug.h"
-#include "game/play/HOClassExpress.h"
-#include "game/play/HOClassMemory.h"
-#include "game/play/HOClassMemoryFlash.h"
-#include "game/play/HOClassSpecial.h"
-#include "game/play/HOClassSurvival.h"
+#include "game/play/ModeEngine.h"
 #include "game/play/SceneCamera.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
@@ -41,26 +36,6 @@ namespace {
 
 constexpr double kPlayFrameRate = 60;
 constexpr double kFullWidth = kStageWidth;
-
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, const EngineParts& parts, FindPresenter& presenter,
-                                    platform::Random& random) {
-  switch (mode) {
-    case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, parts, presenter, random);
-    case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, parts, presenter, random);
-    case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, parts, presenter, random);
-    case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, parts, presenter, random);
-    case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, parts, presenter, random);
-    case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, parts, presenter, random);
-    default:
-      return std::make_unique<HOClassClassic>(table, parts, presenter, random);
-  }
-}
 
 platform::Texture hudPicture(const Global& registry, std::string_view name) {
   return registry.assetManager->getTextureAtlas("game").getTexture(name);
@@ -137,7 +112,6 @@ void GameScreen::initialize() {
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
-  memory2ItemCount = 0;
   bonusScore_ = 0;
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
@@ -238,14 +212,12 @@ void GameScreen::fadeTo(Screen* next) const {
 
 int GameScreen::itemsToFind() const { return _global._context->maxItems; }
 
-HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
-
 void GameScreen::setMemoryList(bool show) {
-  if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(show);
+  if (_HOClass) _HOClass->setMemoryList(show);
 }
 
 std::vector<platform::Rect> GameScreen::memoryListBounds() const {
-  if (const HOClassMemory* memory = memoryEngine()) return memory->memoryListBounds();
+  if (_HOClass) return _HOClass->memoryListBounds();
   return {};
 }
 
@@ -378,17 +350,16 @@ void GameScreen::OnKeyDown(platform::Key key) {
 
 void GameScreen::bonusTouch() {
   hud_.startText().visible = false;
-  if (auto* flash = dynamic_cast<HOClassMemoryFlash*>(_HOClass.get())) flash->showCounter();
+  _HOClass->startFlashes();
   bonusFlash();
 }
 
 void GameScreen::bonusFlash() {
-  if (memory2ItemCount >= itemsToFind()) return;
+  if (!_HOClass->flashesLeft()) return;
   platform::Quad& white = hud_.whiteQuad();
   white.visible = true;
   memory2Tween = platform::tween(level_, white, 0.4s).alpha(1).onComplete([this, &white] {
-    static_cast<HOClassMemoryFlash&>(*_HOClass).showListedItem(memory2ItemCount);
-    ++memory2ItemCount;
+    _HOClass->flashNext();
     memory2Tween = platform::tween(level_, white, 0.4s).alpha(0).onComplete([&white] { white.visible = false; });
   });
 }

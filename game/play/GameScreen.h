@@ -35,7 +35,6 @@ class PlayView;
 namespace game {
 
 class HOClass;
-class HOClassMemory;
 class SceneCamera;
 enum class TWindowState : unsigned;
 
@@ -136,8 +135,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   void bonusTouch();
   /// Memory Flash: shows the next listed item in the scene behind a white flash.
   void bonusFlash();
-  /// The engine of a Memory level, or null.
-  [[nodiscard]] HOClassMemory* memoryEngine() const;
 
   // The level in play. The campaign counters and the bonus flag are the play context's.
   int selectedPack = 0;  ///< The scene, from 0; a new campaign starts in the first.
@@ -177,7 +174,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable {
   double _backgroundWidth = 0;
   std::shared_ptr<platform::Image> lens, flashLightBG;
   platform::Tween memory2Tween;
-  int memory2ItemCount = 0;
 
   std::unique_ptr<SceneCamera> camera_;
   std::string sceneKey_, itemListKey_, backgroundKey_;

@@ -74,6 +74,22 @@ class HOClass {
   /// Finds the first listed item whose icon is on show, as the web build's space bar does.
   void findFirstOnShow();
 
+  // What the screen asks of the phases that only some modes have; the others have nothing to do.
+  /// True lays the unfound entries out over everything to be memorised; false hides them again.
+  virtual void setMemoryList(bool /*showList*/) {}
+  /// Where the entries laid out to be memorised show, in the play layer; none while none is laid out.
+  [[nodiscard]] virtual std::vector<platform::Rect> memoryListBounds() const { return {}; }
+  /// Parks the entries to be memorised below the stage while the help page is up.
+  virtual void moveDisplayItems() {}
+  /// The start tap begins the flashes of the listed items into the scene.
+  virtual void startFlashes() {}
+  /// Whether a listed item is still to flash in, and flashing the next one in.
+  [[nodiscard]] virtual bool flashesLeft() const { return false; }
+  virtual void flashNext() {}
+  /// The level's clock ran out. A mode that times each entry on its own misses the one on show, goes on and says
+  /// true; in the others the level's end is the screen's.
+  virtual bool entryTimedOut() { return false; }
+
   /// Whether this level's list shows words.
   [[nodiscard]] bool wordList() const { return wordList_; }
   /// The level's items, list and counters, to read.

@@ -150,10 +150,11 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
-void HOClassExpress::missCurrentItem() {
+bool HOClassExpress::entryTimedOut() {
   findList().entryFound(currentItemUIIdx_);
   findList().giveUp(currentItemIdx_);
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
+  return true;
 }
 
 void HOClassExpress::addScore() { parts().score.updateScore(200 * context().difficultyMultiplier); }

@@ -17,12 +17,10 @@ class HOClassMemory : public HOClass {
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
 
-  /// True lays the unfound entries out over everything to be memorised; false hides them all beside the counter.
-  void setMemoryList(bool showList);
-  /// Where the entries laid out to be memorised show, in the play layer; none while the list is hidden.
-  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const;
-  /// Parks the entries below the stage while the help page is up.
-  void moveDisplayItems();
+  /// Hiding the list puts the entries beside the counter.
+  void setMemoryList(bool showList) override;
+  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
+  void moveDisplayItems() override;
 
  protected:
   void setListedItems() override;

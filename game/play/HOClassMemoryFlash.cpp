@@ -120,10 +120,13 @@ void HOClassMemoryFlash::revealItem() {
   pointAtRevealed();
 }
 
-void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
+void HOClassMemoryFlash::startFlashes() { itemsFoundText->visible = true; }
 
-void HOClassMemoryFlash::showListedItem(int index) {
-  item(findList().listed()[static_cast<std::size_t>(index)]).display->visible = true;
+bool HOClassMemoryFlash::flashesLeft() const { return flashed_ < itemsToFind(); }
+
+void HOClassMemoryFlash::flashNext() {
+  item(findList().listed()[static_cast<std::size_t>(flashed_)]).display->visible = true;
+  ++flashed_;
 }
 
 void HOClassMemoryFlash::Kill() {

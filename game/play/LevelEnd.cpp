@@ -13,7 +13,6 @@
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassExpress.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/Global.h"
@@ -164,11 +163,7 @@ void LevelEnd::timeUp() {
   GameScreen& play = play_;
   const TGlobalClass& context = *registry_._context;
   const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
-  if (context.gameMode == GameMode::EXPRESS_MODE) {
-    auto& express = static_cast<HOClassExpress&>(*play._HOClass);
-    express.missCurrentItem();
-    return;
-  }
+  if (play._HOClass->entryTimedOut()) return;
   play.gameOver = true;
   if (context.arcadeMode) {
     if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);

@@ -4,7 +4,6 @@
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassMemory.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 
@@ -68,7 +67,7 @@ void LevelOpening::openFirstWindow() {
       if (page == TWindowState::MEMORY_HELP && closedLast) {
         startMemorizing();
       } else if (page == TWindowState::MEMORY_HELP) {
-        play_.memoryEngine()->moveDisplayItems();
+        play_._HOClass->moveDisplayItems();
         play_.openWindow(page);
       } else if (!closedLast) {
         play_.openWindow(page);
