@@ -14,6 +14,7 @@
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/SoundAsset.h"
+#include "game/runtime/TextTable.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
@@ -46,6 +47,13 @@ HOClass::HOClass(PlayTable& table, const EngineParts& parts, FindPresenter& pres
 HOClass::~HOClass() = default;
 
 int HOClass::itemsToFind() const { return context().maxItems; }
+
+void HOClass::writeFoundCounter(ExtendTextField* counter) const {
+  if (!counter) return;
+  const TextTable& texts = parts_.texts;
+  counter->setText(texts.text("G_memory_itemsfound1") + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) +
+                   "  " + texts.text("G_memory_itemsfound2") + "  " + std::to_string(itemsToFind()));
+}
 
 int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
@@ -186,10 +194,10 @@ void HOClass::setListedItems() {
 
 void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (table_.lessonHoldsTaps()) return;
-  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.id());
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
-  const int id = tapped.itemIdx;
+  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.id())) return;
+  const int id = tapped.id();
   const auto wrongTap = [&] {
     onMissClick();
     parts_.sounds.playSFX("wrong_click");
@@ -198,7 +206,7 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
     if (!entry->onShow) return wrongTap();
-    if (wordList_ && tapped.itemType == ItemType::AS_MULTIPLE_ID) {
+    if (wordList_ && tapped.type() == ItemType::AS_MULTIPLE_ID) {
       getCorrectMultipleItem(id, entry->uiIdx);
     } else {
       getCorrectItem(id, entry->uiIdx);
@@ -206,11 +214,11 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     return playFindSound();
   }
   if (list_.isCoin(id)) {
-    if (!tapped.onTween) getCoin(id);
+    if (!list_.flying(id)) getCoin(id);
     return;
   }
   if (list_.isLogo(id)) {
-    if (!tapped.onTween) getLogo();
+    if (!list_.flying(id)) getLogo();
     return;
   }
   if (!list_.at(id).listed) {
@@ -243,7 +251,7 @@ void HOClass::playFindSound() const {
 }
 
 void HOClass::raiseInScene(HOObjects& raised) {
-  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.itemIdx, before);
+  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.id(), before);
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
@@ -289,10 +297,10 @@ void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
 void HOClass::getLogo() {
   playFindSound();
   HOObjects& logo = item(list_.logo());
-  logo.onTween = true;
+  list_.flightStarted(logo.id(), true);
   presenter_.vanish(logo, [this, &logo] {
     logo.display->visible = false;
-    list_.collect(logo.itemIdx);
+    list_.record(logo.id());
     logoFound.emit();
   });
 }
@@ -310,8 +318,7 @@ void HOClass::addScore() { parts_.score.updateScore(100 * context().difficultyMu
 void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
-  flying.onTween = true;
-  list_.flightStarted();
+  list_.flightStarted(targetID);
   if (tweenCount == 0) {
     popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
     if (targetID == list_.revealedIdx()) stopHintCircle();
@@ -349,21 +356,20 @@ void HOClass::removeItem(int targetIdx, int uiIdx) {
   freeSlot(list_.entry(uiIdx).slot);
   HOObjects& removed = item(targetIdx);
   removed.display->x = kOffStage;
-  removed.onTween = false;
   const int left = list_.entryDone();
-  list_.flightLanded();
+  list_.flightLanded(targetIdx);
   setDisplayedItems();
   if (left <= 0) onLevelComplete();
 }
 
 void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
-  presenter_.settleBack(raised, list_.at(raised.itemIdx).depthBefore, std::move(then));
+  presenter_.settleBack(raised, list_.at(raised.id()).depthBefore, std::move(then));
 }
 
 void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
   list_.memberFlightLanded();
   presenter_.shrinkAway(item(targetIdx));
-  list_.flightLanded();
+  list_.flightLanded(targetIdx);
   ExtendTextField& entry = word(uiIdx);
   const int count = leadingCount(entry.text());
   if (count == 0) return removeItem(targetIdx, uiIdx);
@@ -377,9 +383,7 @@ void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
 void HOClass::tweenCoin(int targetID, int tweenCount) {
   HOObjects& coin = item(targetID);
   platform::Sprite& shown = *coin.display;
-  coin.onTween = true;
-  const bool express = context().gameMode == GameMode::EXPRESS_MODE;
-  if (!express) list_.flightStarted();
+  list_.flightStarted(targetID, context().gameMode == GameMode::EXPRESS_MODE);
   if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
   const Point from = shown.position();
   int a = RandomRange(1, 2) == 1 ? -100 : 100;
@@ -397,9 +401,8 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
 void HOClass::removeCoin(int targetIdx) {
   HOObjects& coin = item(targetIdx);
   coin.display->x = -200;
-  coin.onTween = false;
-  if (context().gameMode != GameMode::EXPRESS_MODE) list_.flightLanded();
-  list_.collect(targetIdx);
+  list_.flightLanded(targetIdx, context().gameMode == GameMode::EXPRESS_MODE);
+  list_.record(targetIdx);
   parts_.score.updateScore(static_cast<int>(0.4 * std::min(13 + context().currentLevelArcade, 42)));
 }
 

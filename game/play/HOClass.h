@@ -193,6 +193,8 @@ class HOClass {
   [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
   /// The items the level lists, as the play context's rules count them.
   [[nodiscard]] int itemsToFind() const;
+  /// Writes the counter of a mode that lists no entries, once it is made: "Items Found", a line break, "3  OF  6".
+  void writeFoundCounter(ExtendTextField* counter) const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`

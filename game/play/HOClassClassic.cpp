@@ -59,7 +59,7 @@ int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
   for (const int id : *findList().listed()) {
-    if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
+    if (item(id).type() == ItemType::AS_MULTIPLE_ID) {
       groups.insert(groupWord(id));
     } else {
       ++entries;

@@ -30,9 +30,8 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     const int id = findList().listed()[i];
     const platform::Texture picture = atlas.getTexture(findList().at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
-    auto silhouette =
-        std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
+    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
@@ -75,12 +74,12 @@ void HOClassDebug::setDisplayedItems() {
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.itemIdx)) return;
+  if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.id())) return;
   for (int ui = 0; ui < findList().entries(false); ++ui) {
     const FindList::Entry& entry = findList().entry(ui);
-    if (entry.id != tapped.itemIdx) continue;
+    if (entry.id != tapped.id()) continue;
     if (entry.pictureShown && !entry.found) {
-      getCorrectItem(tapped.itemIdx, ui);
+      getCorrectItem(tapped.id(), ui);
       parts().sounds.playSFX("right_click");
     } else {
       onMissClick();
@@ -93,8 +92,7 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
 void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
-  found.onTween = true;
-  findList().flightStarted();
+  findList().flightStarted(targetID);
   platform::tween(scope(), *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
@@ -108,7 +106,7 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   findList().freeSlot(0);
   settleBack(item(targetIdx));
   const int left = findList().entryDone();
-  findList().flightLanded();
+  findList().flightLanded(targetIdx);
   if (left > 0) return setDisplayedItems();
   levelPassed.emit();
 }

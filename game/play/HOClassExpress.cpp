@@ -64,7 +64,7 @@ void HOClassExpress::setListedItems() {
     }
     findList().showEntry(ui, randMode == 2, 0);
     findList().takeSlot(0);
-    currentItemIdx_ = icon.itemIdx;
+    currentItemIdx_ = icon.id();
     currentItemUIIdx_ = ui;
     return;
   }
@@ -80,15 +80,15 @@ bool HOClassExpress::onShow(int uiIdx) const {
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.id());
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(tapped.itemIdx))
+  if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(tapped.id()))
     return;
   const auto wrongTap = [&] {
     onMissClick();
     parts().sounds.playSFX("wrong_click");
   };
-  const int id = tapped.itemIdx;
+  const int id = tapped.id();
   if (findList().sought(id)) {
     for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id) continue;
@@ -98,7 +98,7 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
     }
     return;
   }
-  if ((findList().isCoin(id) || findList().isLogo(id)) && !tapped.onTween)
+  if ((findList().isCoin(id) || findList().isLogo(id)) && !findList().flying(id))
     return findList().isCoin(id) ? getCoin(id) : getLogo();
   parts().sounds.playSFX("wrong_click");
   onMissClick();
@@ -115,8 +115,7 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
 void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
-  flying.onTween = true;
-  findList().flightStarted();
+  findList().flightStarted(targetID);
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
@@ -138,9 +137,8 @@ void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
   findList().freeSlot(0);
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
-  done.onTween = false;
   const int left = findList().entryDone();
-  findList().flightLanded();
+  findList().flightLanded(targetIdx);
   if (left <= 0) return onLevelComplete();
   table().restartClock();
   setDisplayedItems();
@@ -152,7 +150,7 @@ void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(
 
 bool HOClassExpress::entryTimedOut() {
   findList().entryFound(currentItemUIIdx_);
-  findList().giveUp(currentItemIdx_);
+  findList().record(currentItemIdx_);
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
   return true;
 }

@@ -3,7 +3,6 @@
 #include <cmath>
 
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/TextTable.h"
 
 namespace game {
 namespace {
@@ -33,11 +32,6 @@ const GridRow& gridFor(int count) {
 
 }  // namespace
 
-std::string foundCounterText(const TextTable& texts, int found, int of) {
-  return texts.text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " + texts.text("G_memory_itemsfound2") +
-         "  " + std::to_string(of);
-}
-
 void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 100, "", kMainFace, 20, kInk);
@@ -46,12 +40,7 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   parts().layer.addChild(itemsFoundText);
-  writeCounter();
-}
-
-void HOClassMemory::writeCounter() {
-  if (itemsFoundText)
-    itemsFoundText->setText(foundCounterText(parts().texts, itemsToFind() - findList().entriesLeft(), itemsToFind()));
+  writeFoundCounter(itemsFoundText.get());
 }
 
 void HOClassMemory::setListedItems() {
@@ -72,7 +61,7 @@ void HOClassMemory::setListedItems() {
   }
 }
 
-void HOClassMemory::setDisplayedItems() { writeCounter(); }
+void HOClassMemory::setDisplayedItems() { writeFoundCounter(itemsFoundText.get()); }
 
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();

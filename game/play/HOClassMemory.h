@@ -5,11 +5,6 @@
 
 namespace game {
 
-class TextTable;
-
-/// The counter of the modes that list no entries: "Items Found", a line break, then "3  OF  6".
-[[nodiscard]] std::string foundCounterText(const TextTable& texts, int found, int of);
-
 class HOClassMemory : public HOClass {
  public:
   using HOClass::HOClass;
@@ -28,7 +23,6 @@ class HOClassMemory : public HOClass {
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;
-  void writeCounter();
 };
 
 }  // namespace game

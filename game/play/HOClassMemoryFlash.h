@@ -32,7 +32,6 @@ class HOClassMemoryFlash : public HOClass {
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;
-  void writeCounter();
   std::vector<int> decoyCandidates_;
   int flashed_ = 0;  ///< The listed items flashed in so far.
 };
