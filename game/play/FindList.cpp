@@ -108,7 +108,7 @@ void FindList::startReading(const platform::Xml& itemData) {
 void FindList::markItems() {
   for (int id = 0; id < size(); ++id) {
     HOObjects& one = item(id);
-    const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.itemType != ItemType::AS_BG2_ID;
+    const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.type() != ItemType::AS_BG2_ID;
     one.image->hitMap = exact ? pixelHitArea : nullptr;
     one.image->touchMarginX = !exact && one.image->width() < kSmallPicture ? kTouchMargin : 0;
     one.image->touchMarginY = !exact && one.image->height() < kSmallPicture ? kTouchMargin : 0;
@@ -156,18 +156,26 @@ bool FindList::miss() {
 }
 
 void FindList::credit(int id) {
-  giveUp(id);
+  record(id);
   missClickCount = 0;
   ++itemFoundCount;
   ++comboCount;
   ++soundCombo_;
 }
 
-void FindList::giveUp(int id) { record(id); }
-
 void FindList::record(int id) {
   items.at(static_cast<std::size_t>(id)).found = true;
   itemFoundAr->push_back(id);
+}
+
+void FindList::flightStarted(int id, bool aside) {
+  items.at(static_cast<std::size_t>(id)).flying = true;
+  if (!aside) itemTweening = true;
+}
+
+void FindList::flightLanded(int id, bool aside) {
+  items.at(static_cast<std::size_t>(id)).flying = false;
+  if (!aside) itemTweening = false;
 }
 
 void FindList::reveal(int id) { revealedIdx_ = id; }
@@ -184,7 +192,7 @@ HOObjects* FindList::revealedItem() const {
 
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   const int count = size();
-  const auto typeOf = [&](int id) { return item(id).itemType; };
+  const auto typeOf = [&](int id) { return item(id).type(); };
   const auto once = [](const IntList& ids) {
     return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
   };
@@ -211,7 +219,7 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
     record(id);
     HOObjects& restored = item(id);
     restored.display->x = kOffStage;
-    if (restored.itemType != ItemType::AS_COIN_ID && restored.itemType != ItemType::AS_LOGO_ID) {
+    if (restored.type() != ItemType::AS_COIN_ID && restored.type() != ItemType::AS_LOGO_ID) {
       --totalItems;
       ++itemFoundCount;
     }
@@ -233,7 +241,7 @@ void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite&
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
     const HOObjects& listed = item(id);
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.itemName, listed.itemType, id,
+    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.itemName, listed.type(), id,
                                             kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
     platform::Sprite& shown = *icon->display;
     if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);

@@ -129,15 +129,15 @@ class FindList {
   void countMiss() { ++missClickCount; }
   /// A find: the item is found, the wrong taps in a row start again, and the find counts toward the combo.
   void credit(int id);
-  /// The item counts as found without a find, as Express's entry whose time ran out.
-  void giveUp(int id);
-  /// A coin or the logo is collected, and counts among the found.
-  void collect(int id) { record(id); }
+  /// The item is found, in the find order that the save keeps, without counting as a find: a coin or the logo
+  /// collected, a coin hidden, Express's entry whose time ran out. A find is `credit`, which records it too.
+  void record(int id);
   /// A found entry of a list that was found before, as a resumed Memory list counts those it lays out no more.
   void countFoundEntry() { ++itemFoundCount; }
-  /// An item or coin starts its flight, and lands.
-  void flightStarted() { itemTweening = true; }
-  void flightLanded() { itemTweening = false; }
+  /// An item or coin starts its flight, and lands. While an item flies the level waits for it, but for a flight
+  /// `aside`, which holds nothing up: the logo's vanishing, and Express's coins, which fly while its clock runs.
+  void flightStarted(int id, bool aside = false);
+  void flightLanded(int id, bool aside = false);
   /// A member of a multiple group starts its flight to its entry, and lands.
   void memberFlightStarted() { ++multipleItemsTweening; }
   void memberFlightLanded() { --multipleItemsTweening; }
@@ -160,12 +160,14 @@ class FindList {
   [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
+  /// The item is popping, flying or vanishing.
+  [[nodiscard]] bool flying(int id) const { return at(id).flying; }
   /// The item is on the list and not found yet.
   [[nodiscard]] bool sought(int id) const { return at(id).listed && !at(id).found; }
   /// The item is a coin, or the logo, or a member of a multiple group.
-  [[nodiscard]] bool isCoin(int id) const { return item(id).itemType == ItemType::AS_COIN_ID; }
+  [[nodiscard]] bool isCoin(int id) const { return item(id).type() == ItemType::AS_COIN_ID; }
   [[nodiscard]] bool isLogo(int id) const { return id == itemLogoIdx; }
-  [[nodiscard]] bool isMember(int id) const { return item(id).itemType == ItemType::AS_MULTIPLE_ID; }
+  [[nodiscard]] bool isMember(int id) const { return item(id).type() == ItemType::AS_MULTIPLE_ID; }
   /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
   [[nodiscard]] const std::vector<int>& unlisted() const { return itemAsNormal; }
   [[nodiscard]] int findables() const { return itemCounting; }
@@ -200,9 +202,6 @@ class FindList {
   [[nodiscard]] HOObjects* revealedItem() const;
 
  private:
-  /// The item is found: its mark, and its place in the find order.
-  void record(int id);
-
   // The scene's items.
   platform::Xml itemsData;
   std::vector<Item> items;

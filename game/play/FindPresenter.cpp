@@ -97,7 +97,6 @@ void FindPresenter::settleBack(HOObjects& raised, int before, std::function<void
       .ease(platform::Ease::Linear)
       .onComplete([this, &raised, before, then = std::move(then)] {
         if (before >= 0) table_.sceneLayer().addChildAt(raised.display, before);
-        raised.onTween = false;
         if (then) then();
       });
 }
@@ -128,10 +127,8 @@ void FindPresenter::fly(HOObjects& flying, const std::array<Point, 4>& curve, do
                         std::function<void()> landed) {
   platform::Sprite& shown = *flying.display;
   platform::killTweensOf(shown);
-  flying.path.setFollower(flying.display);
-  flying.path.init(curve);
-  flying.path.start(
-      seconds, platform::Ease::Linear, [this] { return table_.stillPlaying(); }, std::move(landed));
+  flying.flyAlong(
+      curve, seconds, [this] { return table_.stillPlaying(); }, std::move(landed));
   platform::tween(scope_, shown, platform::Seconds(seconds))
       .scaleX(scale.x)
       .scaleY(scale.y)

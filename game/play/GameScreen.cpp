@@ -9,15 +9,11 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassDebug.h"
-#include "game/play/HOClassExpress.h"
-#include "game/play/HOClassMemory.h"
-#include "game/play/HOClassMemoryFlash.h"
-#include "game/play/HOClassSpecial.h"
-#include "game/play/HOClassSurvival.h"
+#include "game/play/ModeEngine.h"
 #include "game/play/SceneCamera.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
@@ -39,26 +35,6 @@ using namespace std::chrono_literals;
 namespace {
 
 constexpr double kPlayFrameRate = 60;
-
-std::unique_ptr<HOClass> makeEngine(GameMode mode, PlayTable& table, Global& registry, FindPresenter& presenter,
-                                    platform::Random& random) {
-  switch (mode) {
-    case GameMode::MEMORY_MODE:
-      return std::make_unique<HOClassMemory>(table, registry, presenter, random);
-    case GameMode::SURVIVAL_MODE:
-      return std::make_unique<HOClassSurvival>(table, registry, presenter, random);
-    case GameMode::DEBUG_MODE:
-      return std::make_unique<HOClassDebug>(table, registry, presenter, random);
-    case GameMode::MEMORYFLASH_MODE:
-      return std::make_unique<HOClassMemoryFlash>(table, registry, presenter, random);
-    case GameMode::EXPRESS_MODE:
-      return std::make_unique<HOClassExpress>(table, registry, presenter, random);
-    case GameMode::SPECIAL_MODE:
-      return std::make_unique<HOClassSpecial>(table, registry, presenter, random);
-    default:
-      return std::make_unique<HOClassClassic>(table, registry, presenter, random);
-  }
-}
 
 }  // namespace
 
@@ -115,7 +91,13 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  _HOClass = makeEngine(context.gameMode, *this, _global, presenter_, platform::random());
+  const EngineParts parts{.context = context,
+                          .saves = *_global._saveGame,
+                          .layer = *_global._gameS,
+                          .texts = *_global.LanguageXMLList,
+                          .sounds = *_global._soundAsset,
+                          .score = *_global._scoreManager};
+  _HOClass = makeEngine(context.gameMode, *this, parts, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
@@ -125,7 +107,6 @@ void GameScreen::initialize() {
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
-  memory2ItemCount = 0;
   bonusScore_ = 0;
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
@@ -163,7 +144,14 @@ void GameScreen::listenToEngine() {
   _HOClass->levelPassed.connect(level_, [this] { onLevelComplete(); });
   _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
   _HOClass->wordEntriesListed.connect(level_, [this](int left) { levelEnd_.bookWordEntriesListed(left); });
-  _HOClass->logoFound.connect(level_, [this] { levelEnd_.bookLogoFound(); });
+  _HOClass->logoFound.connect(level_, [this] {
+    _global._achievement->logoFound();
+    levelEnd_.bookLogoFound();
+  });
+  _HOClass->itemFound.connect(level_, [this](FindKind kind) { _global._achievement->itemFound(kind); });
+  _HOClass->hintPointed.connect(level_, [this](const std::string& item) {
+    _global._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, sceneIndex() + 1, item);
+  });
 }
 
 void GameScreen::buildHud() {
@@ -192,16 +180,14 @@ void GameScreen::fadeToNextLevel() { _global._game->fadeToScreen(*this); }
 
 int GameScreen::itemsToFind() const { return _global._context->maxItems; }
 
-HOClassMemory* GameScreen::memoryEngine() const { return dynamic_cast<HOClassMemory*>(_HOClass.get()); }
-
-void GameScreen::parkMemoryItems() { memoryEngine()->moveDisplayItems(); }
+void GameScreen::parkMemoryItems() { _HOClass->moveDisplayItems(); }
 
 void GameScreen::setMemoryList(bool show) {
-  if (HOClassMemory* memory = memoryEngine()) memory->setMemoryList(show);
+  if (_HOClass) _HOClass->setMemoryList(show);
 }
 
 std::vector<platform::Rect> GameScreen::memoryListBounds() const {
-  if (const HOClassMemory* memory = memoryEngine()) return memory->memoryListBounds();
+  if (_HOClass) return _HOClass->memoryListBounds();
   return {};
 }
 
@@ -350,17 +336,16 @@ void GameScreen::OnKeyDown(platform::Key key) {
 
 void GameScreen::bonusTouch() {
   hud_.startText().visible = false;
-  if (auto* flash = dynamic_cast<HOClassMemoryFlash*>(_HOClass.get())) flash->showCounter();
+  _HOClass->startFlashes();
   bonusFlash();
 }
 
 void GameScreen::bonusFlash() {
-  if (memory2ItemCount >= itemsToFind()) return;
+  if (!_HOClass->flashesLeft()) return;
   platform::Quad& white = hud_.whiteQuad();
   white.visible = true;
   memory2Tween = platform::tween(level_, white, 0.4s).alpha(1).onComplete([this, &white] {
-    static_cast<HOClassMemoryFlash&>(*_HOClass).showListedItem(memory2ItemCount);
-    ++memory2ItemCount;
+    _HOClass->flashNext();
     memory2Tween = platform::tween(level_, white, 0.4s).alpha(0).onComplete([&white] { white.visible = false; });
   });
 }

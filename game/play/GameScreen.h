@@ -34,7 +34,6 @@ struct TouchEvent;
 namespace game {
 
 class HOClass;
-class HOClassMemory;
 class SceneCamera;
 enum class TWindowState : unsigned;
 
@@ -145,8 +144,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   void bonusTouch();
   /// Memory Flash: shows the next listed item in the scene behind a white flash.
   void bonusFlash();
-  /// The engine of a Memory level, or null.
-  [[nodiscard]] HOClassMemory* memoryEngine() const;
 
   // The level in play is the choice's; the campaign counters and the bonus flag are the play context's.
   LevelClock clock_;
@@ -171,7 +168,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   int escPressed = 0;
 
   platform::Tween memory2Tween;
-  int memory2ItemCount = 0;
 
   /// The scene and its camera, while a level is built.
   std::unique_ptr<SceneCamera> camera_;

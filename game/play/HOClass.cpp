@@ -13,9 +13,8 @@
 #include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/GALib.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
+#include "game/runtime/TextTable.h"
 #include "platform/core/Random.h"
 #include "platform/display/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
@@ -40,19 +39,21 @@ const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
     {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
 }};
 
-HOClass::HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random)
-    : table_(table),
-      registry_(parts),
-      context_(*parts._context),
-      list_(context_.getAllowedMissClick()),
-      presenter_(presenter),
-      random_(random) {
-  wordList_ = isWordFindMode(context_.HOMode, context_.MirrorMode, context_.MagicLensMode);
+HOClass::HOClass(PlayTable& table, const EngineParts& parts, FindPresenter& presenter, platform::Random& random)
+    : table_(table), parts_(parts), list_(parts.context.getAllowedMissClick()), presenter_(presenter), random_(random) {
+  wordList_ = isWordFindMode(context().HOMode, context().MirrorMode, context().MagicLensMode);
 }
 
 HOClass::~HOClass() = default;
 
-int HOClass::itemsToFind() const { return context_.maxItems; }
+int HOClass::itemsToFind() const { return context().maxItems; }
+
+void HOClass::writeFoundCounter(ExtendTextField* counter) const {
+  if (!counter) return;
+  const TextTable& texts = parts_.texts;
+  counter->setText(texts.text("G_memory_itemsfound1") + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) +
+                   "  " + texts.text("G_memory_itemsfound2") + "  " + std::to_string(itemsToFind()));
+}
 
 int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
 
@@ -68,7 +69,7 @@ void HOClass::init(const platform::Xml& itemData) {
   readItemData(itemData);
 }
 
-void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, context_.MirrorMode); }
+void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, context().MirrorMode); }
 
 void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
   list_.useHitMap(std::make_shared<platform::HitMap>(atlas, kHitResolution));
@@ -76,7 +77,7 @@ void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
 
 void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.startList(pack);
-  list_.createItems(atlas, table_.sceneLayer(), context_.MirrorMode);
+  list_.createItems(atlas, table_.sceneLayer(), context().MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {
@@ -86,7 +87,7 @@ void HOClass::drawList(int listItemCount) {
 }
 
 bool HOClass::restoreSavedLists() {
-  TSaveGame& saves = *registry_._saveGame;
+  TSaveGame& saves = parts_.saves;
   return list_.restoreSavedLists(saves.loadListedItems(), saves.loadFoundItems());
 }
 
@@ -101,26 +102,26 @@ void HOClass::finishItems() {
 void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
   list_.setLength(listItemCount);
-  const GameMode mode = context_.gameMode;
+  const GameMode mode = context().gameMode;
   const bool freshAlways = mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE;
-  if (freshAlways || !context_.loadGame || !restoreSavedLists()) drawList(listItemCount);
+  if (freshAlways || !context().loadGame || !restoreSavedLists()) drawList(listItemCount);
   finishItems();
 }
 
 // ---- The list
 
 void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves) {
-  list_.buildIcons(atlas, *registry_._gameS, [this, flipSome, halves](HOObjects& icon) {
+  list_.buildIcons(atlas, parts_.layer, [this, flipSome, halves](HOObjects& icon) {
     if (flipSome && RandomRange(1, 10) < 4) icon.display->scaleX = -icon.display->scaleX;
     if (halves) updateHalfPicture(icon);
   });
 }
 
-void HOClass::buildWordEntries(bool mystery) { list_.buildWordEntries(*registry_._gameS, mystery); }
+void HOClass::buildWordEntries(bool mystery) { list_.buildWordEntries(parts_.layer, mystery); }
 
 void HOClass::hideCoinsAndLogo(GameMode gameMode) {
-  if (context_.arcadeMode) {
-    if (!context_.loadGame || gameMode == GameMode::MEMORY_MODE) {
+  if (context().arcadeMode) {
+    if (!context().loadGame || gameMode == GameMode::MEMORY_MODE) {
       const int hide = gameMode == GameMode::CLASSIC_MODE ? kArcadeCoinsHiddenClassic : kArcadeCoinsHidden;
       list_.hideCoins(hide, random_);
     }
@@ -128,22 +129,22 @@ void HOClass::hideCoinsAndLogo(GameMode gameMode) {
     list_.dropCoins();
   }
   if (list_.logo() < 0) return;
-  const TPlayer& player = registry_._saveGame->currentPlayer;
+  const TPlayer& player = parts_.saves.currentPlayer;
   const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-  if (!context_.arcadeMode || logoKnown) item(list_.logo()).display->visible = false;
+  if (!context().arcadeMode || logoKnown) item(list_.logo()).display->visible = false;
 }
 
 void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
-  list_.placeListArea(*registry_._gameS, 275);
+  list_.placeListArea(parts_.layer, 275);
   if (!wordList_) {
     const bool flipSome = gameMode == GameMode::CLASSIC_MODE && findMode == FindMode::PICTURE_MODE &&
-                          !context_.arcadeMode && context_.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
+                          !context().arcadeMode && context().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
     buildIcons(atlas, flipSome, gameMode == GameMode::HALFBAKED_MODE);
     if (gameMode == GameMode::NIGHT_MODE) {
       spotFx = std::make_shared<Spotlight>(824, 600);
       spotFx->create(0.8, 0x000000);
       spotFx->x = 200;
-      registry_._gameS->addChild(spotFx);
+      parts_.layer.addChild(spotFx);
       spotFx->updateSpot(412, 300, 200, 200);
     }
   } else {
@@ -193,19 +194,19 @@ void HOClass::setListedItems() {
 
 void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (table_.lessonHoldsTaps()) return;
-  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.id());
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.itemIdx)) return;
-  const int id = tapped.itemIdx;
+  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.id())) return;
+  const int id = tapped.id();
   const auto wrongTap = [&] {
     onMissClick();
-    registry_._soundAsset->playSFX("wrong_click");
+    parts_.sounds.playSFX("wrong_click");
   };
   if (list_.sought(id)) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
     if (!entry->onShow) return wrongTap();
-    if (wordList_ && tapped.itemType == ItemType::AS_MULTIPLE_ID) {
+    if (wordList_ && tapped.type() == ItemType::AS_MULTIPLE_ID) {
       getCorrectMultipleItem(id, entry->uiIdx);
     } else {
       getCorrectItem(id, entry->uiIdx);
@@ -213,26 +214,26 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     return playFindSound();
   }
   if (list_.isCoin(id)) {
-    if (!tapped.onTween) getCoin(id);
+    if (!list_.flying(id)) getCoin(id);
     return;
   }
   if (list_.isLogo(id)) {
-    if (!tapped.onTween) getLogo();
+    if (!list_.flying(id)) getLogo();
     return;
   }
   if (!list_.at(id).listed) {
-    registry_._soundAsset->playSFX("wrong_click");
+    parts_.sounds.playSFX("wrong_click");
     onMissClick();
   }
 }
 
 void HOClass::onMissClick() {
   if (!list_.miss()) return;
-  const bool survival = context_.gameMode == GameMode::SURVIVAL_MODE;
-  const Difficulty difficulty = context_.gameDifficulty;
+  const bool survival = context().gameMode == GameMode::SURVIVAL_MODE;
+  const Difficulty difficulty = context().gameDifficulty;
   if (survival || difficulty != Difficulty::CASUAL_DIFFICULTY) {
     const bool hard = difficulty == Difficulty::CHALLENGE_DIFFICULTY;
-    penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context_.bonusLevel ? 2 : 0));
+    penalised.emit(survival ? 3 : (hard ? 4 : 3) - (context().bonusLevel ? 2 : 0));
   }
 }
 
@@ -246,17 +247,17 @@ void HOClass::findFirstOnShow() {
 }
 
 void HOClass::playFindSound() const {
-  registry_._soundAsset->playSFX("click" + std::to_string(std::min(list_.soundCombo() + 1, 8)));
+  parts_.sounds.playSFX("click" + std::to_string(std::min(list_.soundCombo() + 1, 8)));
 }
 
 void HOClass::raiseInScene(HOObjects& raised) {
-  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.itemIdx, before);
+  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.id(), before);
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
-  const GameMode mode = context_.gameMode;
+  const GameMode mode = context().gameMode;
   if (wordList_) wordEntryDone.emit();
-  registry_._achievement->itemFound(FindKind::Single);
+  itemFound.emit(FindKind::Single);
   addScore();
   HOObjects& found = item(targetID);
   if (mode == GameMode::MEMORYFLASH_MODE || mode == GameMode::DEBUG_MODE) {
@@ -266,9 +267,9 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   }
   list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
-  if (!wordList_ && mode == GameMode::CLASSIC_MODE && context_.HOMode == FindMode::PICTURE_MODE) {
+  if (!wordList_ && mode == GameMode::CLASSIC_MODE && context().HOMode == FindMode::PICTURE_MODE) {
     platform::Sprite& icon = *picture(uiIdx).display;
-    if (icon.scaleX < 0 || context_.MirrorMode) icon.scaleX = -icon.scaleX;
+    if (icon.scaleX < 0 || context().MirrorMode) icon.scaleX = -icon.scaleX;
   }
 }
 
@@ -279,28 +280,27 @@ void HOClass::creditFind(int targetID, int uiIdx) {
 }
 
 void HOClass::creditHintMeter() {
-  itemCredited.emit(context_.gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1);
+  itemCredited.emit(context().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY ? 2 : 1);
 }
 
 void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
   const int left = leadingCount(word(uiIdx).text()) - list_.membersInFlight();
-  const FindMode findMode = context_.HOMode;
+  const FindMode findMode = context().HOMode;
   if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) wordEntryDone.emit();
   list_.memberFlightStarted();
   liftToScreen(item(targetID));
   creditFind(targetID, uiIdx);
-  registry_._achievement->itemFound(FindKind::Repeated);
+  itemFound.emit(FindKind::Repeated);
 }
 
 void HOClass::getLogo() {
   playFindSound();
   HOObjects& logo = item(list_.logo());
-  logo.onTween = true;
+  list_.flightStarted(logo.id(), true);
   presenter_.vanish(logo, [this, &logo] {
-    registry_._achievement->logoFound();
     logo.display->visible = false;
-    list_.collect(logo.itemIdx);
+    list_.record(logo.id());
     logoFound.emit();
   });
 }
@@ -311,19 +311,18 @@ void HOClass::getCoin(int targetID) {
   tweenCoin(targetID, 0);
 }
 
-void HOClass::addScore() { registry_._scoreManager->updateScore(100 * context_.difficultyMultiplier); }
+void HOClass::addScore() { parts_.score.updateScore(100 * context().difficultyMultiplier); }
 
 // ---- Flights
 
 void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
-  flying.onTween = true;
-  list_.flightStarted();
+  list_.flightStarted(targetID);
   if (tweenCount == 0) {
     popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
     if (targetID == list_.revealedIdx()) stopHintCircle();
-    if (context_.EnableFoundItemParticle) presenter_.sparkle(flying);
+    if (context().EnableFoundItemParticle) presenter_.sparkle(flying);
     return;
   }
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
@@ -357,21 +356,20 @@ void HOClass::removeItem(int targetIdx, int uiIdx) {
   freeSlot(list_.entry(uiIdx).slot);
   HOObjects& removed = item(targetIdx);
   removed.display->x = kOffStage;
-  removed.onTween = false;
   const int left = list_.entryDone();
-  list_.flightLanded();
+  list_.flightLanded(targetIdx);
   setDisplayedItems();
   if (left <= 0) onLevelComplete();
 }
 
 void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
-  presenter_.settleBack(raised, list_.at(raised.itemIdx).depthBefore, std::move(then));
+  presenter_.settleBack(raised, list_.at(raised.id()).depthBefore, std::move(then));
 }
 
 void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
   list_.memberFlightLanded();
   presenter_.shrinkAway(item(targetIdx));
-  list_.flightLanded();
+  list_.flightLanded(targetIdx);
   ExtendTextField& entry = word(uiIdx);
   const int count = leadingCount(entry.text());
   if (count == 0) return removeItem(targetIdx, uiIdx);
@@ -385,16 +383,14 @@ void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
 void HOClass::tweenCoin(int targetID, int tweenCount) {
   HOObjects& coin = item(targetID);
   platform::Sprite& shown = *coin.display;
-  coin.onTween = true;
-  const bool express = context_.gameMode == GameMode::EXPRESS_MODE;
-  if (!express) list_.flightStarted();
+  list_.flightStarted(targetID, context().gameMode == GameMode::EXPRESS_MODE);
   if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
   const Point from = shown.position();
   int a = RandomRange(1, 2) == 1 ? -100 : 100;
   if (from.y > 500) a = -100;
   if (from.y < 100) a = 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const auto& score = registry_._scoreManager->scoreDisplayText;
+  const auto& score = parts_.score.scoreDisplayText;
   const Point to = score ? score->globalBounds().center() : Point{100, 20};
   const double dx = from.x - to.x;
   const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
@@ -405,10 +401,9 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
 void HOClass::removeCoin(int targetIdx) {
   HOObjects& coin = item(targetIdx);
   coin.display->x = -200;
-  coin.onTween = false;
-  if (context_.gameMode != GameMode::EXPRESS_MODE) list_.flightLanded();
-  list_.collect(targetIdx);
-  registry_._scoreManager->updateScore(static_cast<int>(0.4 * std::min(13 + context_.currentLevelArcade, 42)));
+  list_.flightLanded(targetIdx, context().gameMode == GameMode::EXPRESS_MODE);
+  list_.record(targetIdx);
+  parts_.score.updateScore(static_cast<int>(0.4 * std::min(13 + context().currentLevelArcade, 42)));
 }
 
 // ---- The hint
@@ -420,8 +415,7 @@ void HOClass::revealItem() {
   const std::vector<int> candidates = list_.hintCandidates(wordList_);
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
-  const int scene = table_.sceneIndex() + 1;
-  registry_._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, scene, list_.revealedItem()->itemName);
+  hintPointed.emit(list_.revealedItem()->itemName);
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
@@ -432,7 +426,7 @@ bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
 }
 
 void HOClass::pointAtRevealed() {
-  if (!context_.EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
+  if (!context().EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
     tweenRevealedItem(list_.revealedIdx());
   }
 }

@@ -10,8 +10,10 @@
 #include <string>
 #include <vector>
 
+#include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
 #include "game/model/SharedList.h"
+#include "game/play/EngineParts.h"
 #include "game/play/FindList.h"
 #include "game/play/FindPresenter.h"
 #include "game/play/HOObjects.h"
@@ -35,7 +37,6 @@ struct TouchEvent;
 namespace game {
 
 class ExtendTextField;
-class Global;
 class TGlobalClass;
 class PlayTable;
 class Spotlight;
@@ -46,9 +47,9 @@ class HOClass {
   /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
   static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
-  /// An engine for the level that `table` shows, with the registry's `parts`, showing what happens through
-  /// `presenter` and drawing every chance from `random`.
-  HOClass(PlayTable& table, Global& parts, FindPresenter& presenter, platform::Random& random);
+  /// An engine for the level that `table` shows, using the game's `parts`, showing what happens through `presenter`
+  /// and drawing every chance from `random`.
+  HOClass(PlayTable& table, const EngineParts& parts, FindPresenter& presenter, platform::Random& random);
   HOClass(const HOClass&) = delete;
   HOClass& operator=(const HOClass&) = delete;
   virtual ~HOClass();
@@ -73,6 +74,22 @@ class HOClass {
   /// Finds the first listed item whose icon is on show, as the web build's space bar does.
   void findFirstOnShow();
 
+  // What the screen asks of the phases that only some modes have; the others have nothing to do.
+  /// True lays the unfound entries out over everything to be memorised; false hides them again.
+  virtual void setMemoryList(bool /*showList*/) {}
+  /// Where the entries laid out to be memorised show, in the play layer; none while none is laid out.
+  [[nodiscard]] virtual std::vector<platform::Rect> memoryListBounds() const { return {}; }
+  /// Parks the entries to be memorised below the stage while the help page is up.
+  virtual void moveDisplayItems() {}
+  /// The start tap begins the flashes of the listed items into the scene.
+  virtual void startFlashes() {}
+  /// Whether a listed item is still to flash in, and flashing the next one in.
+  [[nodiscard]] virtual bool flashesLeft() const { return false; }
+  virtual void flashNext() {}
+  /// The level's clock ran out. A mode that times each entry on its own misses the one on show, goes on and says
+  /// true; in the others the level's end is the screen's.
+  virtual bool entryTimedOut() { return false; }
+
   /// Whether this level's list shows words.
   [[nodiscard]] bool wordList() const { return wordList_; }
   /// The level's items, list and counters, to read.
@@ -96,6 +113,10 @@ class HOClass {
   platform::Signal<int> wordEntriesListed;
   /// The scene's logo is found.
   platform::Signal<> logoFound;
+  /// An item of the list is found, of this kind.
+  platform::Signal<FindKind> itemFound;
+  /// A hint points at the item of this name.
+  platform::Signal<const std::string&> hintPointed;
 
  protected:
   // What each mode may do its own way.
@@ -172,15 +193,18 @@ class HOClass {
   [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
   /// The items the level lists, as the play context's rules count them.
   [[nodiscard]] int itemsToFind() const;
+  /// Writes the counter of a mode that lists no entries, once it is made: "Items Found", a line break, "3  OF  6".
+  void writeFoundCounter(ExtendTextField* counter) const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
   /// runs once it is there.
   void settleBack(HOObjects& raised, std::function<void()> then = {});
 
-  /// The level's screen, the registry's parts and what shows the finds, for the modes' own rules.
+  /// The level's screen, the game's parts and what shows the finds, for the modes' own rules.
   [[nodiscard]] PlayTable& table() const { return table_; }
-  [[nodiscard]] Global& parts() const { return registry_; }
+  [[nodiscard]] const EngineParts& parts() const { return parts_; }
+  [[nodiscard]] TGlobalClass& context() const { return parts_.context; }
   [[nodiscard]] FindPresenter& presenter() const { return presenter_; }
   /// The level's items, list and counters, to change.
   [[nodiscard]] FindList& findList() { return list_; }
@@ -191,9 +215,7 @@ class HOClass {
 
  private:
   PlayTable& table_;
-  Global& registry_;
-  /// The play context of `registry_`, which the rules read.
-  TGlobalClass& context_;
+  EngineParts parts_;
   FindList list_;
   FindPresenter& presenter_;
   std::shared_ptr<Spotlight> spotFx;

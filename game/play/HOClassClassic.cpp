@@ -10,7 +10,6 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "platform/display/Filter.h"
 
 namespace game {
@@ -46,9 +45,7 @@ IntList& HOClassClassic::poolOf(TGlobalClass& context, SaveMode mode) {
   }
 }
 
-IntList& HOClassClassic::pool() const {
-  return poolOf(*parts()._context, parts()._context->saveMode().value_or(SaveMode::Classic));
-}
+IntList& HOClassClassic::pool() const { return poolOf(context(), context().saveMode().value_or(SaveMode::Classic)); }
 
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();
@@ -62,7 +59,7 @@ int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
   for (const int id : *findList().listed()) {
-    if (item(id).itemType == ItemType::AS_MULTIPLE_ID) {
+    if (item(id).type() == ItemType::AS_MULTIPLE_ID) {
       groups.insert(groupWord(id));
     } else {
       ++entries;
@@ -72,12 +69,12 @@ int HOClassClassic::entryCount() const {
 }
 
 void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  TGlobalClass& context = *parts()._context;
+  TGlobalClass& context = this->context();
   createItems(pack, atlas);
   findList().setLength(listItemCount);
   if (context.inCampaign() || !context.bonusLevel) pool()->clear();
   const bool words = wordList();
-  const ModeProgress& counter = parts()._saveGame->currentPlayer.underWay(context);
+  const ModeProgress& counter = parts().saves.currentPlayer.underWay(context);
   if (!context.loadGame || !restoreSavedLists()) {
     std::vector<std::vector<int>> groupsLeft = findList().groups();
     const bool groups = context.HOMode == FindMode::WORD_MODE && !context.bonusLevel;
@@ -110,7 +107,7 @@ void HOClassClassic::initHOItems(int pack, int listItemCount, const platform::Te
 }
 
 void HOClassClassic::setDisplayedItems() {
-  const TGlobalClass& context = *parts()._context;
+  const TGlobalClass& context = this->context();
   const bool bonus = context.bonusLevel;
   const int slots = bonus ? 1 : MAX_DISPLAYED_ITEMS;
   const bool words = wordList();
@@ -138,11 +135,11 @@ void HOClassClassic::setDisplayedItems() {
 }
 
 void HOClassClassic::addScore() {
-  const TGlobalClass& context = *parts()._context;
+  const TGlobalClass& context = this->context();
   const int base = 100 * context.difficultyMultiplier;
-  if (!context.bonusLevel) return parts()._scoreManager->updateScore(base);
-  if (context.inCampaign()) return parts()._scoreManager->updateScore(base + 100);
-  parts()._scoreManager->updateScore(base * (findList().combo() + 1));
+  if (!context.bonusLevel) return parts().score.updateScore(base);
+  if (context.inCampaign()) return parts().score.updateScore(base + 100);
+  parts().score.updateScore(base * (findList().combo() + 1));
 }
 
 }  // namespace game

@@ -3,7 +3,6 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/TextureAtlas.h"
 #include "platform/display/Touch.h"
@@ -26,14 +25,13 @@ std::string trainingName(const std::string& word) {
 }  // namespace
 
 void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  findList().placeListArea(*parts()._gameS, 300);
+  findList().placeListArea(parts().layer, 300);
   for (std::size_t i = 0; i < findList().listed().size(); ++i) {
     const int id = findList().listed()[i];
     const platform::Texture picture = atlas.getTexture(findList().at(id).fileName);
     const double y = 100 + 70.0 * static_cast<double>(i);
-    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
-    auto silhouette =
-        std::make_unique<HOObjects>(picture, groupWord(id), item(id).itemType, id, kIconMakeX, y, nullptr);
+    auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
+    auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
     silhouette->image->color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
@@ -42,12 +40,12 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     silhouette->display->scaleX = shown.scaleX;
     silhouette->display->scaleY = shown.scaleY;
     shown.touchable = silhouette->display->touchable = false;
-    parts()._gameS->addChild(icon->display);
-    parts()._gameS->addChild(silhouette->display);
+    parts().layer.addChild(icon->display);
+    parts().layer.addChild(silhouette->display);
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->setPosition(100, -300);
-    parts()._gameS->addChild(name);
+    parts().layer.addChild(name);
     findList().addEntry(id, std::move(icon), std::move(name));
   }
   setListedItems();
@@ -76,16 +74,16 @@ void HOClassDebug::setDisplayedItems() {
 
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
-  if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.itemIdx)) return;
+  if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.id())) return;
   for (int ui = 0; ui < findList().entries(false); ++ui) {
     const FindList::Entry& entry = findList().entry(ui);
-    if (entry.id != tapped.itemIdx) continue;
+    if (entry.id != tapped.id()) continue;
     if (entry.pictureShown && !entry.found) {
-      getCorrectItem(tapped.itemIdx, ui);
-      parts()._soundAsset->playSFX("right_click");
+      getCorrectItem(tapped.id(), ui);
+      parts().sounds.playSFX("right_click");
     } else {
       onMissClick();
-      parts()._soundAsset->playSFX("wrong_click");
+      parts().sounds.playSFX("wrong_click");
     }
     return;
   }
@@ -94,8 +92,7 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
 void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
   platform::killTweensOf(*found.display);
-  found.onTween = true;
-  findList().flightStarted();
+  findList().flightStarted(targetID);
   platform::tween(scope(), *found.display, 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
@@ -109,7 +106,7 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   findList().freeSlot(0);
   settleBack(item(targetIdx));
   const int left = findList().entryDone();
-  findList().flightLanded();
+  findList().flightLanded(targetIdx);
   if (left > 0) return setDisplayedItems();
   levelPassed.emit();
 }

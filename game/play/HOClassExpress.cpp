@@ -11,7 +11,6 @@
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Touch.h"
@@ -30,22 +29,21 @@ platform::ColorMatrix inversion() { return platform::ColorMatrix{}.inverted().sa
 }  // namespace
 
 void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode /*findMode*/, GameMode /*gameMode*/) {
-  findList().placeListArea(*parts()._gameS, 275);
+  findList().placeListArea(parts().layer, 275);
   buildIcons(atlas, false, false);
   for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     auto entry = listWord(entryLabel(groupWord(findList().entry(ui).id)), 28);
     entry->setPosition(100, -300);
-    parts()._gameS->addChild(entry);
+    parts().layer.addChild(entry);
     findList().giveWord(ui, std::move(entry));
   }
-  if (!parts()._context->loadGame) {
+  if (!context().loadGame) {
     findList().hideCoins(kCoinsHidden, random());
   }
   if (findList().logo() >= 0) {
-    const TPlayer& player = parts()._saveGame->currentPlayer;
+    const TPlayer& player = parts().saves.currentPlayer;
     const bool known = player.logoFound[table().sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || parts()._context->storyMode || !parts()._context->arcadeMode)
-      item(findList().logo()).display->visible = false;
+    if (known || context().storyMode || !context().arcadeMode) item(findList().logo()).display->visible = false;
   }
   setListedItems();
 }
@@ -66,7 +64,7 @@ void HOClassExpress::setListedItems() {
     }
     findList().showEntry(ui, randMode == 2, 0);
     findList().takeSlot(0);
-    currentItemIdx_ = icon.itemIdx;
+    currentItemIdx_ = icon.id();
     currentItemUIIdx_ = ui;
     return;
   }
@@ -82,15 +80,15 @@ bool HOClassExpress::onShow(int uiIdx) const {
 }
 
 void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.id());
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(tapped.itemIdx))
+  if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(tapped.id()))
     return;
   const auto wrongTap = [&] {
     onMissClick();
-    parts()._soundAsset->playSFX("wrong_click");
+    parts().sounds.playSFX("wrong_click");
   };
-  const int id = tapped.itemIdx;
+  const int id = tapped.id();
   if (findList().sought(id)) {
     for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id) continue;
@@ -100,14 +98,14 @@ void HOClassExpress::touchHOObjects(platform::TouchEvent& event, HOObjects& tapp
     }
     return;
   }
-  if ((findList().isCoin(id) || findList().isLogo(id)) && !tapped.onTween)
+  if ((findList().isCoin(id) || findList().isLogo(id)) && !findList().flying(id))
     return findList().isCoin(id) ? getCoin(id) : getLogo();
-  parts()._soundAsset->playSFX("wrong_click");
+  parts().sounds.playSFX("wrong_click");
   onMissClick();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
-  parts()._achievement->itemFound(FindKind::Express);
+  itemFound.emit(FindKind::Express);
   addScore();
   liftToScreen(item(targetID));
   findList().entryFound(uiIdx);
@@ -117,8 +115,7 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
 void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
   const platform::Sprite& shown = *flying.display;
-  flying.onTween = true;
-  findList().flightStarted();
+  findList().flightStarted(targetID);
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
@@ -140,9 +137,8 @@ void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
   findList().freeSlot(0);
   HOObjects& done = item(targetIdx);
   if (leaveScene) done.display->x = -500;
-  done.onTween = false;
   const int left = findList().entryDone();
-  findList().flightLanded();
+  findList().flightLanded(targetIdx);
   if (left <= 0) return onLevelComplete();
   table().restartClock();
   setDisplayedItems();
@@ -152,12 +148,13 @@ void HOClassExpress::removeItem(int targetIdx, int uiIdx) { completeEntry(target
 
 void HOClassExpress::removeMissedItem(int targetIdx, int uiIdx) { completeEntry(targetIdx, uiIdx, false); }
 
-void HOClassExpress::missCurrentItem() {
+bool HOClassExpress::entryTimedOut() {
   findList().entryFound(currentItemUIIdx_);
-  findList().giveUp(currentItemIdx_);
+  findList().record(currentItemIdx_);
   removeMissedItem(currentItemIdx_, currentItemUIIdx_);
+  return true;
 }
 
-void HOClassExpress::addScore() { parts()._scoreManager->updateScore(200 * parts()._context->difficultyMultiplier); }
+void HOClassExpress::addScore() { parts().score.updateScore(200 * context().difficultyMultiplier); }
 
 }  // namespace game

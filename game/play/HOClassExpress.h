@@ -13,7 +13,7 @@ class HOClassExpress : public HOClass {
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
 
   /// The clock ran out on the entry on show: it counts as found, and the next one comes.
-  void missCurrentItem();
+  bool entryTimedOut() override;
 
  protected:
   void setListedItems() override;

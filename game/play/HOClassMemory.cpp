@@ -3,8 +3,6 @@
 #include <cmath>
 
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
-#include "game/runtime/TextTable.h"
 
 namespace game {
 namespace {
@@ -34,11 +32,6 @@ const GridRow& gridFor(int count) {
 
 }  // namespace
 
-std::string foundCounterText(const TextTable& texts, int found, int of) {
-  return texts.text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " + texts.text("G_memory_itemsfound2") +
-         "  " + std::to_string(of);
-}
-
 void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 100, "", kMainFace, 20, kInk);
@@ -46,14 +39,8 @@ void HOClassMemory::initUIObjects(const platform::TextureAtlas& atlas, FindMode 
   itemsFoundText->centerPivot();
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
-  parts()._gameS->addChild(itemsFoundText);
-  writeCounter();
-}
-
-void HOClassMemory::writeCounter() {
-  if (itemsFoundText)
-    itemsFoundText->setText(
-        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
+  parts().layer.addChild(itemsFoundText);
+  writeFoundCounter(itemsFoundText.get());
 }
 
 void HOClassMemory::setListedItems() {
@@ -74,7 +61,7 @@ void HOClassMemory::setListedItems() {
   }
 }
 
-void HOClassMemory::setDisplayedItems() { writeCounter(); }
+void HOClassMemory::setDisplayedItems() { writeFoundCounter(itemsFoundText.get()); }
 
 void HOClassMemory::setMemoryList(bool showList) {
   const bool words = wordList();
@@ -99,7 +86,7 @@ void HOClassMemory::setMemoryList(bool showList) {
       entry.setPosition(400 + 200.0 * (i % 2) + (lastAlone ? 100 : 0), 200 + 50.0 * (i / 2) + (count < 7 ? 30 : 0));
       entry.visible = true;
       findList().showEntry(i, true, i);
-      parts()._gameS->addChild(findList().entry(i).word);
+      parts().layer.addChild(findList().entry(i).word);
     }
     return;
   }
@@ -115,7 +102,7 @@ void HOClassMemory::setMemoryList(bool showList) {
     shownIcon.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
     shownIcon.visible = true;
     findList().showEntry(i, false, i);
-    parts()._gameS->addChild(icon.display);
+    parts().layer.addChild(icon.display);
     ++shown;
   }
 }

@@ -5,11 +5,6 @@
 
 namespace game {
 
-class TextTable;
-
-/// The counter of the modes that list no entries: "Items Found", a line break, then "3  OF  6".
-[[nodiscard]] std::string foundCounterText(const TextTable& texts, int found, int of);
-
 class HOClassMemory : public HOClass {
  public:
   using HOClass::HOClass;
@@ -17,12 +12,10 @@ class HOClassMemory : public HOClass {
   void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
 
-  /// True lays the unfound entries out over everything to be memorised; false hides them all beside the counter.
-  void setMemoryList(bool showList);
-  /// Where the entries laid out to be memorised show, in the play layer; none while the list is hidden.
-  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const;
-  /// Parks the entries below the stage while the help page is up.
-  void moveDisplayItems();
+  /// Hiding the list puts the entries beside the counter.
+  void setMemoryList(bool showList) override;
+  [[nodiscard]] std::vector<platform::Rect> memoryListBounds() const override;
+  void moveDisplayItems() override;
 
  protected:
   void setListedItems() override;
@@ -30,7 +23,6 @@ class HOClassMemory : public HOClass {
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;
-  void writeCounter();
 };
 
 }  // namespace game

@@ -3,10 +3,8 @@
 #include <algorithm>
 
 #include "game/model/Numbers.h"
-#include "game/play/HOClassMemory.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/SoundAsset.h"
 #include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
@@ -23,7 +21,7 @@ void HOClassMemoryFlash::initHOItems(int pack, int listItemCount, const platform
 void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const Item& each : findList().allItems()) {
-    const ItemType type = each.object->itemType;
+    const ItemType type = each.object->type();
     if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
       each.object->display->visible = false;
     }
@@ -43,14 +41,8 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   itemsFoundText->setPosition(kSlotX, 270);
   itemsFoundText->touchable = false;
   itemsFoundText->visible = false;
-  parts()._gameS->addChild(itemsFoundText);
-  writeCounter();
-}
-
-void HOClassMemoryFlash::writeCounter() {
-  if (itemsFoundText)
-    itemsFoundText->setText(
-        foundCounterText(*parts().LanguageXMLList, itemsToFind() - findList().entriesLeft(), itemsToFind()));
+  parts().layer.addChild(itemsFoundText);
+  writeFoundCounter(itemsFoundText.get());
 }
 
 void HOClassMemoryFlash::setListedItems() {
@@ -64,14 +56,14 @@ void HOClassMemoryFlash::setListedItems() {
   }
 }
 
-void HOClassMemoryFlash::setDisplayedItems() { writeCounter(); }
+void HOClassMemoryFlash::setDisplayedItems() { writeFoundCounter(itemsFoundText.get()); }
 
 void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
-  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.itemIdx);
+  if (event.getTouch(platform::TouchPhase::Began)) findList().touchBegan(tapped.id());
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (findList().foundCount() >= itemsToFind() || table().waitingForStart() || table().dragged()) return;
-  if (!findList().touchEndsWhereBegan(tapped.itemIdx)) return;
-  const int id = tapped.itemIdx;
+  if (!findList().touchEndsWhereBegan(tapped.id())) return;
+  const int id = tapped.id();
   if (findList().sought(id)) {
     for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id || !findList().entry(ui).pictureShown) continue;
@@ -82,17 +74,16 @@ void HOClassMemoryFlash::touchHOObjects(platform::TouchEvent& event, HOObjects& 
   }
   if (findList().isCoin(id)) return getCoin(id);
   if (findList().isLogo(id)) {
-    if (!tapped.onTween) getLogo();
+    if (!findList().flying(id)) getLogo();
     return;
   }
-  parts()._soundAsset->playSFX("wrong_click");
+  parts().sounds.playSFX("wrong_click");
   findList().countMiss();
 }
 
 void HOClassMemoryFlash::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
-  found.onTween = true;
-  findList().flightStarted();
+  findList().flightStarted(targetID);
   if (targetID == findList().revealedIdx()) stopHintCircle();
   popItem(found, [this, targetID, uiIdx] {
     platform::delayedCall(scope(), 0.2s, [this, targetID, uiIdx] {
@@ -105,8 +96,8 @@ void HOClassMemoryFlash::removeItem(int targetIdx, int uiIdx) {
   findList().hidePicture(uiIdx);
   settleBack(item(targetIdx), [this] { table().flashNextAfter(1s); });
   const int left = findList().entryDone();
-  findList().flightLanded();
-  writeCounter();
+  findList().flightLanded(targetIdx);
+  writeFoundCounter(itemsFoundText.get());
   if (left <= 0) onLevelComplete();
 }
 
@@ -122,10 +113,13 @@ void HOClassMemoryFlash::revealItem() {
   pointAtRevealed();
 }
 
-void HOClassMemoryFlash::showCounter() { itemsFoundText->visible = true; }
+void HOClassMemoryFlash::startFlashes() { itemsFoundText->visible = true; }
 
-void HOClassMemoryFlash::showListedItem(int index) {
-  item(findList().listed()[static_cast<std::size_t>(index)]).display->visible = true;
+bool HOClassMemoryFlash::flashesLeft() const { return flashed_ < itemsToFind(); }
+
+void HOClassMemoryFlash::flashNext() {
+  item(findList().listed()[static_cast<std::size_t>(flashed_)]).display->visible = true;
+  ++flashed_;
 }
 
 void HOClassMemoryFlash::Kill() {

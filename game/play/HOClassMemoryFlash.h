@@ -18,9 +18,10 @@ class HOClassMemoryFlash : public HOClass {
   void revealItem() override;
 
   /// The counter shows once the flashes start.
-  void showCounter();
-  /// The listed item at `index` of the list shows in the scene.
-  void showListedItem(int index);
+  void startFlashes() override;
+  /// The listed items flash in in list order.
+  [[nodiscard]] bool flashesLeft() const override;
+  void flashNext() override;
 
  protected:
   void setListedItems() override;
@@ -31,8 +32,8 @@ class HOClassMemoryFlash : public HOClass {
 
  private:
   std::shared_ptr<ExtendTextField> itemsFoundText;
-  void writeCounter();
   std::vector<int> decoyCandidates_;
+  int flashed_ = 0;  ///< The listed items flashed in so far.
 };
 
 }  // namespace game

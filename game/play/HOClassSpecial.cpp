@@ -3,7 +3,6 @@
 #include "game/model/TGlobalClass.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 
 namespace game {
@@ -15,10 +14,10 @@ constexpr platform::Point kCounterPlace{90, 300};
 }  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
-  category_ = parts().LanguageXMLList->text("G_HO_Special_" + std::to_string(table().sceneIndex() + 1));
+  category_ = parts().texts.text("G_HO_Special_" + std::to_string(table().sceneIndex() + 1));
   createItems(pack, atlas);
   findList().setLength(listItemCount);
-  if (!parts()._context->loadGame || !restoreSavedLists()) {
+  if (!context().loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount && entry < static_cast<int>(findList().unlisted().size()); ++entry) {
       const int id = findList().unlisted()[static_cast<std::size_t>(entry)];
       findList().list(id);
@@ -36,7 +35,7 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   itemsFoundText->style.autoScale = true;
   itemsFoundText->centerPivot();
   itemsFoundText->touchable = false;
-  parts()._gameS->addChild(itemsFoundText);
+  parts().layer.addChild(itemsFoundText);
   writeCounter();
   // The finds fly to the counter.
   for (const FindList::Entry& entry : findList().listEntries()) {

@@ -2,12 +2,11 @@
 
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
-#include "game/runtime/Global.h"
 
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = parts()._context->unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
+  std::vector<int>& pool = context().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
   if (!pool.empty()) return;
   for (const int id : findList().unlisted()) {
     if (!findList().at(id).listed) pool.push_back(id);
@@ -17,10 +16,10 @@ void HOClassSurvival::setUnusedIfEmpty() {
 void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
   findList().setLength(listItemCount);
-  if (!parts()._context->loadGame || !restoreSavedLists()) {
+  if (!context().loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = parts()._context->unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
+      std::vector<int>& pool = context().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];
@@ -33,7 +32,7 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
-  if (parts()._context->HOMode != FindMode::SILHOUETTE_MODE) return;
+  if (context().HOMode != FindMode::SILHOUETTE_MODE) return;
   for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.picture && entry.pictureShown) entry.picture->image->color = platform::kBlack;
   }

@@ -14,8 +14,8 @@ HOObjects::HOObjects(const platform::Texture& texture, std::string objectName, I
     : display(std::make_shared<platform::Sprite>()),
       image(std::make_shared<PixelPerfectObject>(texture, std::move(hitArea))),
       itemName(std::move(objectName)),
-      itemIdx(idx),
-      itemType(objectType) {
+      itemIdx_(idx),
+      itemType_(objectType) {
   const double width = image->width(), height = image->height();
   if (mirrored && posX != kIconMakeX) {
     // The picture turns about its own left edge, so it is moved right by its width to keep its box.
@@ -37,7 +37,14 @@ HOObjects::HOObjects(const platform::Texture& texture, std::string objectName, I
 
 void HOObjects::Kill() {
   display->removeFromParent();
-  path.kill();
+  path_.kill();
+}
+
+void HOObjects::flyAlong(const std::array<platform::Point, 4>& curve, double seconds, std::function<bool()> stillWanted,
+                         std::function<void()> landed) {
+  path_.setFollower(display);
+  path_.init(curve);
+  path_.start(seconds, platform::Ease::Linear, std::move(stillWanted), std::move(landed));
 }
 
 void HOObjects::cropTo(platform::Point from, platform::Point to) {

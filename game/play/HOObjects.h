@@ -2,6 +2,8 @@
 // whose position is the picture's centre.
 #pragma once
 
+#include <array>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -44,14 +46,23 @@ class HOObjects {
   /// Shows only the part of its picture between the corners `from` and `to`, given as shares of its width and height;
   /// the part keeps the size and place it has in the whole picture.
   void cropTo(platform::Point from, platform::Point to);
+  /// Carries it along the cubic curve through `curve`'s points in `seconds`; `landed` runs once it is there, while
+  /// `stillWanted` says so.
+  void flyAlong(const std::array<platform::Point, 4>& curve, double seconds, std::function<bool()> stillWanted,
+                std::function<void()> landed);
+
+  /// The item it shows: its index in the scene's item list, and what the list says it stands for.
+  [[nodiscard]] int id() const { return itemIdx_; }
+  [[nodiscard]] ItemType type() const { return itemType_; }
 
   std::shared_ptr<platform::Sprite> display;
   std::shared_ptr<PixelPerfectObject> image;
   std::string itemName;
-  int itemIdx = 0;
-  ItemType itemType = ItemType::NONE;
-  bool onTween = false;  ///< It is popping or flying.
-  BezierPath path;
+
+ private:
+  int itemIdx_;
+  ItemType itemType_;
+  BezierPath path_;
 };
 
 }  // namespace game

@@ -20,6 +20,7 @@ struct Item {
   int depthBefore = -1;               ///< Its index among the scene's pictures before it was raised, or -1.
   bool listed = false;                ///< It is on the find list.
   bool found = false;                 ///< It was found, or collected as a coin or the logo.
+  bool flying = false;                ///< It is popping, flying or vanishing, and a tap on it is no find.
 };
 
 }  // namespace game

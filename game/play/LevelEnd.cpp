@@ -13,7 +13,6 @@
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClass.h"
 #include "game/play/HOClassClassic.h"
-#include "game/play/HOClassExpress.h"
 #include "game/play/HintMeter.h"
 #include "game/play/LevelChoice.h"
 #include "game/play/LevelHost.h"
@@ -164,11 +163,7 @@ void LevelEnd::timeUp(HOClass& engine) {
   LevelHost& play = play_;
   const TGlobalClass& context = *registry_._context;
   const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
-  if (context.gameMode == GameMode::EXPRESS_MODE) {
-    auto& express = static_cast<HOClassExpress&>(engine);
-    express.missCurrentItem();
-    return;
-  }
+  if (engine.entryTimedOut()) return;
   play.stopClock();
   if (context.arcadeMode) {
     if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);

@@ -17,7 +17,7 @@ void PlayTest::SetUp() {
 }
 
 void PlayTest::startApp() {
-  platform::RuntimeOptions options;
+  platform::RuntimeOptions options = runtime;
   if (!realScenes) options.appFolder = scenes.appFolder();
   game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
   robot = std::make_unique<support::PlayRobot>(*game);

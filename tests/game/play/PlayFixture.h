@@ -68,6 +68,8 @@ class PlayTest : public testing::Test {
   std::unique_ptr<support::PlayRobot> robot;
   /// Plays the game's own baked scenes instead of made ones.
   bool realScenes = false;
+  /// What the game runs with, but for its folder.
+  platform::RuntimeOptions runtime;
 };
 
 }  // namespace game

@@ -3,10 +3,14 @@
 #include "game/model/TGlobalClass.h"
 #include "game/play/Spotlight.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/core/Json.h"
 #include "platform/display/Sprite.h"
+#include "platform/native/Extension.h"
+#include "platform/native/ScriptedExtension.h"
 
 namespace game {
 namespace {
@@ -171,6 +175,20 @@ TEST_F(PlayTest, AHintPointsAtAnEntryOnShowAndEmptiesTheMeter) {
   EXPECT_TRUE(std::ranges::count(PlayView::picturesOnShow(), hinted) > 0);
   game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
   EXPECT_EQ(PlayView::hinted(), hinted) << "an empty meter gives no hint";
+}
+
+TEST_F(PlayTest, AHintTellsTheAnalyticsTheSceneAndTheItemItPointsAt) {
+  runtime.config = platform::parseJson(R"({"extensions": {"gameAnalytics": {}}})", "test configuration");
+  startFree({});
+  closeStartWindow();
+  ASSERT_TRUE(PlayView::hasHint() || game->waitUntil([] { return PlayView::hasHint(); }));
+  game->tap(PlayView::button(PlayHud::Role::HINTBUTTON_ID));
+  game->step();
+  ASSERT_NE(PlayView::hinted(), std::nullopt);
+  const std::string hinted = PlayView::itemWords().at(static_cast<std::size_t>(*PlayView::hinted()));
+  auto& client = dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(GALib::kExtension));
+  EXPECT_THAT(client.callsOf("designEvent"),
+              testing::Contains(platform::Value::List{"Game:PressHint", PlayView::scene(), hinted}));
 }
 
 /// Whether the hint button, pressed now, points at an item and spends the meter.

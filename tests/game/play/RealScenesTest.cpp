@@ -95,7 +95,7 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   closeStartWindow();
   int findables = 0;
   for (const auto& item : PlayView::sceneItems()) {
-    const bool findable = item->itemType == ItemType::AS_HO_OBJECT_ID || item->itemType == ItemType::AS_MULTIPLE_ID;
+    const bool findable = item->type() == ItemType::AS_HO_OBJECT_ID || item->type() == ItemType::AS_MULTIPLE_ID;
     if (!findable || !item->display->showing()) continue;
     ++findables;
     EXPECT_TRUE(support::PlayRobot::tapPoint(*item->display))
@@ -151,7 +151,7 @@ TEST_P(EveryBakedSet, ListsEachFindableWithinASlotAsPictureAndAsWords) {
   startArcadeLevel(scene, set == 'B' ? 'B' : 'A', set == 'C' ? "H" : "CP");
   const platform::Rect room = slotRooms()[1];
   for (const auto& item : PlayView::sceneItems()) {
-    if (item->itemType != ItemType::AS_HO_OBJECT_ID && item->itemType != ItemType::AS_MULTIPLE_ID) continue;
+    if (item->type() != ItemType::AS_HO_OBJECT_ID && item->type() != ItemType::AS_MULTIPLE_ID) continue;
     platform::Sprite picture;
     const auto drawn = std::make_shared<platform::Image>(item->image->texture);
     drawn->centerPivot();

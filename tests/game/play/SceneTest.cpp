@@ -59,7 +59,7 @@ TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   const std::vector<int> listed = PlayView::listed();
   for (const auto& item : PlayView::sceneItems()) {
     const PixelPerfectObject& picture = *item->image;
-    if (std::ranges::count(listed, item->itemIdx) > 0) {
+    if (std::ranges::count(listed, item->id()) > 0) {
       EXPECT_EQ(picture.hitMap, nullptr) << item->itemName;
       EXPECT_EQ(picture.touchMarginX, picture.width() < 25 ? 5 : 0) << item->itemName;
       EXPECT_EQ(picture.touchMarginY, 0) << item->itemName;

@@ -44,7 +44,7 @@ std::vector<int> PlayView::found() { return *engine().list().found(); }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().allItems()) types.push_back(item.object->itemType);
+  for (const game::Item& item : engine().list().allItems()) types.push_back(item.object->type());
   return types;
 }
 
