@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "game/model/ConstClass.h"
+
 namespace game {
 namespace {
 
@@ -13,6 +15,13 @@ constexpr std::array<ModeProgress TPlayer::*, kModeCount> kModes = {
 };
 
 }  // namespace
+
+TPlayer::TPlayer()
+    : unusedItemAr(std::vector<std::vector<int>>(kSceneCount)),
+      showHelp(std::vector<bool>(kHelpFlagCount)),
+      logoFound(std::vector<bool>(kSceneCount)),
+      unlocked(std::vector<bool>(kAchievementCount)),
+      achievementCounter(std::vector<int>(kAchievementCount)) {}
 
 ModeProgress& TPlayer::progress(SaveMode mode) { return this->*kModes.at(static_cast<std::size_t>(mode)); }
 
