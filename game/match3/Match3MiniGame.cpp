@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"

@@ -4,7 +4,6 @@
 #include <utility>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"

@@ -1,7 +1,6 @@
 #include "game/screens/DialogScreen.h"
 
 #include "game/match3/Match3MiniGame.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"

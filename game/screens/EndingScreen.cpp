@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "game/model/Numbers.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"

@@ -1,6 +1,5 @@
 #include "game/screens/MCanvasDisplay.h"
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"

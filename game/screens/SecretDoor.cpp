@@ -1,6 +1,5 @@
 #include "game/screens/SecretDoor.h"
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Game.h"
