@@ -10,6 +10,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "game/model/ConstClass.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/SaveStores.h"
 #include "game/model/TGlobalClass.h"

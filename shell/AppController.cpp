@@ -8,6 +8,7 @@
 #include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworks.h"
 
@@ -165,7 +166,7 @@ void AppController::onDeactivate() {
 
 void AppController::onActivate() {
   if (isStageActive_) return;
-  if (context->wrapperTapToResume && !settings().is("stg", "noScaleForced")) {
+  if (context->wrapperTapToResume && !settings().is(keys::kStageScaling, "noScaleForced")) {
     log("showing 'tap to resume' overlay", 0);
     if (!resumeOverlaySprite_) makeResumeOverlay();
     stage.addChild(resumeOverlaySprite_);

@@ -20,6 +20,7 @@
 #include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 
 namespace shell {
@@ -84,7 +85,7 @@ void GameWrapper::loadGame(const std::string& url) {
 void GameWrapper::showSplash() {
   showingSplash = true;
   log("Init Container.", 0);
-  const auto colour = platform::parseInt(settings().getSetting("bgc").value_or(""));
+  const auto colour = platform::parseInt(settings().getSetting(keys::kBackgroundColour).value_or(""));
   splashBackground_ = std::make_shared<platform::Quad>(stage.stageWidth(), stage.stageHeight(),
                                                        static_cast<platform::Color>(colour.value_or(0)));
   stage.addChild(splashBackground_);
@@ -150,11 +151,11 @@ void GameWrapper::place(LocalLoader& loader) {
   const int width = stage.stageWidth();
   const int height = stage.stageHeight();
   const platform::Rect& design = shell::context().originalScreenRect;
-  if (settings().is("stg", "noScaleForced") || settings().is("stg", "noScaleBottomAlign")) {
+  if (settings().is(keys::kStageScaling, "noScaleForced") || settings().is(keys::kStageScaling, "noScaleBottomAlign")) {
     loader.setPosition(0, 0);
   } else if (centres(width, height)) {
     const double x = (width - design.width) / 2;
-    const double y = settings().is("aln", "top") ? height - design.height : (height - design.height) / 2;
+    const double y = settings().is(keys::kAlignment, "top") ? height - design.height : (height - design.height) / 2;
     loader.setPosition(x, y);
     context_->yOffset = static_cast<int>(y);
     textDebug("Y offset to center content:" + platform::numberToText(y));
@@ -358,7 +359,7 @@ void GameWrapper::reportGameState(const std::string& state) {
   if (state == "main_menu" && variables().is("showAdOnMainMenu", "true")) showAdvertisement("main_menu_auto_ad");
   if (state == "game_end" && shell::context().interstitialAdManager) shell::context().interstitialAdManager->gameEnd();
   if (state == "level_end") grantAchievement("level_end");
-  if (settings().has("vyk") && hooks().connectorGameState) hooks().connectorGameState(state);
+  if (settings().has(keys::kConnector) && hooks().connectorGameState) hooks().connectorGameState(state);
   if (hooks().retentionGameState) hooks().retentionGameState(state);
   if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->receiveGameState(state);
   if (hooks().checkOverlays) hooks().checkOverlays(state);

@@ -15,6 +15,7 @@
 #include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/services/FileStorage.h"
@@ -61,7 +62,7 @@ MultiAppController::~MultiAppController() {
 void MultiAppController::start() {
   log("starting wait timer", 0);
   platform::clock().after(scope_, kStartDelay, [this] {
-    if (settings().has("dup") && hooks().updateDailyContent) {
+    if (settings().has(keys::kDailyUpdate) && hooks().updateDailyContent) {
       hooks().updateDailyContent(std::string(kUpdateName), [this] { loadPicker(); });
     } else {
       loadPicker();
@@ -72,8 +73,8 @@ void MultiAppController::start() {
 void MultiAppController::loadPicker() {
   comboPickerLoader_ = std::make_shared<platform::Sprite>();
   comboPickerLoader_->name = "comboPickerLoader";
-  comboPickerLoader_->scaleX = settingNumber("cox");
-  comboPickerLoader_->scaleY = settingNumber("coy");
+  comboPickerLoader_->scaleX = settingNumber(keys::kPickerScaleX);
+  comboPickerLoader_->scaleY = settingNumber(keys::kPickerScaleY);
   stage.addChildAt(comboPickerLoader_, 0);
   log("Loading combo picker; the stage's scale mode is " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
   // Like any module, it arrives on a later frame.
@@ -101,9 +102,9 @@ void MultiAppController::failPicker(const std::string& problem) {
 }
 
 void MultiAppController::placePicker() {
-  if (settings().is("stg", "noScaleForced")) {
+  if (settings().is(keys::kStageScaling, "noScaleForced")) {
     log("Combo Picker has loaded. Scale mode " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
-    if (settings().is("csc", "true")) {
+    if (settings().is(keys::kPickerStretched, "true")) {
       comboPickerLoader_->scaleX = stage.stageWidth() / 1024.0;
       comboPickerLoader_->scaleY = stage.stageHeight() / 600.0;
     }

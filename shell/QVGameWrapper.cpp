@@ -13,6 +13,7 @@
 #include "shell/GameConfig.h"
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworks.h"
 
@@ -28,12 +29,12 @@ constexpr int kDeviceStat = 36;
 constexpr int kTestNotification = 100;
 constexpr double kTestNotificationDelay = 30;
 
-std::string rawContext() { return settings().getSetting("ctx").value_or(""); }
+std::string rawContext() { return settings().getSetting(keys::kContext).value_or(""); }
 
 std::string deviceId() { return hooks().deviceId ? hooks().deviceId() : std::string(); }
 
 /// The connector takes over overlays and polls in the one store it serves.
-bool connectorServesStore() { return settings().has("vyk") && rawContext() == "googleplay"; }
+bool connectorServesStore() { return settings().has(keys::kConnector) && rawContext() == "googleplay"; }
 
 }  // namespace
 
@@ -61,8 +62,8 @@ void QVGameWrapper::platformLog(std::string_view line) {
 
 void QVGameWrapper::initialize(platform::Stage& stage) {
   stage_ = &stage;
-  panelOn_ = settings().is("dbg", "true");
-  platformLogOn_ = panelOn_ || settings().is("dbg", "logcat");
+  panelOn_ = settings().is(keys::kDebug, "true");
+  platformLogOn_ = panelOn_ || settings().is(keys::kDebug, "logcat");
 
   shell::context().originalScreenRect = platform::Rect(0, 0, stage.stageWidth(), stage.stageHeight());
   textDebug("Screen size:" + std::to_string(stage.stageWidth()) + " x " + std::to_string(stage.stageHeight()));
@@ -90,7 +91,7 @@ void QVGameWrapper::immediateStartup() {
       std::chrono::duration_cast<std::chrono::milliseconds>(platform::clock().date().time_since_epoch()).count());
 
   textDebug("Starting DSO with context:" + rawContext());
-  if (!settings().is("dso", "skip")) {
+  if (!settings().is(keys::kDeviceDefaults, "skip")) {
     const std::string nidu = deviceId();
     textDebug("nidu:" + nidu);
     if (!platformLogOn_) platformLog("nidu:" + nidu);
@@ -103,8 +104,8 @@ void QVGameWrapper::immediateStartup() {
   shell::context().ctx = AppContext::forSetting(rawContext());
   textDebug(AppContext::logLineFor(rawContext()));
   if (AppContext::sizesWindow(rawContext())) {
-    const auto width = platform::parseInt(settings().getSetting("wid").value_or(""));
-    const auto height = platform::parseInt(settings().getSetting("hei").value_or(""));
+    const auto width = platform::parseInt(settings().getSetting(keys::kWindowWidth).value_or(""));
+    const auto height = platform::parseInt(settings().getSetting(keys::kWindowHeight).value_or(""));
     platform::Window& window = platform::mainWindow();
     if (width || height) {
       window.resize(width.value_or(window.stage().windowWidth()), height.value_or(window.stage().windowHeight()));
@@ -120,7 +121,7 @@ void QVGameWrapper::createAdManagers() {
   if (!hooks().createAdManagers) return;
   try {
     std::tie(shell::context().interstitialAdManager, shell::context().rewardAdManager) =
-        hooks().createAdManagers(settings().has("vyk"));
+        hooks().createAdManagers(settings().has(keys::kConnector));
   } catch (const std::exception& error) {
     textDebug("Error initializing ad managers!!");
     textDebug(error.what());
@@ -148,23 +149,23 @@ void QVGameWrapper::delayedStartup() {
   const std::string context = rawContext();
   shell::context().renderMode = settings().renderMode;
 
-  if (const auto events = settings().getSetting("rat"); events && hooks().createRatingPrompt) {
+  if (const auto events = settings().getSetting(keys::kRatingEvents); events && hooks().createRatingPrompt) {
     useRateBox = hooks().createRatingPrompt(platform::parseInt(*events).value_or(0));
     if (useRateBox) textDebug("creating rate box");
   }
-  if (const auto pairs = settings().getSetting("var")) {
+  if (const auto pairs = settings().getSetting(keys::kVariables)) {
     textDebug("Found var values");
     for (const auto& [name, value] : variables().fillFrom(*pairs)) {
       textDebug("Adding variable:" + name + " with value:" + value);
     }
   }
-  showGameStartAd = settings().is("gsa", "true");
-  show3rdPartyWithInternal = settings().is("gas", "true");
+  showGameStartAd = settings().is(keys::kGameStartAd, "true");
+  show3rdPartyWithInternal = settings().is(keys::kThirdPartyWithHouse, "true");
 
   if (!hooks().startLocalNotifications || !hooks().startLocalNotifications()) {
     textDebug("Local notifications are not supported.");
   }
-  if (settings().is("loc", "true")) {
+  if (settings().is(keys::kLocal, "true")) {
     try {
       if (!hooks().scheduleLocalNotification) throw std::runtime_error("no local notifications");
       platform::Value extra;
@@ -177,25 +178,25 @@ void QVGameWrapper::delayedStartup() {
     }
   }
   if (hooks().runReferral) hooks().runReferral(shell::context().ctx->getPlatformName());
-  shell::context().ctx->developer = settings().getSetting("dev").value_or("");
-  if (settings().is("tap", "true")) {
+  shell::context().ctx->developer = settings().getSetting(keys::kDeveloper).value_or("");
+  if (settings().is(keys::kTapToResume, "true")) {
     shell::context().ctx->wrapperTapToResume = true;
     textDebug("Tap to resume: true");
   }
   scaleStage();
   platform::setKeepAwake(true);
-  shell::context().ctx->skipSplash = loadedFromLauncher || settings().is("spl", "false");
+  shell::context().ctx->skipSplash = loadedFromLauncher || settings().is(keys::kSplash, "false");
 
   if (hooks().startGameData) {
     hooks().startGameData(settings().applicationId,
                           hooks().referralDeviceId ? hooks().referralDeviceId() : std::string(),
-                          shell::context().ctx->getPlatformName(), settings().is("mod", "multi"));
+                          shell::context().ctx->getPlatformName(), settings().is(keys::kAppMode, "multi"));
   }
   if (hooks().logStat) hooks().logStat(kDeviceStat, deviceId());
 
   if (connectorServesStore()) {
     textDebug("Skipping overlays, using kestrum");
-  } else if (const auto overlays = settings().getSetting("ovr")) {
+  } else if (const auto overlays = settings().getSetting(keys::kOverlays)) {
     textDebug("Setting up game overlays");
     for (const std::string& overlay : platform::split(*overlays, ";")) {
       if (hooks().registerOverlay) hooks().registerOverlay(overlay);
@@ -204,7 +205,7 @@ void QVGameWrapper::delayedStartup() {
   textDebug("Creating QuickLaunchManager");
   if (hooks().createQuickLaunch) hooks().createQuickLaunch();
 
-  if (settings().is("mod", "multi")) {
+  if (settings().is(keys::kAppMode, "multi")) {
     textDebug("Multi.");
     shell::context().appController =
         std::make_unique<MultiAppController>(*stage_, shell::context().originalScreenRect, shell::context().ctx);
@@ -225,7 +226,7 @@ void QVGameWrapper::delayedStartup() {
   if (hooks().createPushNotifications) hooks().createPushNotifications();
   if (hooks().logStat) hooks().logStat(kAppStartedStat, "");
 
-  if (const auto channels = settings().getSetting("not")) {
+  if (const auto channels = settings().getSetting(keys::kNotifications)) {
     textDebug("Notifications enabled:");
     for (const std::string& channel : platform::split(*channels, ";")) {
       textDebug("Creating poll service for:" + channel);
@@ -246,7 +247,7 @@ void QVGameWrapper::delayedStartup() {
 }
 
 void QVGameWrapper::scaleStage() {
-  const std::string scaling = settings().getSetting("stg").value_or("");
+  const std::string scaling = settings().getSetting(keys::kStageScaling).value_or("");
   const auto listen = [this] {
     stage_->resized.connect(scope_, [this] {
       textDebug(std::to_string(stage_->stageWidth()) + " x " + std::to_string(stage_->stageHeight()));
@@ -268,7 +269,7 @@ void QVGameWrapper::scaleStage() {
 
 void QVGameWrapper::onDeviceRecordReady() {
   textDebug("DSO is ready.  Check for any default variables.");
-  const auto defaults = settings().getSetting("dso");
+  const auto defaults = settings().getSetting(keys::kDeviceDefaults);
   if (defaults && hooks().readDeviceRecord && hooks().writeDeviceRecord) {
     textDebug("Found dso default values");
     for (const std::string& pair : platform::split(*defaults, ";")) {
@@ -295,7 +296,7 @@ void QVGameWrapper::onDeviceRecordReady() {
     } else {
       textDebug("No Message Found");
     }
-    if (settings().is("clr", "true")) hooks().writeDeviceRecord(key, "appgratis.xml");
+    if (settings().is(keys::kClearMessage, "true")) hooks().writeDeviceRecord(key, "appgratis.xml");
     if (hooks().flushDeviceRecord) hooks().flushDeviceRecord();
   }
   tellHost(true);

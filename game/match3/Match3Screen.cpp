@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"

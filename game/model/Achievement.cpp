@@ -4,6 +4,7 @@
 #include <array>
 
 #include "game/model/AchievementToast.h"
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"

@@ -7,8 +7,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/model/ConstClass.h"
-
 namespace platform {
 class Scope;
 class Sprite;
@@ -17,6 +15,7 @@ class Texture;
 
 namespace game {
 
+enum class AchievementId : int;
 class AchievementToast;
 class TGlobalClass;
 class TSaveGame;

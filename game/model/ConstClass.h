@@ -1,16 +1,17 @@
-// The ids of difficulties and modes. Their numbers are kept in saves, so they never change.
+// The ids of difficulties and modes. Their numbers are kept in saves, so they never change. Each is an int, so that a
+// header which only passes one around declares it (`enum class GameMode : int;`) instead of including this file.
 #pragma once
 
 namespace game {
 
-enum class Difficulty {
+enum class Difficulty : int {
   CASUAL_DIFFICULTY = 0,
   NORMAL_DIFFICULTY = 1,
   CHALLENGE_DIFFICULTY = 2,
 };
 
 /// How the list shows what is to be found.
-enum class FindMode {
+enum class FindMode : int {
   NONE = 0,
   PICTURE_MODE = 30,
   SILHOUETTE_MODE = 31,
@@ -25,7 +26,7 @@ enum class FindMode {
 };
 
 /// Which rules a level is played by.
-enum class GameMode {
+enum class GameMode : int {
   NONE = 0,
   ARCADE_MODE = 40,   ///< Has a name, but no level is played by it.
   CLASSIC_MODE = 41,  ///< Also mirrored, magic-lens and bonus levels, each with its flag.
@@ -44,7 +45,7 @@ enum class GameMode {
 };
 
 /// The games a profile can have under way, each with progress of its own: two campaigns and ten free modes.
-enum class SaveMode {
+enum class SaveMode : int {
   Arcade,
   Story,
   Classic,
@@ -60,7 +61,7 @@ enum class SaveMode {
 };
 constexpr int kModeCount = 12;
 
-enum class AchievementId {
+enum class AchievementId : int {
   ITEM_HUNTER = 0,
   ADDICTED = 1,
   PUZZLER = 2,
@@ -76,6 +77,5 @@ constexpr int MATCH3_DIALOGUE = 1;
 constexpr int kSceneCount = 30;
 constexpr int kAchievementCount = 7;
 constexpr int kHelpFlagCount = 8;
-constexpr int kSlotCount = 5;
 
 }  // namespace game

@@ -1,4 +1,4 @@
-// The way to the play context, for a file that hands the context on without reading it.
+// The way to the play context. A file that reads or changes it includes TGlobalClass.h as well.
 #pragma once
 
 namespace game {

@@ -3,6 +3,7 @@
 #include <array>
 #include <map>
 
+#include "game/model/ConstClass.h"
 #include "game/model/TSaveGame.h"
 
 namespace game {

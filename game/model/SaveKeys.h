@@ -8,11 +8,13 @@
 #include <variant>
 #include <vector>
 
-#include "game/model/ConstClass.h"
 #include "game/model/SharedList.h"
 
 namespace game {
 
+enum class Difficulty : int;
+enum class FindMode : int;
+enum class SaveMode : int;
 struct SaveSlot;
 
 constexpr std::string_view kMainStore = "Hollowmere2";

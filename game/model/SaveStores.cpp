@@ -1,7 +1,6 @@
 #include "game/model/SaveStores.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 #include <optional>
 #include <type_traits>
@@ -9,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "platform/core/Json.h"
 #include "platform/core/Log.h"
 #include "platform/core/Store.h"
 
@@ -32,12 +32,11 @@ constexpr double kMostSeconds = 86'400;
 
 std::optional<int> wholeNumber(const Value& value) {
   if (!value.isNumber()) return std::nullopt;
-  const double number = value.asNumber();
-  if (number != std::trunc(number) || number < std::numeric_limits<int>::min() ||
-      number > std::numeric_limits<int>::max()) {
+  const auto number = platform::exactInteger(value.asNumber());
+  if (!number || *number < std::numeric_limits<int>::min() || *number > std::numeric_limits<int>::max()) {
     return std::nullopt;
   }
-  return static_cast<int>(number);
+  return static_cast<int>(*number);
 }
 
 std::optional<bool> flag(const Value& value) {

@@ -3,6 +3,8 @@
 #include <array>
 #include <span>
 
+#include "game/model/ConstClass.h"
+
 namespace game {
 namespace {
 
@@ -40,6 +42,8 @@ int lookUp(std::span<const LetterRow> rows, std::string_view letter) {
 int orDefault(int count, int fallback) { return count == 0 ? fallback : count; }
 
 }  // namespace
+
+TGlobalClass::TGlobalClass() : unusedItemAr(std::vector<std::vector<int>>(kSceneCount)) {}
 
 bool TGlobalClass::playing(SaveMode mode) const {
   const bool flagged = MirrorMode || MagicLensMode;

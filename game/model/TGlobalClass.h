@@ -7,14 +7,20 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/SharedList.h"
 
 namespace game {
 
+enum class Difficulty : int;
+enum class FindMode : int;
+enum class GameMode : int;
+enum class SaveMode : int;
+
 class TGlobalClass {
  public:
+  /// No game chosen, with a pool of unused items for every scene.
+  TGlobalClass();
+
   /// The game under way: a campaign if there is one, else the free mode. Training belongs to none.
   [[nodiscard]] std::optional<SaveMode> saveMode() const;
   /// The free mode that the game mode and its flags stand for, whether or not a campaign is on.
@@ -48,9 +54,9 @@ class TGlobalClass {
 
   bool arcadeMode = false;
   bool storyMode = false;
-  GameMode gameMode = GameMode::NONE;
-  FindMode HOMode = FindMode::NONE;
-  Difficulty gameDifficulty = Difficulty::CASUAL_DIFFICULTY;
+  GameMode gameMode{};          ///< None.
+  FindMode HOMode{};            ///< None.
+  Difficulty gameDifficulty{};  ///< Casual.
   bool MirrorMode = false;
   bool MagicLensMode = false;
   bool bonusLevel = false;
@@ -73,7 +79,7 @@ class TGlobalClass {
   bool firstRun = true;  ///< The main menu has not been shown yet.
 
   // Items not yet drawn: Survival's by scene, then those of the other free modes.
-  ScenePools unusedItemAr = std::vector<std::vector<int>>(kSceneCount);
+  ScenePools unusedItemAr;
   IntList unusedItemArClassic, unusedItemArMirror, unusedItemArMagicLens, unusedItemArNegative;
   IntList unusedItemArHalfBaked, unusedItemArNight, unusedItemArMystery;
 

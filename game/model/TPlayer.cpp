@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 
 namespace game {
@@ -20,6 +21,13 @@ auto& underWayOf(Player& player, const TGlobalClass& context) {
 }
 
 }  // namespace
+
+TPlayer::TPlayer()
+    : unusedItemAr(std::vector<std::vector<int>>(kSceneCount)),
+      showHelp(std::vector<bool>(kHelpFlagCount)),
+      logoFound(std::vector<bool>(kSceneCount)),
+      unlocked(std::vector<bool>(kAchievementCount)),
+      achievementCounter(std::vector<int>(kAchievementCount)) {}
 
 ModeProgress& TPlayer::progress(SaveMode mode) { return this->*kModes.at(static_cast<std::size_t>(mode)); }
 

@@ -8,12 +8,14 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/ConstClass.h"
 #include "game/model/SharedList.h"
 
 namespace game {
 
 class TGlobalClass;
+enum class Difficulty : int;
+enum class FindMode : int;
+enum class SaveMode : int;
 
 /// Where a game of one mode stands. Not every mode stores every field: SaveKeys.cpp says which.
 struct ModeProgress {
@@ -27,8 +29,8 @@ struct ModeProgress {
   IntList itemFoundAr;
   IntList unusedItemAr;  ///< Items not yet listed. Survival's pools are `TPlayer::unusedItemAr`.
   bool bonusLevel = false;
-  FindMode HOMode = FindMode::NONE;
-  Difficulty gameDifficulty = Difficulty::CASUAL_DIFFICULTY;
+  FindMode HOMode{};            ///< None.
+  Difficulty gameDifficulty{};  ///< Casual.
   /// Items left in a word list. Classic's serves every free mode, and Arcade's also holds the match-3 goal.
   int totalItems = 0;
 
@@ -78,6 +80,9 @@ constexpr std::string_view kNameCharacters = "a-zA-Z ";
 
 /// A copy shares its lists with the original.
 struct TPlayer {
+  /// Every list sized for the scenes, help flags and achievements there are, and all else zero.
+  TPlayer();
+
   [[nodiscard]] ModeProgress& progress(SaveMode mode);
   /// The record of the game under way that counts its word entries: the arcade's, the story's, or the classic one
   /// for every free game.
@@ -91,7 +96,7 @@ struct TPlayer {
 
   ModeProgress arcade, story;
   ModeProgress classic, mirror, magicLens, negative, halfBaked, night, mystery, memory, memoryFlash, survival;
-  ScenePools unusedItemAr = std::vector<std::vector<int>>(kSceneCount);  ///< Survival's items not yet listed.
+  ScenePools unusedItemAr;  ///< Survival's items not yet listed.
   StoryMatch3Progress match3Story;
   ArcadeMatch3Progress match3Arcade;
 
@@ -107,16 +112,16 @@ struct TPlayer {
   bool forceNewGame = false;       ///< The next arcade level is built afresh, not resumed.
   bool forceNewGameStory = false;  ///< The same for the story.
   bool relaxMode = false;
-  FlagList showHelp = std::vector<bool>(kHelpFlagCount);  ///< Empty in a cleared slot, which reads as all false.
+  FlagList showHelp;  ///< Empty in a cleared slot, which reads as all false.
 
   int lastScene = 0;       ///< The dialogue reached.
   int lastPaintScene = 0;  ///< The painting's dialogue reached.
   int scenePainting = 0;
   bool tamat = false;  ///< The story has been finished.
 
-  FlagList logoFound = std::vector<bool>(kSceneCount);
-  FlagList unlocked = std::vector<bool>(kAchievementCount);
-  IntList achievementCounter = std::vector<int>(kAchievementCount);
+  FlagList logoFound;
+  FlagList unlocked;
+  IntList achievementCounter;
 };
 
 /// The profile being played, or an empty record when there is none.

@@ -7,6 +7,7 @@
 
 #include <fmt/core.h>
 
+#include "game/model/ConstClass.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/SaveStores.h"
 #include "game/model/TGlobalClass.h"

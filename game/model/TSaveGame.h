@@ -14,6 +14,9 @@
 
 namespace game {
 
+enum class Difficulty : int;
+enum class FindMode : int;
+enum class SaveMode : int;
 enum class Family;
 enum class ProfileField;
 class SaveStores;
@@ -28,6 +31,7 @@ struct SaveSlot {
   TPlayer player;
 };
 
+constexpr int kSlotCount = 5;
 using SaveSlots = std::array<SaveSlot, kSlotCount>;
 
 class TSaveGame {

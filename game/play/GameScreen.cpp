@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/model/Achievement.h"
+#include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"

@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/model/Achievement.h"
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"

@@ -1,5 +1,6 @@
 #include "game/play/HOClassSurvival.h"
 
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <exception>
 
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"

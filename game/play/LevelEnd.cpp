@@ -5,6 +5,7 @@
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"

@@ -1,5 +1,6 @@
 #include "game/play/LevelOpening.h"
 
+#include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClassClassic.h"

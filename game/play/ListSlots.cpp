@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "game/model/ConstClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "platform/display/TextField.h"
 

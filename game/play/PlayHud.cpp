@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/HOClass.h"

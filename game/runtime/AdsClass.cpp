@@ -1,5 +1,6 @@
 #include "game/runtime/AdsClass.h"
 
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"

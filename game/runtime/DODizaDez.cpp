@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/Game.h"

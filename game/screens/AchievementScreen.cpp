@@ -1,6 +1,7 @@
 #include "game/screens/AchievementScreen.h"
 
 #include "game/model/Achievement.h"
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"

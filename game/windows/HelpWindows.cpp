@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"

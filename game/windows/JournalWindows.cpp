@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/DODizaDez.h"

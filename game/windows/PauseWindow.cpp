@@ -1,6 +1,8 @@
 // The pause: a tip, the sound and relax switches, back to the menu or back to play.
 
 #include "game/match3/Match3Link.h"
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"

@@ -2,7 +2,9 @@
 // arcade. The campaign summaries store the next level before the player chooses where to go.
 
 #include "game/match3/Match3Link.h"
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
+#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"

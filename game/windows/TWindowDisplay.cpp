@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "game/model/Achievement.h"
+#include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"

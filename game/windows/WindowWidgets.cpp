@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"

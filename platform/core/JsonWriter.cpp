@@ -12,7 +12,7 @@
 namespace platform {
 namespace {
 
-constexpr double kLargestExactInteger = 9007199254740992.0;
+constexpr double kLargestExactInteger = 0x1p53;
 // Between these decimal exponents a number is written with a point, beyond them with an exponent.
 constexpr int kSmallestPointedExponent = -4;
 constexpr int kLargestPointedExponent = 15;
@@ -68,8 +68,8 @@ class JsonWriter {
       return;
     }
     std::array<char, 32> buffer{};
-    if (std::abs(number) <= kLargestExactInteger && number == std::trunc(number)) {
-      const auto end = std::to_chars(buffer.begin(), buffer.end(), static_cast<std::int64_t>(number)).ptr;
+    if (const auto whole = exactInteger(number)) {
+      const auto end = std::to_chars(buffer.begin(), buffer.end(), *whole).ptr;
       out_.append(buffer.data(), end);
       return;
     }
@@ -220,6 +220,11 @@ class JsonWriter {
 };
 
 }  // namespace
+
+std::optional<std::int64_t> exactInteger(double number) {
+  if (!(std::abs(number) <= kLargestExactInteger) || number != std::trunc(number)) return std::nullopt;
+  return static_cast<std::int64_t>(number);
+}
 
 std::string toJson(const Value& value) {
   std::string out;

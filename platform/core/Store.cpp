@@ -1,7 +1,6 @@
 #include "platform/core/Store.h"
 
 #include <algorithm>
-#include <cmath>
 #include <iterator>
 
 #include <fmt/core.h>
@@ -324,9 +323,8 @@ std::optional<Store::Contents> Store::read(const std::filesystem::path& file) {
     Contents contents{parseJson(readFile(file), file.string()), std::nullopt};
     if (!contents.entries.isMap()) throw Error(file.string(), "not a store");
     const Value& number = contents.entries[kSaveNumber];
-    if (number.isNumber() && number.asNumber() >= 0 && number.asNumber() < 0x1p53 &&
-        number.asNumber() == std::trunc(number.asNumber())) {
-      contents.saveNumber = static_cast<std::int64_t>(number.asNumber());
+    if (const auto whole = number.isNumber() ? exactInteger(number.asNumber()) : std::nullopt; whole && *whole >= 0) {
+      contents.saveNumber = *whole;
     }
     contents.entries.remove(kSaveNumber);
     return contents;

@@ -12,6 +12,7 @@
 #include "shell/GameWrapper.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworkBase.h"
 #include "shell/adservices/AdServices.h"
@@ -22,8 +23,8 @@ namespace shell::adservices {
 InterstitialAdManager::InterstitialAdManager() {
   textDebug("Intersitial Ad Manager Created");
   requestWeights();
-  if (const auto skips = settings().getSetting("ask")) adSkipCount_ = platform::parseInt(*skips).value_or(0);
-  if (settings().is("qui", "true") && adSkipCount_ == 0) adSkipCount_ = 1;
+  if (const auto skips = settings().getSetting(keys::kAdSkips)) adSkipCount_ = platform::parseInt(*skips).value_or(0);
+  if (settings().is(keys::kQuickLaunch, "true") && adSkipCount_ == 0) adSkipCount_ = 1;
 }
 
 std::string InterstitialAdManager::weightsAddress() {
@@ -183,7 +184,7 @@ void InterstitialAdManager::showBackupAd() {
 
 void InterstitialAdManager::receiveGameState(const std::string& state) {
   textDebug("IntersitialAdManager::receiveGameState : " + state);
-  if (const auto states = settings().getSetting("gta")) {
+  if (const auto states = settings().getSetting(keys::kAutoAdStates)) {
     const auto listed = platform::split(*states, ",");
     if (std::ranges::find(listed, state) != listed.end()) showAd(state + "_autoAd");
   }

@@ -4,6 +4,7 @@
 
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 
 namespace shell::adservices {
@@ -11,8 +12,6 @@ namespace {
 
 using List = platform::Value::List;
 using Calls = std::vector<std::pair<std::string, List>>;
-
-std::string value(std::string_view key) { return settings().getSetting(key).value_or(""); }
 
 }  // namespace
 
@@ -30,7 +29,9 @@ const std::vector<InterstitialRow>& interstitialRows() {
      "", "showAd", [](const std::string&) { return List{}; }, false,
      {"didFailToShowAd"}, {}},
     {adNetwork("cbi"),
-     [](const std::string& own) { return Calls{{"init", {own, value("cbs")}}}; },
+     [](const std::string& own) {
+       return Calls{{"init", {own, settings().getSetting(keys::kInterstitialSignature).value_or("")}}};
+     },
      "", "showInterstitial", nullptr, false,
      {"didFailToLoadInterstitial"}, {"didDisplayInterstitial"}},
     {adNetwork("aps"),

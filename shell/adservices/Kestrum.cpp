@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
 #include "platform/core/Error.h"
+#include "platform/core/Json.h"
 #include "platform/native/Extension.h"
 #include "shell/DebugLog.h"
 #include "shell/ShellContext.h"
@@ -61,9 +63,10 @@ bool fits(char kind, const platform::Value& value) {
       return value.isText() || value.isNull();
     case 'b':
       return value.isBool();
-    case 'i':
-      return value.isNumber() && value.asNumber() == std::trunc(value.asNumber()) &&
-             std::abs(value.asNumber()) <= 2147483647.0;
+    case 'i': {
+      const auto number = value.isNumber() ? platform::exactInteger(value.asNumber()) : std::nullopt;
+      return number && std::abs(*number) <= std::numeric_limits<int>::max();
+    }
     case 'n':
       return value.isNumber();
     default:

@@ -4,6 +4,7 @@
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
 #include "shell/Protocol.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/AdServices.h"
@@ -20,7 +21,7 @@ constexpr const char* kFirstNeutral = "firstNeutral";
 
 std::string orNull(const Optional& text) { return text.value_or("null"); }
 Value valueOf(const Optional& text) { return text ? Value(*text) : Value(); }
-Optional sub(std::string_view name) { return settings().getSubSetting("vyk", name); }
+Optional sub(std::string_view name) { return settings().getSubSetting(keys::kConnector, name); }
 
 }  // namespace
 

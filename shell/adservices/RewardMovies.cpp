@@ -14,6 +14,7 @@
 #include "shell/DebugLog.h"
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/adservices/AdServices.h"
@@ -131,7 +132,7 @@ void RewardMovies::setTexts(const Texts& texts) {
 }
 
 void RewardMovies::size(platform::Movie& movie) const {
-  if (!settings().is("stg", "noScaleForced")) return;
+  if (!settings().is(keys::kStageScaling, "noScaleForced")) return;
   platform::Stage& on = stage();
   const double width = landscape() ? kLandscapeWidth : kLandscapeHeight;
   const double height = landscape() ? kLandscapeHeight : kLandscapeWidth;

@@ -23,13 +23,14 @@ void ActionManager::runOne(std::string_view call) {
   const std::string name = tokens.empty() ? std::string() : tokens.front();
   const Arguments arguments(tokens.empty() ? tokens.end() : std::next(tokens.begin()), tokens.end());
 
-  const auto found = state().actionFunctions.find(name);
-  if (found == state().actionFunctions.end() || found->second.empty()) {
+  State& kept = state();
+  const auto found = kept.actionFunctions.find(name);
+  if (found == kept.actionFunctions.end() || found->second.empty()) {
     platform::trace("Unhandled action:" + name);
-    if (!state().defaultSet || name == kDefault) return;
+    if (!kept.defaultSet || name == kDefault) return;
     platform::trace("Passing to the default handler:");
-    const auto fallback = state().actionFunctions.find(kDefault);
-    if (fallback == state().actionFunctions.end()) return;
+    const auto fallback = kept.actionFunctions.find(kDefault);
+    if (fallback == kept.actionFunctions.end()) return;
     for (const platform::Handle& handle : std::vector(fallback->second)) {
       if (const auto entry = handle.lock<Entry>()) entry->handler({std::string(call)});
     }
@@ -50,15 +51,17 @@ void ActionManager::runOne(std::string_view call) {
 
 platform::Handle ActionManager::registerAction(platform::Scope& owner, const std::string& action, int arguments,
                                                Handler handler) {
-  if (action == kDefault) state().defaultSet = true;
-  auto& handlers = state().actionFunctions[action];
+  State& kept = state();
+  if (action == kDefault) kept.defaultSet = true;
+  auto& handlers = kept.actionFunctions[action];
   std::erase_if(handlers, [](const platform::Handle& handle) { return !handle.active(); });
   return handlers.emplace_back(owner.keep(Entry{arguments, std::move(handler)}));
 }
 
 void ActionManager::unregisterAction(const std::string& action, const platform::Handle& registration) {
-  const auto found = state().actionFunctions.find(action);
-  if (found == state().actionFunctions.end()) return;
+  State& kept = state();
+  const auto found = kept.actionFunctions.find(action);
+  if (found == kept.actionFunctions.end()) return;
   const auto target = registration.lock<Entry>();
   if (!target) return;
   auto& handlers = found->second;

@@ -7,6 +7,7 @@
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/AppFiles.h"
 #include "shell/services/QVGameDataAPI.h"
@@ -22,7 +23,7 @@ Advert::Advert(const platform::Xml& advert, std::shared_ptr<IURLHandler> urlHand
       urlHandler_(std::move(urlHandler)),
       picture_(add<platform::Image>()) {
   useHandCursor = true;
-  picture_->setScale(platform::parseNumber(settings().getSetting("ads").value_or("")).value_or(1));
+  picture_->setScale(platform::parseNumber(settings().getSetting(keys::kAdvertScale).value_or("")).value_or(1));
   clicked.connect(scope(), [this] { follow(); });
   if (isWebAddress(imageUrl) && !platform::sameServer(imageUrl, listAddress)) {
     textDebug("The advert's picture is on another server than its list; left out");

@@ -3,6 +3,7 @@
 #include "platform/core/Error.h"
 #include "shell/ALSettings.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/DesignSpace.h"
 #include "shell/overlays/urlHandlers/IURLHandler.h"
@@ -28,7 +29,7 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
   if (disposed_) return;
   double scaleX = 1;
   double scaleY = 1;
-  if (settings().is("stg", "noScaleForced")) {
+  if (settings().is(keys::kStageScaling, "noScaleForced")) {
     const DesignSpace space = designSpace();
     scaleX = stage_->stageWidth() / space.width;
     scaleY = stage_->stageHeight() / space.height;

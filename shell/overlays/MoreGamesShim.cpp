@@ -12,6 +12,7 @@
 #include "shell/DebugLog.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/AppFiles.h"
 #include "shell/overlays/DesignSpace.h"
@@ -58,7 +59,7 @@ MoreGamesShim::~MoreGamesShim() { dispose(); }
 void MoreGamesShim::open(platform::Sprite& stage) {
   stage.addChild(shared_from_this());
   // An empty base address means the more-games server is offline: no connection is tried.
-  pictureMode_ = !context_->useMoreGames || settings().is("loc", "true") ||
+  pictureMode_ = !context_->useMoreGames || settings().is(keys::kLocal, "true") ||
                  (newBase_.empty() && context_->moreGamesBaseURL.empty());
   if (pictureMode_) {
     openPicture(stage);
@@ -69,7 +70,7 @@ void MoreGamesShim::open(platform::Sprite& stage) {
 }
 
 void MoreGamesShim::openPicture(platform::Sprite& stage) {
-  if (settings().is("stg", "noScaleForced")) {
+  if (settings().is(keys::kStageScaling, "noScaleForced")) {
     const DesignSpace space = designSpace();
     auto* shown = dynamic_cast<platform::Stage*>(&stage);
     if (shown) {

@@ -13,6 +13,7 @@
 #include "shell/GameConfig.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/AssetLibrary.h"
 #include "shell/overlays/DesignSpace.h"
@@ -144,7 +145,7 @@ void XMLOverlay::setMenuLocationAndDisplay() {
   const int most = onStage ? stage_.numChildren() - 1 : stage_.numChildren();
   stage_.addChildAt(container_, std::clamp(wanted, 0, std::max(0, most)));
 
-  if (settings().is("stg", "noScaleForced")) {
+  if (settings().is(keys::kStageScaling, "noScaleForced")) {
     const DesignSpace space = designSpace();
     container_->scaleX = stage_.stageWidth() / space.width;
     container_->scaleY = stage_.stageHeight() / space.height;

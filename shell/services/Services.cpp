@@ -12,6 +12,7 @@
 #include "shell/Protocol.h"
 #include "shell/QVGameWrapper.h"
 #include "shell/ServiceHooks.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DeviceSharedObject.h"
 #include "shell/services/FileStorage.h"
@@ -181,8 +182,8 @@ void installTracking(ServiceHooks& hooks) {
 void installGameServices(ServiceHooks& hooks) {
   hooks.createGameServices = []() -> std::shared_ptr<IGameServicesAPI> {
     GameServicesManager::REFERENCE() = std::make_shared<GameServicesManager>();
-    if (settings().has("lts")) LootsieService::create();
-    if (settings().has("sem")) {
+    if (settings().has(keys::kRewards)) LootsieService::create();
+    if (settings().has(keys::kSessions)) {
       try {
         SessionMService::create([] {
           if (shell::context().interstitialAdManager) shell::context().interstitialAdManager->showAd("main_menu", true);
@@ -191,8 +192,8 @@ void installGameServices(ServiceHooks& hooks) {
         textDebug("Error creating SessionMService");
       }
     }
-    if (settings().has("goo")) GooglePlayGameService::create(notifyGame);
-    if (settings().has("agc")) AmazonGameCircleService::create();
+    if (settings().has(keys::kGooglePlayGames)) GooglePlayGameService::create(notifyGame);
+    if (settings().has(keys::kGameCircle)) AmazonGameCircleService::create();
     return GameServicesManager::REFERENCE();
   };
   // The host holds the composite, so the portal is found inside it by its name.

@@ -4,6 +4,7 @@
 
 #include "ShellHostedGame.h"
 #include "game/model/Achievement.h"
+#include "game/model/ConstClass.h"
 #include "game/model/TPlayer.h"
 #include "tests/support/game/RunRobot.h"
 #include "tests/support/game/WindowRobot.h"

@@ -1,6 +1,6 @@
 // A new player at the app's real window, from outside: starts the built app with a home of its own, taps and types
 // through xdotool, and looks through ImageMagick. Needs a display, xdotool and ImageMagick.
-import { execFileSync, spawn } from 'node:child_process';
+import { execFileSync, spawn, spawnSync } from 'node:child_process';
 import fs from 'node:fs';
 import os from 'node:os';
 import path from 'node:path';
@@ -87,6 +87,22 @@ export class Player {
     return run('convert', file, '-crop', crop, '-resize', '1x1!', '-format', format, 'info:').split(' ').map(Number);
   }
 
+  /** How many pixels of a rectangle differ between two screenshots, beyond a little noise. */
+  static changedPixels(before, after, [x, y, width, height]) {
+    const crop = `${width}x${height}+${x}+${y}`;
+    const images = [before, after].map((file) => `${file}[${crop}]`);
+    // compare exits with 1 when the pictures differ; the count goes to stderr either way.
+    const result = spawnSync('compare', ['-metric', 'AE', '-fuzz', '5%', ...images, 'null:'], { encoding: 'utf8' });
+    if (result.status > 1) throw new Error(`compare failed: ${result.stderr}`);
+    return Number.parseFloat(result.stderr);
+  }
+
+  /** Whether the play screen's hint bar shows undimmed, with no window over the level. */
+  static playing(file) {
+    const [r, g, b] = Player.meanColour(file, [20, 520, 150, 20]);
+    return r > 0.7 && g > 0.5 && b < 0.5;
+  }
+
   /** From the first start to the story's first level: a new profile, the opening conversation and painting. */
   async toFirstLevel() {
     await this.open();
@@ -101,16 +117,23 @@ export class Player {
     this.screenshot('story');
     await this.tap(548, 418, 3); // PLAY!
     // The Next buttons of the conversation and the painting sit at the top or the bottom, and a help window closes
-    // with its button in between. The level has begun when the play screen's hint bar shows.
+    // with its button in between. The level has begun when the play screen's hint bar shows, and still shows a
+    // second later: the level's first window dims it as it opens, and a slow machine draws a frame or two first.
     for (let step = 0; ; step++) {
       if (step === 80) this.fail('the opening never reached the level');
       const file = this.screenshot(`opening-${step}`);
-      const [r, g, b] = Player.meanColour(file, [20, 520, 150, 20]);
-      if (r > 0.7 && g > 0.5 && b < 0.5) break;
+      const shown = Player.playing(file);
       fs.rmSync(file);
+      if (shown) {
+        await sleep(1);
+        const again = this.screenshot(`opening-${step}-again`);
+        const stays = Player.playing(again);
+        fs.rmSync(again);
+        if (stays) break;
+      }
       for (const y of [186, 567, 505]) await this.tap(512, y, 0.3);
     }
-    this.screenshot('level');
+    return this.screenshot('level');
   }
 
   /** The centre of each findable of a scene's set, as the bake placed them. */

@@ -4,6 +4,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
@@ -23,7 +24,7 @@ std::shared_ptr<AmazonGameCircleService> AmazonGameCircleService::create() {
 }
 
 AmazonGameCircleService::AmazonGameCircleService() {
-  const std::string named = platform::toLower(settings().getSetting("agc").value_or(""));
+  const std::string named = platform::toLower(settings().getSetting(keys::kGameCircle).value_or(""));
   hasAchievements = platform::contains(named, "achievements");
   hasLeaderboards = platform::contains(named, "leaderboards");
   hasWhispersync = platform::contains(named, "whispersync");

@@ -4,6 +4,7 @@
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
 #include "shell/Protocol.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
@@ -39,7 +40,7 @@ platform::Value GooglePlayGameService::ask(const std::string& name, const platfo
 }
 
 platform::Value GooglePlayGameService::mapped(const std::string& id) {
-  const auto google = settings().getSubSetting("goo", id);
+  const auto google = settings().getSubSetting(keys::kGooglePlayGames, id);
   return google ? platform::Value(*google) : platform::Value();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
@@ -40,14 +41,14 @@ LootsieService::LootsieService() {
 }
 
 platform::Seconds LootsieService::awardDelay() {
-  const auto given = platform::parseLeadingInt(settings().getSubSetting("lts", "timer").value_or(""));
+  const auto given = platform::parseLeadingInt(settings().getSubSetting(keys::kRewards, "timer").value_or(""));
   if (given && *given > 0) return std::chrono::milliseconds(*given);
   return TIMER_DELAY;
 }
 
 void LootsieService::initialize() {
-  tell("initFunctionKey", {settings().getSubSetting("lts", "id").value_or("")});
-  location = settings().getSubSetting("lts", "location");
+  tell("initFunctionKey", {settings().getSubSetting(keys::kRewards, "id").value_or("")});
+  location = settings().getSubSetting(keys::kRewards, "location");
   delay_ = awardDelay();
   left_ = delay_;
   toggleTimer(true);

@@ -3,6 +3,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 
@@ -33,7 +34,7 @@ SessionMService::SessionMService(std::function<void()> forcedAdvert) : forcedAdv
     button_->setCount("0");
     ask("presentPortal");
   });
-  ask("startSession", {settings().getSetting("sem").value_or("")});
+  ask("startSession", {settings().getSetting(keys::kSessions).value_or("")});
   portal()->status.connect(scope_, [this](const platform::StatusEvent& event) {
     if (event.code == "userAction") {
       onUserAction(event.level);

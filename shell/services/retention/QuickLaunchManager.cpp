@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 
 namespace shell::services {
@@ -37,7 +38,7 @@ QuickLaunchManager& QuickLaunchManager::create(std::function<void(const std::str
 
 QuickLaunchManager::QuickLaunchManager(std::function<void(const std::string&)> checkOverlays)
     : checkOverlays_(std::move(checkOverlays)) {
-  if (!settings().is("qui", "true")) return;
+  if (!settings().is(keys::kQuickLaunch, "true")) return;
   tell("create");
   if (platform::ExtensionContext* sdk = platform::extensions().context(kExtensionId)) {
     // The opt-in decides for itself; the shell only hears that it showed.

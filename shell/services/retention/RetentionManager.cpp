@@ -13,6 +13,7 @@
 #include "shell/DebugLog.h"
 #include "shell/ICommand.h"
 #include "shell/QVGameWrapper.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 #include "shell/StageButtonAdapter.h"
 #include "shell/services/FileStorage.h"
@@ -27,7 +28,9 @@ constexpr const char* kDefaultPrivacyPolicy = "https://www.quorvel.com/privacypo
 constexpr double kLandscapeWidth = 1024;
 constexpr double kLandscapeHeight = 600;
 
-std::string subSetting(std::string_view name) { return settings().getSubSetting("eml", name).value_or(""); }
+std::string subSetting(std::string_view name) {
+  return settings().getSubSetting(keys::kMailingList, name).value_or("");
+}
 
 /// The page the mail points to; the configuration may name another.
 std::string privacyPolicy() { return platform::config()["retention"]["privacyPolicy"].asText(kDefaultPrivacyPolicy); }
@@ -54,7 +57,7 @@ RetentionManager& RetentionManager::getInstance() {
 }
 
 RetentionManager::RetentionManager(platform::Stage& stage) : stage_(stage) {
-  if (settings().has("eml")) {
+  if (settings().has(keys::kMailingList)) {
     useEmail = true;
     button_ = std::make_shared<platform::Sprite>();
     try {
@@ -67,8 +70,8 @@ RetentionManager::RetentionManager(platform::Stage& stage) : stage_(stage) {
       TrackingManager::trackCustomEvent("EmailOpenedFromMenu");
       sendEmail("fromMenu");
     });
-    if (const auto name = settings().getSubSetting("eml", "name")) signUpSource = *name;
-    listAddress = settings().getSubSetting("eml", "list").value_or(kDefaultListAddress);
+    if (const auto name = settings().getSubSetting(keys::kMailingList, "name")) signUpSource = *name;
+    listAddress = settings().getSubSetting(keys::kMailingList, "list").value_or(kDefaultListAddress);
     loadOptIn();
   }
 }
@@ -113,7 +116,7 @@ void RetentionManager::bindButtons(platform::Sprite& container) {
 }
 
 std::pair<double, double> RetentionManager::scales() const {
-  if (!settings().is("stg", "noScaleForced")) return {1, 1};
+  if (!settings().is(keys::kStageScaling, "noScaleForced")) return {1, 1};
   const bool landscape = shell::context().ORIENTATION == "landscape";
   return {stage_.stageWidth() / (landscape ? kLandscapeWidth : kLandscapeHeight),
           stage_.stageHeight() / (landscape ? kLandscapeHeight : kLandscapeWidth)};

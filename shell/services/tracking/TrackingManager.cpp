@@ -3,6 +3,7 @@
 #include "platform/native/Extension.h"
 #include "shell/ALSettings.h"
 #include "shell/DebugLog.h"
+#include "shell/SettingKeys.h"
 #include "shell/ShellContext.h"
 
 namespace shell::services {
@@ -38,7 +39,7 @@ std::unique_ptr<TrackingManager>& TrackingManager::INSTANCE() {
 
 TrackingManager::TrackingManager() {
   textDebug("Checking if we should create Google Analytic Tracking");
-  if (settings().has("ana")) {
+  if (settings().has(keys::kAnalytics)) {
     if (screensSupported()) {
       useGoogle = true;
       sendScreenView("GameLaunch");
@@ -48,7 +49,7 @@ TrackingManager::TrackingManager() {
     }
   }
   textDebug("Checking if we should create Flurry Tracking");
-  if (const auto key = settings().getSetting("flr")) {
+  if (const auto key = settings().getSetting(keys::kSecondTracker)) {
     try {
       platform::ExtensionContext* extension = events();
       if (!extension) throw std::runtime_error("no event service on this device");
@@ -92,7 +93,7 @@ void TrackingManager::endSession() {
 
 void TrackingManager::sendScreenView(const std::string& name) {
   // The id is read again each time, as the service keeps one tracker per id.
-  tell(screens(), "sendScreenView", {settings().getSetting("ana").value_or(""), name});
+  tell(screens(), "sendScreenView", {settings().getSetting(keys::kAnalytics).value_or(""), name});
 }
 
 }  // namespace shell::services

@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include "game/match3/Match3MiniGameArcade.h"
-#include "game/model/TGlobalClass.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"

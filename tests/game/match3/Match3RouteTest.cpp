@@ -2,7 +2,6 @@
 #include <gmock/gmock.h>
 
 #include "game/match3/Match3MiniGameArcade.h"
-#include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/FixtureScenes.h"

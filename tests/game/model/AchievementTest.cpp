@@ -2,6 +2,7 @@
 
 #include "game/model/Achievement.h"
 #include "game/model/AchievementToast.h"
+#include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "platform/core/Store.h"
 #include "platform/display/Image.h"

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "game/model/ConstClass.h"
 #include "platform/core/Store.h"
 #include "tests/game/model/SaveFixture.h"
 

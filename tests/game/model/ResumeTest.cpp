@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "tests/game/model/SaveFixture.h"
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
 #include "tests/support/HeadlessStage.h"

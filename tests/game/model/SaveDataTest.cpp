@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/model/ConstClass.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "platform/core/Files.h"

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "PlayFixture.h"
+#include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"

@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"

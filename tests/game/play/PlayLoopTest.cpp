@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/Spotlight.h"

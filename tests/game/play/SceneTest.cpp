@@ -1,4 +1,5 @@
 #include "PlayFixture.h"
+#include "game/model/ConstClass.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Sprite.h"

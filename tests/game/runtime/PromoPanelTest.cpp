@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "game/model/TGlobalClass.h"
 #include "game/runtime/AdsClass.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Situations.h"

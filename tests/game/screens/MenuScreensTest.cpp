@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/Global.h"

@@ -1,6 +1,7 @@
 #include "tests/game/screens/StoryFixture.h"
 
 #include "game/match3/Match3MiniGame.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"

@@ -1,4 +1,5 @@
 // The whole way a new player takes, by mouse but for the name: from an empty save into the arcade and back.
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/screens/MainMenuScreen.h"

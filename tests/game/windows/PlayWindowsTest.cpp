@@ -1,3 +1,5 @@
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"

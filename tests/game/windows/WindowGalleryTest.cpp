@@ -2,6 +2,8 @@
 // each text fits its box, and each has a way out.
 #include <fmt/core.h>
 
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"

@@ -1,3 +1,6 @@
+#include <cmath>
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include <gmock/gmock.h>
@@ -29,6 +32,25 @@ TEST(Json, ComesBackAsItWent) {
   }
   EXPECT_EQ(toJson(Value::List{1.0 / 0.0, Value::callback(*std::make_unique<Scope>(), {})}), "[null,null]");
   EXPECT_EQ(toJson(Value::Map{{"cut", 0.1 + 0.2}}), "{\"cut\":0.30000000000000004}");
+}
+
+// The stores, the save numbers and the SDK calls all take a number for an integer only through this one check.
+TEST(Json, TakesANumberForAnIntegerOnlyWhenItIsWholeAndExact) {
+  const std::pair<double, std::optional<std::int64_t>> cases[] = {
+      {0, 0},
+      {-0.0, 0},
+      {-7, -7},
+      {0x1p53, 9007199254740992},
+      {-0x1p53, -9007199254740992},
+      {0x1p53 + 2, std::nullopt},
+      {1e300, std::nullopt},
+      {2.5, std::nullopt},
+      {-0.000001, std::nullopt},
+      {1.0 / 0.0, std::nullopt},
+      {-1.0 / 0.0, std::nullopt},
+      {std::nan(""), std::nullopt},
+  };
+  for (const auto& [number, integer] : cases) EXPECT_EQ(exactInteger(number), integer) << number;
 }
 
 // A name typed on a broken keyboard must not make the whole store unreadable.

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/play/HOObjects.h"

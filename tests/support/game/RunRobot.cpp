@@ -6,6 +6,8 @@
 #include "game/match3/Match3Screen.h"
 #include "game/model/Achievement.h"
 #include "game/model/AchievementToast.h"
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/play/GameScreen.h"

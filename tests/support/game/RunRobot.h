@@ -9,9 +9,12 @@
 #include <string>
 #include <vector>
 
-#include "game/model/ConstClass.h"
 #include "platform/core/Scope.h"
 #include "tests/support/game/LevelRobot.h"
+
+namespace game {
+enum class AchievementId : int;
+}  // namespace game
 
 namespace support {
 

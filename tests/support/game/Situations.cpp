@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/model/ConstClass.h"
+#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"

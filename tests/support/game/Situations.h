@@ -4,7 +4,11 @@
 // the tests.
 #pragma once
 
-#include "game/model/ConstClass.h"
+namespace game {
+enum class Difficulty : int;
+enum class GameMode : int;
+enum class SaveMode : int;
+}  // namespace game
 
 namespace support {
 

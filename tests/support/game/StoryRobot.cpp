@@ -6,6 +6,7 @@
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3Object.h"
+#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
