@@ -7,6 +7,7 @@ import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 import { foliage } from './outdoor.mjs';
+import { broadleaf, leafMass } from './woodland.mjs';
 
 /**
  * A sky on a far card, lit by itself: `colours` from the top down to the horizon, a sun at `sun` ([0..1 across,
@@ -511,4 +512,34 @@ export function pond(stage, [x, z], rx, rz, { colour = '#6a94c0' } = {}) {
   );
   const mask = once('pond shape', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="32" ry="32" fill="#fff"/>'));
   stage.flat([x - rx, 0.006, z + rz], [2 * rx, 0, 0], [0, 0, -2 * rz], water, { mask, spec: 0.8 });
+}
+
+/**
+ * A field's hedgerow along x at depth z, `height` high: an uneven bank of leaf masses, some taller and some fallen
+ * back, with a hedgerow tree standing out of it now and then. `hues` are its leaves' hues.
+ */
+export function hedgerow(stage, [x0, x1], z, height, random, hues = [90]) {
+  let nextTree = x0 + random(3, 9);
+  for (let x = x0; x < x1; x += random(0.7, 1.5)) {
+    const r = height * random(0.3, 0.5) * (random.chance(0.2) ? 1.35 : 1);
+    const top = random(0.4, 0.7);
+    const grey = Math.min(255, Math.round(170 + top * 110))
+      .toString(16)
+      .padStart(2, '0');
+    leafMass(
+      stage,
+      [x, height * top, z + random(-0.8, 0.8)],
+      [r * 1.25, r, r * 0.8],
+      random.pick(hues) + random(-8, 8),
+      random,
+      {
+        tint: `#${grey}${grey}${grey}`,
+        detail: 0.7,
+      },
+    );
+    if (x > nextTree) {
+      broadleaf(stage, [x, 0, z + random(0.5, 1.5)], height * random(2.2, 3.4), random, { hues, masses: 20 });
+      nextTree = x + random(6, 16);
+    }
+  }
 }

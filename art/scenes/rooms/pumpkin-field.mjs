@@ -4,7 +4,8 @@ import { crate, sack } from '../kit/containers.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, straw } from '../kit/materials.mjs';
-import { grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
+import { grass, leanTo, wheelbarrow } from '../kit/outdoor.mjs';
+import { broadleaf } from '../kit/woodland.mjs';
 import {
   cart,
   daySky,
@@ -18,7 +19,7 @@ import {
   scarecrow,
   stubble,
   tendril,
-  treeLine,
+  hedgerow,
   vines,
 } from '../kit/farmland.mjs';
 import { windmill } from '../kit/windmill.mjs';
@@ -41,14 +42,15 @@ function land(stage) {
   hills(stage, 72, 10, leaves(84), { seed: 'far', tint: '#9aa0b8' });
   hills(stage, 48, 5, stubble(40, 46), { seed: 'near', tint: '#c0b090' });
   stage.named('trees', () => {
-    treeLine(stage, [-36, -9], 34, 3.5, random, 84);
-    treeLine(stage, [9, 36], 30, 3.5, random, 78);
+    hedgerow(stage, [-36, -9], 34, 3.5, random, [84, 60, 40]);
+    hedgerow(stage, [9, 36], 30, 3.5, random, [78, 54, 36]);
+    // Field maples turning at the end of summer, russet among the green.
     for (const [x, z, h] of [
       [-9, 20, 8],
       [11, 18, 9],
       [7.5, 24, 7],
     ])
-      tree(stage, [x, 0, z], h, random, 70 + random(-8, 8));
+      broadleaf(stage, [x, 0, z], h, random, { hues: [70, 48, 30], spread: h * 0.36, masses: 40 });
   });
   stage.named('windmill', () => windmill(stage, [12, 2.8, 52], { height: 8, radius: 2.2, turn: 35 }));
 }

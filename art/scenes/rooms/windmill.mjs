@@ -4,8 +4,9 @@ import { barrel, crate, sack } from '../kit/containers.mjs';
 import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, plain, wood } from '../kit/materials.mjs';
-import { bench, distantHouse, grass, tree, wheelbarrow } from '../kit/outdoor.mjs';
-import { cart, daySky, fence, grain, hayBale, hills, pond, stubble, treeLine } from '../kit/farmland.mjs';
+import { bench, distantHouse, grass, wheelbarrow } from '../kit/outdoor.mjs';
+import { broadleaf } from '../kit/woodland.mjs';
+import { cart, daySky, fence, grain, hayBale, hedgerow, hills, pond, stubble } from '../kit/farmland.mjs';
 import { millstone, windmill } from '../kit/windmill.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -37,14 +38,15 @@ function land(stage) {
   hills(stage, 70, 9, leaves(90), { seed: 'mill far', tint: '#9ab0c8' });
   hills(stage, 44, 4, stubble(48, 56), { seed: 'mill near', tint: '#d8c898' });
   stage.named('trees', () => {
-    treeLine(stage, [-40, 40], 36, 3, random, 96);
+    hedgerow(stage, [-40, 40], 36, 3, random, [96, 84, 108]);
     for (const [x, z, h] of [
       [-6.5, 16, 7],
       [9.5, 20, 8],
     ]) {
-      tree(stage, [x, 0, z], h, random, 92 + random(-6, 6));
+      const r = h * 0.035;
+      broadleaf(stage, [x, 0, z], h, random, { hues: [92, 100, 80], spread: h * 0.36, masses: 40, r });
       // Nails in the trunk where a passer-by hangs things out of the wet.
-      for (const y of [1.9, 2.9]) hanger(stage, [x, y, z - h * 0.05 - 0.02], { drop: 0.8, width: 0.3 });
+      for (const y of [1.9, 2.9]) hanger(stage, [x, y, z - r - 0.02], { drop: 0.8, width: 0.3 });
     }
   });
   distantHouse(stage, [-15, 0, 46], [7, 3.5, 5], random);
