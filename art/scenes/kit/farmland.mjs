@@ -3,6 +3,7 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { boards, hsl, plain, sacking, straw, wood } from './materials.mjs';
 import { hanger } from './hangers.mjs';
+import { CLINGING } from './seating.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -144,7 +145,7 @@ export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 }
       return add(base, [r * k * Math.sin(b) * Math.cos(a), y, r * k * Math.sin(b) * Math.sin(a)]);
     },
     ribs,
-    { repeatU: lobes / 4, tint, spec: 0.25 },
+    { repeatU: lobes / 4, tint, spec: 0.12 },
   );
   const top = add(base, [0, r * squash * 2 - r * 0.06, 0]);
   stage.at(top, [0, random(-12, 12), random(-15, 15)], () =>
@@ -446,7 +447,13 @@ export function scarecrow(stage, base, random, { shirt = '#a84a34' } = {}) {
   });
 }
 
-/** A pumpkin patch: pumpkins in `spots` ([x, z, r]) among vines, each pumpkin's top a place for small things. */
+/** What climbs, crawls or perches on a pumpkin: nothing else is left lying on top of one. */
+const ON_PUMPKINS = [...CLINGING, 'bird', 'crow', 'rodent'];
+
+/**
+ * A pumpkin patch: pumpkins in `spots` ([x, z, r]) among vines, each big one's top a perch for the creatures that
+ * climb or land on it.
+ */
 export function patch(stage, spots, random, { tints = ['#e8782a', '#f09030', '#d86820', '#e8a040'] } = {}) {
   for (const [x, z, r] of spots) {
     const tint = random.pick(tints);
@@ -455,6 +462,7 @@ export function patch(stage, spots, random, { tints = ['#e8782a', '#f09030', '#d
       stage.rest(add(top, [-r * 0.35, -r * 0.08, -r * 0.3]), add(top, [r * 0.35, -r * 0.08, -r * 0.3]), {
         room: 0.35,
         tag: 'table',
+        groups: ON_PUMPKINS,
       });
   }
 }
