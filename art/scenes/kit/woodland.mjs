@@ -429,25 +429,26 @@ export function broadleaf(stage, base, height, random, { hues = [92], spread = h
       );
     }
     // A dark heart of leaves, so that no sky shows through the middle of the crown.
-    leafMass(stage, centre, [rx * 0.78, ry * 0.72, rx * 0.6], hues[0], random, { tint: '#8a8a8a', detail: 0.8 });
+    leafMass(stage, centre, [rx * 0.78, ry * 0.72, rx * 0.6], hues[0], random, { tint: '#807e60', detail: 0.8 });
     for (let i = 0; i < masses; i++) {
       // Spread over the crown's shell, a few inside to fill it; the top and the sunny side lit, the rest shaded.
       const a = random(0, 2 * Math.PI);
-      const y = random(-0.75, 1);
+      const y = random(-0.5, 1);
       const out = i < masses * 0.2 ? random(0.2, 0.5) : random(0.7, 1);
       const ring = Math.sqrt(1 - y * y) * out;
       const m = spread * random(0.22, 0.34) * size;
       const light = Math.max(0, Math.min(1, 0.45 + y * 0.35 + (out - 0.6) * 0.6));
-      const grey = Math.round(135 + light * 120)
-        .toString(16)
-        .padStart(2, '0');
+      // Shaded leaves keep their green under a coloured sky: the deeper the shade, the less blue they give back.
+      const v = 135 + light * 120;
+      const hex = (k) => Math.round(Math.min(255, k)).toString(16).padStart(2, '0');
+      const tint = `#${hex(v * (0.92 + light * 0.08))}${hex(v)}${hex(v * (0.7 + light * 0.3))}`;
       leafMass(
         stage,
         add(centre, [Math.cos(a) * rx * ring, y * ry * out, Math.sin(a) * rx * 0.75 * ring]),
         [m, m * 0.78, m],
         random.pick(hues) + random(-6, 6),
         random,
-        { tint: `#${grey}${grey}${grey}`, detail: 0.8 },
+        { tint, detail: 0.8 },
       );
     }
   });

@@ -66,7 +66,8 @@ function morning(stage) {
 function court(stage) {
   stage.named('ground', () => {
     stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(34, 24));
-    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(50));
+    // The paving runs right to the eye, under the fallen block and the roots.
+    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 0.6], flagstones(50));
   });
   stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
   stage.named('fig', () => {
