@@ -3,10 +3,12 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { boards, hsl, plain, sacking, straw, wood } from './materials.mjs';
 import { hanger } from './hangers.mjs';
+import { CLINGING } from './seating.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
 import { foliage } from './outdoor.mjs';
+import { broadleaf, leafMass } from './woodland.mjs';
 
 /**
  * A sky on a far card, lit by itself: `colours` from the top down to the horizon, a sun at `sun` ([0..1 across,
@@ -143,7 +145,7 @@ export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 }
       return add(base, [r * k * Math.sin(b) * Math.cos(a), y, r * k * Math.sin(b) * Math.sin(a)]);
     },
     ribs,
-    { repeatU: lobes / 4, tint, spec: 0.25 },
+    { repeatU: lobes / 4, tint, spec: 0.12 },
   );
   const top = add(base, [0, r * squash * 2 - r * 0.06, 0]);
   stage.at(top, [0, random(-12, 12), random(-15, 15)], () =>
@@ -445,7 +447,13 @@ export function scarecrow(stage, base, random, { shirt = '#a84a34' } = {}) {
   });
 }
 
-/** A pumpkin patch: pumpkins in `spots` ([x, z, r]) among vines, each pumpkin's top a place for small things. */
+/** What climbs, crawls or perches on a pumpkin: nothing else is left lying on top of one. */
+const ON_PUMPKINS = [...CLINGING, 'bird', 'crow', 'rodent'];
+
+/**
+ * A pumpkin patch: pumpkins in `spots` ([x, z, r]) among vines, each big one's top a perch for the creatures that
+ * climb or land on it.
+ */
 export function patch(stage, spots, random, { tints = ['#e8782a', '#f09030', '#d86820', '#e8a040'] } = {}) {
   for (const [x, z, r] of spots) {
     const tint = random.pick(tints);
@@ -454,6 +462,7 @@ export function patch(stage, spots, random, { tints = ['#e8782a', '#f09030', '#d
       stage.rest(add(top, [-r * 0.35, -r * 0.08, -r * 0.3]), add(top, [r * 0.35, -r * 0.08, -r * 0.3]), {
         room: 0.35,
         tag: 'table',
+        groups: ON_PUMPKINS,
       });
   }
 }
@@ -511,4 +520,34 @@ export function pond(stage, [x, z], rx, rz, { colour = '#6a94c0' } = {}) {
   );
   const mask = once('pond shape', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="32" ry="32" fill="#fff"/>'));
   stage.flat([x - rx, 0.006, z + rz], [2 * rx, 0, 0], [0, 0, -2 * rz], water, { mask, spec: 0.8 });
+}
+
+/**
+ * A field's hedgerow along x at depth z, `height` high: an uneven bank of leaf masses, some taller and some fallen
+ * back, with a hedgerow tree standing out of it now and then. `hues` are its leaves' hues.
+ */
+export function hedgerow(stage, [x0, x1], z, height, random, hues = [90]) {
+  let nextTree = x0 + random(3, 9);
+  for (let x = x0; x < x1; x += random(0.7, 1.5)) {
+    const r = height * random(0.3, 0.5) * (random.chance(0.2) ? 1.35 : 1);
+    const top = random(0.4, 0.7);
+    const grey = Math.min(255, Math.round(170 + top * 110))
+      .toString(16)
+      .padStart(2, '0');
+    leafMass(
+      stage,
+      [x, height * top, z + random(-0.8, 0.8)],
+      [r * 1.25, r, r * 0.8],
+      random.pick(hues) + random(-8, 8),
+      random,
+      {
+        tint: `#${grey}${grey}${grey}`,
+        detail: 0.7,
+      },
+    );
+    if (x > nextTree) {
+      broadleaf(stage, [x, 0, z + random(0.5, 1.5)], height * random(2.2, 3.4), random, { hues, masses: 20 });
+      nextTree = x + random(6, 16);
+    }
+  }
 }

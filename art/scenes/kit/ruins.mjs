@@ -7,7 +7,7 @@ import { hsl } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
 import { box, drooping, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
-import { add } from './vector.mjs';
+import { add, length } from './vector.mjs';
 import { limb } from './frontier.mjs';
 
 /** `a` mixed with `b`, `share` of it `a`, as a hex colour. */
@@ -121,6 +121,17 @@ export const frieze = (l = 60) =>
       { metres: 2.4, bump: 1.8 },
     );
   });
+
+/**
+ * A band of the carved frieze on the face from `origin` along `u` and down `v`, its glyphs the band's full height and
+ * in their true proportion however long the band is; `upright` runs it up a standing stone instead, across `u`.
+ */
+export function carvedBand(stage, origin, u, v, l = 60, { upright = false } = {}) {
+  // The frieze is drawn 4.8 times as long as it is high.
+  const [across, down] = [length(u), length(v)];
+  const uv = upright ? [0, 0, 0, 1, down / across / 4.8, 0] : [0, 0, across / down / 4.8, 0, 0, 1];
+  stage.flat(origin, u, v, frieze(l), { uv, metres: Math.max(across, down) });
+}
 
 /** Flagstones seen from above, lifted and split, with grass and moss in every joint. */
 export const flagstones = (l = 58) =>
@@ -291,7 +302,7 @@ export function templeStair(stage, { w, steps = 12, rise = 0.3, run = 0.42, door
       for (const x of [dw / 2 + 0.18, sw / 2 - 0.18]) box(stage, [side * x, 0, -0.12], [0.36, dh, 0.26], treads);
     }
     box(stage, [0, dh, 0], [sw, sh - dh, 2.4], stoneTexture);
-    stage.tiled([-sw / 2, dh + 0.95, -0.02], [sw, 0, 0], [0, -0.7, 0], frieze(52));
+    carvedBand(stage, [-sw / 2, dh + 0.95, -0.02], [sw, 0, 0], [0, -0.7, 0], 52);
     // The roof in three receding slabs, and what is left of its crest.
     for (const [k, inset] of [0, 0.35, 0.75].entries())
       box(stage, [0, sh + k * 0.28, -0.2 + inset], [sw + 0.4 - inset * 2, 0.28, 2.8 - inset * 2], treads);
@@ -598,7 +609,7 @@ export function stoneDoorway(stage, w, h, { depth = 0.7 } = {}) {
   const texture = mossyStone(62, { rows: 3, metres: 1.6 });
   for (const side of [-1, 1]) box(stage, [side * (w / 2 + 0.3), 0, 0], [0.6, h, depth], texture);
   box(stage, [0, h, -0.05], [w + 1.5, 0.6, depth + 0.1], texture);
-  stage.tiled([-w / 2 - 0.7, h + 0.5, -0.06], [w + 1.4, 0, 0], [0, -0.4, 0], frieze(60));
+  carvedBand(stage, [-w / 2 - 0.7, h + 0.5, -0.06], [w + 1.4, 0, 0], [0, -0.4, 0], 60);
   stage.rest([-w / 2 - 0.5, h + 0.6, 0.1], [w / 2 + 0.5, h + 0.6, 0.1], { room: 0.6, tag: 'table' });
 }
 

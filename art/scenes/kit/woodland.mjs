@@ -3,9 +3,10 @@
 // going off into the haze, and ground deep in fallen leaves.
 import { seededRandom } from '../../lib/random.mjs';
 import { logRuns } from './cabin.mjs';
-import { boards, hsl, paint, plain, stone, wood } from './materials.mjs';
+import { boards, hsl, leaves, paint, plain, stone, wood } from './materials.mjs';
 import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
+import { add, cross, length, sub, unit } from './vector.mjs';
 
 const repeat = (n, f) => Array.from({ length: n }, (_, i) => f(i)).join('');
 
@@ -337,4 +338,139 @@ export function tub(stage, base, r, h) {
       plain(),
       paint('#2a2826', 0.3),
     );
+}
+
+/** A tapering limb from `a` to `b`, `r0` thick at `a` and `r1` at `b`: a root, a bough, a fallen branch. */
+export function limb(stage, a, b, r0, r1, texture, options = {}) {
+  const d = sub(b, a);
+  const along = unit(d);
+  const e1 = unit(cross(along, Math.abs(along[1]) > 0.9 ? [1, 0, 0] : [0, 1, 0]));
+  const e2 = cross(along, e1);
+  stage.mesh(
+    8,
+    3,
+    (u, v) => {
+      const [t, r] = [u * 2 * Math.PI, r0 + (r1 - r0) * v];
+      return add(add(add(a, d, v), e1, r * Math.cos(t)), e2, r * Math.sin(t));
+    },
+    texture,
+    { repeatV: Math.max(1, Math.round(length(d) / 0.6)), ...options },
+  );
+}
+
+/**
+ * One mass of leaves in a crown: a sphere so lumped that its outline breaks into smaller clusters, `tint` darkening
+ * the masses deep in the crown and underneath.
+ */
+export function leafMass(stage, centre, [rx, ry, rz], hue, random, { tint, detail = 1 } = {}) {
+  const [p, q, s] = [random(0, 6.3), random(0, 6.3), random(0.85, 1.15)];
+  stage.mesh(
+    Math.round(18 * detail),
+    Math.round(11 * detail),
+    (u, v) => {
+      const [a, b] = [u * 2 * Math.PI, v * Math.PI];
+      const k =
+        1 +
+        0.14 * Math.sin(a * 6 * s + p) * Math.sin(b * 5 + q) +
+        0.07 * Math.sin(a * 13 + b * 9 + q) +
+        0.04 * Math.sin(a * 23 + b * 17 + p);
+      return add(centre, [
+        rx * k * Math.sin(b) * Math.cos(a),
+        -ry * k * Math.cos(b) * (v > 0.5 ? 0.8 : 1),
+        rz * k * Math.sin(b) * Math.sin(a),
+      ]);
+    },
+    leaves(hue),
+    { repeatU: 4, repeatV: 2, wrap: 0.45, tint },
+  );
+}
+
+/**
+ * A broad-leaved tree `height` tall: a flared trunk of bark whose roots run out into the ground, boughs forking up
+ * into a crown `spread` wide of many leaf masses, the upper and outer ones lit, those deep in it and underneath
+ * darker. `hues` are the leaves' hues, one picked for each mass; `masses` how many.
+ */
+export function broadleaf(stage, base, height, random, { hues = [92], spread = height * 0.3, masses = 26, r } = {}) {
+  // More masses make a crown of smaller ones, so that a near tree breaks into clusters and a far one keeps its shape.
+  const size = (26 / masses) ** 0.3;
+  r ??= height * 0.022;
+  const rough = bark(28, 30);
+  stage.at(base, [random(0, 360)], () => {
+    lathe(
+      stage,
+      [0, 0, 0],
+      1,
+      [
+        [r * 1.9, 0],
+        [r * 1.3, r * 1.5],
+        [r, height * 0.2],
+        [r * 0.8, height * 0.5],
+        [r * 0.45, height * 0.72],
+      ],
+      rough,
+      { repeatV: Math.max(2, Math.round(height / 1.5)) },
+    );
+    for (let i = 0; i < 5; i++) {
+      const a = (i / 5) * 2 * Math.PI + random(-0.4, 0.4);
+      const reach = r * random(3, 5);
+      limb(stage, [0, r * 1.2, 0], [Math.cos(a) * reach, -r * 0.3, Math.sin(a) * reach], r * 0.55, r * 0.12, rough);
+    }
+    const centre = [0, height * 0.66, 0];
+    const [rx, ry] = [spread, height * 0.3];
+    for (let i = 0; i < 4; i++) {
+      const a = (i / 4) * 2 * Math.PI + random(-0.5, 0.5);
+      limb(
+        stage,
+        [0, height * random(0.38, 0.5), 0],
+        [Math.cos(a) * rx * 0.6, height * random(0.6, 0.75), Math.sin(a) * rx * 0.45],
+        r * 0.5,
+        r * 0.15,
+        rough,
+      );
+    }
+    // A dark heart of leaves, so that no sky shows through the middle of the crown.
+    leafMass(stage, centre, [rx * 0.78, ry * 0.72, rx * 0.6], hues[0], random, { tint: '#807e60', detail: 0.8 });
+    for (let i = 0; i < masses; i++) {
+      // Spread over the crown's shell, a few inside to fill it; the top and the sunny side lit, the rest shaded.
+      const a = random(0, 2 * Math.PI);
+      const y = random(-0.5, 1);
+      const out = i < masses * 0.2 ? random(0.2, 0.5) : random(0.7, 1);
+      const ring = Math.sqrt(1 - y * y) * out;
+      const m = spread * random(0.22, 0.34) * size;
+      const light = Math.max(0, Math.min(1, 0.45 + y * 0.35 + (out - 0.6) * 0.6));
+      // Shaded leaves keep their green under a coloured sky: the deeper the shade, the less blue they give back.
+      const v = 135 + light * 120;
+      const hex = (k) => Math.round(Math.min(255, k)).toString(16).padStart(2, '0');
+      const tint = `#${hex(v * (0.92 + light * 0.08))}${hex(v)}${hex(v * (0.7 + light * 0.3))}`;
+      leafMass(
+        stage,
+        add(centre, [Math.cos(a) * rx * ring, y * ry * out, Math.sin(a) * rx * 0.75 * ring]),
+        [m, m * 0.78, m],
+        random.pick(hues) + random(-6, 6),
+        random,
+        { tint, detail: 0.8 },
+      );
+    }
+  });
+}
+
+/** A heap of fallen leaves raked or blown together, `r` across and `h` high: a low lumpy mound things sink into. */
+export function leafPile(stage, base, r, h, random, { tint } = {}) {
+  const [p, q] = [random(0, 6.3), random(0, 6.3)];
+  stage.mesh(
+    16,
+    5,
+    (u, v) => {
+      const a = u * 2 * Math.PI;
+      const k = 1 + 0.18 * Math.sin(a * 3 + p) + 0.08 * Math.sin(a * 7 + q);
+      const rise = Math.cos((v * Math.PI) / 2);
+      return add(base, [
+        r * k * Math.sin((v * Math.PI) / 2) * Math.cos(a),
+        h * rise * (1 + 0.15 * Math.sin(a * 5 + q)),
+        r * 0.8 * k * Math.sin((v * Math.PI) / 2) * Math.sin(a),
+      ]);
+    },
+    leafLitter(30),
+    { tint },
+  );
 }

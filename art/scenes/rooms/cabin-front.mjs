@@ -8,9 +8,20 @@ import { HUNG, hungOnly } from '../kit/furniture.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
 import { IRON, boards, leaves, plain, wood } from '../kit/materials.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
-import { bench, foliage, grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
-import { leafLitter, logCabin, sawhorse, stump, trunk, tub } from '../kit/woodland.mjs';
-import { moved } from '../kit/vector.mjs';
+import { bench, foliage, grass, leanTo, wheelbarrow } from '../kit/outdoor.mjs';
+import {
+  broadleaf,
+  leafLitter,
+  leafPile,
+  limb,
+  logCabin,
+  sawhorse,
+  stump,
+  trunk,
+  tub,
+  bark,
+} from '../kit/woodland.mjs';
+import { add, lerp, moved } from '../kit/vector.mjs';
 
 const CABIN = [0.4, 0, 8.4];
 
@@ -28,21 +39,32 @@ function woods(stage) {
   });
   hills(stage, 60, 7, leaves(36), { seed: 'cabin far', tint: '#a08878' });
   stage.named('trees', () => {
-    // Trunks going back into the haze, their crowns above the picture; nearer ones wear their autumn leaves.
-    for (let i = 0; i < 34; i++) {
-      const [x, z] = [random(-16, 16), random(13, 30)];
-      if (Math.abs(x - CABIN[0]) < 3.5 && z < 15) continue;
-      trunk(stage, [x, 0, z], random(0.12, 0.22), 14, random.pick(['#ffffff', '#e0d8d0', '#c8c0b8']));
+    // The wood going back into the haze: oaks and beeches in gold and rust, a few still green, each crowned in
+    // many masses of leaves; the nearest two lean their crowns over the cabin from either side.
+    for (let i = 0; i < 22; i++) {
+      const [x, z] = [random(-20, 20), random(15, 32)];
+      if (Math.abs(x - CABIN[0]) < 3.5 && z < 17) continue;
+      const h = random(9, 13);
+      broadleaf(stage, [x, 0, z], h, random, {
+        hues: random.pick([
+          [30, 24],
+          [40, 48],
+          [24, 84],
+          [36, 96],
+        ]),
+        spread: h * random(0.28, 0.36),
+        masses: 24,
+      });
     }
-    for (const [x, z, h, hue] of [
-      [-6.2, 12.5, 9, 36],
-      [6.8, 13.5, 10, 24],
-      [-10, 17, 10, 84],
-      [11, 19, 9, 48],
-      [-3.5, 21, 9, 96],
-      [4.2, 22, 10, 28],
+    for (const [x, z, h, hues] of [
+      [-6.2, 12.5, 10, [36, 24]],
+      [6.8, 13.5, 11, [24, 30]],
+      [-10, 17, 10, [84, 40]],
+      [11, 19, 10, [48, 36]],
+      [-3.5, 21, 10, [96, 30]],
+      [4.2, 22, 11, [28, 40]],
     ])
-      tree(stage, [x, 0, z], h, random, hue, { clumps: 9 });
+      broadleaf(stage, [x, 0, z], h, random, { hues, spread: h * 0.34, masses: 60 });
     // Old trunks near the yard, with hooks driven in where the woodsman hangs what he is using.
     for (const [x, z] of [
       [-4.6, 5.2],
@@ -180,8 +202,9 @@ async function yard(stage) {
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
-  stage.named('bracken', () => {
-    // Low clumps of dying bracken and bramble about the yard, so that what is dropped in the open lies against one.
+  stage.named('leaf piles', () => {
+    // Heaps of leaves the wind has banked about the yard, so that what is dropped in the open sinks into one; a
+    // clump of dying bracken here and there.
     for (const [x, z] of [
       [0.5, 5.9],
       [1.05, 4.1],
@@ -195,14 +218,32 @@ async function yard(stage) {
       [1.65, 5.2],
       [-4.05, 5.3],
     ]) {
-      const r = random(0.28, 0.4);
-      foliage(
-        stage,
-        [x + random(-0.1, 0.1), r * 0.55, z + 0.28],
-        [r, r * 0.7, r * 0.6],
-        random.pick([30, 44, 60]),
-        random,
-      );
+      const [r, px] = [random(0.34, 0.5), x + random(-0.1, 0.1)];
+      const h = r * random(0.45, 0.6);
+      leafPile(stage, [px, 0, z + 0.3], r, h, random, {
+        tint: random.pick(['#ffffff', '#f0e0d0', '#e8d8b8']),
+      });
+      // What is dropped on a heap lies in the hollow of its front slope.
+      stage.rest([px - r * 0.25, h * 0.84, z + 0.3 - r * 0.36], [px + r * 0.25, h * 0.84, z + 0.3 - r * 0.36], {
+        room: 0.5,
+        tag: 'table',
+      });
+      if (random.chance(0.4))
+        foliage(stage, [x + random(-0.2, 0.2), 0.22, z + 0.5], [0.26, 0.2, 0.2], random.pick([30, 44, 60]), random);
+    }
+    // Dead boughs fallen from the oaks, lying where they came down.
+    for (const [a, b, r] of [
+      [[-2.4, 0.05, 3.1], [-1.0, 0.04, 2.8], 0.05],
+      [[2.6, 0.06, 3.2], [3.9, 0.04, 2.9], 0.06],
+      [[-0.2, 0.05, 6.4], [1.0, 0.04, 6.9], 0.05],
+    ]) {
+      limb(stage, a, b, r, r * 0.5, bark(28, 34));
+      // Behind a bough, half hidden by it.
+      stage.rest(add(lerp(a, b, 0.15), [0, -a[1], 0.12]), add(lerp(a, b, 0.7), [0, -b[1], 0.12]), {
+        room: 0.8,
+        tag: 'floor',
+      });
+      limb(stage, lerp(a, b, 0.55), add(lerp(a, b, 0.55), [0.2, 0.18, -0.2]), r * 0.45, r * 0.15, bark(28, 34));
     }
   });
   stage.named('grass', () => {

@@ -19,10 +19,10 @@ import {
   pillar,
   planter,
   sky,
-  tree,
   wall,
 } from '../kit/outdoor.mjs';
 import { painted } from '../kit/textures.mjs';
+import { broadleaf } from '../kit/woodland.mjs';
 
 const WALL_Z = 6.2;
 const STREET = ['top-hat', 'handbag', 'glasses', 'watch', 'compass', 'backpack', 'old-key', 'envelope'];
@@ -185,13 +185,12 @@ function beyond(stage) {
   stage.named('trees', () => {
     for (const [x, z, h] of [
       [-8, 16, 9],
-      [-12, 24, 11],
+      [-12, 24, 14],
       [8, 18, 10],
-      [13, 26, 12],
-      [-17, 34, 10],
-      [18, 36, 11],
+      [13, 26, 14],
     ]) {
-      tree(stage, [x, 0, z], h, random, 88 + random(-6, 6), { clumps: 16 });
+      // Limes and beeches of the old grounds, crowned against the sunset.
+      broadleaf(stage, [x, 0, z], h, random, { hues: [88, 80, 100], spread: h * 0.34, masses: 48 });
     }
   });
 }

@@ -37,12 +37,13 @@ const [NEAR, FAR, LEFT, RIGHT] = [1, 42, -8, 8];
 
 function streamMask(margin) {
   return once(`jungle stream ${margin}`, () => {
-    const [w, h] = [256, 1024];
+    // Fine enough that the water's edge runs smooth at the foot of the picture, a few metres off.
+    const [w, h] = [1024, 3072];
     const toX = (x) => ((x - LEFT) / (RIGHT - LEFT)) * w;
     const toY = (z) => ((FAR - z) / (FAR - NEAR)) * h;
     let left = '';
     let right = '';
-    for (let z = FAR; z >= NEAR; z -= 0.5) {
+    for (let z = FAR; z >= NEAR - 0.01; z -= 0.1) {
       const [c, half] = [streamX(z), streamWidth(z) / 2 + margin];
       left += `${left ? 'L' : 'M'}${toX(c - half).toFixed(1)} ${toY(z).toFixed(1)}`;
       right = `L${toX(c + half).toFixed(1)} ${toY(z).toFixed(1)}` + right;

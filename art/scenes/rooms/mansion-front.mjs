@@ -21,8 +21,9 @@ import {
 import { HUNG, coatStand, hungOnly } from '../kit/furniture.mjs';
 import { forgedHook } from '../kit/ironwork.mjs';
 import { boards, ground, plain, sacking, stone } from '../kit/materials.mjs';
-import { bench, foliage, grass, hedge, pillar, tree, wheelbarrow } from '../kit/outdoor.mjs';
+import { bench, foliage, grass, hedge, pillar, wheelbarrow } from '../kit/outdoor.mjs';
 import { moved } from '../kit/vector.mjs';
+import { broadleaf } from '../kit/woodland.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 
@@ -403,7 +404,7 @@ async function trees(stage) {
       [-3.5, 27, 17, 94],
       [4.5, 30, 18, 98],
     ])
-      tree(stage, [x, 0, z], h, random, hue);
+      broadleaf(stage, [x, 0, z], h, random, { hues: [hue, hue + 12, hue - 10], spread: h * 0.32, masses: 44 });
   });
   stage.named('climber', () => {
     // A climbing rose up the right-hand corner, its twigs a place for creatures.

@@ -4,7 +4,8 @@ import { crate, sack } from '../kit/containers.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, straw } from '../kit/materials.mjs';
-import { grass, leanTo, tree, wheelbarrow } from '../kit/outdoor.mjs';
+import { grass, leanTo, wheelbarrow } from '../kit/outdoor.mjs';
+import { broadleaf } from '../kit/woodland.mjs';
 import {
   cart,
   daySky,
@@ -18,7 +19,7 @@ import {
   scarecrow,
   stubble,
   tendril,
-  treeLine,
+  hedgerow,
   vines,
 } from '../kit/farmland.mjs';
 import { windmill } from '../kit/windmill.mjs';
@@ -41,14 +42,15 @@ function land(stage) {
   hills(stage, 72, 10, leaves(84), { seed: 'far', tint: '#9aa0b8' });
   hills(stage, 48, 5, stubble(40, 46), { seed: 'near', tint: '#c0b090' });
   stage.named('trees', () => {
-    treeLine(stage, [-36, -9], 34, 3.5, random, 84);
-    treeLine(stage, [9, 36], 30, 3.5, random, 78);
+    hedgerow(stage, [-36, -9], 34, 3.5, random, [84, 60, 40]);
+    hedgerow(stage, [9, 36], 30, 3.5, random, [78, 54, 36]);
+    // Field maples turning at the end of summer, russet among the green.
     for (const [x, z, h] of [
       [-9, 20, 8],
       [11, 18, 9],
       [7.5, 24, 7],
     ])
-      tree(stage, [x, 0, z], h, random, 70 + random(-8, 8));
+      broadleaf(stage, [x, 0, z], h, random, { hues: [70, 48, 30], spread: h * 0.36, masses: 40 });
   });
   stage.named('windmill', () => windmill(stage, [12, 2.8, 52], { height: 8, radius: 2.2, turn: 35 }));
 }
@@ -101,11 +103,16 @@ function fences(stage) {
 function pumpkins(stage) {
   const random = stage.randomFor('patch');
   const spots = [];
+  // The rows were sown straight, but the vines have wandered: a pumpkin strays from its row, a gap is left where one
+  // was cut, and a small late one sits against a big one.
   for (let row = 0; row < 6; row++) {
     const x = -1.9 + row * 0.95;
-    for (let z = 3.4 + random(0, 0.6); z < 10.8; z += random(0.9, 1.7)) {
+    for (let z = 3.4 + random(0, 0.9); z < 10.8; z += random(0.8, 2.1)) {
       if (Math.abs(x + 0.3) < 0.5 && z > 5.6 && z < 7.6) continue;
-      spots.push([x + random(-0.25, 0.25), z, random(0.14, 0.3) * (z < 5 ? 1.15 : 1)]);
+      const [px, r] = [x + random(-0.4, 0.4), random(0.12, 0.32) * (z < 5 ? 1.15 : 1)];
+      spots.push([px, z, r]);
+      if (random.chance(0.25))
+        spots.push([px + random.pick([-1, 1]) * r * 1.6, z + random(-0.1, 0.2), random(0.09, 0.13)]);
     }
   }
   stage.named('pumpkins', () => patch(stage, spots, random));
@@ -136,7 +143,7 @@ function pumpkins(stage) {
     vines(stage, leaf, random, 98);
   });
   stage.named('ground', () => {
-    // Among the vines at the foot of the picture.
+    // Among the vines at the foot of the picture, each by a small gourd or a runt of a pumpkin left on the vine.
     for (const [x0, x1, z] of [
       [-1.9, -1.0, 2.75],
       [-1.6, -1.1, 2.35],
@@ -147,8 +154,14 @@ function pumpkins(stage) {
       [-0.3, 0.9, 3.3],
       [-1.1, -0.4, 3.5],
       [0.9, 1.6, 3.7],
-    ])
+    ]) {
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.6, tag: 'floor', depth: 0.3 });
+      const x = random(x0, x1);
+      pumpkin(stage, [x, 0, z + random(0.18, 0.26)], random(0.07, 0.1), random, {
+        tint: random.pick(['#c8b040', '#98a040', '#e8c060', '#d87a30']),
+        lobes: 8,
+      });
+    }
     // Tucked in behind each pumpkin, where what was dropped peeps out past it and the vines about it.
     const near = [
       [-2.35, 2.5, 0.42],
@@ -156,8 +169,14 @@ function pumpkins(stage) {
       [1.3, 2.4, 0.34],
       [0.55, 3.0, 0.26],
     ];
-    for (const [x, z, r] of [...near, ...spots])
-      stage.rest([x - r * 1.1, 0.01, z + r * 0.55], [x + r * 1.1, 0.01, z + r * 0.55], { room: 0.6, tag: 'floor' });
+    // Beside a pumpkin among its leaves, never behind it where a thing would seem to sit on its stalk.
+    for (const [x, z, r] of [...near, ...spots]) {
+      const side = random.pick([-1, 1]);
+      stage.rest([x + side * r * 1.15, 0.01, z - r * 0.2], [x + side * (r * 1.15 + 0.2), 0.01, z + r * 0.1], {
+        room: 0.6,
+        tag: 'floor',
+      });
+    }
   });
 }
 

@@ -11,7 +11,7 @@ import {
   cityFerns,
   fallenDrum,
   flagstones,
-  frieze,
+  carvedBand,
   hangingVines,
   leafLitter,
   mossyStone,
@@ -66,7 +66,8 @@ function morning(stage) {
 function court(stage) {
   stage.named('ground', () => {
     stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(34, 24));
-    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 2.5], flagstones(50));
+    // The paving runs right to the eye, under the fallen block and the roots.
+    stage.tiled([-6, 0.004, STAIR[2] + 0.2], [12, 0, 0], [0, 0, -STAIR[2] + 0.6], flagstones(50));
   });
   stage.named('temple', () => stage.at(STAIR, [], () => templeStair(stage, { w: 11 }, stage.randomFor('temple'))));
   stage.named('fig', () => {
@@ -114,10 +115,10 @@ function rightWall(stage) {
   stage.named('wall', () => {
     ruinedWall(stage, [2.8, 7.6], 9.4, 0.7, [1.2, 2.8], random);
     // The frieze still in place along the wall's best-kept stretch.
-    stage.tiled([3.0, 1.2, 9.38], [2.4, 0, 0], [0, -0.5, 0], frieze(58));
+    carvedBand(stage, [3.0, 1.2, 9.38], [2.4, 0, 0], [0, -0.5, 0], 58);
     // A carved stone standing alone in front of it.
     box(stage, [3.4, 0, 7.0], [0.7, 1.9, 0.35], mossyStone(66, { rows: 2, metres: 1.4 }));
-    stage.tiled([3.08, 1.75, 6.99], [0.64, 0, 0], [0, -1.3, 0], frieze(66), { turn: true });
+    carvedBand(stage, [3.08, 1.75, 6.99], [0.64, 0, 0], [0, -1.3, 0], 66, { upright: true });
     stage.rest([3.15, 1.9, 7.1], [3.65, 1.9, 7.1], { room: 0.6, tag: 'table' });
     // Fallen blocks at the wall's foot.
     for (const [x, z, s, yaw] of [
@@ -350,7 +351,7 @@ function foreground(stage) {
     // from the left-hand giant has heaved them up, rubble lies heaped by the right, and rain stands in a hollow.
     stage.at([0.35, 0, 2.95], [-16, 0, 0], () => {
       box(stage, [0, 0, 0], [0.9, 0.3, 0.42], mossyStone(60, { rows: 1, metres: 0.9 }));
-      stage.tiled([-0.44, 0.27, -0.211], [0.88, 0, 0], [0, -0.24, 0], frieze(62));
+      carvedBand(stage, [-0.44, 0.27, -0.211], [0.88, 0, 0], [0, -0.24, 0], 62);
       stage.rest([-0.3, 0.3, 0.02], [0.3, 0.3, 0.02], { room: 0.5, tag: 'table' });
     });
     const root = bark('#3e342a');

@@ -1,6 +1,7 @@
-// Scene 23, the Tree: the great fig of the lost city in the late afternoon, grown over the gate of a ruined shrine.
-// Its roots pour down over the lintel and the walls like wax; a beam of sun comes through the canopy onto the
-// doorway it has swallowed, and butterflies drift in the green shade among the ferns.
+// Scene 23, the Tree: the great fig of the lost city at the end of a rainy day, grown over the gate of a ruined
+// shrine. Its roots pour down over the lintel and the walls like wax; a pale beam of the clearing sky comes through
+// the canopy onto the doorway it has swallowed, and butterflies drift in the cool blue-green shade among the ferns
+// and the grey, rain-dark stones.
 import { jar } from '../kit/containers.mjs';
 import { boulder, boulders, limb } from '../kit/frontier.mjs';
 import { foliage } from '../kit/outdoor.mjs';
@@ -63,35 +64,36 @@ function root(stage, a, c, b, r) {
 
 function afternoon(stage) {
   const random = stage.randomFor('afternoon');
-  // The city behind: its broken towers stand dark against an amber sky where the low sun comes through, and the
-  // walls of its outer courts lie buried under leaves between the fig and them.
+  // The city behind: its broken towers stand dark against a grey-blue sky clearing after the rain, and the walls of
+  // its outer courts lie buried under leaves between the fig and them.
   cityBackdrop(stage, {
     z: 50,
     width: 130,
     height: 50,
-    sky: ['#c89868', '#e8b878', '#f4d8a0'],
+    sky: ['#58788e', '#8aa6ae', '#c4d2c4'],
     sun: [0.3, 0.55],
     skyline: 'towers',
-    crowns: [80, 20],
+    crowns: [132, 18],
     base: 0.86,
     glow: 0.75,
   });
-  overgrownRuins(stage, [-30, 30], 30, 5, random, { light: 18, hue: 80, stone: 46 });
-  overgrownRuins(stage, [-16, -4], 17, 4, random, { light: 20, hue: 84 });
-  overgrownRuins(stage, [6, 18], 16, 4.5, random, { light: 20, hue: 92 });
+  overgrownRuins(stage, [-30, 30], 30, 5, random, { light: 18, hue: 128, stone: 40 });
+  overgrownRuins(stage, [-16, -4], 17, 4, random, { light: 20, hue: 124, stone: 42 });
+  overgrownRuins(stage, [6, 18], 16, 4.5, random, { light: 20, hue: 132, stone: 42 });
   stage.named('canopy', () =>
     canopy(stage, [-16, 16], [4, 30], 9, random, { sheets: 80, light: 18, gap: [-4, 10, 5, 5] }),
   );
-  // A beam of late sun through the gap in the canopy onto the swallowed doorway; the green shade; warm bounce.
-  stage.light([-16, 26, 12], '#ffc878', 3.4, { aim: [-1.5, 0, 8.0], span: 30, soft: 1.5, shaft: 0.008, shaftTo: 30 });
-  stage.light([3, 9, -4], '#7a9a88', 0.4, { fill: true });
-  stage.light([0, 1, 5], '#b08a58', 0.25, { fill: true });
+  // A beam of the clearing sky through the gap in the canopy onto the swallowed doorway, pale and cool; the
+  // blue-green shade under the wet leaves; a little bounce off the dark, wet earth.
+  stage.light([-16, 26, 12], '#e8f0e0', 3.2, { aim: [-1.5, 0, 8.0], span: 30, soft: 1.5, shaft: 0.007, shaftTo: 30 });
+  stage.light([3, 9, -4], '#6a8ca8', 0.5, { fill: true });
+  stage.light([0, 1, 5], '#6a6a50', 0.22, { fill: true });
 }
 
 function shrine(stage) {
   const random = stage.randomFor('shrine');
   stage.named('ground', () => {
-    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(30, 24));
+    stage.tiled([-40, 0, 80], [80, 0, 0], [0, 0, -78], litter(62, 20));
   });
   stage.named('walls', () => {
     ruinedWall(stage, [-7.5, -3.2], 10.6, 0.8, [1.4, 3.2], random);
@@ -191,8 +193,8 @@ function undergrowth(stage) {
       if (Math.abs(x - TREE[0]) > 2.2 || z < 8) points.push([x, z]);
     }
     points.sort((a, b) => b[1] - a[1]);
-    // Nest ferns, their broad wavy straps catching the low sun.
-    cityFerns(stage, points, 0.6, random, { kind: 'strap', hue: 88, light: 30 });
+    // Nest ferns, their broad wavy straps catching the pale light.
+    cityFerns(stage, points, 0.6, random, { kind: 'strap', hue: 102, light: 30 });
     // What creeps or flutters settles on the fronds' tips, in front of the crown.
     for (const [x, z] of points.filter((_, k) => k % 3 === 0))
       stage.peg([x, 0.42, z - 0.3], { drop: 0.8, width: 0.3, groups: CREEPERS });
@@ -215,7 +217,7 @@ function undergrowth(stage) {
       ],
       0.75,
       random,
-      { kind: 'strap', hue: 88, light: 30 },
+      { kind: 'strap', hue: 102, light: 30 },
     );
     for (const [x, z] of [
       [-1.6, 2.6],
@@ -256,12 +258,12 @@ function undergrowth(stage) {
   });
   stage.named('plants', () => {
     // Broad leaves crowd in at both front corners and along the walls; palm fronds hang in over the top.
-    leafClump(stage, [-3.1, 0, 3.3], 1.5, random, { kind: 'heart', count: 8, hue: 96, light: 30 });
-    leafClump(stage, [3.3, 0, 3.5], 1.4, random, { kind: 'split', count: 8, hue: 104, light: 30 });
-    leafClump(stage, [-4.6, 0, 5.2], 1.5, random, { kind: 'split', count: 7, hue: 100, light: 28 });
-    leafClump(stage, [5.0, 0, 5.0], 1.5, random, { kind: 'heart', count: 7, hue: 94, light: 28 });
-    leafClump(stage, [-6.4, 0, 8.6], 1.8, random, { kind: 'split', count: 7, hue: 98 });
-    leafClump(stage, [7.2, 0, 9.6], 1.7, random, { kind: 'heart', count: 7, hue: 92 });
+    leafClump(stage, [-3.1, 0, 3.3], 1.5, random, { kind: 'split', count: 8, hue: 138, light: 26 });
+    leafClump(stage, [3.3, 0, 3.5], 1.4, random, { kind: 'split', count: 8, hue: 132, light: 26 });
+    leafClump(stage, [-4.6, 0, 5.2], 1.5, random, { kind: 'split', count: 7, hue: 136, light: 24 });
+    leafClump(stage, [5.0, 0, 5.0], 1.5, random, { kind: 'split', count: 7, hue: 130, light: 24 });
+    leafClump(stage, [-6.4, 0, 8.6], 1.8, random, { kind: 'split', count: 7, hue: 134, light: 26 });
+    leafClump(stage, [7.2, 0, 9.6], 1.7, random, { kind: 'split', count: 7, hue: 128, light: 26 });
     // On the broad leaves at the front, where a butterfly or a beetle sits in the light.
     for (const [x, y, z] of [
       [-2.7, 0.75, 3.0],
@@ -277,7 +279,7 @@ function undergrowth(stage) {
       [-6.8, 12.5, 1.4],
       [8.0, 12.0, 1.4],
     ])
-      cityFerns(stage, [[x, z]], size, random, { kind: 'strap', hue: 84, light: 26 });
+      cityFerns(stage, [[x, z]], size, random, { kind: 'strap', hue: 100, light: 26 });
     hangingFronds(stage, 2.7, [
       [-3.0, 3.4, -15],
       [-2.6, 4.0, 15],
@@ -348,7 +350,7 @@ function undergrowth(stage) {
       ],
       0.4,
       random,
-      { kind: 'strap', hue: 88, light: 30 },
+      { kind: 'strap', hue: 102, light: 30 },
     );
   });
   stage.named('ground', () => {
@@ -401,14 +403,14 @@ export default {
     focal: 950,
     horizon: 470,
     enlarge: 4,
-    sky: '#a8c8a0',
-    bounce: '#6a5a38',
-    ambient: 0.5,
-    fog: '#98986c',
+    sky: '#90aab4',
+    bounce: '#4a5646',
+    ambient: 0.52,
+    fog: '#7c9290',
     fogFrom: 16,
     fogRate: 0.008,
-    exposure: 1.05,
-    saturation: 1.1,
+    exposure: 1.12,
+    saturation: 1.0,
   },
   async build(stage) {
     afternoon(stage);

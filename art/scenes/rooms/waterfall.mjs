@@ -15,7 +15,7 @@ import {
   cityBackdrop,
   cityFerns,
   foam,
-  frieze,
+  carvedBand,
   hangingVines,
   leafLitter,
   mossyStone,
@@ -79,7 +79,7 @@ function terraces(stage) {
       ]) {
         box(stage, [(x0 + x1) / 2, y, z], [x1 - x0, h, 1.4], stone);
         stage.rest([x0 + 0.3, y + h, z + 0.2], [x1 - 0.3, y + h, z + 0.2], { room: 0.9, tag: 'table' });
-        stage.tiled([x0, y + h - 0.05, z - 0.01], [x1 - x0, 0, 0], [0, -0.45, 0], frieze(60 + k * 2));
+        carvedBand(stage, [x0, y + h - 0.05, z - 0.01], [x1 - x0, 0, 0], [0, -0.45, 0], 60 + k * 2);
       }
     }
     // Behind the falls the rock is wet and dark.

@@ -3,9 +3,11 @@
 import { barrel, crate, sack } from '../kit/containers.mjs';
 import { table } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
-import { ground, leaves, plain, wood } from '../kit/materials.mjs';
-import { bench, distantHouse, grass, tree, wheelbarrow } from '../kit/outdoor.mjs';
-import { cart, daySky, fence, grain, hayBale, hills, pond, stubble, treeLine } from '../kit/farmland.mjs';
+import { ground, leaves, stone, wood } from '../kit/materials.mjs';
+import { bench, distantHouse, grass, wheelbarrow } from '../kit/outdoor.mjs';
+import { bark, broadleaf, limb } from '../kit/woodland.mjs';
+import { boulder } from '../kit/jungle.mjs';
+import { cart, daySky, fence, grain, hayBale, hedgerow, hills, pond, stubble } from '../kit/farmland.mjs';
 import { millstone, windmill } from '../kit/windmill.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -37,14 +39,15 @@ function land(stage) {
   hills(stage, 70, 9, leaves(90), { seed: 'mill far', tint: '#9ab0c8' });
   hills(stage, 44, 4, stubble(48, 56), { seed: 'mill near', tint: '#d8c898' });
   stage.named('trees', () => {
-    treeLine(stage, [-40, 40], 36, 3, random, 96);
+    hedgerow(stage, [-40, 40], 36, 3, random, [96, 84, 108]);
     for (const [x, z, h] of [
       [-6.5, 16, 7],
       [9.5, 20, 8],
     ]) {
-      tree(stage, [x, 0, z], h, random, 92 + random(-6, 6));
+      const r = h * 0.035;
+      broadleaf(stage, [x, 0, z], h, random, { hues: [92, 100, 80], spread: h * 0.36, masses: 40, r });
       // Nails in the trunk where a passer-by hangs things out of the wet.
-      for (const y of [1.9, 2.9]) hanger(stage, [x, y, z - h * 0.05 - 0.02], { drop: 0.8, width: 0.3 });
+      for (const y of [1.9, 2.9]) hanger(stage, [x, y, z - r - 0.02], { drop: 0.8, width: 0.3 });
     }
   });
   distantHouse(stage, [-15, 0, 46], [7, 3.5, 5], random);
@@ -143,8 +146,8 @@ function foreground(stage) {
   stage.named('ground', () => {
     for (const [x0, x1, z] of [
       [-1.5, -0.6, 3.8],
-      [-2.4, -1.8, 3.95],
-      [0.6, 1.3, 3.9],
+      [-2.4, -1.8, 4.55],
+      [0.6, 1.3, 3.3],
       [-3.6, -2.8, 4.8],
       [3.9, 4.6, 6.2],
       [1.9, 3.2, 7.2],
@@ -154,7 +157,7 @@ function foreground(stage) {
       [-3.2, -2.4, 6.6],
       [-0.7, 0.2, 8.4],
       [0.9, 1.9, 10.0],
-      [3.6, 4.4, 3.9],
+      [3.6, 4.4, 4.7],
       // The open grass beyond the pond and the rack, and the trodden yard at the mill's foot.
       [4.7, 5.5, 5.0],
       [5.2, 6.0, 6.6],
@@ -166,6 +169,55 @@ function foreground(stage) {
       [3.0, 3.8, 11.4],
     ])
       stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 0.7, tag: 'floor' });
+  });
+  stage.named('stones', () => {
+    // Field stones turned up by the plough and thrown to the edge of the grass, an old fence rail rotting where it
+    // fell, so that what is dropped in the grass lies against one.
+    const fieldStone = stone(36, 10, 54, { rows: 2, metres: 0.6, mortar: 0 });
+    for (const [x, z, kind] of [
+      [-1.05, 4.05, 'stone'],
+      [-2.1, 4.8, 'stone'],
+      [0.95, 3.55, 'rail'],
+      [-3.2, 5.05, 'stone'],
+      [4.25, 6.45, 'stone'],
+      [0.1, 3.85, 'stone'],
+      [-0.85, 5.65, 'rail'],
+      [0.3, 6.85, 'stone'],
+      [-2.8, 6.85, 'stone'],
+      [-0.25, 8.65, 'stone'],
+      [4.0, 4.95, 'rail'],
+      [5.1, 5.25, 'stone'],
+      [5.6, 6.85, 'stone'],
+      [-4.15, 5.65, 'stone'],
+      [2.6, 8.45, 'rail'],
+      [-4.25, 10.05, 'stone'],
+      [-0.1, 11.45, 'stone'],
+      [1.7, 12.05, 'stone'],
+      [3.4, 11.65, 'rail'],
+    ]) {
+      if (kind === 'stone') {
+        boulder(stage, [x + random(-0.15, 0.15), -0.03, z + random(0, 0.08)], random(0.12, 0.19), random, {
+          squash: 0.6,
+          texture: fieldStone,
+        });
+        if (random.chance(0.5))
+          boulder(stage, [x + random(0.15, 0.3), -0.03, z + 0.05], random(0.07, 0.1), random, {
+            squash: 0.6,
+            texture: fieldStone,
+          });
+      } else {
+        const yaw = random(-0.3, 0.3);
+        const half = random(0.45, 0.6);
+        limb(
+          stage,
+          [x - Math.cos(yaw) * half, 0.07, z + Math.sin(yaw) * half],
+          [x + Math.cos(yaw) * half, 0.06, z - Math.sin(yaw) * half],
+          0.065,
+          0.055,
+          bark(30, 42),
+        );
+      }
+    }
   });
   stage.named('ground', () => {
     // On the rutted track up to the mill, where a cart's load has spilled.
@@ -218,12 +270,6 @@ async function dressing(stage) {
       group: 'wayside',
     });
   }
-  // The spoon in the tree that nobody can account for, on a string from the crown of the near one.
-  const [x, y, z] = [-5.4, 2.95, 15.3];
-  stage.named('trees', () =>
-    stage.tiled([x - 0.02, y + 0.5, z], [0.04, 0, 0], [0, -0.5, 0], plain(), { tint: '#d8ccb0' }),
-  );
-  await dress(stage, 'spoon', [x, y, z - 0.01], { size: 1.3, pose: 'h', turn: 60 });
   stage.shows('box', 'sack', 'barrel', 'rock');
   stage.light([-12, 14, 2], '#fff0d8', 1.8, { aim: [0, 1, 9], span: 26, soft: 2 });
   stage.light([8, 8, 0], '#8aa8e0', 0.55, { fill: true });
