@@ -157,7 +157,7 @@ class FindList {
   [[nodiscard]] const HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   [[nodiscard]] HOObjects& item(int id) { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).name(); }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
   /// The item is popping, flying or vanishing.

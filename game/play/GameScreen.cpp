@@ -282,7 +282,7 @@ void GameScreen::touchButton(PlayHud::Role role) {
   hints_.markUsed();
   _HOClass->revealItem();
   if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
-    camera_->moveLensTo(_HOClass->list().revealedItem()->display->position(), 0.5);
+    camera_->moveLensTo(_HOClass->list().revealedItem()->display().position(), 0.5);
   }
 }
 
