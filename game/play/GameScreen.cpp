@@ -108,7 +108,7 @@ void GameScreen::initialize() {
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
-  bonusScore_ = 0;
+  levelEnd_.forgetBonus();
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
@@ -294,14 +294,6 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
   _HOClass->onMissClick();
 }
 
-void GameScreen::setBonusScore() {
-  const TGlobalClass& context = *_global._context;
-  if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore_ = clock_.left > 1 ? static_cast<int>(20 * clock_.left) : 0;
-  _global._scoreManager->updateScore(bonusScore_);
-  _global._saveGame->save();
-}
-
 void GameScreen::pauseGame() {
   paused_ = true;
   memory2Tween.pause();
@@ -377,6 +369,8 @@ void GameScreen::makeParticles(const platform::Xml& settings, const platform::Te
 }
 
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
+
+void GameScreen::setBonusScore() { levelEnd_.setBonusScore(clock_.left); }
 
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 

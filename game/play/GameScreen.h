@@ -60,7 +60,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
-  [[nodiscard]] int bonusScore() const override { return bonusScore_; }
+  [[nodiscard]] int bonusScore() const override { return levelEnd_.bonusScore(); }
   void helpClosed(TWindowState page) override { lastHelpShown = page; }
   [[nodiscard]] TWindowState lastHelpClosed() const override { return lastHelpShown; }
   void startMemorizing(double seconds) override;
@@ -155,7 +155,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   LevelEnd levelEnd_{*this, choice_, _global};
   LevelOpening opening_{*this, levelEnd_, _global};
 
-  int bonusScore_ = 0;  ///< The last time bonus; 0 at each level start.
   /// The help page closed last. A level start does not open it again.
   TWindowState lastHelpShown = TWindowState::NONE;
   /// The memorise countdown runs, with so many seconds left.
