@@ -95,6 +95,12 @@ void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
   }
 }
 
+int FindList::findablesIn(const platform::Xml& itemData) {
+  return static_cast<int>(std::ranges::count_if(itemData.children(), [](const platform::Xml& entry) {
+    return typeOf(entry.requiredAttribute("name")) == ItemType::AS_HO_OBJECT_ID;
+  }));
+}
+
 void FindList::startReading(const platform::Xml& itemData) {
   itemsData = itemData;
   items.clear();

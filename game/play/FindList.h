@@ -50,6 +50,8 @@ class FindList {
   /// Reads the scene's item list: one `Item` for each entry, by id, in the list's order. In a mirrored level each
   /// stands mirrored about the middle of the play area.
   void readItemData(const platform::Xml& itemData, bool mirror);
+  /// How many findables that are no group's members an item list holds, as `findables()` counts them once read.
+  [[nodiscard]] static int findablesIn(const platform::Xml& itemData);
   /// Starts a new reading of the scene's item list, forgetting any before.
   void startReading(const platform::Xml& itemData);
   /// Marks the coins and the logo, and sets how each picture takes taps: the unlisted by their pixels, the rest by

@@ -85,7 +85,7 @@ void GameScreen::initialize() {
   playMusic();
   if (!context.inCampaign() && (context.newGame || !HOClassClassic::inFamily(context.gameMode)))
     context.bonusLevel = false;
-  context.setMaxItems();
+  choice_.setListLength(assets().getXml(itemListKey_));
   context.difficultyMultiplier = context.getDifficultyMultiplier();
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
   bool& levelDone = context.arcadeMode ? player.forceNewGame : player.forceNewGameStory;
@@ -103,7 +103,6 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = _HOClass->list().findables();
   _HOClass->initHOItems(choice_.level().scene, context.maxItems, atlas);
   buildHud();
   opening_.openFirstWindow();

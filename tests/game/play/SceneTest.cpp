@@ -50,6 +50,13 @@ TEST_F(PlayTest, ReadsEveryKindOfEntryByItsName) {
   EXPECT_FALSE(PlayView::sceneItem(35).touchable) << "a decoration lets taps through";
 }
 
+TEST_F(PlayTest, TrainingListsEveryFindableButTheGroupsTheLogoAndTheDecorations) {
+  scenes.addScene(1, 'A', oddScene());
+  startFree({.mode = GameMode::DEBUG_MODE});
+  EXPECT_EQ(PlayView::itemsToFind(), 29);
+  EXPECT_EQ(PlayView::itemsLeft(), 29);
+}
+
 TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   std::vector<FixtureItem> items = support::findables(30);
   items[0].width = 20;
