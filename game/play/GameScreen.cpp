@@ -117,7 +117,7 @@ void GameScreen::initialize() {
 }
 
 void GameScreen::buildScene() {
-  camera_ = std::make_unique<SceneCamera>(*this, *this, _global, assets().getTexture(backgroundKey_));
+  camera_ = std::make_unique<SceneCamera>(*this, _global, assets().getTexture(backgroundKey_));
   camera_->layer().touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
   camera_->background().touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
 }
@@ -158,6 +158,7 @@ void GameScreen::buildHud() {
   TGlobalClass& context = *_global._context;
   hud_.buildBack(*this, camera_->backgroundWidth());
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
+  if (context.gameMode == GameMode::NIGHT_MODE && !_HOClass->wordList()) camera_->castNightSpot(*_global._gameS);
   hud_.buildFront(*this);
   hud_.pressed.connect(level_, [this](PlayHud::Role role) { touchButton(role); });
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
@@ -202,6 +203,8 @@ const platform::Sprite* GameScreen::scene() const { return camera_ ? &camera_->l
 const platform::Image* GameScreen::background() const { return camera_ ? &camera_->background() : nullptr; }
 
 platform::Image* GameScreen::lensFrame() const { return camera_ ? camera_->lensFrame() : nullptr; }
+
+const Spotlight* GameScreen::nightSpot() const { return camera_ ? camera_->nightSpot() : nullptr; }
 
 bool GameScreen::dragged() const { return camera_ && camera_->dragged(); }
 

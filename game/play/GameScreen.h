@@ -35,6 +35,7 @@ namespace game {
 
 class HOClass;
 class SceneCamera;
+class Spotlight;
 enum class TWindowState : unsigned;
 
 class GameScreen : public Screen, public PlayScreenLink, public PlayTable, public LevelHost {
@@ -119,6 +120,8 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   [[nodiscard]] SceneFiles levelFiles() const { return choice_.files(); }
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const;
+  /// The night spot, in a night level whose list shows pictures.
+  [[nodiscard]] const Spotlight* nightSpot() const;
 
   // Setting a level up as the game would have come to it, for the tests.
   /// A short arcade table in use, or another story table.

@@ -11,7 +11,6 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/PlayTable.h"
-#include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/SoundAsset.h"
@@ -141,13 +140,6 @@ void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMo
     const bool flipSome = gameMode == GameMode::CLASSIC_MODE && findMode == FindMode::PICTURE_MODE &&
                           !context().arcadeMode && context().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
     buildIcons(atlas, flipSome, gameMode == GameMode::HALFBAKED_MODE);
-    if (gameMode == GameMode::NIGHT_MODE) {
-      spotFx = std::make_shared<Spotlight>(824, 600);
-      spotFx->create(0.8, 0x000000);
-      spotFx->x = 200;
-      parts_.layer.addChild(spotFx);
-      spotFx->updateSpot(412, 300, 200, 200);
-    }
   } else {
     buildWordEntries(gameMode == GameMode::MYSTERY_MODE);
   }
@@ -442,8 +434,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 // ---- Release
 
 void HOClass::Kill() {
-  if (spotFx) spotFx->removeFromParent();
-  spotFx.reset();
   scope_.clear();
   presenter_.kill();
   list_.kill();

@@ -113,7 +113,7 @@ const platform::Sprite* PlayView::hintedItem() {
   return engine().list().revealedItem() ? &engine().list().revealedItem()->display() : nullptr;
 }
 
-const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
+const game::Spotlight* PlayView::spotlight() { return play().nightSpot(); }
 
 bool PlayView::hintParticleEmitting() { return play().presenter().hintEmitting(); }
 
