@@ -193,7 +193,7 @@ void Match3Screen::addPauseAndScore() {
     paused = true;
     windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
-  scoreManager().initScore(static_cast<int>(kScore.x), static_cast<int>(kScore.y));
+  scoreManager().initScore(*_global._gameS, static_cast<int>(kScore.x), static_cast<int>(kScore.y));
 }
 
 void Match3Screen::addDimmerAndBanners(const std::string& outOfMoves, const std::string& noPossibleMoves,
