@@ -61,11 +61,10 @@ int sceneOf(const platform::Xml& level) {
 
 }  // namespace
 
-Match3Link* match3Link(Global& registry) { return dynamic_cast<Match3Link*>(registry._gameEngine._currentScreen); }
+Match3Link* match3Link(Global& registry) { return dynamic_cast<Match3Link*>(registry.currentScreen()); }
 
 void Match3Screen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::MATCH3SCREEN_ID;
   TGlobalClass& context = playContext();
   context.gameMode = GameMode::MATCH3_MODE;
   if (std::exchange(context.loadGame, false)) continueCampaign();

@@ -24,7 +24,7 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_EQ(registry.soundsPath, "data/sounds/");
   EXPECT_EQ(registry.scale, 0.8);
   ASSERT_FALSE(registry.screens.empty());
-  EXPECT_EQ(registry._gameEngine._currentScreen, registry._dumLoadingScreen) << "current, but not started";
+  EXPECT_EQ(registry.currentScreen(), registry._dumLoadingScreen) << "current, but not started";
   EXPECT_EQ(registry.homeScreen, registry._mainMenuScreen);
 
   const auto screens = registry.screens;

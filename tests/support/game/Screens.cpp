@@ -9,8 +9,8 @@
 
 namespace support {
 
-game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
-bool fading() { return game::global()._onFade; }
+game::Screen* currentScreen() { return game::global().currentScreen(); }
+bool fading() { return game::global()._game->fading(); }
 bool muted() { return game::global().Mute(); }
 void setMuted(bool muted) { game::global().SetMute(muted); }
 bool paused() { return game::global()._game->paused(); }
