@@ -35,6 +35,7 @@ inline constexpr std::string_view kNotices[] = {
 // platform's name has come, under names of their own.
 inline constexpr const char* EVENT_CONTAINER_READY = "qvwContainerReady";
 inline constexpr const char* EVENT_SETTING_PLATFORM = "qvwSetPlatform";
+inline constexpr std::string_view kEvents[] = {EVENT_CONTAINER_READY, EVENT_SETTING_PLATFORM};
 
 // Commands, from the game to the shell.
 inline constexpr const char* CMD_GAME_READY = "qvGameReady";
