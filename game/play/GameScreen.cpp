@@ -39,7 +39,8 @@ constexpr double kPlayFrameRate = 60;
 
 }  // namespace
 
-GameScreen::GameScreen(Global& registry) : Screen(registry), presenter_(*this, registry, platform::random()) {}
+GameScreen::GameScreen(Global& registry)
+    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, registry, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -50,7 +51,6 @@ void GameScreen::Start() {
   Screen::Start();
   Global& registry = _global;
   registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
-  registry.currentSceneID = SceneId::GAMESCREEN_ID;
   try {
     while (!choice_.prepare(hints_, clock_)) {
     }

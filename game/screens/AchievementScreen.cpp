@@ -40,7 +40,6 @@ bool hasProfile() { return !currentPlayer().name.empty(); }
 
 void AchievementScreen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::ACHIEVEMENTSCREEN_ID;
   onLoadProgress_ = true;
   load({"achievement.ean", "achievement.xml", "achievement_BG.eag"}, [this] { initialize(); });
 }

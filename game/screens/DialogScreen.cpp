@@ -72,7 +72,6 @@ void DialogScreen::Start() {
   level_ = std::max(currentPlayer().story.currentLevel, 1);
   playContext().currentLevelStory = level_;
   lastScene = std::exchange(startDialog, false) ? 1 : conversationAt(level_);
-  _global.currentSceneID = SceneId::DIALOG_ID;
   CutScene::Start();
   const PlayScreenLink* play = playScreenLink(_global);
   std::string background;

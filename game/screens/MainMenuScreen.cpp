@@ -85,16 +85,15 @@ constexpr std::pair<MenuRole, const char*> kTools[] = {
 
 void MainMenuScreen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::MAINMENU_ID;
   std::vector<std::string> files{"title.png", "title.xml", "title_BG.jpg"};
   PlayScreenLink* play = playScreenLink(_global);
   if (play && !play->hasParticles()) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
   load(files, [this] {
     if (!std::exchange(soundsLoaded_, true)) sounds().loadGameSounds();
     // The first visit waits for the windows, whose pictures it shows.
-    if (_global.windowLoaded) return initialize();
+    if (_global.windowLoaded()) return initialize();
     platform::clock().every(scope(), 100ms, [this] {
-      if (_global.windowLoaded && !ready) initialize();
+      if (_global.windowLoaded() && !ready) initialize();
     });
   });
 }
@@ -276,7 +275,7 @@ void MainMenuScreen::Kill() {
   bolehKlik_ = false;
   buttonAr.clear();
   if (Credits* credits = _global._creditsScreen) credits->Kill();
-  if (windowLayer().widgets()._blackScreen || _global.windowLoaded) {
+  if (windowLayer().widgets()._blackScreen || _global.windowLoaded()) {
     windowLayer().hideAllWindow(SceneId::MAINMENU_ID);
     windowLayer().Kill(SceneId::MAINMENU_ID);
   }

@@ -22,7 +22,7 @@ class ExtendTextField;
 
 class MainMenuScreen : public Screen {
  public:
-  explicit MainMenuScreen(Global& registry) : Screen(registry) {}
+  explicit MainMenuScreen(Global& registry) : Screen(registry, SceneId::MAINMENU_ID) {}
   void Start() override;
   void Kill() override;
 

@@ -45,7 +45,7 @@ void showPause(TWindowDisplay& windows) {
     if (Match3Link* board = match3Link(windows.registry())) {
       board->resumeGame();
     } else if (PlayScreenLink* play = playScreenLink(windows.registry());
-               play && windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
+               play && windows.registry().currentSceneID() == SceneId::GAMESCREEN_ID) {
       play->resumeGame();
     }
   });
@@ -61,7 +61,7 @@ void showPause(TWindowDisplay& windows) {
     saveData().setRelaxMode(context.relaxModeOn);
     widgets.relaxButton->_text->setText(onOff(context.relaxModeOn));
   });
-  if (windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (windows.registry().currentSceneID() == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink(windows.registry())) play->pauseGame();
   }
   // Relax mode is for the campaigns only.

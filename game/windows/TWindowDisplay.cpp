@@ -96,7 +96,7 @@ void TWindowDisplay::init() {
   widgets_._blackScreen->alpha = kDimmerAlpha;
   widgets_._blackScreen->visible = false;
   registry_._gameS->addChild(widgets_._blackScreen);
-  registry_.windowLoaded = true;
+  registry_.windowsLoaded();
 }
 
 void TWindowDisplay::initializeWindow(SceneId scene) {
@@ -282,7 +282,7 @@ void TWindowDisplay::showTutorial(int dialogueSet, int dialogueIdx, double x, do
   TutorLine line = sets[dialogueSet][dialogueIdx];
   line.emma = avaIdx == 0;
   tutorial_.show(line, x, y, true);
-  if (line.waitsForOk && registry_.currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (line.waitsForOk && registry_.currentSceneID() == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink(registry_)) play->pauseGame();
   }
 }
@@ -297,7 +297,7 @@ void TWindowDisplay::onTutorialOk() {
   tutorial_.blockTouches();
   const TGlobalClass& context = playContext();
   PlayScreenLink* play = playScreenLink(registry_);
-  const bool journalLesson = registry_.currentSceneID == SceneId::GAMESCREEN_ID && context.storyMode &&
+  const bool journalLesson = registry_.currentSceneID() == SceneId::GAMESCREEN_ID && context.storyMode &&
                              context.currentLevelStory == kJournalLessonLevel;
   if (!play || !journalLesson) return;
   int& line = tutorial_.countText;

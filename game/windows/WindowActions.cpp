@@ -69,7 +69,7 @@ void continueGame(TWindowDisplay& windows) {
 void leaveForMainMenu(TWindowDisplay& windows) {
   Global& registry = windows.registry();
   Match3Link* board = match3Link(windows.registry());
-  if (registry.currentSceneID != SceneId::GAMESCREEN_ID && !board) return;
+  if (registry.currentSceneID() != SceneId::GAMESCREEN_ID && !board) return;
   promoPanel().RemoveAds();
   promoPanel().forceCancel();
   if (board) {
