@@ -83,6 +83,7 @@ PlayScreenLink* playScreenLink(Global& registry) {
 
 TWindowDisplay::TWindowDisplay(Global& registry)
     : registry_(registry),
+      widgets_(registry),
       large_(*this, widgets_.large, layout::kLarge),
       small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
