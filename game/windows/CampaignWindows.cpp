@@ -40,7 +40,7 @@ void fadeToStoryStart(TWindowDisplay& windows) {
 void startArcade(TWindowDisplay& windows) {
   TGlobalClass& context = windows.playContext();
   context.storyMode = false;
-  MainMenuScreen::setStarted(true);
+  MainMenuScreen::setStarted(windows.registry(), true);
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   context.newGame = true;
   fadeToPlay(windows);
@@ -49,7 +49,7 @@ void startArcade(TWindowDisplay& windows) {
 void startStory(TWindowDisplay& windows) {
   TGlobalClass& context = windows.playContext();
   context.arcadeMode = false;
-  MainMenuScreen::setStarted(true);
+  MainMenuScreen::setStarted(windows.registry(), true);
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   context.newGame = true;
   fadeToStoryStart(windows);
@@ -68,7 +68,7 @@ void startOver(TWindowDisplay& windows, bool arcade) {
   context.newGame = true;
   if (PlayScreenLink* play = playScreenLink(windows.registry())) play->startNewCampaign();
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
-  MainMenuScreen::setStarted(true);
+  MainMenuScreen::setStarted(windows.registry(), true);
   if (arcade) return fadeToPlay(windows);
   fadeToStoryStart(windows);
 }

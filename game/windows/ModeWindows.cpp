@@ -77,7 +77,7 @@ const FreeMode* modeOf(TWindowState newGameWindow) {
 }
 
 void startNewGame(TWindowDisplay& windows) {
-  MainMenuScreen::setStarted(true);
+  MainMenuScreen::setStarted(windows.registry(), true);
   windows.playContext().newGame = true;
   fadeToPlay(windows);
 }

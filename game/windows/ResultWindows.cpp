@@ -86,7 +86,7 @@ void showGameOver(TWindowDisplay& windows, const char* title) {
   panel.centreButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
                      [&windows] { leaveForMainMenu(windows); });
   windows.promoPanel().checkConnection();
-  MainMenuScreen::setStarted(false);
+  MainMenuScreen::setStarted(windows.registry(), false);
 }
 
 /// The first unlock that a finished free mode earns, at the challenging difficulty.
@@ -218,7 +218,7 @@ void showArcadeDone(TWindowDisplay& windows) {
   panel.centreButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
                      [&windows] { leaveForMainMenu(windows); });
   if (!windows.currentPlayer().survivalUnlock) windows.playContext().survivalJustUnlocked = true;
-  MainMenuScreen::setStarted(false);
+  MainMenuScreen::setStarted(windows.registry(), false);
   // The campaign's end is saved as the window shows it, whichever way its last level ended: leaving a finished board
   // saves nothing, and a crash here would bring that board back to be played again.
   TPlayer& player = windows.currentPlayer();
