@@ -52,7 +52,7 @@ int packOf(const platform::Xml& storyLevels, int level) {
 
 /// The level's own play, on `registry`'s play screen.
 void playLevel(Global& registry) {
-  if (PlayScreenLink* play = playScreenLink(registry)) fadeToScreen(play->screen());
+  if (PlayScreenLink* play = playScreenLink(registry)) registry._game->fadeToScreen(play->screen());
 }
 
 }  // namespace

@@ -129,7 +129,7 @@ void MainMenuScreen::initialize() {
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);
   ready = true;
-  languageChanged().emit();
+  _global.LanguageXMLList->textsShown().emit();
 }
 
 void MainMenuScreen::addButtons() {
@@ -289,9 +289,9 @@ void MainMenuScreen::Kill() {
   Screen::Kill();
 }
 
-void MainMenuScreen::setStarted(bool val) {
-  const TGlobalClass& context = game::playContext();
-  TPlayer& player = game::currentPlayer();
+void MainMenuScreen::setStarted(Global& registry, bool val) {
+  const TGlobalClass& context = *registry._context;
+  TPlayer& player = registry._saveGame->currentPlayer;
   const std::optional<SaveMode> mode = context.saveMode();
   if (!mode) return;
   player.progress(*mode).started = val;
@@ -300,7 +300,7 @@ void MainMenuScreen::setStarted(bool val) {
     player.story.score = 0;
     player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   }
-  game::saveData().saveStarted();
+  registry._saveGame->saveStarted();
 }
 
 }  // namespace game

@@ -26,9 +26,9 @@ class MainMenuScreen : public Screen {
   void Start() override;
   void Kill() override;
 
-  /// Marks the game of the play context as begun or over in the current profile, and stores the started flags.
-  /// Beginning or ending the story also takes it back to its first level.
-  static void setStarted(bool val);
+  /// Marks the game of `registry`'s play context as begun or over in its current profile, and stores the started
+  /// flags. Beginning or ending the story also takes it back to its first level.
+  static void setStarted(Global& registry, bool val);
 
   /// The greeting names the profile, or the adventurer when there is none.
   void greet(const std::string& name);
