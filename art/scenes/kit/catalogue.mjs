@@ -21,7 +21,7 @@ canned-food                   | tin can        | tin cans      | 0.11 | stand   
 potato                        | potato         | potatoes      | 0.1  | lie stand    | potato     | basement house field
 onion                         | onion          | onions        | 0.1  | lie stand hang     | onion potato | basement house field town
 garlic                        | garlic         | garlic        | 0.09 | lie hang     | garlic     | basement house town
-chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut beet | gate field
+chestnut                      | chestnut       | chestnuts     | 0.08 | lie          | nut beet | gate field | rendered
 toolbox                       | toolbox        | toolboxes     | 0.4  | stand        | toolbox    | basement
 hammer/45                     | hammer         | hammers       | 0.3  | hang lie     | hammer pickaxe | basement gate town mill ship
 wrench/-45                    | wrench         | wrenches      | 0.25 | hang lie     | wrench     | basement gate
@@ -31,11 +31,11 @@ pick                          | pickaxe        | pickaxes      | 0.5  | hang    
 shovel/20                     | shovel         | shovels       | 0.6  | hang stand       | shovel     | gate graveyard field ghosttown lostcity town jungle mansion
 clamp                         | clamp          | clamps        | 0.2  | lie hang     | clamp      | basement
 magnet                        | magnet         | magnets       | 0.12 | lie hang     | magnet     | basement
-nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement mill
+nut-and-bolt                  | bolt           | bolts         | 0.08 | lie          | bolt       | basement mill | rendered
 gear                          | cog            | cogs          | 0.12 | lie hang     | cog        | basement mill
 chains                        | chain          | chains        | 0.3  | hang         | chain      | basement gate town mill sea
 hook                          | hook           | hooks         | 0.12 | hang         | hook       | basement sea mill ship vault
-flashlight/-30                | flashlight     | flashlights   | 0.22 | lie          | torch      | basement treehouse lostcity
+flashlight/-30                | flashlight     | flashlights   | 0.22 | lie          | torch      | basement treehouse lostcity | rendered
 battery                       | battery        | batteries     | 0.08 | lie stand    | battery    | basement treehouse
 light-bulb                    | light bulb     | light bulbs   | 0.12 | lie stand    | bulb       | basement
 electric-plug                 | plug           | plugs         | 0.12 | lie hang     | plug       | basement

@@ -196,6 +196,196 @@ export const DRAWN = {
       '<path d="M36 60Q30 80 38 100" fill="none" stroke="#c8ccd4" stroke-width="5" stroke-linecap="round" opacity=".55"/>' +
       '<path d="M26 104Q64 112 102 104" fill="none" stroke="#0e0e10" stroke-width="3"/>',
   },
+  // A white china cup with a blue band and a loop handle, on its saucer, tea in it.
+  'teacup-without-handle': {
+    body:
+      gradient('drawn-china', [
+        [0, '#ffffff'],
+        [0.55, '#e4e6ea'],
+        [1, '#a4a8b0'],
+      ]) +
+      '<ellipse cx="62" cy="104" rx="58" ry="14" fill="url(#drawn-china)" stroke="#5a5e68" stroke-width="3"/>' +
+      '<ellipse cx="62" cy="102" rx="34" ry="7" fill="#c8ccd4" opacity=".8"/>' +
+      '<path d="M96 56Q124 52 122 70Q120 88 92 88" fill="none" stroke="#5a5e68" stroke-width="11" stroke-linecap="round"/>' +
+      '<path d="M96 56Q124 52 122 70Q120 88 92 88" fill="none" stroke="#f4f4f6" stroke-width="6" stroke-linecap="round"/>' +
+      '<path d="M20 44H104Q104 92 62 100Q20 92 20 44Z" fill="url(#drawn-china)" stroke="#5a5e68" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M22 58Q62 68 102 58" fill="none" stroke="#3a68b8" stroke-width="5"/>' +
+      '<ellipse cx="62" cy="44" rx="42" ry="10" fill="#f8f8fa" stroke="#5a5e68" stroke-width="3"/>' +
+      '<ellipse cx="62" cy="45" rx="35" ry="6.5" fill="#9a5a28"/>' +
+      '<path d="M30 64Q32 82 48 92" fill="none" stroke="#ffffff" stroke-width="4" stroke-linecap="round" opacity=".8"/>',
+  },
+  // A hen's egg: chalk white, narrower at the top, shaded to grey where it turns from the light.
+  egg: {
+    body:
+      '<radialGradient id="drawn-egg" cx=".38" cy=".34" r=".75">' +
+      '<stop offset="0" stop-color="#ffffff"/><stop offset=".55" stop-color="#f0ece2"/><stop offset="1" stop-color="#b4aea4"/>' +
+      '</radialGradient>' +
+      '<path d="M64 6C92 6 110 56 108 84C106 110 88 122 64 122C40 122 22 110 20 84C18 56 36 6 64 6Z" ' +
+      'fill="url(#drawn-egg)" stroke="#7a746a" stroke-width="3"/>' +
+      '<ellipse cx="48" cy="40" rx="8" ry="14" transform="rotate(20 48 40)" fill="#ffffff" opacity=".9"/>',
+  },
+  // A wooden cotton reel standing on end: two flanged ends of turned beech, red thread wound between, its end loose.
+  thread: {
+    body:
+      gradient(
+        'drawn-beech',
+        [
+          [0, '#f4dcb0'],
+          [0.5, '#d8ac6c'],
+          [1, '#8a6030'],
+        ],
+        [0, 0, 1, 0],
+      ) +
+      gradient(
+        'drawn-thread',
+        [
+          [0, '#f07060'],
+          [0.45, '#c8302a'],
+          [1, '#6a1410'],
+        ],
+        [0, 0, 1, 0],
+      ) +
+      '<path d="M28 104V112A36 10 0 0 0 100 112V104Z" fill="url(#drawn-beech)" stroke="#4a3012" stroke-width="3"/>' +
+      '<ellipse cx="64" cy="104" rx="36" ry="10" fill="#e8c890" stroke="#4a3012" stroke-width="3"/>' +
+      '<path d="M40 26H88V104H40Z" fill="url(#drawn-thread)" stroke="#4a1008" stroke-width="3"/>' +
+      [38, 50, 62, 74, 86, 98]
+        .map(
+          (y) =>
+            `<path d="M41 ${y}Q64 ${y + 5} 87 ${y}" fill="none" stroke="#5a100c" stroke-width="1.6" opacity=".6"/>`,
+        )
+        .join('') +
+      '<path d="M28 20V28A36 10 0 0 0 100 28V20Z" fill="url(#drawn-beech)" stroke="#4a3012" stroke-width="3"/>' +
+      '<ellipse cx="64" cy="20" rx="36" ry="10" fill="#f0d8a8" stroke="#4a3012" stroke-width="3"/>' +
+      '<ellipse cx="64" cy="20" rx="7" ry="2.6" fill="#3a2410"/>' +
+      '<path d="M88 66Q110 70 112 90Q113 100 120 104" fill="none" stroke="#a82820" stroke-width="3" stroke-linecap="round"/>',
+  },
+  // A cake of soap, pale green, its maker's oval pressed into the top and a little lather on it.
+  soap: {
+    body:
+      gradient('drawn-soap', [
+        [0, '#f4fff6'],
+        [0.55, '#bfe6cc'],
+        [1, '#7aae8e'],
+      ]) +
+      '<path d="M10 66Q8 58 18 54L84 36Q94 34 102 40L120 58Q124 64 118 70V84Q118 90 110 92L40 112Q32 114 26 108L10 86Z" ' +
+      'fill="#8abca0" stroke="#2e5a40" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M10 66Q8 58 18 54L84 36Q94 34 102 40L120 58Q124 64 116 68L44 90Q34 92 28 86Z" fill="url(#drawn-soap)" ' +
+      'stroke="#2e5a40" stroke-width="3" stroke-linejoin="round"/>' +
+      '<ellipse cx="66" cy="63" rx="28" ry="12" transform="rotate(-16 66 63)" fill="none" stroke="#7aae8e" stroke-width="3"/>' +
+      '<circle cx="30" cy="58" r="8" fill="#ffffff" stroke="#a8c8d8" stroke-width="1.5" opacity=".9"/>' +
+      '<circle cx="42" cy="52" r="5" fill="#ffffff" stroke="#a8c8d8" stroke-width="1.5" opacity=".9"/>' +
+      '<circle cx="22" cy="48" r="4" fill="#ffffff" stroke="#a8c8d8" stroke-width="1.5" opacity=".9"/>',
+  },
+  // A wooden rule with a brass edge: a pale face, short ticks along one side only, longer at each inch, a hole for
+  // its nail at one end; long ticks on both sides would read as a comb's teeth.
+  'straight-ruler': {
+    body:
+      gradient(
+        'drawn-rule',
+        [
+          [0, '#fbe8b0'],
+          [0.6, '#e2bc6c'],
+          [1, '#a87c3a'],
+        ],
+        [0, 0, 0, 1],
+      ) +
+      '<g transform="rotate(45 64 64)">' +
+      '<rect x="-2" y="50" width="132" height="28" rx="2.5" fill="url(#drawn-rule)" stroke="#5a3c14" stroke-width="3"/>' +
+      '<path d="M-1 74H129" stroke="#c8a040" stroke-width="5"/>' +
+      '<path d="M-1 76.5H129" stroke="#7a5a1c" stroke-width="1.5"/>' +
+      Array.from({ length: 25 }, (_, k) => 6 + k * 5)
+        .map(
+          (x, k) =>
+            `<path d="M${x} 51.5V${k % 5 === 0 ? 63 : 57}" stroke="#3a2a10" stroke-width="${k % 5 === 0 ? 2 : 1.3}"/>`,
+        )
+        .join('') +
+      [6, 31, 56, 81, 106]
+        .map((x) => `<rect x="${x + 3}" y="63" width="4" height="6" rx="1" fill="#3a2a10"/>`)
+        .join('') +
+      '<circle cx="122" cy="64" r="3" fill="#5a3c14"/>' +
+      '<path d="M2 53H126" stroke="#fff8dc" stroke-width="1.5" opacity=".7"/>' +
+      '</g>',
+  },
+  // A little bottle of red nail varnish: a square of thick glass, the colour showing through, under a tall black cap
+  // that holds its brush.
+  'nail-polish': {
+    body:
+      gradient('drawn-varnish', [
+        [0, '#ff7088'],
+        [0.5, '#d01838'],
+        [1, '#6a0818'],
+      ]) +
+      gradient(
+        'drawn-cap',
+        [
+          [0, '#5a5a60'],
+          [0.35, '#1e1e22'],
+          [1, '#060608'],
+        ],
+        [0, 0, 1, 0],
+      ) +
+      '<path d="M30 70Q30 60 40 60H88Q98 60 98 70V112Q98 122 88 122H40Q30 122 30 112Z" fill="#f4eef0" ' +
+      'fill-opacity=".55" stroke="#4a2028" stroke-width="3"/>' +
+      '<path d="M35 74Q35 66 43 66H85Q93 66 93 74V110Q93 117 85 117H43Q35 117 35 110Z" fill="url(#drawn-varnish)"/>' +
+      '<rect x="50" y="52" width="28" height="10" fill="#d8d0d4" stroke="#4a2028" stroke-width="2.5"/>' +
+      '<path d="M46 14Q46 6 54 6H74Q82 6 82 14V54H46Z" fill="url(#drawn-cap)" stroke="#000" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M54 12V50M62 10V50M70 10V50" stroke="#6a6a72" stroke-width="1.5" opacity=".6"/>' +
+      '<path d="M42 72V108" stroke="#ffffff" stroke-width="5" stroke-linecap="round" opacity=".65"/>',
+  },
+  // A wind chime: a wooden crown on its cord, five brass tubes of falling lengths hung on threads, a striker disc
+  // and a leaf-shaped sail below them to catch the wind.
+  'wind-chime': {
+    body:
+      gradient(
+        'drawn-chime',
+        [
+          [0, '#fff2c0'],
+          [0.45, '#d8b048'],
+          [1, '#7a5a14'],
+        ],
+        [0, 0, 1, 0],
+      ) +
+      '<path d="M64 2V18" stroke="#4a3418" stroke-width="2.5"/>' +
+      '<circle cx="64" cy="6" r="4" fill="none" stroke="#4a3418" stroke-width="2.5"/>' +
+      [
+        [24, 74],
+        [44, 88],
+        [64, 96],
+        [84, 84],
+        [104, 68],
+      ]
+        .map(
+          ([x, end]) =>
+            `<path d="M64 24L${x} 34" stroke="#4a3418" stroke-width="1.5"/>` +
+            `<rect x="${x - 5}" y="34" width="10" height="${end - 34}" rx="3" fill="url(#drawn-chime)" stroke="#4a3410" stroke-width="2.5"/>`,
+        )
+        .join('') +
+      '<ellipse cx="64" cy="22" rx="30" ry="7" fill="#a06a30" stroke="#3a2410" stroke-width="3"/>' +
+      '<path d="M64 29V118" stroke="#4a3418" stroke-width="1.5"/>' +
+      '<ellipse cx="64" cy="66" rx="11" ry="4" fill="#8a5a28" stroke="#3a2410" stroke-width="2.5"/>' +
+      '<path d="M64 104Q76 110 64 126Q52 110 64 104Z" fill="#b07a3a" stroke="#3a2410" stroke-width="2.5" stroke-linejoin="round"/>',
+  },
+  // A folded newspaper lying flat: its name in black across the top, a headline, a photograph and columns of print.
+  'rolled-up-newspaper': {
+    body:
+      gradient('drawn-newsprint', [
+        [0, '#faf8f0'],
+        [0.6, '#e4e0d4'],
+        [1, '#b8b4a8'],
+      ]) +
+      '<path d="M12 22L104 14L118 104L26 114Z" fill="#c8c4b8" stroke="#4a4840" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M8 18L100 10L112 100L20 110Z" fill="url(#drawn-newsprint)" stroke="#4a4840" stroke-width="3" stroke-linejoin="round"/>' +
+      '<g transform="rotate(-5 60 60)">' +
+      '<rect x="18" y="22" width="84" height="14" fill="#1e1e20"/>' +
+      '<path d="M18 42H102" stroke="#1e1e20" stroke-width="2"/>' +
+      '<rect x="18" y="46" width="56" height="7" fill="#3a3a3e"/>' +
+      '<rect x="18" y="58" width="34" height="26" fill="#8a8a90" stroke="#3a3a3e" stroke-width="1.5"/>' +
+      '<path d="M22 78L30 68L38 74L46 64L50 78Z" fill="#5a5a60"/>' +
+      [58, 64, 70, 76, 82, 88, 94].map((y) => `<path d="M58 ${y}H102" stroke="#6a6a70" stroke-width="2.2"/>`).join('') +
+      [90, 96].map((y) => `<path d="M18 ${y}H52" stroke="#6a6a70" stroke-width="2.2"/>`).join('') +
+      '<path d="M80 48H102M80 52H102" stroke="#6a6a70" stroke-width="1.8"/>' +
+      '</g>',
+  },
   // A worn iron horseshoe, open end up, its nail holes along the groove.
   horseshoe: {
     body:
