@@ -144,7 +144,7 @@ export const COLOUR_MATCH = { over: 1.4, plus: 0.12, least: 0.55 };
  * leaves the shelf; in deep shade it keeps at least `least` of its light, so that it can still be seen. A set dims a
  * thing so only once the place is found fair for it, and no further than keeps it as fair (see `sets.mjs`).
  */
-export const LIGHT_MATCH = { over: 1.5, plus: 20, least: 0.7 };
+export const LIGHT_MATCH = { over: 1.25, plus: 14, least: 0.6 };
 
 /** The brightness (0-255) of the brightest tenth of what is seen in a ring round a card's box, at render size. */
 function ringLight(render, box) {
