@@ -2,7 +2,11 @@
 // as a flat fill.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { card, litPixels, measure } from '../../art/scenes/kit/cards.mjs';
+import { LIGHT_MATCH, card, litPixels, measure } from '../../art/scenes/kit/cards.mjs';
+import { composeScene } from '../../art/scenes/kit/compose.mjs';
+import { SOLID_ALPHA, luma } from '../../art/scenes/kit/fairness.mjs';
+import { hanger } from '../../art/scenes/kit/hangers.mjs';
+import { itemListXml, kindOf, readFaults } from '../../art/scenes/kit/item-list.mjs';
 import { plain } from '../../art/scenes/kit/materials.mjs';
 import { Render } from '../../art/scenes/kit/renderer.mjs';
 import { Stage } from '../../art/scenes/kit/stage.mjs';
@@ -82,4 +86,45 @@ test('a findable keeps no more colour than the light leaves the scenery round it
     `red on grey ${colour(grey).toFixed(0)}, on green ${colour(green).toFixed(0)}`,
   );
   assert.ok(colour(grey) > 40, `red on grey keeps some colour: ${colour(grey).toFixed(0)}`);
+});
+
+/** A wall of `tint` 2 m off with a bell hung from a nail on it, the wall and the bell in one light. */
+const bellOn = (tint) => ({
+  number: 99,
+  name: 'Shed',
+  theme: 'basement',
+  camera: { eye: 1.4, focal: 1100, horizon: 600, enlarge: 4, sky: '#404040', bounce: '#403020', ambient: 0.5 },
+  build(stage) {
+    stage.tiled([-4, 3, 2], [8, 0, 0], [0, -3, 0], plain(), { tint });
+    hanger(stage, [0.3, 1.5, 1.97], { kind: 'nail', drop: 0.8 });
+    stage.light([0, 3, 0], '#ffffff', 2, { fill: true });
+  },
+  sets: { C: { hunt: { icons: ['bell'] } } },
+});
+
+/** The mean brightness of the solid pixels of the one findable in `entries`. */
+function brightnessOf(entries) {
+  const { data } = entries.find((e) => kindOf(e.name) === 'findable').picture;
+  let [sum, count] = [0, 0];
+  for (let i = 0; i < data.length; i += 4) {
+    if (data[i + 3] < SOLID_ALPHA) continue;
+    sum += luma(data[i], data[i + 1], data[i + 2]);
+    count += 1;
+  }
+  return sum / count;
+}
+
+test('a findable before dim scenery is dimmed towards its light, yet keeps enough light to be seen', async () => {
+  const bright = {};
+  for (const tint of ['#b8b0a0', '#4a443c']) {
+    const { sets } = await composeScene(bellOn(tint), ['C']);
+    assert.deepEqual(readFaults(itemListXml(sets.C, tint)), [], tint);
+    bright[tint] = brightnessOf(sets.C);
+  }
+  const ratio = bright['#4a443c'] / bright['#b8b0a0'];
+  assert.ok(
+    ratio < 0.9,
+    `before the dim wall the bell is ${(ratio * 100).toFixed(0)}% as bright as before the pale one`,
+  );
+  assert.ok(ratio >= LIGHT_MATCH.least * 0.95, `it keeps ${(ratio * 100).toFixed(0)}% of its light`);
 });

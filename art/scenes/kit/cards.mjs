@@ -139,12 +139,47 @@ function ringChroma(render, box) {
 export const COLOUR_MATCH = { over: 1.4, plus: 0.12, least: 0.55 };
 
 /**
+ * How far a findable's bright parts may outshine the bright parts of the scenery round it: by so much, plus a
+ * little, so that a thing in a dim corner is as dim as the corner and one under the lamp as bright as the lamp
+ * leaves the shelf; in deep shade it keeps at least `least` of its light, so that it can still be seen. A set dims a
+ * thing so only once the place is found fair for it, and no further than keeps it as fair (see `sets.mjs`).
+ */
+export const LIGHT_MATCH = { over: 1.25, plus: 14, least: 0.6 };
+
+/** The brightness (0-255) of the brightest tenth of what is seen in a ring round a card's box, at render size. */
+function ringLight(render, box) {
+  const { x0, x1, y0, y1 } = box;
+  const reach = Math.max(8, Math.max(x1 - x0, y1 - y0) >> 1);
+  const bg = render.rgb;
+  const seen = [];
+  ringRound(render, { x0, x1: x1 - 1, y0, y1: y1 - 1 }, reach, 3, (i, x, y) => {
+    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return;
+    seen.push(luma(bg[i * 3], bg[i * 3 + 1], bg[i * 3 + 2]));
+  });
+  seen.sort((a, b) => a - b);
+  return seen.length ? seen[Math.floor(seen.length * 0.9)] : 255;
+}
+
+/**
+ * How much the lit card `measured` (see `litPixels`) is to be dimmed, all alike, so that its bright parts are no
+ * brighter than `LIGHT_MATCH` allows against the scenery round it: 1 where it is lit no brighter than that.
+ */
+export function lightScale(render, measured) {
+  const own = measured.pixels
+    .filter((p) => p.a > 0.5)
+    .map((p) => luma(...p.rgb))
+    .sort((a, b) => a - b);
+  const bright = own.length ? own[Math.floor(own.length * 0.8)] : 0;
+  const allowed = ringLight(render, measured.box) * LIGHT_MATCH.over + LIGHT_MATCH.plus;
+  return bright > allowed ? Math.max(LIGHT_MATCH.least, allowed / bright) : 1;
+}
+
+/**
  * Lights the card `measured` pixel by pixel as the scene is lit (each pixel's `rgb`), its colour held near what the
  * scene's light leaves the scenery round it; gives the mean colour distance (0-255) between the lit card and the
  * scene behind it, and the card's brightness.
  */
 export function litPixels(render, prim, measured) {
-  const bg = render.rgb;
   for (const p of measured.pixels) {
     const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' ? 1 : 0.3);
     render.shade(prim, p.u, p.v, p.i, ao);
@@ -157,12 +192,23 @@ export function litPixels(render, prim, measured) {
   const strongest = own.length ? own[Math.floor(own.length * 0.8)] : 0;
   const allowed = ringChroma(render, measured.box) * COLOUR_MATCH.over + COLOUR_MATCH.plus;
   const keep = strongest > allowed ? Math.max(COLOUR_MATCH.least, allowed / strongest) : 1;
-  let [difference, brightness, weight] = [0, 0, 0];
-  for (const p of measured.pixels) {
-    if (keep < 1) {
+  if (keep < 1) {
+    for (const p of measured.pixels) {
       const grey = luma(...p.rgb);
       p.rgb = p.rgb.map((v) => Math.min(255, Math.max(0, grey + (v - grey) * keep)));
     }
+  }
+  return contrastOf(render, measured);
+}
+
+/**
+ * The mean colour distance (0-255) between the lit card `measured` (each pixel's `rgb`) and the scene behind it, and
+ * the card's brightness.
+ */
+export function contrastOf(render, measured) {
+  const bg = render.rgb;
+  let [difference, brightness, weight] = [0, 0, 0];
+  for (const p of measured.pixels) {
     const e = Math.hypot(p.rgb[0] - bg[p.i * 3], p.rgb[1] - bg[p.i * 3 + 1], p.rgb[2] - bg[p.i * 3 + 2]);
     difference += e * p.a;
     brightness += luma(...p.rgb) * p.a;
@@ -278,40 +324,53 @@ export function cutOut(render, prim, measured) {
 const TWINE = [176, 146, 104];
 
 /**
- * The picture, at half size, of the cord a hung thing hangs by (`cordFrom` in `seating.mjs`): a thin line from its
- * holder to the thing, darker than the wall behind it and in the same light, cut where the scenery stands in front.
+ * The picture, at half size, of the cord a hung thing hangs by (`cordFrom` in `seating.mjs`): a knot round its
+ * holder and a strand from there to each of `ends` on the thing (or to `to`), in the light the wall behind it takes,
+ * paler than a dark wall and darker than a pale one, with a darker edge that shows it against either; cut where the
+ * scenery stands in front.
  */
-export function cordPicture(render, { from, to, depth }) {
+export function cordPicture(render, { from, to, ends = [to], depth }) {
   const { width: W, height: H, focal } = render.camera;
   const Z = render.cam.depth;
   const bg = render.rgb;
-  const half = Math.max(1.1, (focal * 0.004) / depth);
+  const half = Math.max(1.4, (focal * 0.005) / depth);
+  const knot = half * 2.2;
+  const xs = [from[0], ...ends.map((p) => p[0])];
+  const ys = [from[1], ...ends.map((p) => p[1])];
   const box = {
-    x0: Math.floor(Math.min(from[0], to[0]) - half),
-    x1: Math.ceil(Math.max(from[0], to[0]) + half),
-    y0: Math.floor(Math.min(from[1], to[1]) - half),
-    y1: Math.ceil(Math.max(from[1], to[1]) + half),
+    x0: Math.floor(Math.min(...xs) - knot - 1),
+    x1: Math.ceil(Math.max(...xs) + knot + 1),
+    y0: Math.floor(Math.min(...ys) - knot - 1),
+    y1: Math.ceil(Math.max(...ys) + knot + 1),
   };
   const frame = evenBox(box, 2, render.camera);
   const { left, top, width, height } = frame;
-  const [dx, dy] = [to[0] - from[0], to[1] - from[1]];
-  const long = Math.hypot(dx, dy) || 1;
+  const strands = ends.map((end) => {
+    const [dx, dy] = [end[0] - from[0], end[1] - from[1]];
+    return { dx, dy, long: Math.hypot(dx, dy) || 1 };
+  });
   const picture = new Float32Array(width * height * 4);
   for (let y = 0; y < height; y++) {
     for (let x = 0; x < width; x++) {
       const [px, py] = [x + left + 0.5 - from[0], y + top + 0.5 - from[1]];
-      const t = Math.min(1, Math.max(0, (px * dx + py * dy) / long ** 2));
-      const off = Math.hypot(px - t * dx, py - t * dy);
+      // How far the pixel lies inside the cord's outline, and how far inside its pale core.
+      let off = Math.hypot(px, py) - knot + half;
+      for (const { dx, dy, long } of strands) {
+        const t = Math.min(1, Math.max(0, (px * dx + py * dy) / long ** 2));
+        off = Math.min(off, Math.hypot(px - t * dx, py - t * dy));
+      }
       const a = Math.min(1, Math.max(0, half + 0.5 - off));
       const i = (y + top) * W + x + left;
       if (!a || i >= W * H || Z[i] < depth - 0.03) continue;
-      // The twine takes the light the wall behind it takes: paler than a dark wall and darker than a pale one, so
-      // that it shows on either.
       const wall = [0, 1, 2].map((c) => bg[i * 3 + c]);
       const lum = luma(...wall);
       const light = lum < 100 ? Math.min(1.3, 0.55 + lum / 120) : Math.max(0.25, lum / 255 - 0.3);
+      // The edge of the strand is a shade darker than its middle, as a round cord's is.
+      const edge = off > half * 0.45 ? 0.6 : 1;
       const k = y * width + x;
-      for (let c = 0; c < 3; c++) picture[k * 4 + c] = (Math.min(255, wall[c] * 0.25 + TWINE[c] * light) / 255) * a;
+      for (let c = 0; c < 3; c++) {
+        picture[k * 4 + c] = (Math.min(255, (wall[c] * 0.25 + TWINE[c] * light) * edge) / 255) * a;
+      }
       picture[k * 4 + 3] = a;
     }
   }

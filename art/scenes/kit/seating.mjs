@@ -194,5 +194,18 @@ export function cordFrom(render, spot, measured) {
   }
   const longest = Math.max(8, (camera.focal * (hangGap(spot.a[2]) + SLACK)) / spot.a[2]);
   if (best === null || reach > longest) return null;
-  return { from: [cx, cy], to: [best % W, (best / W) | 0], depth: spot.a[2] };
+  const to = [best % W, (best / W) | 0];
+  // The loop it hangs by: two strands from the holder down to either side of the thing's top, where the top is
+  // broad enough to take them apart, each no longer than the short cord allows.
+  const span = Math.max(3, (camera.focal * 0.03) / spot.a[2]);
+  let [left, right] = [to, to];
+  for (const p of measured.pixels) {
+    if (p.a <= 0.5 || p.hidden) continue;
+    const [x, y] = [p.i % W, (p.i / W) | 0];
+    if (y > to[1] + span * 0.6 || Math.abs(x - cx) > span || Math.hypot(x - cx, y - cy) > longest) continue;
+    if (x < left[0] || (x === left[0] && y < left[1])) left = [x, y];
+    if (x > right[0] || (x === right[0] && y < right[1])) right = [x, y];
+  }
+  const ends = right[0] - left[0] >= span ? [left, right] : [to];
+  return { from: [cx, cy], to, ends, depth: spot.a[2] };
 }

@@ -2,7 +2,7 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, cordPicture, cutOut, litPixels, measure, outline, ringRound } from './cards.mjs';
+import { card, contrastOf, cordPicture, cutOut, lightScale, litPixels, measure, outline, ringRound } from './cards.mjs';
 import { CATALOGUE, entry, outOfWorld } from './catalogue.mjs';
 import {
   LINEUP,
@@ -282,6 +282,8 @@ class SetBuilder {
       if (!decoration && blend > this.rules.mostBlending && breaks('too like the scenery round it')) continue;
       if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
+      // Found fair here, it is dimmed to the light round it as far as it stays as fair.
+      const lit = decoration ? { contrast, blend } : this.dimToLight(measured, { contrast, blend });
       const cut = cutOut(this.render, prim, measured);
       if (!decoration && shareSeen(cut) < RULES.leastVisible) {
         fail('too hidden');
@@ -331,8 +333,7 @@ class SetBuilder {
         at,
         picture: cut.item,
         visible,
-        contrast,
-        blend,
+        ...lit,
         stretch,
         depth,
         faults: [...waived, ...notes],
@@ -360,6 +361,29 @@ class SetBuilder {
       return true;
     }
     return false;
+  }
+
+  /**
+   * Dims the lit card `measured` towards the light round it, all alike (see `lightScale`), to the dimmest of a few
+   * steps that keeps it as fair as it was `found`: as clear of what lies behind it as its set asks, and melting into
+   * the scenery round it no more than its set allows, with a little to spare, or than it already did where that rule
+   * was waived. Gives its contrast and blending as it is left.
+   */
+  dimToLight(measured, found) {
+    const target = lightScale(this.render, measured);
+    if (target >= 1) return found;
+    const lit = measured.pixels.map((p) => p.rgb);
+    const mostBlending = Math.max(found.blend, this.rules.mostBlending - 0.05);
+    for (const scale of [target, (2 * target + 1) / 3, (target + 2) / 3]) {
+      measured.pixels.forEach((p, k) => (p.rgb = lit[k].map((v) => v * scale)));
+      const { contrast, brightness } = contrastOf(this.render, measured);
+      const { colours, ring } = colouring(this.render, measured);
+      const blend = blending(colours, ring);
+      const clear = contrast >= this.rules.leastContrast * 1.1 && brightness >= RULES.leastBrightness * 1.1;
+      if (clear && blend <= mostBlending) return { contrast, blend };
+    }
+    measured.pixels.forEach((p, k) => (p.rgb = lit[k]));
+    return found;
   }
 
   /** Places `thing` keeping every rule, or else with the waivable ones waived when one of them kept it out. */
