@@ -12,6 +12,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClass.h"
 #include "game/play/HOClassClassic.h"
