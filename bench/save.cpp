@@ -12,8 +12,11 @@
 
 #include "game/model/ConstClass.h"
 #include "game/model/SaveKeys.h"
+#include "game/model/SaveSlot.h"
 #include "game/model/SaveStores.h"
+#include "game/model/SharedList.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "platform/core/Json.h"
 #include "platform/core/Store.h"

@@ -9,6 +9,7 @@
 
 #include "game/model/ConstClass.h"
 #include "game/model/PlayContext.h"
+#include "game/model/SharedList.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"

@@ -6,7 +6,9 @@
 #include "game/model/AchievementToast.h"
 #include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
+#include "game/model/SharedList.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "platform/tween/Tween.h"
 

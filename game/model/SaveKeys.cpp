@@ -4,6 +4,8 @@
 #include <map>
 
 #include "game/model/ConstClass.h"
+#include "game/model/SaveSlot.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 
 namespace game {

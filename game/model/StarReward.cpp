@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 
 namespace game {

@@ -4,6 +4,7 @@
 #include <span>
 
 #include "game/model/ConstClass.h"
+#include "game/model/ItemPools.h"
 
 namespace game {
 namespace {
@@ -43,7 +44,16 @@ int orDefault(int count, int fallback) { return count == 0 ? fallback : count; }
 
 }  // namespace
 
-TGlobalClass::TGlobalClass() : unusedItemAr(std::vector<std::vector<int>>(kSceneCount)) {}
+TGlobalClass::TGlobalClass() = default;
+
+TGlobalClass::Pools::Pools()
+    : held(std::make_unique<ItemPools>(ItemPools{.unusedItemAr = std::vector<std::vector<int>>(kSceneCount)})) {}
+TGlobalClass::Pools::Pools(const Pools& other) : held(std::make_unique<ItemPools>(*other.held)) {}
+TGlobalClass::Pools& TGlobalClass::Pools::operator=(const Pools& other) {
+  *held = *other.held;
+  return *this;
+}
+TGlobalClass::Pools::~Pools() = default;
 
 bool TGlobalClass::playing(SaveMode mode) const {
   const bool flagged = MirrorMode || MagicLensMode;

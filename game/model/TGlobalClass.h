@@ -2,14 +2,14 @@
 // Nothing here is saved.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
-
-#include "game/model/SharedList.h"
 
 namespace game {
+
+struct ItemPools;
 
 enum class Difficulty : int;
 enum class FindMode : int;
@@ -78,10 +78,9 @@ class TGlobalClass {
   bool relaxModeOn = false;
   bool firstRun = true;  ///< The main menu has not been shown yet.
 
-  // Items not yet drawn: Survival's by scene, then those of the other free modes.
-  ScenePools unusedItemAr;
-  IntList unusedItemArClassic, unusedItemArMirror, unusedItemArMagicLens, unusedItemArNegative;
-  IntList unusedItemArHalfBaked, unusedItemArNight, unusedItemArMystery;
+  /// The items not yet drawn. Only the files that draw or save them include ItemPools.h.
+  [[nodiscard]] ItemPools& pools() { return *pools_.held; }
+  [[nodiscard]] const ItemPools& pools() const { return *pools_.held; }
 
   // 0 means the full length.
   int MAX_LEVEL_ARCADE = 0;
@@ -98,6 +97,17 @@ class TGlobalClass {
   int ShowAdInterval = 2;     ///< Levels from one advert to the next.
   int BonusStarInterval = 2;  ///< Levels from one offer of a video to the next.
   int MagicLensSize = 200;
+
+ private:
+  /// A copy of the context copies its pools, whose lists then share their elements with the original's.
+  struct Pools {
+    Pools();
+    Pools(const Pools& other);
+    Pools& operator=(const Pools& other);
+    ~Pools();
+    std::unique_ptr<ItemPools> held;
+  };
+  Pools pools_;
 };
 
 }  // namespace game

@@ -9,8 +9,11 @@
 
 #include "game/model/ConstClass.h"
 #include "game/model/SaveKeys.h"
+#include "game/model/SaveSlot.h"
 #include "game/model/SaveStores.h"
+#include "game/model/SharedList.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "platform/core/Log.h"
 
 namespace game {
@@ -36,9 +39,21 @@ int backFilledStars(const TPlayer& player) {
 
 }  // namespace
 
-TSaveGame::TSaveGame(const TGlobalClass& context) : context_(context), stores_(std::make_unique<SaveStores>()) {}
+struct TSaveGame::Profiles {
+  SaveSlots slots;
+  TPlayer currentPlayer;
+};
+
+TSaveGame::TSaveGame(const TGlobalClass& context)
+    : profiles_(std::make_unique<Profiles>()),
+      slots(profiles_->slots),
+      currentPlayer(profiles_->currentPlayer),
+      context_(context),
+      stores_(std::make_unique<SaveStores>()) {}
 
 TSaveGame::~TSaveGame() { stores_->flush(); }
+
+TPlayer& TSaveGame::currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
 
 void TSaveGame::init() {
   platform::trace("init save game");

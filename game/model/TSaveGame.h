@@ -1,4 +1,5 @@
-// The save data: five profile slots, kept in two stores, and the record of the profile being played.
+// The save data: five profile slots, kept in two stores, and the record of the profile being played. The profiles
+// themselves are held apart: a file that reads one includes TPlayer.h, and one that reads a slot SaveSlot.h.
 #pragma once
 
 #include <array>
@@ -9,7 +10,6 @@
 #include <string_view>
 #include <vector>
 
-#include "game/model/TPlayer.h"
 #include "platform/core/Signal.h"
 
 namespace game {
@@ -21,20 +21,19 @@ enum class Family;
 enum class ProfileField;
 class SaveStores;
 class TGlobalClass;
-
-/// A profile as it was last saved.
-struct SaveSlot {
-  bool usedSlot = false;
-  // Kept in the store for memory games, whose clocks are never resumed.
-  double hintTimerMemory = 0;
-  double gameDurationMemory = 0;
-  TPlayer player;
-};
+struct SaveSlot;
+struct TPlayer;
+template <class T>
+class SharedList;
 
 constexpr int kSlotCount = 5;
 using SaveSlots = std::array<SaveSlot, kSlotCount>;
 
 class TSaveGame {
+  struct Profiles;
+  /// Holds `slots` and `currentPlayer`, so it comes before them.
+  std::unique_ptr<Profiles> profiles_;
+
  public:
   /// While one lives, saves and flushes wait; when the last goes, they are made as one save, of the record as it is
   /// then. So everything a level end grants reaches the disk in the same save as the finished level, whatever order
@@ -52,6 +51,8 @@ class TSaveGame {
 
   /// Opens the stores. `context` says which game the resume getters answer for.
   explicit TSaveGame(const TGlobalClass& context);
+  TSaveGame(const TSaveGame&) = delete;
+  TSaveGame& operator=(const TSaveGame&) = delete;
   /// Flushes the keys that are still waiting.
   ~TSaveGame();
 
@@ -89,7 +90,7 @@ class TSaveGame {
   void setRelaxMode(bool on);
 
   /// The saved copy of the current profile.
-  [[nodiscard]] TPlayer& currentSlot() { return slots.at(currentPlayer.playerIdx).player; }
+  [[nodiscard]] TPlayer& currentSlot();
   /// Puts every key into its store as `slots` and `lastPlayer` hold them, to go out with the next flush.
   void putAll();
   /// Puts those fields of the profile into their stores as `slots` holds them, to go out with the next flush.
@@ -107,12 +108,12 @@ class TSaveGame {
   [[nodiscard]] int loadScore();
   [[nodiscard]] double loadGameDuration();
   [[nodiscard]] double loadHintTimer();
-  [[nodiscard]] IntList loadListedItems();
-  [[nodiscard]] IntList loadFoundItems();
+  [[nodiscard]] SharedList<int> loadListedItems();
+  [[nodiscard]] SharedList<int> loadFoundItems();
   [[nodiscard]] bool loadBonusLevel();
 
-  SaveSlots slots;
-  TPlayer currentPlayer;
+  SaveSlots& slots;
+  TPlayer& currentPlayer;
   int lastPlayer = 0;  ///< The current profile's slot + 1, or 0 for none.
 
   /// What the player is to be told of the saves, in plain words with the saves' folder: once in a run that a save

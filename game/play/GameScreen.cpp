@@ -8,6 +8,7 @@
 #include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClassClassic.h"
 #include "game/play/ModeEngine.h"

@@ -9,6 +9,7 @@
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"

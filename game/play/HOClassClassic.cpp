@@ -4,9 +4,11 @@
 #include <set>
 
 #include "game/model/ConstClass.h"
+#include "game/model/ItemPools.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
@@ -30,19 +32,19 @@ bool HOClassClassic::inFamily(GameMode mode) {
 IntList& HOClassClassic::poolOf(TGlobalClass& context, SaveMode mode) {
   switch (mode) {
     case SaveMode::Mirror:
-      return context.unusedItemArMirror;
+      return context.pools().unusedItemArMirror;
     case SaveMode::MagicLens:
-      return context.unusedItemArMagicLens;
+      return context.pools().unusedItemArMagicLens;
     case SaveMode::Negative:
-      return context.unusedItemArNegative;
+      return context.pools().unusedItemArNegative;
     case SaveMode::HalfBaked:
-      return context.unusedItemArHalfBaked;
+      return context.pools().unusedItemArHalfBaked;
     case SaveMode::Night:
-      return context.unusedItemArNight;
+      return context.pools().unusedItemArNight;
     case SaveMode::Mystery:
-      return context.unusedItemArMystery;
+      return context.pools().unusedItemArMystery;
     default:
-      return context.unusedItemArClassic;
+      return context.pools().unusedItemArClassic;
   }
 }
 

@@ -1,13 +1,14 @@
 #include "game/play/HOClassSurvival.h"
 
 #include "game/model/ConstClass.h"
+#include "game/model/ItemPools.h"
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
 
 namespace game {
 
 void HOClassSurvival::setUnusedIfEmpty() {
-  std::vector<int>& pool = context().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
+  std::vector<int>& pool = context().pools().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
   if (!pool.empty()) return;
   for (const int id : findList().unlisted()) {
     if (!findList().at(id).listed) pool.push_back(id);
@@ -20,7 +21,7 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
   if (!context().loadGame || !restoreSavedLists()) {
     for (int entry = 0; entry < listItemCount; ++entry) {
       setUnusedIfEmpty();
-      std::vector<int>& pool = context().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
+      std::vector<int>& pool = context().pools().unusedItemAr->at(static_cast<std::size_t>(findList().pack()));
       if (pool.empty()) break;
       const int at = RandomRange(0, static_cast<int>(pool.size()) - 1);
       const int id = pool[static_cast<std::size_t>(at)];

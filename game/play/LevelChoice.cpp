@@ -4,9 +4,11 @@
 #include <exception>
 
 #include "game/model/ConstClass.h"
+#include "game/model/ItemPools.h"
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/FindList.h"
 #include "game/play/HintMeter.h"
@@ -175,14 +177,14 @@ bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
     context.bonusLevel = saves.loadBonusLevel();
     context.setMaxItems();
     if (skipFinishedLevel()) return false;
-    context.unusedItemAr = player.unusedItemAr;
-    context.unusedItemArClassic = player.classic.unusedItemAr;
-    context.unusedItemArMirror = player.mirror.unusedItemAr;
-    context.unusedItemArMagicLens = player.magicLens.unusedItemAr;
-    context.unusedItemArNegative = player.negative.unusedItemAr;
-    context.unusedItemArHalfBaked = player.halfBaked.unusedItemAr;
-    context.unusedItemArNight = player.night.unusedItemAr;
-    context.unusedItemArMystery = player.mystery.unusedItemAr;
+    context.pools().unusedItemAr = player.unusedItemAr;
+    context.pools().unusedItemArClassic = player.classic.unusedItemAr;
+    context.pools().unusedItemArMirror = player.mirror.unusedItemAr;
+    context.pools().unusedItemArMagicLens = player.magicLens.unusedItemAr;
+    context.pools().unusedItemArNegative = player.negative.unusedItemAr;
+    context.pools().unusedItemArHalfBaked = player.halfBaked.unusedItemAr;
+    context.pools().unusedItemArNight = player.night.unusedItemAr;
+    context.pools().unusedItemArMystery = player.mystery.unusedItemAr;
   }
   if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
   checkSceneFiles(level_.scene);

@@ -6,11 +6,13 @@
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
+#include "game/model/ItemPools.h"
 #include "game/model/Numbers.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/HOClass.h"
 #include "game/play/HOClassClassic.h"
@@ -270,7 +272,7 @@ void LevelEnd::saveOnExit() {
     progress.HOMode = context.HOMode;
     if (gameMode == GameMode::SURVIVAL_MODE) {
       progress.currentLevel = choice_.level().survivalLevel;
-      player.unusedItemAr = context.unusedItemAr;
+      player.unusedItemAr = context.pools().unusedItemAr;
     } else {
       progress.bonusLevel = context.bonusLevel;
       progress.unusedItemAr = HOClassClassic::poolOf(context, *mode);

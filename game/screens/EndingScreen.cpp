@@ -4,6 +4,7 @@
 
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"

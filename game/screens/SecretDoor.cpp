@@ -1,6 +1,7 @@
 #include "game/screens/SecretDoor.h"
 
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"

@@ -1,5 +1,6 @@
 // The extras: two pages of free-play modes, the four bought with stars on the first, and the purchase.
 
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "game/model/SaveSlot.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"

@@ -6,6 +6,7 @@
 #include "game/model/Numbers.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/AdsClass.h"
 #include "game/runtime/DODizaDez.h"

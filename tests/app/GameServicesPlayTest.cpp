@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "game/model/TPlayer.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
 #include "tests/app/HostedLevel.h"

@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"

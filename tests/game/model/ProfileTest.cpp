@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "game/model/ConstClass.h"
+#include "game/model/SaveSlot.h"
+#include "game/model/TPlayer.h"
 #include "platform/core/Store.h"
 #include "tests/game/model/SaveFixture.h"
 

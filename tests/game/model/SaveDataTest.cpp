@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
+#include "game/model/SaveSlot.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "platform/core/Files.h"
 #include "platform/core/Json.h"
 #include "platform/core/Store.h"

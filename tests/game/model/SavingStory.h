@@ -7,6 +7,8 @@
 #include <array>
 #include <string>
 
+#include "game/model/SaveSlot.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 
 namespace game::story {

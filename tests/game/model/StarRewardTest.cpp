@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include "game/model/SaveSlot.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "tests/game/model/SaveFixture.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"

@@ -6,6 +6,7 @@
 #include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/qvgameapi/QVGameAPI.h"

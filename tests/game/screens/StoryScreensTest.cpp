@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "game/match3/Match3MiniGame.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/ExtendTextField.h"

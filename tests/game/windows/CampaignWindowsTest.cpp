@@ -1,6 +1,7 @@
 #include "game/model/ConstClass.h"
 #include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/screens/DialogScreen.h"
 #include "tests/game/windows/PlayStandIn.h"

@@ -1,5 +1,6 @@
 #include "game/model/ConstClass.h"
 #include "game/model/PlayContext.h"
+#include "game/model/SaveSlot.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"

@@ -1,7 +1,6 @@
 // The whole way a new player takes, by mouse but for the name: from an empty save into the arcade and back.
 #include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
-#include "game/model/TPlayer.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"

@@ -1,4 +1,3 @@
-#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "game/model/SaveSlot.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"

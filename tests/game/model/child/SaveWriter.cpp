@@ -7,8 +7,10 @@
 #include <exception>
 #include <string>
 
+#include "game/model/SaveSlot.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "platform/core/Runtime.h"
 #include "tests/game/model/SavingStory.h"

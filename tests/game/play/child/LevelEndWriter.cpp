@@ -8,6 +8,7 @@
 #include <exception>
 #include <string>
 
+#include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/windows/TWindowState.h"
