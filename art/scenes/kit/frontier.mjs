@@ -5,6 +5,7 @@ import path from 'node:path';
 import { fileURLToPath } from 'node:url';
 import { seededRandom } from '../../lib/random.mjs';
 import { renderSvg } from '../../lib/svg.mjs';
+import { HUNG } from './furniture.mjs';
 import { hanger } from './hangers.mjs';
 import { hsl, plain, stone, wood } from './materials.mjs';
 import { box, lathe } from './shapes.mjs';
@@ -923,7 +924,9 @@ export function townArch(stage, w, h, { emblem = '' } = {}) {
     stage.at([(side * w) / 2 + side * 0.13, 1.6, 0], [0, 0, side * 35], () =>
       box(stage, [side * 0.05, -1.9, -0.06], [0.12, 1.95, 0.12], squared),
     );
-    for (const y of [1.5, 2.5, 3.5]) stage.peg([(side * w) / 2, y, -0.14], { drop: 1.2, width: 0.25 });
+    // An iron hook driven into each post at a rider's reach, for what is left to be collected.
+    for (const y of [1.45, 2.35])
+      hanger(stage, [(side * w) / 2, y, -0.14], { kind: 'hook', drop: 1.2, width: 0.25, groups: HUNG });
   }
   stage.at([-w / 2 - 0.5, h - 0.15, 0], [0, 0, -90], () =>
     lathe(

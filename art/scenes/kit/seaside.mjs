@@ -130,7 +130,13 @@ export const rockFace = (h = 30, s = 10, l = 46) =>
  * A rock `rx` by `ry` by `rz` metres, sunk a little into what it stands on at `base`, its top worn flat where
  * things can be put down (unless `rest` is false).
  */
-export function boulder(stage, base, [rx, ry, rz], random, { texture = rockFace(), flat = 0.78, rest = true } = {}) {
+export function boulder(
+  stage,
+  base,
+  [rx, ry, rz],
+  random,
+  { texture = rockFace(), flat = 0.78, rest = true, wrap = 0 } = {},
+) {
   const p = [random(0, 6), random(0, 6), random(0, 6), random(0, 6)];
   const centre = add(base, [0, ry * 0.3, 0]);
   stage.mesh(
@@ -147,7 +153,9 @@ export function boulder(stage, base, [rx, ry, rz], random, { texture = rockFace(
       return add(centre, [rx * k * Math.sin(b) * Math.cos(a), y, rz * k * Math.sin(b) * Math.sin(a)]);
     },
     texture,
-    { repeatU: 3, repeatV: 2, wrap: 0.2 },
+    // A stone is lit as the solid thing it is and shelters what rolls against it; `wrap` softens the light round
+    // one seen through water, which then shelters nothing.
+    { repeatU: 3, repeatV: 2, wrap },
   );
   if (rest) {
     const top = ry * flat + ry * 0.3 - 0.01;

@@ -129,7 +129,7 @@ function distance(stage) {
     halo: '#ffe0a0',
     cloudLight: '#ffe0c0',
     cloudShade: '#9a88a8',
-    clouds: 2.2,
+    clouds: 3.4,
     height: 110,
   });
   stage.named('point', () => {
@@ -313,6 +313,29 @@ function tideline(stage) {
       wrack(stage, [random(-5, 5), random(WET - 0.6, WET + 0.8)], random(0.9, 1.6), random(-30, 30));
     for (let i = 0; i < 7; i++) wrack(stage, [random(-2.5, 2), random(2.2, 8)], random(0.6, 1), random(-30, 30));
   });
+  stage.named('strand', () => {
+    // What the tide and the day have left on the dry sand: stones half sunk, sticks of driftwood, a fisherman's
+    // spare pot and a bait box, each with whatever rolled against it.
+    for (const [x, z, r] of [
+      [-3.0, 6.15, 0.2],
+      [-2.72, 6.32, 0.13],
+      [-2.0, 8.85, 0.2],
+      [-1.72, 8.95, 0.12],
+      [2.25, 5.2, 0.15],
+      [0.55, 2.85, 0.1],
+    ])
+      boulder(stage, [x, -0.03, z], [r, r * 0.9, r * 0.8], random, { rest: false, texture: rockFace(30, 8, 52) });
+    driftwood(stage, [-0.05, 0, 4.45], 0.9, 0.05, 22);
+    driftwood(stage, [-1.15, 0, 7.0], 0.8, 0.05, -12);
+    driftwood(stage, [-0.75, 0, 10.6], 1.3, 0.07, 8);
+    lobsterPot(stage, [0.85, 0, 8.5], 0.42, 16);
+    // The bait box: a painted crate with a lid, by the blanket.
+    stage.at([1.95, 0, 3.3], [-14], () => {
+      box(stage, [0, 0, 0], [0.42, 0.26, 0.3], wood('#4a7a9a'));
+      box(stage, [0, 0.26, -0.01], [0.44, 0.04, 0.32], wood('#e8e0d0'));
+      stage.rest([-0.14, 0.3, 0.12], [0.14, 0.3, 0.12], { room: 0.5, tag: 'table' });
+    });
+  });
   stage.named('dune', () => {
     // Dune grass round the hut and along the back of the beach, leaning in the sea wind.
     const points = [];
@@ -333,9 +356,9 @@ export default {
     focal: 1150,
     horizon: 420,
     enlarge: 3.8,
-    sky: '#9ab4d8',
-    bounce: '#c8a878',
-    ambient: 0.8,
+    sky: '#a89cc0',
+    bounce: '#c89878',
+    ambient: 0.68,
     fog: '#e8c8a8',
     fogFrom: 14,
     fogRate: 0.01,
@@ -350,7 +373,8 @@ export default {
     landing(stage);
     tideline(stage);
     theirs(stage);
-    stage.light([-30, 14, -4], '#ffc890', 2.3, { aim: [0, 0, 7], span: 26, soft: 2 });
+    // The evening sun low from the left, gold on the sand, the shadows long and violet.
+    stage.light([-30, 10, -4], '#ffb878', 2.2, { aim: [0, 0, 7], span: 26, soft: 2 });
     // Low sun ahead on the right: it glints on the water and rims what faces it.
     stage.light([60, 10, 160], '#ffe0b0', 0.5, { aim: [0, 0, 10], fill: true });
     // Whatever hangs in the scene hangs from a nail that is drawn.
@@ -409,6 +433,9 @@ export default {
       hunt: {
         icon: 'spiral-shell',
         count: 20,
+        // Shells the size of the pebbles they lie among, not of the chairs.
+        enlarge: 2.8,
+        largest: 1,
         tints: ['#f4d8c0', '#f0b8a0', '#e8d098', '#d8c0e0', '#c0d8e0', '#f8e8d8', '#e0a888'],
       },
     },

@@ -1,7 +1,7 @@
 // Scene 21, the Town Gate: the timber gateway at the head of the deserted main street, at sunset. The sun goes
 // down behind the mesas at the far end of the street and lights the gate from behind; false fronts line the way
 // in, a wind pump stands over the fence, saguaros keep watch, and the notice board still holds its last bills.
-import { barrel, crate, sack } from '../kit/containers.mjs';
+import { barrel, chest, crate, sack } from '../kit/containers.mjs';
 import { lantern } from '../kit/fixtures.mjs';
 import { dress } from '../kit/icons.mjs';
 import { cart, fence } from '../kit/farmland.mjs';
@@ -22,7 +22,7 @@ import {
   wagonWheel,
   windPump,
 } from '../kit/frontier.mjs';
-import { plain, wood } from '../kit/materials.mjs';
+import { plain, straw, wood } from '../kit/materials.mjs';
 import { wheelbarrow, nailPegs } from '../kit/outdoor.mjs';
 import { box } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
@@ -191,13 +191,7 @@ function outskirts(stage) {
   stage.named('foreground', () => {
     // A bleached timber fallen across the near corner, and stones by the roadside.
     limb(stage, [-3.4, 0.12, 4.2], [-1.2, 0.1, 3.65], 0.13, 0.1, bark('#a89a84'));
-    stage.rest([-2.9, 0.01, 3.75], [-1.7, 0.01, 3.5], { room: 1.2, tag: 'floor' });
-    for (const [x0, x1, z] of [
-      [-3.2, -2.6, 3.5],
-      [-1.3, -0.9, 3.8],
-      [1.8, 2.4, 3.9],
-    ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1.5, tag: 'floor' });
+    stage.rest([1.8, 0.01, 3.9], [2.4, 0.01, 3.9], { room: 1.5, tag: 'floor' });
   });
   stage.named('roadside', () => {
     // The road is no empty floor: the welcome board at its edge, a barrow left where the road crew stopped, and
@@ -212,7 +206,6 @@ function outskirts(stage) {
     crate(stage, [0.8, 0, 6.9], 0.45, 28);
     stage.rest([1.3, 0.01, 5.6], [1.55, 0.01, 5.6], { room: 1.2, tag: 'floor' });
     stage.rest([0.3, 0.01, 6.55], [0.6, 0.01, 6.55], { room: 1.2, tag: 'floor' });
-    stage.rest([-2.1, 0.01, 8.3], [-1.8, 0.01, 8.3], { room: 1.2, tag: 'floor' });
     // Nearer, a tumbleweed blown into the road against a plank fallen off the wagon, and the things caught there.
     tumbleweed(stage, [0.25, 0, 4.3], 0.32, random);
     stage.at([0.75, 0.03, 4.0], [-24], () => box(stage, [0, 0, 0], [1.3, 0.04, 0.22], wood('#9a8a70')));
@@ -229,6 +222,67 @@ function outskirts(stage) {
       ],
       0.3,
     );
+  });
+  stage.named('street', () => {
+    // What the last of the town left in the middle of the road: a cold fire ringed with stones and a coffee pot's
+    // worth of ash, a hay bale dropped off a wagon, a barrel rolled off its stand, a saddle over a rail's end, a
+    // heap of boards from a pulled-down front, and a trunk burst open.
+    stage.at([0.95, 0, 4.75], [], () => {
+      boulders(
+        stage,
+        Array.from({ length: 9 }, (_, k) => {
+          const a = (k / 9) * 2 * Math.PI;
+          return [0.34 * Math.cos(a), 0.26 * Math.sin(a), 0.07 + 0.02 * (k % 3)];
+        }),
+        random,
+      );
+      for (const [a, b] of [
+        [
+          [-0.2, 0.06, -0.05],
+          [0.18, 0.08, 0.1],
+        ],
+        [
+          [-0.12, 0.08, 0.14],
+          [0.16, 0.05, -0.12],
+        ],
+      ])
+        limb(stage, a, b, 0.04, 0.035, bark('#2a221e'));
+      stage.tiled([-0.25, 0.008, 0.2], [0.5, 0, 0], [0, 0, -0.4], dust(20, 6, 14));
+      stage.rest([0.4, 0.01, 0.36], [0.58, 0.01, 0.3], { room: 1.2, tag: 'floor' });
+    });
+    stage.at([-0.6, 0, 4.55], [14], () => {
+      box(stage, [0, 0, 0], [0.85, 0.42, 0.46], straw());
+      stage.rest([-0.3, 0.42, 0.2], [0.3, 0.42, 0.2], { room: 0.6, tag: 'table' });
+      stage.rest([-0.62, 0.01, -0.14], [-0.46, 0.01, -0.12], { room: 1.2, tag: 'floor' });
+    });
+    // The barrel on its side, its lid sprung.
+    const upright = stage.spots.length;
+    stage.at([0.35, 0.36, 6.35], [70, 0, 90], () => barrel(stage, [0, -0.4, 0], 0.8));
+    // Its head stands on end now, and takes nothing.
+    stage.spots.splice(upright);
+    stage.rest([-0.1, 0.01, 6.0], [0.15, 0.01, 5.98], { room: 1.2, tag: 'floor' });
+    // Boards stacked where a false front came down.
+    stage.at([-1.15, 0, 6.7], [-18], () => {
+      for (const [k, [dx, yaw]] of [
+        [0, 0],
+        [0.05, 6],
+        [-0.04, -4],
+        [0.08, 10],
+      ].entries())
+        stage.at([dx, k * 0.045, 0], [yaw], () => box(stage, [0, 0, 0], [1.4, 0.045, 0.2], wood('#8a7660')));
+      stage.rest([-0.4, 0.18, 0.1], [0.2, 0.18, 0.1], { room: 0.6, tag: 'table' });
+      stage.rest([0.45, 0.01, -0.12], [0.7, 0.01, -0.12], { room: 1.2, tag: 'floor' });
+    });
+    stage.at([1.6, 0, 7.9], [-20], () => {
+      chest(stage, [0, 0, 0], [0.7, 0.45, 0.42], 0);
+      stage.rest([-0.55, 0.01, -0.1], [-0.4, 0.01, -0.1], { room: 1.2, tag: 'floor' });
+    });
+    // A leaking trough dragged out to the road's edge, and the stones that propped it.
+    trough(stage, [-0.15, 0, 3.3], 0.95, 6);
+    stage.rest([-0.88, 0.01, 3.2], [-0.66, 0.01, 3.18], { room: 1.2, tag: 'floor' });
+    crate(stage, [-0.2, 0, 8.9], 0.5, 20);
+    crate(stage, [0.25, 0, 9.0], 0.45, -12);
+    stage.rest([-0.55, 0.01, 8.6], [-0.35, 0.01, 8.6], { room: 1.2, tag: 'floor' });
   });
   stage.named('pitch', () => {
     // The pitch where the town threw horseshoes of an evening: an iron stake at each end.
@@ -304,7 +358,8 @@ function outskirts(stage) {
       [6.4, 12.2, 0.36],
     ]) {
       tumbleweed(stage, [x, 0, z], r, random);
-      stage.rest([x + r + 0.05, 0.01, z - 0.1], [x + r + 0.3, 0.01, z - 0.1], { room: 1.5, tag: 'floor' });
+      // A tumbleweed's twigs are too thin to shelter anything out on the far road.
+      if (z < 8) stage.rest([x + r + 0.05, 0.01, z - 0.1], [x + r + 0.3, 0.01, z - 0.1], { room: 1.5, tag: 'floor' });
     }
     const points = [];
     for (let i = 0; i < 80; i++) {
@@ -318,7 +373,6 @@ function outskirts(stage) {
   stage.named('ground', () => {
     // By the posts, the fence, the rocks and the trough: never out in the open road.
     for (const [x0, x1, z] of [
-      [-2.3, -1.6, 10.6],
       [1.6, 2.3, 10.6],
       [-4.6, -3.2, 10.7],
       [4.4, 5.8, 10.7],
@@ -327,8 +381,6 @@ function outskirts(stage) {
       [3.8, 4.4, 5.2],
       [-4.6, -4.0, 7.3],
       [-5.2, -4.4, 9.4],
-      [-2.8, -1.8, 9.6],
-      [3.2, 4.0, 9.3],
       [5.0, 6.0, 8.9],
       [0.9, 1.4, 8.4],
       [-1.6, -1.2, 4.4],
@@ -383,9 +435,11 @@ export default {
       count: 30,
       multiple: ['bird', 3],
       difficulty: 'easy',
-      // The horseshoes are kept for the hunt.
-      without: ['horseshoe'],
-      // No closed umbrella and no egg: on the sandy ground they read as a flat wedge and a bread roll.
+      // The horseshoes are kept for the hunt; a cartoon ghost is a sticker here, and a camel drawn to be seen is as
+      // small as a dog beside the gate.
+      without: ['horseshoe', 'ghost', 'camel', 'womans-boot'],
+      // No closed umbrella and no egg: on the sandy ground they read as a flat wedge and a bread roll. The boots
+      // are the hunt's.
       extra: [
         'diya-lamp',
         'dollar-banknote',
@@ -419,7 +473,6 @@ export default {
         'teapot',
         'beer-mug',
         'canned-food',
-        'womans-boot',
         'gloves',
         'scarf',
         'kite',
@@ -427,7 +480,6 @@ export default {
         'rabbit',
         'turtle',
         'bread',
-        'cheese-wedge',
         'red-apple',
         'carrot',
         'potato',
@@ -443,7 +495,6 @@ export default {
         'diya-lamp',
         'firecracker',
         'scorpion',
-        'raccoon',
         'eagle',
         'wilted-flower',
         'funeral-urn',
@@ -452,7 +503,6 @@ export default {
         'black-bird',
         'owl',
         'bat',
-        'spider',
         'rat',
         'black-cat',
         'dog',
@@ -477,9 +527,6 @@ export default {
         'beetle',
         'butterfly',
         'nest-with-eggs',
-        'skunk',
-        'badger',
-        'goat',
         'chipmunk',
         'snail',
         'worm',
@@ -491,8 +538,8 @@ export default {
       hunt: {
         icon: 'womans-boot',
         count: 20,
-        hues: [-120, 60],
-        largest: 1,
+        hues: [-30, 20],
+        largest: 0.9,
       },
     },
   },

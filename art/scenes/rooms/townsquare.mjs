@@ -1,12 +1,14 @@
 // Scene 26, the Townsquare: market morning in the walled town. Timber-framed houses lean over the cobbles, the
 // old well stands in the sun in the middle, stalls under striped awnings sell bread, cheese and greens, and bunting
 // is strung from gable to gable for the fair.
+import { seededRandom } from '../../lib/random.mjs';
 import { barrel, crate, sack } from '../kit/containers.mjs';
 import { daySky } from '../kit/farmland.mjs';
 import { dress } from '../kit/icons.mjs';
-import { wood } from '../kit/materials.mjs';
-import { bench, tree, nailPegs } from '../kit/outdoor.mjs';
-import { box } from '../kit/shapes.mjs';
+import { straw, wood } from '../kit/materials.mjs';
+import { once, painted } from '../kit/textures.mjs';
+import { bench, foliage, tree, nailPegs } from '../kit/outdoor.mjs';
+import { box, lathe } from '../kit/shapes.mjs';
 import { bunting, cobbles, knightStatue, lettered, stall, stallWares, townHouse, well } from '../kit/town.mjs';
 
 /** What the market sells and its people carry: food, wares and tools of the town. */
@@ -25,7 +27,6 @@ const MARKET = [
   'garlic',
   'honey-pot',
   'jar',
-  'basket',
   'broom',
   'bucket',
   'beer-mug',
@@ -55,7 +56,6 @@ const FAIR = [
   'snail',
   'pear',
   'mushroom',
-  'chestnut',
   'croissant',
   'cookie',
   'glass-of-milk',
@@ -80,13 +80,24 @@ const FAIR = [
   'locked',
 ];
 
+/** Loose straw on a clear ground, to lay over the cobbles. */
+const loose = () =>
+  once('loose straw', () => {
+    const random = seededRandom('loose straw');
+    const strands = Array.from({ length: 160 }, () => {
+      const [x, y, a] = [random(10, 246), random(8, 56), random(-40, 40)];
+      const colour = `hsl(${random(38, 48) | 0},${random(50, 66) | 0}%,${random(40, 68) | 0}%)`;
+      return `<path transform="translate(${x.toFixed(1)} ${y.toFixed(1)}) rotate(${a | 0})" d="M-12 0H12" stroke="${colour}" stroke-width="1.6"/>`;
+    }).join('');
+    return painted(256, 64, strands, [], { bump: 0.3 });
+  });
+
 function square(stage) {
   stage.named('cobbles', () => {
     stage.tiled([-30, 0, 40], [60, 0, 0], [0, 0, -39], cobbles());
     // At the feet of the crates, sacks and benches, and by the well: never out on the open cobbles.
     for (const [x0, z0, x1, z1] of [
       [-1.25, 3.35, -0.65, 3.4],
-      [-0.6, 3.2, -0.1, 3.2],
       [0.55, 4.1, 1.15, 4.1],
       [1.15, 3.85, 1.6, 3.85],
       [-2.0, 2.9, -1.5, 3.1],
@@ -95,9 +106,7 @@ function square(stage) {
       [1.8, 4.7, 2.5, 4.7],
       [-1.8, 9.0, -0.8, 9.3],
       [1.8, 9.4, 2.9, 9.1],
-      [-0.2, 9.8, 0.8, 10.1],
       [-3.6, 10.5, -2.6, 10.8],
-      [3.2, 11.2, 4.0, 11.0],
     ])
       stage.rest([x0, 0, z0], [x1, 0, z1], { room: 1, tag: 'floor' });
   });
@@ -195,12 +204,64 @@ async function market(stage) {
     barrel(stage, [-2.35, 0, 3.5], 0.7);
     crate(stage, [-1.7, 0, 3.3], 0.45, -12);
     stage.at([-2.0, 0, 4.2], [20], () => box(stage, [0, 0, 0], [0.5, 0.3, 0.35], wood('#8a6a44')));
-    stage.rest([-2.15, 0.3, 4.15], [-1.85, 0.3, 4.2], { room: 0.5, tag: 'table' });
+    stage.rest([-2.12, 0.3, 4.36], [-1.88, 0.3, 4.42], { room: 0.5, tag: 'table' });
     // More just unloaded in the middle of the way: a crate and a sack either side.
     crate(stage, [-0.9, 0, 3.7], 0.4, 8);
     sack(stage, [-0.35, 0, 3.5], 0.42);
     crate(stage, [0.9, 0, 4.4], 0.42, -14);
     sack(stage, [1.35, 0, 4.1], 0.38);
+  });
+  stage.named('front', () => {
+    // The near edge of the square, where the basket-maker has set out his stock on the cobbles, a flower-seller's
+    // tubs stand by the bench, and straw and cabbage leaves lie where the carts were unloaded at dawn.
+    const wicker = straw();
+    for (const [x, z, r, h, yaw] of [
+      [0.15, 3.15, 0.15, 0.18, 0],
+      [0.45, 3.3, 0.13, 0.15, 12],
+      [0.28, 3.45, 0.11, 0.26, -8],
+    ])
+      stage.at([x, 0, z], [yaw], () =>
+        lathe(
+          stage,
+          [0, 0, 0],
+          1,
+          [
+            [r * 0.78, 0],
+            [r, h * 0.85],
+            [r * 1.04, h],
+            [r * 0.96, h],
+          ],
+          wicker,
+        ),
+      );
+    stage.rest([-0.25, 0.01, 2.95], [-0.08, 0.01, 2.97], { room: 1, tag: 'floor' });
+    stage.rest([0.72, 0.01, 3.05], [0.88, 0.01, 3.08], { room: 1, tag: 'floor' });
+    for (const [x, z, hue] of [
+      [1.15, 2.95, 330],
+      [1.45, 3.05, 48],
+    ]) {
+      lathe(
+        stage,
+        [x, 0, z],
+        1,
+        [
+          [0.13, 0],
+          [0.15, 0.26],
+          [0.16, 0.3],
+        ],
+        wood('#6a4a30'),
+      );
+      foliage(stage, [x, 0.38, z], [0.15, 0.1, 0.14], 100, random, { detail: 0.6 });
+      foliage(stage, [x + 0.02, 0.44, z - 0.02], [0.11, 0.06, 0.1], hue, random, { detail: 0.6 });
+    }
+    stage.rest([1.22, 0.01, 2.7], [1.4, 0.01, 2.74], { room: 1, tag: 'floor' });
+    // Straw shaken from the carts.
+    for (const [x, z, w] of [
+      [-0.6, 3.0, 0.8],
+      [0.9, 3.4, 0.6],
+      [2.3, 3.1, 0.7],
+    ])
+      stage.flat([x - w / 2, 0.008, z + w * 0.2], [w, 0, 0], [0, 0, -w * 0.4], loose(), {});
   });
   stage.named('cart', () => {
     // A handcart left by the well, its shafts down on the cobbles.
@@ -208,10 +269,12 @@ async function market(stage) {
     for (const x of [1.35, 2.45]) {
       stage.at([x, 0.4, 9.95], [0, 0, 90], () => box(stage, [0, -0.03, -0.4], [0.8, 0.06, 0.8], wood('#5a3e26')));
     }
-    stage.rest([1.6, 0.8, 9.1], [2.2, 0.8, 9.1], { room: 0.6, tag: 'table' });
+    stage.rest([1.6, 0.8, 9.5], [2.2, 0.8, 9.5], { room: 0.6, tag: 'table' });
   });
   // The sacks of grain would be taken for a money bag.
   // The stalls' cheeses, loaves and heaped roots are the market's own stock: no set lists their like.
+  // The basket-maker's baskets are his stock, not a find.
+  stage.shows('basket');
   stage.shows('cabbage', 'aubergine', 'broccoli', 'pepper', 'potato', 'corn', 'sack', 'cheese', 'bread', 'herb');
 }
 
@@ -247,6 +310,7 @@ export default {
   sets: {
     A: { count: 30, multiple: ['red-apple', 3], difficulty: 'easy', extra: MARKET },
     B: { count: 30, multiple: ['egg', 2], difficulty: 'hard', extra: FAIR, without: ['shield', 'harp'] },
-    C: { hunt: { icon: 'pear', count: 20, hues: [-40, 16] } },
+    // Ripe pears, yellowing, not the green of the picture.
+    C: { hunt: { icon: 'pear', count: 20, hues: [-40, 16], tints: ['#c8b448', '#a8b04a', '#d0a040', '#b8c058'] } },
   },
 };

@@ -153,7 +153,7 @@ function bed(stage) {
       [-7.5, 16, 2.2, 2.4, 1.8],
       [2.4, 17, 1.2, 0.8, 0.9],
     ])
-      boulder(stage, [x, -0.15, z], [rx, ry, rz], random, { texture: face, flat: 0.92 });
+      boulder(stage, [x, -0.15, z], [rx, ry, rz], random, { texture: face, flat: 0.92, wrap: 0.2 });
   });
   return random;
 }
@@ -289,7 +289,7 @@ function spill(stage) {
       [3.0, 4.6, 0.14],
       [-0.2, 8.0, 0.16],
     ])
-      boulder(stage, [x, -0.05, z], [r, r * 0.6, r * 0.8], random, { texture: face, flat: 0.9 });
+      boulder(stage, [x, -0.05, z], [r, r * 0.6, r * 0.8], random, { texture: face, flat: 0.9, wrap: 0.2 });
     for (const [x0, x1, z] of [
       [-0.8, -0.55, 3.15],
       [-1.7, -1.45, 3.4],
@@ -448,7 +448,7 @@ function reef(stage, random) {
       [12, 24, 3, 6.5, 2.5],
       [2.5, 27, 4.5, 1.8, 2.5],
     ])
-      boulder(stage, [x, -0.5, z], [rx, ry, rz], random, { texture: face, flat: 0.95, rest: false });
+      boulder(stage, [x, -0.5, z], [rx, ry, rz], random, { texture: face, flat: 0.95, rest: false, wrap: 0.2 });
   });
   // A whale passing high over the wreck, near enough for the light off the sand to find her belly.
   stage.named('whale', () => distantWhale(stage, [-3.5, 5.6, 15], 8));
