@@ -105,7 +105,7 @@ class PlayBench {
     if (scene.scaleX > 1) scene.x += step;
     if (platform::Image* lens = play.lensFrame()) lens->x += step;
     if (scene.clipRect) scene.clipRect->x += step;
-    if (Spotlight* spot = play.engine()->spotlight()) spot->updateSpot(300 + count % 200, 300, 200, 200);
+    if (Spotlight* spot = play.nightSpot()) spot->updateSpot(300 + count % 200, 300, 200, 200);
     SDL_PumpEvents();
     app_->step(platform::Seconds(1 / 60.0));
     if (auto* native = app_->window().native()) native->present();

@@ -207,6 +207,8 @@ platform::Image* GameScreen::lensFrame() const { return camera_ ? camera_->lensF
 
 const Spotlight* GameScreen::nightSpot() const { return camera_ ? camera_->nightSpot() : nullptr; }
 
+Spotlight* GameScreen::nightSpot() { return camera_ ? camera_->nightSpot() : nullptr; }
+
 bool GameScreen::dragged() const { return camera_ && camera_->dragged(); }
 
 void GameScreen::zoomBack() { camera_->zoomBack(); }

@@ -122,6 +122,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   [[nodiscard]] platform::Image* lensFrame() const;
   /// The night spot, in a night level whose list shows pictures.
   [[nodiscard]] const Spotlight* nightSpot() const;
+  [[nodiscard]] Spotlight* nightSpot();
 
   // Setting a level up as the game would have come to it, for the tests.
   /// A short arcade table in use, or another story table.

@@ -47,6 +47,7 @@ class SceneCamera {
   void castNightSpot(platform::Sprite& layer);
   /// The night spot, once it is cast.
   [[nodiscard]] const Spotlight* nightSpot() const { return spot_.get(); }
+  [[nodiscard]] Spotlight* nightSpot() { return spot_.get(); }
   /// The finger that lifts now dragged the scene.
   [[nodiscard]] bool dragged() const { return dragged_; }
 
