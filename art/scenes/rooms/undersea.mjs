@@ -262,7 +262,8 @@ function spill(stage) {
       );
     onSand(stage, [0.8, 3.35, 1.2, 3.3]);
     onSand(stage, [1.6, 3.55, 2.0, 3.6]);
-    // Rubble in heaps, where stone ballast burst from her.
+    // Rubble in heaps, where stone ballast burst from her: stones near at hand, standing proud of the sand and lit
+    // as the solid things they are, so that what rolled among them lies against them.
     const face = rockFace(200, 8, 36);
     for (const [x, z, r] of [
       [-1.2, 3.3, 0.16],
@@ -289,7 +290,7 @@ function spill(stage) {
       [3.0, 4.6, 0.14],
       [-0.2, 8.0, 0.16],
     ])
-      boulder(stage, [x, -0.05, z], [r, r * 0.6, r * 0.8], random, { texture: face, flat: 0.9, wrap: 0.2 });
+      boulder(stage, [x, -0.05, z], [r, r * 0.85, r * 0.8], random, { texture: face, flat: 0.9 });
     for (const [x0, x1, z] of [
       [-0.8, -0.55, 3.15],
       [-1.7, -1.45, 3.4],
