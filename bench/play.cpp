@@ -30,6 +30,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -114,7 +115,7 @@ class PlayBench {
   void rebuild() {
     GameScreen& play = support::playScreen();
     play.Kill();
-    playContext().newGame = true;
+    support::newGameDue();
     play.Start();
     while (!play.ready) {
       app_->step(platform::Seconds(1 / 60.0));

@@ -59,7 +59,6 @@ install(FILES packaging/licences/OFL-1.1.txt packaging/licences/Fluent-Emoji-3D.
 install(FILES art/node_modules/@dicebear/toon-head/LICENSE DESTINATION "${DOC_DIR}/licences" RENAME ToonHead.txt)
 install(FILES /usr/share/doc/musescore-general-soundfont-small/copyright DESTINATION "${DOC_DIR}/licences"
         RENAME MuseScore_General.txt)
-install(FILES /usr/share/common-licenses/Apache-2.0 DESTINATION "${DOC_DIR}/licences" RENAME Apache-2.0.txt)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME hollowmere2)

@@ -253,15 +253,15 @@ void QVGameWrapper::scaleStage() {
       textDebug(std::to_string(stage_->stageWidth()) + " x " + std::to_string(stage_->stageHeight()));
     });
   };
-  if (scaling == "noScale" || scaling == "noScaleForced") {
+  if (scaling == keys::kNoScale || scaling == keys::kNoScaleForced) {
     listen();
     stage_->setScaleMode(platform::ScaleMode::NoScale);
     stage_->align = platform::StageAlign::TopLeft;
-  } else if (scaling == "noScaleBottomAlign") {
+  } else if (scaling == keys::kNoScaleBottomAlign) {
     listen();
     stage_->setScaleMode(platform::ScaleMode::NoBorder);
     stage_->align = platform::StageAlign::Bottom;
-  } else if (scaling == "exact" || scaling == "exactFit") {
+  } else if (scaling == keys::kExact || scaling == keys::kExactFit) {
     useExactScale = true;
     stage_->setScaleMode(platform::ScaleMode::ExactFit);
   }

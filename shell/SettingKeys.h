@@ -16,8 +16,17 @@ inline constexpr std::string_view kAppMode = "mod";
 /// The desktop window's first width and height.
 inline constexpr std::string_view kWindowWidth = "wid";
 inline constexpr std::string_view kWindowHeight = "hei";
-/// How the stage is scaled: "noScaleForced", "noScaleBottomAlign", "exact" and the like.
+/// How the stage is scaled: one of the values below, or anything else for the stage's own scaling.
 inline constexpr std::string_view kStageScaling = "stg";
+/// The stage is not scaled, and lies against its top left. The forced form also has the shell scale its own overlays,
+/// panels and movies to the window.
+inline constexpr std::string_view kNoScale = "noScale";
+inline constexpr std::string_view kNoScaleForced = "noScaleForced";
+/// The stage fills the window without borders, laid against its bottom.
+inline constexpr std::string_view kNoScaleBottomAlign = "noScaleBottomAlign";
+/// The stage is stretched to the window.
+inline constexpr std::string_view kExact = "exact";
+inline constexpr std::string_view kExactFit = "exactFit";
 /// "top" lays an unscaled game against the top of the stage rather than centring it.
 inline constexpr std::string_view kAlignment = "aln";
 /// The colour behind the splash and the game.

@@ -42,8 +42,8 @@ constexpr double kScoreTextRise = 70;
 constexpr platform::Point kParked{-200, -200};
 constexpr platform::Point kMovesGlass{102, 529};
 
-int lastLevel() {
-  const int last = playContext().MAX_LEVEL_ARCADE;
+int lastLevel(const TGlobalClass& context) {
+  const int last = context.MAX_LEVEL_ARCADE;
   return last > 0 ? last : kLastArcadeLevel;
 }
 
@@ -192,7 +192,7 @@ void Match3MiniGameArcade::refreshMoves() {
 }
 
 void Match3MiniGameArcade::nextLevel() {
-  if (campaignLevel() >= lastLevel()) {
+  if (campaignLevel() >= lastLevel(playContext())) {
     completeCampaign();
     return;
   }

@@ -61,11 +61,10 @@ int sceneOf(const platform::Xml& level) {
 
 }  // namespace
 
-Match3Link* match3Link(Global& registry) { return dynamic_cast<Match3Link*>(registry._gameEngine._currentScreen); }
+Match3Link* match3Link(Global& registry) { return dynamic_cast<Match3Link*>(registry.currentScreen()); }
 
 void Match3Screen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::MATCH3SCREEN_ID;
   TGlobalClass& context = playContext();
   context.gameMode = GameMode::MATCH3_MODE;
   if (std::exchange(context.loadGame, false)) continueCampaign();
@@ -193,7 +192,7 @@ void Match3Screen::addPauseAndScore() {
     paused = true;
     windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
-  scoreManager().initScore(static_cast<int>(kScore.x), static_cast<int>(kScore.y));
+  scoreManager().initScore(*_global._gameS, static_cast<int>(kScore.x), static_cast<int>(kScore.y));
 }
 
 void Match3Screen::addDimmerAndBanners(const std::string& outOfMoves, const std::string& noPossibleMoves,

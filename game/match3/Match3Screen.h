@@ -53,7 +53,8 @@ class Match3Screen : public Screen, public Match3Link {
   bool paused = false;
 
  protected:
-  Match3Screen(Global& registry, const Match3Variant& variant) : Screen(registry), variant_(variant) {}
+  Match3Screen(Global& registry, const Match3Variant& variant)
+      : Screen(registry, SceneId::MATCH3SCREEN_ID), variant_(variant) {}
 
   /// The campaign level being played, and the level table that gives its scene.
   [[nodiscard]] virtual int campaignLevel() const = 0;

@@ -12,8 +12,7 @@ namespace game {
 
 class ScoreManager {
  public:
-  /// Puts the figure on top of the screen layer, in place of one shown before.
-  void initScore(int x, int y);
+  /// Puts the figure on top of `layer`, the screen layer, in place of one shown before.
   void initScore(platform::Sprite& layer, int x, int y);
   /// Sets the total and the figure at once, as when a game starts or is resumed.
   void setScore(int points);

@@ -25,6 +25,4 @@ RewardAdverts shellAdverts() {
   };
 }
 
-void ScoreManager::initScore(int x, int y) { initScore(screenLayer(), x, y); }
-
 }  // namespace game

@@ -95,6 +95,12 @@ void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
   }
 }
 
+int FindList::findablesIn(const platform::Xml& itemData) {
+  return static_cast<int>(std::ranges::count_if(itemData.children(), [](const platform::Xml& entry) {
+    return typeOf(entry.requiredAttribute("name")) == ItemType::AS_HO_OBJECT_ID;
+  }));
+}
+
 void FindList::startReading(const platform::Xml& itemData) {
   itemsData = itemData;
   items.clear();
@@ -109,9 +115,9 @@ void FindList::markItems() {
   for (int id = 0; id < size(); ++id) {
     HOObjects& one = item(id);
     const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.type() != ItemType::AS_BG2_ID;
-    one.image->hitMap = exact ? pixelHitArea : nullptr;
-    one.image->touchMarginX = !exact && one.image->width() < kSmallPicture ? kTouchMargin : 0;
-    one.image->touchMarginY = !exact && one.image->height() < kSmallPicture ? kTouchMargin : 0;
+    one.image().hitMap = exact ? pixelHitArea : nullptr;
+    one.image().touchMarginX = !exact && one.image().width() < kSmallPicture ? kTouchMargin : 0;
+    one.image().touchMarginY = !exact && one.image().height() < kSmallPicture ? kTouchMargin : 0;
   }
 }
 
@@ -125,7 +131,7 @@ void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite
     made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), wordOf(made.fileName),
                                               pictureTypeOf(made.fileName), static_cast<int>(id), made.x, made.y,
                                               pixelHitArea, mirror);
-    scene.addChild(made.object->display);
+    made.object->showIn(scene);
   }
 }
 
@@ -143,7 +149,7 @@ int FindList::drawFindable(int at) {
 }
 
 void FindList::dropCoins() {
-  for (const int id : itemCoins) item(id).display->visible = false;
+  for (const int id : itemCoins) item(id).display().visible = false;
   itemCoins.clear();
 }
 
@@ -218,7 +224,7 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   for (const int id : *found) {
     record(id);
     HOObjects& restored = item(id);
-    restored.display->x = kOffStage;
+    restored.display().x = kOffStage;
     if (restored.type() != ItemType::AS_COIN_ID && restored.type() != ItemType::AS_LOGO_ID) {
       --totalItems;
       ++itemFoundCount;
@@ -241,14 +247,14 @@ void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite&
   for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
     const int id = listedItemAr[i];
     const HOObjects& listed = item(id);
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.itemName, listed.type(), id,
+    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.name(), listed.type(), id,
                                             kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
-    platform::Sprite& shown = *icon->display;
+    platform::Sprite& shown = icon->display();
     if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);
     fitInSlot(shown);
     dress(*icon);
-    layer.addChild(icon->display);
-    icon->display->touchable = false;
+    icon->showIn(layer);
+    icon->display().touchable = false;
     addEntry(id, std::move(icon), nullptr);
   }
 }
@@ -257,7 +263,7 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
   std::vector<int> skipped;
   for (const int id : *listedItemAr) {
     if (std::ranges::find(skipped, id) != skipped.end()) continue;
-    std::string text = item(id).itemName;
+    std::string text = item(id).name();
     if (isMember(id)) {
       if (wasFound(id)) continue;
       int members = 0;
@@ -311,7 +317,7 @@ void FindList::placeEntry(int uiIdx, int slot, bool words) {
   if (words) {
     placed.word->setPosition(kSlotX, slotY(slot));
   } else {
-    placed.picture->display->setPosition(kSlotX, slotY(slot));
+    placed.picture->display().setPosition(kSlotX, slotY(slot));
   }
   showEntry(uiIdx, words, slot);
   takeSlot(slot);
@@ -366,7 +372,7 @@ void FindList::hideCoins(int count, platform::Random& random) {
   for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
     const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
-    item(id).display->visible = false;
+    item(id).display().visible = false;
     record(id);
     itemCoins.erase(itemCoins.begin() + drawn);
   }
@@ -387,12 +393,12 @@ std::optional<std::pair<int, int>> FindList::firstOnShow() const {
 void FindList::kill() {
   for (const Item& each : items) {
     if (!each.object) continue;
-    platform::killTweensOf(*each.object->display);
+    platform::killTweensOf(each.object->display());
     each.object->Kill();
   }
   for (const Entry& one : entries_) {
     if (!one.picture) continue;
-    one.picture->image->filters.clear();
+    one.picture->image().filters.clear();
     one.picture->Kill();
   }
   for (const Entry& one : entries_) {

@@ -50,6 +50,8 @@ class FindList {
   /// Reads the scene's item list: one `Item` for each entry, by id, in the list's order. In a mirrored level each
   /// stands mirrored about the middle of the play area.
   void readItemData(const platform::Xml& itemData, bool mirror);
+  /// How many findables that are no group's members an item list holds, as `findables()` counts them once read.
+  [[nodiscard]] static int findablesIn(const platform::Xml& itemData);
   /// Starts a new reading of the scene's item list, forgetting any before.
   void startReading(const platform::Xml& itemData);
   /// Marks the coins and the logo, and sets how each picture takes taps: the unlisted by their pixels, the rest by
@@ -157,7 +159,7 @@ class FindList {
   [[nodiscard]] const HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
   [[nodiscard]] HOObjects& item(int id) { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).itemName; }
+  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).name(); }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
   /// The item is popping, flying or vanishing.

@@ -73,36 +73,36 @@ void FindPresenter::stopParticles() {
 bool FindPresenter::hintEmitting() const { return hint_ && hint_->emitting(); }
 
 void FindPresenter::liftToScreen(HOObjects& lifted) {
-  platform::Sprite& shown = *lifted.display;
+  platform::Sprite& shown = lifted.display();
   const Point at = shown.parent() ? shown.parent()->localToGlobal(shown.position()) : shown.position();
   const double zoom = table_.sceneLayer().scaleX;
   shown.scaleX *= zoom;
   shown.scaleY *= zoom;
-  registry_._gameS->addChildAt(lifted.display, registry_._windowDisplay->indexBelowWindows());
+  lifted.showIn(*registry_._gameS, registry_._windowDisplay->indexBelowWindows());
   shown.setPosition(at);
 }
 
 int FindPresenter::raiseInScene(HOObjects& raised) {
   platform::Sprite& scene = table_.sceneLayer();
-  const auto index = scene.getChildIndex(*raised.display);
+  const auto index = scene.getChildIndex(raised.display());
   const int before = index && *index != scene.numChildren() - 1 ? *index : -1;
-  scene.addChild(raised.display);
+  raised.showIn(scene);
   return before;
 }
 
 void FindPresenter::settleBack(HOObjects& raised, int before, std::function<void()> then) {
-  platform::tween(scope_, *raised.display, 0.3s)
+  platform::tween(scope_, raised.display(), 0.3s)
       .scale(1)
       .rotation(0)
       .ease(platform::Ease::Linear)
       .onComplete([this, &raised, before, then = std::move(then)] {
-        if (before >= 0) table_.sceneLayer().addChildAt(raised.display, before);
+        if (before >= 0) raised.showIn(table_.sceneLayer(), before);
         if (then) then();
       });
 }
 
 void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
-  platform::Sprite& shown = *popped.display;
+  platform::Sprite& shown = popped.display();
   platform::killTweensOf(shown);
   platform::tween(scope_, shown, 0.4s)
       .scaleX(shown.scaleX + 0.4)
@@ -114,7 +114,7 @@ void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
 void FindPresenter::sparkle(const HOObjects& found) {
   const auto& particle = found_;
   if (!particle) return;
-  const platform::Sprite& shown = *found.display;
+  const platform::Sprite& shown = found.display();
   particle->start();
   registry_._gameS->addChildAt(particle, registry_._windowDisplay->indexBelowWindows());
   const Point at = shown.parent()->localToGlobal(shown.position());
@@ -125,7 +125,7 @@ void FindPresenter::sparkle(const HOObjects& found) {
 
 void FindPresenter::fly(HOObjects& flying, const std::array<Point, 4>& curve, double seconds, Point scale, double turn,
                         std::function<void()> landed) {
-  platform::Sprite& shown = *flying.display;
+  platform::Sprite& shown = flying.display();
   platform::killTweensOf(shown);
   flying.flyAlong(
       curve, seconds, [this] { return table_.stillPlaying(); }, std::move(landed));
@@ -137,15 +137,15 @@ void FindPresenter::fly(HOObjects& flying, const std::array<Point, 4>& curve, do
 }
 
 void FindPresenter::vanish(HOObjects& item, std::function<void()> gone) {
-  platform::tween(scope_, *item.display, 0.4s)
+  platform::tween(scope_, item.display(), 0.4s)
       .scale(1.5)
       .ease(platform::Ease::ElasticOut)
       .onComplete([this, &item, gone = std::move(gone)] {
-        platform::tween(scope_, *item.display, 0.5s).scale(0).onComplete(gone);
+        platform::tween(scope_, item.display(), 0.5s).scale(0).onComplete(gone);
       });
 }
 
-void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, *member.display, 0.7s).scale(0); }
+void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, member.display(), 0.7s).scale(0); }
 
 bool FindPresenter::pointAt(const HOObjects& revealed) {
   const auto& particle = hint_;
@@ -153,7 +153,7 @@ bool FindPresenter::pointAt(const HOObjects& revealed) {
   particle->start();
   particle->emitterX = HINT_X;
   particle->emitterY = HINT_Y;
-  const platform::Sprite& shown = *revealed.display;
+  const platform::Sprite& shown = revealed.display();
   const Point at = table_.sceneLayer().localToGlobal(shown.position());
   radiusX = shown.width();
   radiusY = shown.height();
@@ -188,12 +188,12 @@ void FindPresenter::stopHintCircle() {
 }
 
 void FindPresenter::tweenRevealedItem(HOObjects& wobbled) {
-  platform::tween(scope_, *wobbled.display, 0.3s).scale(0.8).ease(platform::Ease::Linear).onComplete([this, &wobbled] {
-    platform::Sprite* parent = wobbled.display->parent();
-    revealedDisplayIdx = parent ? parent->getChildIndex(*wobbled.display).value_or(0) : 0;
-    if (parent) parent->addChild(wobbled.display);
-    platform::tween(scope_, *wobbled.display, 0.6s).scale(1.4).ease(platform::Ease::ExpoOut);
-    platform::tween(scope_, *wobbled.display, 0.3s)
+  platform::tween(scope_, wobbled.display(), 0.3s).scale(0.8).ease(platform::Ease::Linear).onComplete([this, &wobbled] {
+    platform::Sprite* parent = wobbled.display().parent();
+    revealedDisplayIdx = parent ? parent->getChildIndex(wobbled.display()).value_or(0) : 0;
+    if (parent) wobbled.showIn(*parent);
+    platform::tween(scope_, wobbled.display(), 0.6s).scale(1.4).ease(platform::Ease::ExpoOut);
+    platform::tween(scope_, wobbled.display(), 0.3s)
         .rotation(-20 * kDegree)
         .ease(platform::Ease::Linear)
         .onComplete([this, &wobbled] { tweenRotation(wobbled, 0); });
@@ -202,24 +202,23 @@ void FindPresenter::tweenRevealedItem(HOObjects& wobbled) {
 
 void FindPresenter::tweenRotation(HOObjects& wobbled, int count) {
   if (count <= kSwings) {
-    platform::tween(scope_, *wobbled.display, 0.3s)
+    platform::tween(scope_, wobbled.display(), 0.3s)
         .rotation(20 * kDegree)
         .ease(platform::Ease::Linear)
         .onComplete([this, count, &wobbled] {
-          platform::tween(scope_, *wobbled.display, 0.3s)
+          platform::tween(scope_, wobbled.display(), 0.3s)
               .rotation(-20 * kDegree)
               .ease(platform::Ease::Linear)
               .onComplete([this, count, &wobbled] { tweenRotation(wobbled, count + 1); });
         });
     return;
   }
-  platform::tween(scope_, *wobbled.display, 0.3s)
+  platform::tween(scope_, wobbled.display(), 0.3s)
       .scale(1)
       .rotation(0)
       .ease(platform::Ease::Linear)
       .onComplete([this, &wobbled] {
-        if (platform::Sprite* parent = wobbled.display->parent())
-          parent->addChildAt(wobbled.display, revealedDisplayIdx);
+        if (platform::Sprite* parent = wobbled.display().parent()) wobbled.showIn(*parent, revealedDisplayIdx);
       });
 }
 

@@ -40,7 +40,8 @@ constexpr double kPlayFrameRate = 60;
 
 }  // namespace
 
-GameScreen::GameScreen(Global& registry) : Screen(registry), presenter_(*this, registry, platform::random()) {}
+GameScreen::GameScreen(Global& registry)
+    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, registry, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -51,7 +52,6 @@ void GameScreen::Start() {
   Screen::Start();
   Global& registry = _global;
   registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
-  registry.currentSceneID = SceneId::GAMESCREEN_ID;
   try {
     while (!choice_.prepare(hints_, clock_)) {
     }
@@ -86,7 +86,7 @@ void GameScreen::initialize() {
   playMusic();
   if (!context.inCampaign() && (context.newGame || !HOClassClassic::inFamily(context.gameMode)))
     context.bonusLevel = false;
-  context.setMaxItems();
+  choice_.setListLength(assets().getXml(itemListKey_));
   context.difficultyMultiplier = context.getDifficultyMultiplier();
   // Each game has its own mark that its saved level is finished; one game never uses up another's.
   bool& levelDone = context.arcadeMode ? player.forceNewGame : player.forceNewGameStory;
@@ -104,12 +104,11 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = _HOClass->list().findables();
   _HOClass->initHOItems(choice_.level().scene, context.maxItems, atlas);
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);
-  bonusScore_ = 0;
+  levelEnd_.forgetBonus();
   _global._achievement->levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
@@ -119,7 +118,7 @@ void GameScreen::initialize() {
 }
 
 void GameScreen::buildScene() {
-  camera_ = std::make_unique<SceneCamera>(*this, *this, _global, assets().getTexture(backgroundKey_));
+  camera_ = std::make_unique<SceneCamera>(*this, _global, assets().getTexture(backgroundKey_));
   camera_->layer().touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
   camera_->background().touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
 }
@@ -160,6 +159,7 @@ void GameScreen::buildHud() {
   TGlobalClass& context = *_global._context;
   hud_.buildBack(*this, camera_->backgroundWidth());
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
+  if (context.gameMode == GameMode::NIGHT_MODE && !_HOClass->wordList()) camera_->castNightSpot(*_global._gameS);
   hud_.buildFront(*this);
   hud_.pressed.connect(level_, [this](PlayHud::Role role) { touchButton(role); });
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
@@ -204,6 +204,8 @@ const platform::Sprite* GameScreen::scene() const { return camera_ ? &camera_->l
 const platform::Image* GameScreen::background() const { return camera_ ? &camera_->background() : nullptr; }
 
 platform::Image* GameScreen::lensFrame() const { return camera_ ? camera_->lensFrame() : nullptr; }
+
+const Spotlight* GameScreen::nightSpot() const { return camera_ ? camera_->nightSpot() : nullptr; }
 
 bool GameScreen::dragged() const { return camera_ && camera_->dragged(); }
 
@@ -283,7 +285,7 @@ void GameScreen::touchButton(PlayHud::Role role) {
   hints_.markUsed();
   _HOClass->revealItem();
   if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
-    camera_->moveLensTo(_HOClass->list().revealedItem()->display->position(), 0.5);
+    camera_->moveLensTo(_HOClass->list().revealedItem()->display().position(), 0.5);
   }
 }
 
@@ -293,14 +295,6 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (_HOClass->list().foundCount() >= itemsToFind() || camera_->dragged() || hud_.startText().visible) return;
   _global._soundAsset->playSFX("wrong_click");
   _HOClass->onMissClick();
-}
-
-void GameScreen::setBonusScore() {
-  const TGlobalClass& context = *_global._context;
-  if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore_ = clock_.left > 1 ? static_cast<int>(20 * clock_.left) : 0;
-  _global._scoreManager->updateScore(bonusScore_);
-  _global._saveGame->save();
 }
 
 void GameScreen::pauseGame() {
@@ -378,6 +372,8 @@ void GameScreen::makeParticles(const platform::Xml& settings, const platform::Te
 }
 
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
+
+void GameScreen::setBonusScore() { levelEnd_.setBonusScore(clock_.left); }
 
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 

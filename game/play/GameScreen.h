@@ -35,6 +35,7 @@ namespace game {
 
 class HOClass;
 class SceneCamera;
+class Spotlight;
 enum class TWindowState : unsigned;
 
 class GameScreen : public Screen, public PlayScreenLink, public PlayTable, public LevelHost {
@@ -60,7 +61,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   /// The time bonus of a finished campaign level, added to the score.
   void setBonusScore() override;
   void setMemoryList(bool show) override;
-  [[nodiscard]] int bonusScore() const override { return bonusScore_; }
+  [[nodiscard]] int bonusScore() const override { return levelEnd_.bonusScore(); }
   void helpClosed(TWindowState page) override { lastHelpShown = page; }
   [[nodiscard]] TWindowState lastHelpClosed() const override { return lastHelpShown; }
   void startMemorizing(double seconds) override;
@@ -119,6 +120,8 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   [[nodiscard]] SceneFiles levelFiles() const { return choice_.files(); }
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const;
+  /// The night spot, in a night level whose list shows pictures.
+  [[nodiscard]] const Spotlight* nightSpot() const;
 
   // Setting a level up as the game would have come to it, for the tests.
   /// A short arcade table in use, or another story table.
@@ -155,7 +158,6 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   LevelEnd levelEnd_{*this, choice_, _global};
   LevelOpening opening_{*this, levelEnd_, _global};
 
-  int bonusScore_ = 0;  ///< The last time bonus; 0 at each level start.
   /// The help page closed last. A level start does not open it again.
   TWindowState lastHelpShown = TWindowState::NONE;
   /// The memorise countdown runs, with so many seconds left.

@@ -12,7 +12,6 @@
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/PlayTable.h"
-#include "game/play/Spotlight.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/SoundAsset.h"
@@ -61,7 +60,7 @@ int HOClass::RandomRange(int low, int high) const { return game::RandomRange(ran
 
 platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
   if (wordList_) return word(uiIdx);
-  return *picture(uiIdx).display;
+  return picture(uiIdx).display();
 }
 
 // ---- Reading the scene
@@ -97,7 +96,7 @@ void HOClass::finishItems() {
   list_.markItems();
   for (const Item& each : list_.allItems()) {
     HOObjects& one = *each.object;
-    one.display->touched.connect(scope_, [this, &one](platform::TouchEvent& event) { touchHOObjects(event, one); });
+    one.display().touched.connect(scope_, [this, &one](platform::TouchEvent& event) { touchHOObjects(event, one); });
   }
 }
 
@@ -114,7 +113,7 @@ void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAt
 
 void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves) {
   list_.buildIcons(atlas, parts_.layer, [this, flipSome, halves](HOObjects& icon) {
-    if (flipSome && RandomRange(1, 10) < 4) icon.display->scaleX = -icon.display->scaleX;
+    if (flipSome && RandomRange(1, 10) < 4) icon.display().scaleX = -icon.display().scaleX;
     if (halves) updateHalfPicture(icon);
   });
 }
@@ -133,7 +132,7 @@ void HOClass::hideCoinsAndLogo(GameMode gameMode) {
   if (list_.logo() < 0) return;
   const TPlayer& player = parts_.saves.currentPlayer;
   const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-  if (!context().arcadeMode || logoKnown) item(list_.logo()).display->visible = false;
+  if (!context().arcadeMode || logoKnown) item(list_.logo()).display().visible = false;
 }
 
 void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
@@ -142,13 +141,6 @@ void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMo
     const bool flipSome = gameMode == GameMode::CLASSIC_MODE && findMode == FindMode::PICTURE_MODE &&
                           !context().arcadeMode && context().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
     buildIcons(atlas, flipSome, gameMode == GameMode::HALFBAKED_MODE);
-    if (gameMode == GameMode::NIGHT_MODE) {
-      spotFx = std::make_shared<Spotlight>(824, 600);
-      spotFx->create(0.8, 0x000000);
-      spotFx->x = 200;
-      parts_.layer.addChild(spotFx);
-      spotFx->updateSpot(412, 300, 200, 200);
-    }
   } else {
     buildWordEntries(gameMode == GameMode::MYSTERY_MODE);
   }
@@ -270,7 +262,7 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
   if (!wordList_ && mode == GameMode::CLASSIC_MODE && context().HOMode == FindMode::PICTURE_MODE) {
-    platform::Sprite& icon = *picture(uiIdx).display;
+    platform::Sprite& icon = picture(uiIdx).display();
     if (icon.scaleX < 0 || context().MirrorMode) icon.scaleX = -icon.scaleX;
   }
 }
@@ -301,7 +293,7 @@ void HOClass::getLogo() {
   HOObjects& logo = item(list_.logo());
   list_.flightStarted(logo.id(), true);
   presenter_.vanish(logo, [this, &logo] {
-    logo.display->visible = false;
+    logo.display().visible = false;
     list_.record(logo.id());
     logoFound.emit();
   });
@@ -319,7 +311,7 @@ void HOClass::addScore() { parts_.score.updateScore(100 * context().difficultyMu
 
 void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
-  const platform::Sprite& shown = *flying.display;
+  const platform::Sprite& shown = flying.display();
   list_.flightStarted(targetID);
   if (tweenCount == 0) {
     popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
@@ -351,13 +343,13 @@ void HOClass::removeItem(int targetIdx, int uiIdx) {
     word(uiIdx).x = kOffStage;
   } else {
     HOObjects& icon = picture(uiIdx);
-    icon.image->filters.clear();
-    icon.image->color = platform::kWhite;
-    icon.display->x = kOffStage;
+    icon.image().filters.clear();
+    icon.image().color = platform::kWhite;
+    icon.display().x = kOffStage;
   }
   freeSlot(list_.entry(uiIdx).slot);
   HOObjects& removed = item(targetIdx);
-  removed.display->x = kOffStage;
+  removed.display().x = kOffStage;
   const int left = list_.entryDone();
   list_.flightLanded(targetIdx);
   setDisplayedItems();
@@ -384,7 +376,7 @@ void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
 
 void HOClass::tweenCoin(int targetID, int tweenCount) {
   HOObjects& coin = item(targetID);
-  platform::Sprite& shown = *coin.display;
+  platform::Sprite& shown = coin.display();
   list_.flightStarted(targetID, context().gameMode == GameMode::EXPRESS_MODE);
   if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
   const Point from = shown.position();
@@ -402,7 +394,7 @@ void HOClass::tweenCoin(int targetID, int tweenCount) {
 
 void HOClass::removeCoin(int targetIdx) {
   HOObjects& coin = item(targetIdx);
-  coin.display->x = -200;
+  coin.display().x = -200;
   list_.flightLanded(targetIdx, context().gameMode == GameMode::EXPRESS_MODE);
   list_.record(targetIdx);
   parts_.score.updateScore(static_cast<int>(0.4 * std::min(13 + context().currentLevelArcade, 42)));
@@ -417,7 +409,7 @@ void HOClass::revealItem() {
   const std::vector<int> candidates = list_.hintCandidates(wordList_);
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
-  hintPointed.emit(list_.revealedItem()->itemName);
+  hintPointed.emit(list_.revealedItem()->name());
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
@@ -443,8 +435,6 @@ void HOClass::onLevelComplete() { levelCompleted.emit(); }
 // ---- Release
 
 void HOClass::Kill() {
-  if (spotFx) spotFx->removeFromParent();
-  spotFx.reset();
   scope_.clear();
   presenter_.kill();
   list_.kill();

@@ -39,7 +39,6 @@ namespace game {
 class ExtendTextField;
 class TGlobalClass;
 class PlayTable;
-class Spotlight;
 
 class HOClass {
  public:
@@ -94,8 +93,6 @@ class HOClass {
   [[nodiscard]] bool wordList() const { return wordList_; }
   /// The level's items, list and counters, to read.
   [[nodiscard]] const FindList& list() const { return list_; }
-  /// The night spot over the scene, in a night level.
-  [[nodiscard]] Spotlight* spotlight() const { return spotFx.get(); }
 
   /// A find was credited: so many seconds go to a hint meter that is not full.
   platform::Signal<double> itemCredited;
@@ -218,7 +215,6 @@ class HOClass {
   EngineParts parts_;
   FindList list_;
   FindPresenter& presenter_;
-  std::shared_ptr<Spotlight> spotFx;
   platform::Scope scope_;
   platform::Random& random_;
   bool wordList_ = false;

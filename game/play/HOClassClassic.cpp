@@ -126,9 +126,9 @@ void HOClassClassic::setDisplayedItems() {
         if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
       } else {
         HOObjects& icon = picture(uiIdx);
-        if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image->filters = {platform::ColorMatrix{}.inverted()};
-        if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image->color = platform::kBlack;
-        icon.display->setPosition(kSlotX, 150 + 120.0 * slot);
+        if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image().filters = {platform::ColorMatrix{}.inverted()};
+        if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image().color = platform::kBlack;
+        icon.display().setPosition(kSlotX, 150 + 120.0 * slot);
         findList().showEntry(uiIdx, false, slot);
       }
       findList().takeSlot(slot);

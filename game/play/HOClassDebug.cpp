@@ -32,16 +32,16 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     const double y = 100 + 70.0 * static_cast<double>(i);
     auto icon = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
     auto silhouette = std::make_unique<HOObjects>(picture, groupWord(id), item(id).type(), id, kIconMakeX, y, nullptr);
-    silhouette->image->color = platform::kBlack;
+    silhouette->image().color = platform::kBlack;
     // The silhouette is the same picture, so it takes the picture's fit: measuring it by the picture once that is
     // fitted would leave it at its full size.
-    platform::Sprite& shown = *icon->display;
+    platform::Sprite& shown = icon->display();
     fitInSlot(shown);
-    silhouette->display->scaleX = shown.scaleX;
-    silhouette->display->scaleY = shown.scaleY;
-    shown.touchable = silhouette->display->touchable = false;
-    parts().layer.addChild(icon->display);
-    parts().layer.addChild(silhouette->display);
+    silhouette->display().scaleX = shown.scaleX;
+    silhouette->display().scaleY = shown.scaleY;
+    shown.touchable = silhouette->display().touchable = false;
+    icon->showIn(parts().layer);
+    silhouette->showIn(parts().layer);
     itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->setPosition(100, -300);
@@ -52,8 +52,8 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
 }
 
 void HOClassDebug::show(int uiIdx) {
-  picture(uiIdx).display->setPosition(kSlotX, 150);
-  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->setPosition(kSlotX, 270);
+  picture(uiIdx).display().setPosition(kSlotX, 150);
+  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display().setPosition(kSlotX, 270);
   word(uiIdx).setPosition(kSlotX, 390);
   findList().showEntry(uiIdx, false, 0);
   findList().showEntry(uiIdx, true, 0);
@@ -91,17 +91,17 @@ void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped
 
 void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
   HOObjects& found = item(targetID);
-  platform::killTweensOf(*found.display);
+  platform::killTweensOf(found.display());
   findList().flightStarted(targetID);
-  platform::tween(scope(), *found.display, 0.4s)
+  platform::tween(scope(), found.display(), 0.4s)
       .scale(1.4)
       .ease(platform::Ease::ElasticOut)
       .onComplete([this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  picture(uiIdx).display->x = -100;
-  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display->x = -100;
+  picture(uiIdx).display().x = -100;
+  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display().x = -100;
   word(uiIdx).x = -100;
   findList().freeSlot(0);
   settleBack(item(targetIdx));

@@ -45,7 +45,7 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   if (findList().logo() >= 0) {
     const TPlayer& player = parts().saves.currentPlayer;
     const bool known = player.logoFound[table().sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-    if (known || context().storyMode || !context().arcadeMode) item(findList().logo()).display->visible = false;
+    if (known || context().storyMode || !context().arcadeMode) item(findList().logo()).display().visible = false;
   }
   setListedItems();
 }
@@ -60,9 +60,9 @@ void HOClassExpress::setListedItems() {
       placeNearestInSlot(entry, kShown, kShownSlot);
       shownAt_ = entry.position();
     } else {
-      if (randMode == 1) icon.image->filters = {inversion()};
-      placeNearestInSlot(*icon.display, kShown, kShownSlot);
-      shownAt_ = icon.display->position();
+      if (randMode == 1) icon.image().filters = {inversion()};
+      placeNearestInSlot(icon.display(), kShown, kShownSlot);
+      shownAt_ = icon.display().position();
     }
     findList().showEntry(ui, randMode == 2, 0);
     findList().takeSlot(0);
@@ -116,29 +116,29 @@ void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {
 
 void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
   HOObjects& flying = item(targetID);
-  const platform::Sprite& shown = *flying.display;
+  const platform::Sprite& shown = flying.display();
   findList().flightStarted(targetID);
   if (tweenCount == 0) return popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
   const int a = RandomRange(1, 2) == 1 ? -100 : 100;
   const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
   const HOObjects& icon = picture(uiIdx);
   const platform::Point from = shown.position();
-  const double dy = from.y - icon.display->y;
+  const double dy = from.y - icon.display().y;
   // The time is measured to a point below the stage, as the mode has always flown.
   const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
   presenter().fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, shownAt_}, seconds,
-                  {icon.display->scaleX, icon.display->scaleY}, 2 * std::numbers::pi,
+                  {icon.display().scaleX, icon.display().scaleY}, 2 * std::numbers::pi,
                   [this, targetID, uiIdx] { removeItem(targetID, uiIdx); });
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
   HOObjects& icon = picture(uiIdx);
-  icon.image->filters.clear();
-  icon.display->x = -500;
+  icon.image().filters.clear();
+  icon.display().x = -500;
   word(uiIdx).x = -500;
   findList().freeSlot(0);
   HOObjects& done = item(targetIdx);
-  if (leaveScene) done.display->x = -500;
+  if (leaveScene) done.display().x = -500;
   const int left = findList().entryDone();
   findList().flightLanded(targetIdx);
   if (left <= 0) return onLevelComplete();

@@ -55,7 +55,7 @@ void HOClassMemory::setListedItems() {
     if (words) {
       word(i).setPosition(at);
     } else {
-      picture(i).display->setPosition(at);
+      picture(i).display().setPosition(at);
     }
     findList().showEntry(i, words, i);
   }
@@ -72,7 +72,7 @@ void HOClassMemory::setMemoryList(bool showList) {
     };
     for (const FindList::Entry& entry : findList().listEntries()) {
       if (entry.word) hide(*entry.word);
-      if (entry.picture) hide(*entry.picture->display);
+      if (entry.picture) hide(entry.picture->display());
     }
     return;
   }
@@ -97,12 +97,12 @@ void HOClassMemory::setMemoryList(bool showList) {
     if (findList().entry(i).found) continue;
     HOObjects& icon = picture(i);
     const int column = shown % grid.perRow, row = shown / grid.perRow;
-    platform::Sprite& shownIcon = *icon.display;
+    platform::Sprite& shownIcon = icon.display();
     if (shownIcon.width() > 150 || shownIcon.height() > 80) shownIcon.setScale(0.6);
     shownIcon.setPosition(grid.left + grid.step * column + grid.rowShift * row, grid.top + grid.rowStep * row);
     shownIcon.visible = true;
     findList().showEntry(i, false, i);
-    parts().layer.addChild(icon.display);
+    icon.showIn(parts().layer);
     ++shown;
   }
 }
@@ -114,7 +114,7 @@ std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
     if (text && text->visible && !entry.found) shown.push_back(text->transform().apply(text->textBounds()));
   }
   for (const FindList::Entry& entry : findList().listEntries()) {
-    const platform::Sprite* icon = entry.picture ? entry.picture->display.get() : nullptr;
+    const platform::Sprite* icon = entry.picture ? &entry.picture->display() : nullptr;
     if (icon && icon->visible && !entry.found) shown.push_back(icon->bounds());
   }
   return shown;
@@ -123,7 +123,7 @@ std::vector<platform::Rect> HOClassMemory::memoryListBounds() const {
 void HOClassMemory::moveDisplayItems() {
   for (const FindList::Entry& entry : findList().listEntries()) {
     if (entry.word) entry.word->setPosition(300, 1500);
-    if (entry.picture) entry.picture->display->setPosition(300, 1500);
+    if (entry.picture) entry.picture->display().setPosition(300, 1500);
   }
 }
 

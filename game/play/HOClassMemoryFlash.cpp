@@ -23,16 +23,16 @@ void HOClassMemoryFlash::initUIObjects(const platform::TextureAtlas& atlas, Find
   for (const Item& each : findList().allItems()) {
     const ItemType type = each.object->type();
     if (type == ItemType::AS_HO_OBJECT_ID || type == ItemType::AS_MULTIPLE_ID) {
-      each.object->display->visible = false;
+      each.object->display().visible = false;
     }
   }
   for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture) entry.picture->image->visible = false;
+    if (entry.picture) entry.picture->image().visible = false;
   }
   for (const int id : *findList().listed()) std::erase(decoyCandidates_, id);
   for (int decoy = 0; decoy < kDecoys && !decoyCandidates_.empty(); ++decoy) {
     const int at = RandomRange(0, static_cast<int>(decoyCandidates_.size()) - 1);
-    item(decoyCandidates_[static_cast<std::size_t>(at)]).display->visible = true;
+    item(decoyCandidates_[static_cast<std::size_t>(at)]).display().visible = true;
     decoyCandidates_.erase(decoyCandidates_.begin() + at);
   }
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 200, "", kMainFace, 25, 0x381B0E);
@@ -51,7 +51,7 @@ void HOClassMemoryFlash::setListedItems() {
       findList().countFoundEntry();
       continue;
     }
-    picture(i).display->setPosition(100, 170 + 35.0 * i);
+    picture(i).display().setPosition(100, 170 + 35.0 * i);
     findList().showEntry(i, false, i);
   }
 }
@@ -105,7 +105,7 @@ void HOClassMemoryFlash::revealItem() {
   zoomBack();
   std::vector<int> candidates;
   for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture && entry.pictureShown && !entry.found && item(entry.id).display->visible) {
+    if (entry.picture && entry.pictureShown && !entry.found && item(entry.id).display().visible) {
       candidates.push_back(entry.id);
     }
   }
@@ -118,7 +118,7 @@ void HOClassMemoryFlash::startFlashes() { itemsFoundText->visible = true; }
 bool HOClassMemoryFlash::flashesLeft() const { return flashed_ < itemsToFind(); }
 
 void HOClassMemoryFlash::flashNext() {
-  item(findList().listed()[static_cast<std::size_t>(flashed_)]).display->visible = true;
+  item(findList().listed()[static_cast<std::size_t>(flashed_)]).display().visible = true;
   ++flashed_;
 }
 

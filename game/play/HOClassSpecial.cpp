@@ -29,7 +29,7 @@ void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::Te
 void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
   HOClass::initUIObjects(atlas, findMode, gameMode);
   for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture) entry.picture->image->visible = false;
+    if (entry.picture) entry.picture->image().visible = false;
   }
   itemsFoundText = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, 0x381B0E);
   itemsFoundText->style.autoScale = true;
@@ -39,7 +39,7 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   writeCounter();
   // The finds fly to the counter.
   for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture) entry.picture->display->setPosition(itemsFoundText->position());
+    if (entry.picture) entry.picture->display().setPosition(itemsFoundText->position());
   }
 }
 
@@ -54,7 +54,7 @@ void HOClassSpecial::writeCounter() {
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
   for (int i = 0, listed = findList().entries(false); i < listed; ++i) {
-    picture(i).display->setPosition(kCounterPlace);
+    picture(i).display().setPosition(kCounterPlace);
     findList().showEntry(i, false, i);
   }
 }

@@ -36,7 +36,7 @@ void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
   if (context().HOMode != FindMode::SILHOUETTE_MODE) return;
   for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture && entry.pictureShown) entry.picture->image->color = platform::kBlack;
+    if (entry.picture && entry.pictureShown) entry.picture->image().color = platform::kBlack;
   }
 }
 

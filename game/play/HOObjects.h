@@ -55,11 +55,21 @@ class HOObjects {
   [[nodiscard]] int id() const { return itemIdx_; }
   [[nodiscard]] ItemType type() const { return itemType_; }
 
-  std::shared_ptr<platform::Sprite> display;
-  std::shared_ptr<PixelPerfectObject> image;
-  std::string itemName;
+  /// The word it is listed by.
+  [[nodiscard]] const std::string& name() const { return name_; }
+  /// The container that places, scales and shows it, and the picture in it that takes the touches.
+  [[nodiscard]] const platform::Sprite& display() const { return *display_; }
+  [[nodiscard]] platform::Sprite& display() { return *display_; }
+  [[nodiscard]] const PixelPerfectObject& image() const { return *image_; }
+  [[nodiscard]] PixelPerfectObject& image() { return *image_; }
+  /// Puts its container last in `parent`, or at `index` among its children, taking it from where it was.
+  void showIn(platform::Sprite& parent);
+  void showIn(platform::Sprite& parent, int index);
 
  private:
+  std::shared_ptr<platform::Sprite> display_;
+  std::shared_ptr<PixelPerfectObject> image_;
+  std::string name_;
   int itemIdx_;
   ItemType itemType_;
   BezierPath path_;

@@ -10,6 +10,7 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
+#include "game/play/FindList.h"
 #include "game/play/HintMeter.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Game.h"
@@ -126,6 +127,12 @@ void LevelChoice::resolveCampaignLevel() {
   level_.set = platform::trim(row.child("sets").text()) == "A" ? 1 : 2;
   if (context.gameMode == GameMode::SPECIAL_MODE) level_.set = 3;
   context.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
+}
+
+void LevelChoice::setListLength(const platform::Xml& itemList) const {
+  TGlobalClass& context = *registry_._context;
+  context.setMaxItems();
+  if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = FindList::findablesIn(itemList);
 }
 
 bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {

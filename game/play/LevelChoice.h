@@ -48,6 +48,9 @@ class LevelChoice {
   /// level and the next one is to be worked out.
   bool prepare(HintMeter& hints, LevelClock& clock);
   [[nodiscard]] const LevelInPlay& level() const { return level_; }
+  /// Sets how many items the level lists, once its scene's item list is loaded and before its engine is built: the
+  /// mode's count, or every findable of the scene in training.
+  void setListLength(const platform::Xml& itemList) const;
   /// The files of the level worked out.
   [[nodiscard]] SceneFiles files() const;
   /// The loading screen's text: the level, the mode and the scene's name.

@@ -291,6 +291,14 @@ void LevelEnd::saveOnExit() {
   registry_._saveGame->save();
 }
 
+void LevelEnd::setBonusScore(double timeLeft) {
+  const TGlobalClass& context = *registry_._context;
+  if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
+  bonusScore_ = timeLeft > 1 ? static_cast<int>(20 * timeLeft) : 0;
+  registry_._scoreManager->updateScore(bonusScore_);
+  registry_._saveGame->save();
+}
+
 void LevelEnd::kill() {
   scope_.clear();
   levelCounted_ = false;

@@ -26,6 +26,12 @@ class LevelEnd {
   void goOn();
   /// Stores the running level in the current profile, so that it can be continued.
   void saveOnExit();
+  /// The summary of a won level adds its time bonus to the score and saves: 20 points a second left, when more than
+  /// one is; none in Express or relax play.
+  void setBonusScore(double timeLeft);
+  /// The last time bonus; none once a new level is built.
+  [[nodiscard]] int bonusScore() const { return bonusScore_; }
+  void forgetBonus() { bonusScore_ = 0; }
   /// What a finished free level earns in the profile, booked as it ends so that its save holds it: the Memory score,
   /// and the Memory Flash unlock of the seventh Survival level.
   void bookFreeLevelEnd();
@@ -52,6 +58,7 @@ class LevelEnd {
   LevelChoice& choice_;
   Global& registry_;
   bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
+  int bonusScore_ = 0;
   platform::Scope scope_;
 };
 

@@ -1,6 +1,6 @@
-// What the parts that open and end a hidden-object level, and the scene's camera, ask of the play screen they serve,
-// and nothing more: the play screen is one. Each piece of a level's state has one owner, and these calls read the
-// screen's own or ask it to act; none hands out a field to write.
+// What the parts that open and end a hidden-object level ask of the play screen they serve, and nothing more: the
+// play screen is one. Each piece of a level's state has one owner, and these calls read the screen's own or ask it to
+// act; none hands out a field to write.
 #pragma once
 
 namespace game {

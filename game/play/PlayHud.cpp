@@ -74,7 +74,7 @@ void PlayHud::buildFront(Screen& screen) {
   const auto timerGlass = screen.add<platform::Image>(hudPicture(registry_, "timer_glass"));
   timerGlass->setPosition(157, 99);
   timerGlass->touchable = false;
-  registry_._scoreManager->initScore(22, -4);
+  registry_._scoreManager->initScore(*registry_._gameS, 22, -4);
 
   pauseButton_ = screen.add<platform::Image>(hudPicture(registry_, "pauseBtn"));
   pauseButton_->centerPivot();

@@ -4,8 +4,6 @@
 
 #include "game/model/Numbers.h"
 #include "game/model/TGlobalClass.h"
-#include "game/play/HOClass.h"
-#include "game/play/LevelHost.h"
 #include "game/play/Spotlight.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Screen.h"
@@ -35,8 +33,7 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-SceneCamera::SceneCamera(Screen& screen, const LevelHost& play, Global& registry, const platform::Texture& background)
-    : play_(play), registry_(registry) {
+SceneCamera::SceneCamera(Screen& screen, Global& registry, const platform::Texture& background) : registry_(registry) {
   const TGlobalClass& context = *registry_._context;
   if (context.MagicLensMode) {
     dimCopy_ = screen.add<platform::Image>(background);
@@ -61,6 +58,18 @@ SceneCamera::SceneCamera(Screen& screen, const LevelHost& play, Global& registry
     lens_->setPosition(612, 300);
     lens_->touchable = false;
   }
+}
+
+SceneCamera::~SceneCamera() {
+  if (spot_) spot_->removeFromParent();
+}
+
+void SceneCamera::castNightSpot(platform::Sprite& layer) {
+  spot_ = std::make_shared<Spotlight>(824, 600);
+  spot_->create(0.8, 0x000000);
+  spot_->x = 200;
+  layer.addChild(spot_);
+  spot_->updateSpot(412, 300, 200, 200);
 }
 
 platform::Rect SceneCamera::pictureOnStage() const { return background_->globalBounds(); }
@@ -118,9 +127,9 @@ void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB
   scene.setPosition(at);
   pinEdges();
   if (registry_._context->MagicLensMode) keepLensInside();
-  if (Spotlight* spot = play_.engine()->spotlight()) {
-    const Point center = spot->spotCenter();
-    spot->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
+  if (spot_) {
+    const Point center = spot_->spotCenter();
+    spot_->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
   }
 }
 
@@ -143,8 +152,7 @@ void SceneCamera::pinEdges() {
 void SceneCamera::pan(Point previous, Point now) {
   platform::Sprite& scene = *layer_;
   const double zoom = scene.scaleX;
-  if (Spotlight* spot = play_.engine()->spotlight())
-    spot->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
+  if (spot_) spot_->updateSpot(now.x - kSpotOffsetX, now.y, kSpot * zoom, kSpot * zoom);
   if (std::abs(now.x - began_.x) > kDragDistance || std::abs(now.y - began_.y) > kDragDistance) {
     dragged_ = true;
   }

@@ -1,7 +1,8 @@
 // The scene of a level as it lies on the play screen, and its zoom and pan, the magic lens and the night spot as
 // fingers move over it. It builds and holds the scene's pictures: the layer that zooms and pans, the background in
-// it, and in a lens level the lens's frame and the dim copy of the background around the lens. It tells taps from
-// drags: a finger that strays more than 25 points on either axis, or a second finger, makes a drag.
+// it, in a lens level the lens's frame and the dim copy of the background around the lens, and in a night level the
+// spot over the scene. It tells taps from drags: a finger that strays more than 25 points on either axis, or a second
+// finger, makes a drag.
 #pragma once
 
 #include <memory>
@@ -19,8 +20,8 @@ struct TouchEvent;
 namespace game {
 
 class Global;
-class LevelHost;
 class Screen;
+class Spotlight;
 
 class SceneCamera {
  public:
@@ -29,7 +30,11 @@ class SceneCamera {
   static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
 
   /// Lays the scene with this background on `screen`, under whatever the screen adds after it.
-  SceneCamera(Screen& screen, const LevelHost& play, Global& registry, const platform::Texture& background);
+  SceneCamera(Screen& screen, Global& registry, const platform::Texture& background);
+  SceneCamera(const SceneCamera&) = delete;
+  SceneCamera& operator=(const SceneCamera&) = delete;
+  /// Takes the night spot away with the scene.
+  ~SceneCamera();
 
   /// The layer that holds the scene's pictures, and the background in it.
   [[nodiscard]] platform::Sprite& layer() const { return *layer_; }
@@ -37,6 +42,11 @@ class SceneCamera {
   [[nodiscard]] double backgroundWidth() const { return backgroundWidth_; }
   /// The magic lens's frame, in a lens level.
   [[nodiscard]] platform::Image* lensFrame() const { return lens_.get(); }
+  /// Lays the night spot over `layer`, lit in the middle of the play area; from then on it follows the finger and
+  /// the zoom.
+  void castNightSpot(platform::Sprite& layer);
+  /// The night spot, once it is cast.
+  [[nodiscard]] const Spotlight* nightSpot() const { return spot_.get(); }
   /// The finger that lifts now dragged the scene.
   [[nodiscard]] bool dragged() const { return dragged_; }
 
@@ -57,13 +67,13 @@ class SceneCamera {
   void placeLensFrame();
   void followDimCopy();
 
-  const LevelHost& play_;
   Global& registry_;
   std::shared_ptr<platform::Image> dimCopy_;
   std::shared_ptr<platform::Sprite> layer_;
   std::shared_ptr<platform::Image> background_;
   double backgroundWidth_ = 0;
   std::shared_ptr<platform::Image> lens_;
+  std::shared_ptr<Spotlight> spot_;
   bool dragged_ = false;
   platform::Point began_;
   platform::Point touchOffset_;

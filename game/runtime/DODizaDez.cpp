@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/Game.h"
@@ -60,10 +59,10 @@ void DODizaDez::onApiReady() {
   api_->addEventListener(std::string(Event::GAME_RESUMED), "onGameResumed", [this] { onGameResumed(); });
   api_->addEventListener(std::string(Event::GAME_QUITTING), "onGameQuitting", [this] { onGameQuitting(); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_COMPLETE), "onRewardVideoComplete",
-                         [] { starReward().BonusSuccess(StarReward::kVideoStars); });
+                         [this] { registry_._starReward->BonusSuccess(StarReward::kVideoStars); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_FAIL), "onRewardVideoFail",
-                         [] { starReward().BonusSuccess(StarReward::kLevelStars); });
-  TGlobalClass& context = playContext();
+                         [this] { registry_._starReward->BonusSuccess(StarReward::kLevelStars); });
+  TGlobalClass& context = *registry_._context;
   context.EnableLeaderboardBtn = api_->config.showLeaderboardButtons;
   context.EnableMoregamesBtn = api_->config.showMoreGamesButtons;
   context.EnableQuitBtn = api_->config.showQuitButtons;

@@ -1,6 +1,5 @@
 #include "game/runtime/GALib.h"
 
-#include "game/runtime/Global.h"
 #include "game/runtime/Settings.h"
 #include "platform/core/Error.h"
 #include "platform/core/Log.h"
@@ -87,7 +86,5 @@ void GALib::TrackEvent(DesignEvent event, int value, const std::string& area) {
     platform::logError(error.what());
   }
 }
-
-GALib& analytics() { return *global()._analytics; }
 
 }  // namespace game

@@ -53,6 +53,4 @@ class GALib {
   platform::ExtensionContext* client_ = nullptr;
 };
 
-[[nodiscard]] GALib& analytics();
-
 }  // namespace game

@@ -99,14 +99,14 @@ void Game::start() {
     });
   }
   platform::stage().keyDown.connect(scope_, [this](platform::KeyEvent& event) { onKeyDown(event); });
-  if (Screen* first = registry_._gameEngine._currentScreen) first->Start();
+  if (Screen* first = registry_.currentScreen()) first->Start();
   app.enterFrame.connect(scope_, [this] { enterFrame(); });
 }
 
 void Game::fadeToScreen(Screen& nextScreen, double musicVolume, double sfxVolume) {
-  if (registry_._onFade) return;
-  registry_._onFade = true;
-  registry_._gameEngine._nextScreen = &nextScreen;
+  if (fading_) return;
+  fading_ = true;
+  nextScreen_ = &nextScreen;
   musicTarget_ = musicVolume;
   sfxTarget_ = sfxVolume;
   fadeStep_ = kFullyShown;
@@ -125,19 +125,19 @@ void Game::reportLoadFailure(const platform::Error& error) {
   platform::logError(error.what());
   setLoadingText(error.what());
   // The screen that could not be built stays covered, with the reason on top.
-  const bool covered = !registry_._onFade;
+  const bool covered = !fading_;
   loading_->visible = true;
   if (covered) loading_->alpha = loadingText_->alpha = 1;
   Screen* home = registry_.homeScreen;
-  if (!home || home == registry_._gameEngine._currentScreen) return;
+  if (!home || home == registry_.currentScreen()) return;
   retreat_.clear();
   platform::clock().after(retreat_, kRetreatDelay, [this, home, covered] {
-    if (!registry_._onFade) {
+    if (!fading_) {
       fadeToScreen(*home);
       if (covered) fadeStep_ = 0;
       return;
     }
-    registry_._gameEngine._nextScreen = home;
+    nextScreen_ = home;
     fadingOut_ = true;
   });
 }
@@ -145,14 +145,14 @@ void Game::reportLoadFailure(const platform::Error& error) {
 void Game::suspend() {
   sounds().PauseMusic();
   sounds().PauseSFX();
-  if (Screen* screen = registry_._gameEngine._currentScreen; screen && screen->ready) screen->Suspend();
+  if (Screen* screen = registry_.currentScreen(); screen && screen->ready) screen->Suspend();
   display_->stop();
   pauseGame_ = true;
 }
 
 void Game::resume() {
   sounds().ResumeMusic();
-  if (Screen* screen = registry_._gameEngine._currentScreen; screen && screen->ready) screen->Resume();
+  if (Screen* screen = registry_.currentScreen(); screen && screen->ready) screen->Resume();
   display_->start();
   pauseGame_ = false;
 }
@@ -162,7 +162,7 @@ void Game::dispose() {
   retreat_.clear();
   // The screen on show goes as a switch of screens would take it, while the windows that it uses are still here:
   // a level still loading would otherwise go on to build itself on what is gone.
-  if (Screen* screen = registry_._gameEngine._currentScreen) screen->Kill();
+  if (Screen* screen = registry_.currentScreen()) screen->Kill();
   // The window layer may still be loading, and it draws into the screen layer, which goes with the display.
   registry_.detachWindows();
   windows_.reset();
@@ -174,15 +174,15 @@ double Game::timeRatio() const { return std::clamp(fadeStep_ / double(kFullyShow
 
 void Game::enterFrame() {
   if (pauseGame_) return;
-  if (Screen* screen = registry_._gameEngine._currentScreen) screen->Update();
-  if (registry_._onFade) stepFade();
+  if (Screen* screen = registry_.currentScreen()) screen->Update();
+  if (fading_) stepFade();
 }
 
 void Game::stepFade() {
   if (fadingOut_) {
     if (--fadeStep_ < 0) switchScreen();
-  } else if (registry_._gameEngine._currentScreen->ready && ++fadeStep_ > kFullyShown) {
-    registry_._onFade = false;
+  } else if (registry_.currentScreen()->ready && ++fadeStep_ > kFullyShown) {
+    fading_ = false;
     loading_->visible = false;
     setLoadingText();
   }
@@ -190,12 +190,11 @@ void Game::stepFade() {
 }
 
 void Game::switchScreen() {
-  gameEngine& engine = registry_._gameEngine;
   retreat_.clear();
   // The old screen's pictures go with it, before the next one loads its own.
-  if (engine._currentScreen) engine._currentScreen->Kill();
-  engine._currentScreen = engine._nextScreen;
-  engine._currentScreen->Start();
+  if (Screen* old = registry_.currentScreen()) old->Kill();
+  registry_.enter(*nextScreen_);
+  nextScreen_->Start();
   fadingOut_ = false;
 }
 
@@ -209,9 +208,9 @@ void Game::showFade() {
 }
 
 void Game::onKeyDown(platform::KeyEvent& event) {
-  if (registry_._onFade) return;
+  if (fading_) return;
   if (event.key == platform::Key::Back) event.defaultPrevented = true;
-  if (Screen* screen = registry_._gameEngine._currentScreen) screen->OnKeyDown(event.key);
+  if (Screen* screen = registry_.currentScreen()) screen->OnKeyDown(event.key);
 }
 
 void fadeToScreen(Screen& nextScreen) { global()._game->fadeToScreen(nextScreen); }

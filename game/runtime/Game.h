@@ -34,6 +34,8 @@ class Game {
 
   /// The only way to change screens. It ends at the given volumes. Ignored while a fade runs.
   void fadeToScreen(Screen& nextScreen, double musicVolume = 1, double sfxVolume = 1);
+  /// A fade from one screen to the next runs, and keys and further fades are ignored.
+  [[nodiscard]] bool fading() const { return fading_; }
   /// What shows while the picture is black. Empty means the usual text, which also returns after each fade.
   void setLoadingText(const std::string& text = {});
   /// For developers: a line in the trace, and nothing on screen.
@@ -70,7 +72,9 @@ class Game {
   std::shared_ptr<platform::TextField> stats_;
   std::unique_ptr<SaveNotice> saveNotice_;
   int fadeStep_ = 10;  ///< The picture's brightness, in tenths.
+  bool fading_ = false;
   bool fadingOut_ = false;
+  Screen* nextScreen_ = nullptr;  ///< Where a running fade leads.
   double musicTarget_ = 1;
   double sfxTarget_ = 1;
   bool pauseGame_ = false;

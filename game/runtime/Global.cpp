@@ -1,6 +1,7 @@
 #include "game/runtime/Global.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
@@ -101,7 +102,6 @@ void Global::init(bool hd, bool embed, bool encrypt) {
 
   make(_creditsScreen, settings);
   createScreens();
-  _onFade = false;
 }
 
 void Global::createScreens() {
@@ -147,7 +147,12 @@ void Global::attachWindows(TWindowDisplay& windows) { _windowDisplay.set(&window
 
 void Global::detachWindows() {
   _windowDisplay.set(nullptr);
-  windowLoaded = false;
+  windowLoaded_ = false;
+}
+
+void Global::enter(Screen& screen) {
+  currentScreen_ = &screen;
+  if (const std::optional<SceneId> scene = screen.scene()) currentSceneID_ = *scene;
 }
 
 void Global::detachRoot() {

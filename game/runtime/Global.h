@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/runtime/AssetPath.h"
+#include "game/runtime/SceneId.h"
 #include "game/runtime/Settings.h"
 
 namespace platform {
@@ -50,16 +51,6 @@ class TWindowDisplay;
 /// The logical stage, whatever the window's size.
 constexpr int kStageWidth = 1024;
 constexpr int kStageHeight = 600;
-
-enum class SceneId {
-  NONE = 0,
-  MAINMENU_ID = 1,
-  GAMESCREEN_ID = 2,
-  MATCH3SCREEN_ID = 3,
-  ACHIEVEMENTSCREEN_ID = 4,
-  DIALOG_ID = 5,
-  ENDINGSCREEN_ID = 6,
-};
 
 /// What the shell is told that the player is doing.
 enum class GameState {
@@ -105,11 +96,6 @@ class Part {
   T* part_ = nullptr;
 };
 
-struct gameEngine {
-  Screen* _currentScreen = nullptr;
-  Screen* _nextScreen = nullptr;  ///< Where a running fade leads.
-};
-
 class Global {
  public:
   /// Makes only what the wait for the shell needs: the play context and the bridge. In embed mode the assets come from
@@ -146,11 +132,6 @@ class Global {
   /// The screen layer, which every screen and window adds its objects to.
   Part<platform::Sprite> _gameS{"screen layer"};
   Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
-  bool windowLoaded = false;                            ///< The windows' pictures and the tutorial are in.
-
-  gameEngine _gameEngine;
-  SceneId currentSceneID = SceneId::NONE;
-  bool _onFade = false;
 
   Part<MainMenuScreen> _mainMenuScreen{"main menu"};
   Part<DialogScreen> dialogScreen{"dialogue screen"};
@@ -187,6 +168,18 @@ class Global {
   /// Where a screen that fails to load leads; the main menu unless said otherwise.
   void setHomeScreen(Screen& screen) { homeScreen.set(&screen); }
 
+  /// Makes `screen` the one that the frame loop runs, and its scene the current one if it names one; a screen that
+  /// names none leaves the scene as it was.
+  void enter(Screen& screen);
+  /// The screen that the frame loop runs, which during a fade is the one it leaves until the picture is black.
+  [[nodiscard]] Screen* currentScreen() const { return currentScreen_; }
+  /// The scene of the screen entered last that names one, which tells the windows where they open.
+  [[nodiscard]] SceneId currentSceneID() const { return currentSceneID_; }
+
+  /// The window layer has its pictures and the tutorial in; the window layer says so once they are.
+  [[nodiscard]] bool windowLoaded() const { return windowLoaded_; }
+  void windowsLoaded() { windowLoaded_ = true; }
+
  private:
   /// Makes a `T` that lives as long as the game and puts it in `part`. Parts are destroyed in the reverse of their
   /// order of making.
@@ -204,6 +197,9 @@ class Global {
   std::span<const EmbeddedAsset> embedded_;
   bool firstInit_ = false;
   bool mute_ = false;
+  Screen* currentScreen_ = nullptr;
+  SceneId currentSceneID_ = SceneId::NONE;
+  bool windowLoaded_ = false;
   struct Made {
     std::shared_ptr<void> part;
     std::function<void()> forget;  ///< Takes it out of its `Part` once it is gone.

@@ -10,7 +10,7 @@
 
 namespace game {
 
-void Screen::PreStart() { _global._gameEngine._currentScreen = this; }
+void Screen::PreStart() { _global.enter(*this); }
 
 void Screen::Kill() {
   ready = false;

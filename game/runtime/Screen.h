@@ -8,11 +8,13 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "game/runtime/SceneId.h"
 #include "platform/core/Scope.h"
 
 namespace platform {
@@ -38,14 +40,17 @@ class TWindowDisplay;
 
 class Screen {
  public:
-  /// A screen is made with the registry that owns it, and reaches the game's other parts through it.
-  explicit Screen(Global& registry) : _global(registry) {}
+  /// A screen is made with the registry that owns it, and reaches the game's other parts through it. A screen that
+  /// the windows tell apart names its scene, which becomes the current one when it starts.
+  explicit Screen(Global& registry, std::optional<SceneId> scene = std::nullopt) : _global(registry), scene_(scene) {}
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   virtual ~Screen() = default;
 
-  /// Makes this the current screen without starting it.
+  /// Makes this the current screen, and its scene the current one, without starting it.
   void PreStart();
+  /// The scene that this screen is, or none for a screen that the windows do not tell apart.
+  [[nodiscard]] std::optional<SceneId> scene() const { return scene_; }
   virtual void Start() { PreStart(); }
   /// Once a frame from the start on, `ready` or not, unless the app is in the background.
   virtual void Update() {}
@@ -106,6 +111,7 @@ class Screen {
   Global& _global;
 
  private:
+  std::optional<SceneId> scene_;
   std::vector<std::weak_ptr<platform::DisplayObject>> added_;
   platform::Scope visit_;
 };

@@ -34,13 +34,12 @@ platform::Point badgePlace(int id) {
   return {312.0 + (id - 4) * 200, 350};
 }
 
-bool hasProfile() { return !currentPlayer().name.empty(); }
+bool hasProfile(const TPlayer& player) { return !player.name.empty(); }
 
 }  // namespace
 
 void AchievementScreen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::ACHIEVEMENTSCREEN_ID;
   onLoadProgress_ = true;
   load({"achievement.ean", "achievement.xml", "achievement_BG.eag"}, [this] { initialize(); });
 }
@@ -50,14 +49,14 @@ void AchievementScreen::initialize() {
   achievementAtlas = assets().getTextureAtlas("achievement");
   auto background = add<cSprite>(assets().getTexture("achievement_BG"));
   background->touched.connect(scope(), [this](platform::TouchEvent& event) {
-    if (!event.getTouch(platform::TouchPhase::Began) || !hasProfile()) return;
+    if (!event.getTouch(platform::TouchPhase::Began) || !hasProfile(currentPlayer())) return;
     achievement->setText("");
     achievementInfo->setText("");
   });
   const TPlayer& player = currentPlayer();
   allAchivementAr.clear();
   for (int id = 0; id < kAchievementCount; ++id) {
-    const bool won = hasProfile() && player.unlocked[id];
+    const bool won = hasProfile(player) && player.unlocked[id];
     auto badge = add<cSprite>(achievementAtlas.getTexture(std::string(won ? "" : "not_") + kBadges[id]));
     badge->centerPivot();
     const platform::Point at = badgePlace(id);
@@ -88,7 +87,7 @@ void AchievementScreen::initialize() {
   achievementInfo->centerPivot();
   achievementInfo->setPosition(kLinesX, kInfoY);
   achievementInfo->touchable = false;
-  if (!hasProfile()) {
+  if (!hasProfile(currentPlayer())) {
     achievement->setText("NO ACHIEVEMENTS YET");
     achievementInfo->setText("Create a player to view achievements");
   }
@@ -96,7 +95,7 @@ void AchievementScreen::initialize() {
 }
 
 void AchievementScreen::describe(int id) {
-  if (!hasProfile()) return;
+  if (!hasProfile(currentPlayer())) return;
   const TPlayer& player = currentPlayer();
   const AchievementRow& row = Achievement::row(AchievementId(id));
   achievement->setText(std::string(row.title));

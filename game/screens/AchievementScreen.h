@@ -15,7 +15,7 @@ class ExtendTextField;
 
 class AchievementScreen : public Screen {
  public:
-  explicit AchievementScreen(Global& registry) : Screen(registry) {}
+  explicit AchievementScreen(Global& registry) : Screen(registry, SceneId::ACHIEVEMENTSCREEN_ID) {}
   void Start() override;
   void Kill() override;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -12,7 +13,7 @@ namespace game {
 
 class CutScene : public Screen {
  public:
-  explicit CutScene(Global& registry) : Screen(registry) {}
+  explicit CutScene(Global& registry, std::optional<SceneId> scene = std::nullopt) : Screen(registry, scene) {}
   /// Puts away the dimmer that a window of the screen before may have left: a cut-scene opens on no window.
   void Start() override;
   void Kill() override;

@@ -52,7 +52,7 @@ int packOf(const platform::Xml& storyLevels, int level) {
 
 /// The level's own play, on `registry`'s play screen.
 void playLevel(Global& registry) {
-  if (PlayScreenLink* play = playScreenLink(registry)) fadeToScreen(play->screen());
+  if (PlayScreenLink* play = playScreenLink(registry)) registry._game->fadeToScreen(play->screen());
 }
 
 }  // namespace
@@ -72,7 +72,6 @@ void DialogScreen::Start() {
   level_ = std::max(currentPlayer().story.currentLevel, 1);
   playContext().currentLevelStory = level_;
   lastScene = std::exchange(startDialog, false) ? 1 : conversationAt(level_);
-  _global.currentSceneID = SceneId::DIALOG_ID;
   CutScene::Start();
   const PlayScreenLink* play = playScreenLink(_global);
   std::string background;

@@ -17,7 +17,7 @@ class TNonStateButton;
 
 class DialogScreen : public CutScene {
  public:
-  using CutScene::CutScene;
+  explicit DialogScreen(Global& registry) : CutScene(registry, SceneId::DIALOG_ID) {}
   void Start() override;
   void Kill() override;
 

@@ -52,7 +52,6 @@ std::string noteFor(int step) {
 
 void EndingScreen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::ENDINGSCREEN_ID;
   load({"ending.ean", "ending.xml", imageName(1) + ".eag"}, [this] { initialize(); });
 }
 

@@ -18,7 +18,7 @@ namespace game {
 
 class EndingScreen : public Screen {
  public:
-  explicit EndingScreen(Global& registry) : Screen(registry) {}
+  explicit EndingScreen(Global& registry) : Screen(registry, SceneId::ENDINGSCREEN_ID) {}
   void Start() override;
   void Kill() override;
   void OnKeyDown(platform::Key key) override;

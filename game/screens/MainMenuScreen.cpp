@@ -87,16 +87,15 @@ constexpr std::pair<MenuRole, const char*> kTools[] = {
 
 void MainMenuScreen::Start() {
   Screen::Start();
-  _global.currentSceneID = SceneId::MAINMENU_ID;
   std::vector<std::string> files{"title.png", "title.xml", "title_BG.jpg"};
   PlayScreenLink* play = playScreenLink(_global);
   if (play && !play->hasParticles()) files.insert(files.end(), {"FireParticle.png", "FireConfig.pex"});
   load(files, [this] {
     if (!std::exchange(soundsLoaded_, true)) sounds().loadGameSounds();
     // The first visit waits for the windows, whose pictures it shows.
-    if (_global.windowLoaded) return initialize();
+    if (_global.windowLoaded()) return initialize();
     platform::clock().every(scope(), 100ms, [this] {
-      if (_global.windowLoaded && !ready) initialize();
+      if (_global.windowLoaded() && !ready) initialize();
     });
   });
 }
@@ -132,7 +131,7 @@ void MainMenuScreen::initialize() {
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);
   ready = true;
-  languageChanged().emit();
+  _global.LanguageXMLList->textsShown().emit();
 }
 
 void MainMenuScreen::addButtons() {
@@ -278,7 +277,7 @@ void MainMenuScreen::Kill() {
   bolehKlik_ = false;
   buttonAr.clear();
   if (Credits* credits = _global._creditsScreen) credits->Kill();
-  if (windowLayer().widgets()._blackScreen || _global.windowLoaded) {
+  if (windowLayer().widgets()._blackScreen || _global.windowLoaded()) {
     windowLayer().hideAllWindow(SceneId::MAINMENU_ID);
     windowLayer().Kill(SceneId::MAINMENU_ID);
   }
@@ -292,9 +291,9 @@ void MainMenuScreen::Kill() {
   Screen::Kill();
 }
 
-void MainMenuScreen::setStarted(bool val) {
-  const TGlobalClass& context = game::playContext();
-  TPlayer& player = game::currentPlayer();
+void MainMenuScreen::setStarted(Global& registry, bool val) {
+  const TGlobalClass& context = *registry._context;
+  TPlayer& player = registry._saveGame->currentPlayer;
   const std::optional<SaveMode> mode = context.saveMode();
   if (!mode) return;
   player.progress(*mode).started = val;
@@ -303,7 +302,7 @@ void MainMenuScreen::setStarted(bool val) {
     player.story.score = 0;
     player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   }
-  game::saveData().saveStarted();
+  registry._saveGame->saveStarted();
 }
 
 }  // namespace game

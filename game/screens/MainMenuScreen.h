@@ -22,13 +22,13 @@ class ExtendTextField;
 
 class MainMenuScreen : public Screen {
  public:
-  explicit MainMenuScreen(Global& registry) : Screen(registry) {}
+  explicit MainMenuScreen(Global& registry) : Screen(registry, SceneId::MAINMENU_ID) {}
   void Start() override;
   void Kill() override;
 
-  /// Marks the game of the play context as begun or over in the current profile, and stores the started flags.
-  /// Beginning or ending the story also takes it back to its first level.
-  static void setStarted(bool val);
+  /// Marks the game of `registry`'s play context as begun or over in its current profile, and stores the started
+  /// flags. Beginning or ending the story also takes it back to its first level.
+  static void setStarted(Global& registry, bool val);
 
   /// The greeting names the profile, or the adventurer when there is none.
   void greet(const std::string& name);

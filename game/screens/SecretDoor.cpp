@@ -53,7 +53,7 @@ std::vector<SpokenLine> script() {
 }  // namespace
 
 void SecretDoor::endStory() {
-  MainMenuScreen::setStarted(false);
+  MainMenuScreen::setStarted(_global, false);
   _global.dialogScreen->lastScene = 0;
   _global._canvasScreen->scene = _global._canvasScreen->lastPaintScene = 0;
   TPlayer& player = currentPlayer();

@@ -5,7 +5,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/EndingScreen.h"
 #include "game/windows/ModeWindows.h"
 #include "game/windows/TWindowDisplay.h"
@@ -60,10 +59,10 @@ void closeExtras(TWindowDisplay& windows) {
 void layOutPage(TWindowDisplay& windows, std::span<const PageButton> page, std::span<const double> rows) {
   WindowWidgets& widgets = windows.widgets();
   for (TNonStateButton* button : widgets.modeButtons()) button->visible = false;
-  const TPlayer& player = currentPlayer();
+  const TPlayer& player = windows.currentPlayer();
   for (std::size_t at = 0; at < page.size(); ++at) {
     TNonStateButton& button = *(widgets.*page[at].button);
-    button._text->setText(text(page[at].caption));
+    button._text->setText(windows.text(page[at].caption));
     const bool locked = page[at].bought && !(player.*page[at].bought);
     button._text->style.color = locked ? layout::kLocked : layout::kCaption;
     // Red alone sinks into the brown plate: a locked caption keeps its red inside a pale edge.
@@ -71,7 +70,7 @@ void layOutPage(TWindowDisplay& windows, std::span<const PageButton> page, std::
     button.setPosition(at % 2 == 0 ? kLeftColumn : kRightColumn, rows[at / 2]);
     button.visible = true;
     windows.assign(button, page[at].role, [&windows, role = page[at].role] { chooseFreeMode(windows, role); });
-    screenLayer().addChild(button.shared_from_this());
+    windows.screenLayer().addChild(button.shared_from_this());
   }
   ExtendTextField& info = *widgets.small.info;
   info.visible = !windows.curExtrasPage;
@@ -86,8 +85,8 @@ void turnPage(TWindowDisplay& windows) {
 void showExtras(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.small();
-  panel.open(text("T_extras_text"));
-  panel.info(text("T_extras_notif"));
+  panel.open(windows.text("T_extras_text"));
+  panel.info(windows.text("T_extras_notif"));
   widgets.small.info->style.fontSize = kExtrasInfoSize - 4;
   widgets.small.info->y = kExtrasInfoY;
   panel.closeButton(Role::CANCEL_BUTTON, [&windows] { closeExtras(windows); });
@@ -98,18 +97,18 @@ void showExtras(TWindowDisplay& windows) {
     arrow->setPosition(at);
     arrow->visible = true;
     windows.assign(*arrow, arrow->idx, [&windows] { turnPage(windows); });
-    screenLayer().addChild(arrow->shared_from_this());
+    windows.screenLayer().addChild(arrow->shared_from_this());
   }
-  if (currentPlayer().tamat) {
+  if (windows.currentPlayer().tamat) {
     panel.centreButton("SHOW ENDING", Role::ENDING_BUTTON, [&windows] {
       closeExtras(windows);
-      if (EndingScreen* ending = windows.registry()._endingScreen) fadeToScreen(*ending);
+      if (EndingScreen* ending = windows.registry()._endingScreen) windows.fadeToScreen(*ending);
     });
   }
-  widgets.star->_text->setText(std::to_string(currentPlayer().starEarned));
+  widgets.star->_text->setText(std::to_string(windows.currentPlayer().starEarned));
   widgets.star->setPosition(kStarCounter);
   widgets.star->visible = true;
-  screenLayer().addChild(widgets.star);
+  windows.screenLayer().addChild(widgets.star);
 }
 
 void backToExtras(TWindowDisplay& windows) {
@@ -123,8 +122,8 @@ void showStarInfo(TWindowDisplay& windows) {
   panel.info(
       "Keep playing STORY or ARCADE mode to earn Stars! You need 100 Stars to unlock this minigame!\n"
       "Current Stars: " +
-      std::to_string(currentPlayer().starEarned));
-  panel.centreButton(text("W_ok_button"), Role::OK_BUTTON, [&windows] { backToExtras(windows); });
+      std::to_string(windows.currentPlayer().starEarned));
+  panel.centreButton(windows.text("W_ok_button"), Role::OK_BUTTON, [&windows] { backToExtras(windows); });
 }
 
 void buy(TWindowDisplay& windows) {
@@ -133,21 +132,21 @@ void buy(TWindowDisplay& windows) {
       "You have unlocked this minigame\nYou can play this minigame now. Keep playing STORY or ARCADE mode to "
       "earn more stars to unlock all minigames");
   windows.widgets().small.left->visible = windows.widgets().small.right->visible = false;
-  panel.centreButton(text("W_ok_button"), Role::OK_BUTTON, [&windows] { backToExtras(windows); });
-  TPlayer& player = currentPlayer();
+  panel.centreButton(windows.text("W_ok_button"), Role::OK_BUTTON, [&windows] { backToExtras(windows); });
+  TPlayer& player = windows.currentPlayer();
   for (const PageButton& extra : kFirstPage) {
     if (extra.role == windows.extrasID) player.*extra.bought = true;
   }
   player.starEarned -= kStarPrice;
-  saveData().save();
+  windows.saveData().save();
 }
 
 void showPurchase(TWindowDisplay& windows) {
   Panel& panel = windows.small();
   panel.open("EXTRAS INFO");
   panel.info("Do you want to spend 100 Stars to unlock this minigame?");
-  panel.leftButton(text("W_no_button"), Role::NO_BUTTON, [&windows] { backToExtras(windows); });
-  panel.rightButton(text("W_yes_button"), Role::YES_BUTTON, [&windows] { buy(windows); });
+  panel.leftButton(windows.text("W_no_button"), Role::NO_BUTTON, [&windows] { backToExtras(windows); });
+  panel.rightButton(windows.text("W_yes_button"), Role::YES_BUTTON, [&windows] { buy(windows); });
   panel.closeButton();
 }
 

@@ -4,11 +4,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowLayout.h"
@@ -29,14 +27,18 @@ constexpr double kHelpTextHeight = 150;
 
 int helpNumber(TWindowState state) { return int(state) - 40; }
 
-std::string helpTitle(int number) { return text("Help_Title_" + std::to_string(number)); }
-std::string helpText(int number) { return text("Help_Text_" + std::to_string(number)); }
+std::string helpTitle(const TWindowDisplay& windows, int number) {
+  return windows.text("Help_Title_" + std::to_string(number));
+}
+std::string helpText(const TWindowDisplay& windows, int number) {
+  return windows.text("Help_Text_" + std::to_string(number));
+}
 
 /// The page's text under its illustration.
 void showPage(TWindowDisplay& windows, int number, double pictureY, double textY, double textHeight) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.large();
-  panel.info(helpText(number));
+  panel.info(helpText(windows, number));
   widgets.large.info->boxHeight = textHeight;
   widgets.large.info->centerPivot();
   widgets.large.info->y = textY;
@@ -45,7 +47,7 @@ void showPage(TWindowDisplay& windows, int number, double pictureY, double textY
 
 void startMemorize(TWindowDisplay& windows) {
   if (PlayScreenLink* play = playScreenLink(windows.registry())) {
-    play->startMemorizing(kSecondsPerItem * playContext().maxItems);
+    play->startMemorizing(kSecondsPerItem * windows.playContext().maxItems);
   }
   windows.showWindow(TWindowState::SETUP_MEMORY_ITEM);
 }
@@ -54,14 +56,14 @@ void showHelp(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   const TWindowState state = windows.activeState;
   Panel& panel = windows.large();
-  panel.open(helpTitle(helpNumber(state)));
+  panel.open(helpTitle(windows, helpNumber(state)));
   showPage(windows, helpNumber(state), kHelpPictureY, kHelpTextY, kHelpTextHeight);
   // The small panel's centre button, brought over the large panel.
   TNonStateButton& ok = *widgets.small.centre;
-  ok._text->setText(text(state == TWindowState::EXPRESS_HELP ? "W_ready_button" : "W_gotit_button"));
+  ok._text->setText(windows.text(state == TWindowState::EXPRESS_HELP ? "W_ready_button" : "W_gotit_button"));
   ok.setPosition(layout::kLarge.centre.x, layout::kLarge.buttonsY);
   ok.visible = true;
-  screenLayer().addChild(ok.shared_from_this());
+  windows.screenLayer().addChild(ok.shared_from_this());
   windows.assign(ok, Role::OK_BUTTON, [&windows, &ok, state] {
     if (PlayScreenLink* play = playScreenLink(windows.registry())) play->helpClosed(state);
     windows.large().close();
@@ -75,18 +77,18 @@ void showHowToPlay(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.large();
   const int page = windows.helpPage % kPages;
-  panel.open(helpTitle(page + 1));
+  panel.open(helpTitle(windows, page + 1));
   widgets.large.title->y = kPageTitleY;
   showPage(windows, page + 1, kPagePictureY, kPageTextY, kPageTextHeight);
-  widgets.notifMenu->setText(text("W_howtoplay_title"));
+  widgets.notifMenu->setText(windows.text("W_howtoplay_title"));
   widgets.notifMenu->y = kHeadingY;
   widgets.notifMenu->visible = true;
   panel.closeButton(Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
-  panel.leftButton(text("W_prev_button"), Role::PREV_PAGE, [&windows] {
+  panel.leftButton(windows.text("W_prev_button"), Role::PREV_PAGE, [&windows] {
     windows.helpPage = windows.helpPage == 0 ? kPages - 1 : windows.helpPage - 1;
     windows.showWindow(TWindowState::HOWTOPLAY);
   });
-  panel.rightButton(text("W_next_button"), Role::NEXT_PAGE, [&windows] {
+  panel.rightButton(windows.text("W_next_button"), Role::NEXT_PAGE, [&windows] {
     windows.helpPage = (windows.helpPage + 1) % kPages;
     windows.showWindow(TWindowState::HOWTOPLAY);
   });
@@ -108,9 +110,9 @@ void keepCountdownClear(TWindowDisplay& windows, const std::vector<platform::Rec
 
 void showMemorize(TWindowDisplay& windows) {
   Panel& panel = windows.large();
-  panel.open(text("W_memorize_it_title"));
-  panel.info(text("W_memorize_it_info") + " xx 's");
-  panel.centreButton(text("W_start_button"), Role::START_BUTTON, [&windows] {
+  panel.open(windows.text("W_memorize_it_title"));
+  panel.info(windows.text("W_memorize_it_info") + " xx 's");
+  panel.centreButton(windows.text("W_start_button"), Role::START_BUTTON, [&windows] {
     windows.closeMemorizeWindow();
     if (PlayScreenLink* play = playScreenLink(windows.registry())) play->endMemorizing();
   });
@@ -124,9 +126,9 @@ void showMemorize(TWindowDisplay& windows) {
 
 void showBonusLevel(TWindowDisplay& windows) {
   Panel& panel = windows.small();
-  panel.open(text("W_bonus_level_title"));
-  panel.info(text("W_bonus_level_info"));
-  panel.centreButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
+  panel.open(windows.text("W_bonus_level_title"));
+  panel.info(windows.text("W_bonus_level_info"));
+  panel.centreButton(windows.text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
 }
 
 constexpr WindowRow kWindows[] = {

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <optional>
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/DODizaDez.h"
@@ -42,9 +41,9 @@ constexpr double kLessonMargin = 20;
 
 /// A page is listed once the player can have found it. The first three come from the story's match-3 boards; of the
 /// second list's, the first shows at once and the others with the story's last levels.
-bool pageListed(int page) {
-  const int boards = currentPlayer().match3Story.level;
-  const int level = playContext().currentLevelStory;
+bool pageListed(const TWindowDisplay& windows, int page) {
+  const int boards = windows.currentPlayer().match3Story.level;
+  const int level = windows.playContext().currentLevelStory;
   switch (page) {
     case 1:
       return boards > 4;
@@ -81,8 +80,8 @@ void openPage(TWindowDisplay& windows, int page) {
   if (shown.tweeningDiary()) return;
   windows.widgets().large.close->touchable = false;
   windows.hideArrow();
-  screenLayer().addChild(shown.shared_from_this());
-  sounds().playSFX("paper");
+  windows.screenLayer().addChild(shown.shared_from_this());
+  windows.sounds().playSFX("paper");
   shown.flyIn(page);
 }
 
@@ -123,10 +122,10 @@ void showList(TWindowDisplay& windows, int list) {
     windows.assign(button, static_cast<Role>(static_cast<int>(Role::JOURNAL_PAGE) + page),
                    [&windows, page] { openPage(windows, page); });
     button.setPosition(layout::kLarge.centre.x, kPageButtonTop + row * kPageButtonStep);
-    button.visible = pageListed(page);
-    screenLayer().addChild(button.shared_from_this());
+    button.visible = pageListed(windows, page);
+    windows.screenLayer().addChild(button.shared_from_this());
   }
-  widgets.nextArrow->visible = list == 0 && currentPlayer().match3Story.level > 10;
+  widgets.nextArrow->visible = list == 0 && windows.currentPlayer().match3Story.level > 10;
   widgets.prevArrow->visible = list == 1;
 }
 
@@ -143,12 +142,12 @@ void showJournal(TWindowDisplay& windows) {
        {std::tuple{widgets.prevArrow.get(), kPrevArrow, 0}, std::tuple{widgets.nextArrow.get(), kNextArrow, 1}}) {
     arrow->setPosition(at);
     windows.assign(*arrow, arrow->idx, [&windows, shown = list] { showList(windows, shown); });
-    screenLayer().addChild(arrow->shared_from_this());
+    windows.screenLayer().addChild(arrow->shared_from_this());
   }
   showList(windows, 0);
   TutorialOverlay& lesson = windows.tutorial();
   if (!lessonRunning(windows)) {
-    if (lesson.arrow) screenLayer().addChild(lesson.arrow);
+    if (lesson.arrow) windows.screenLayer().addChild(lesson.arrow);
     return;
   }
   // The lesson's second step: it points at the first page, and the window stays until that page has been read.
@@ -157,7 +156,7 @@ void showJournal(TWindowDisplay& windows) {
                            std::static_pointer_cast<platform::DisplayObject>(lesson.tutText),
                            std::static_pointer_cast<platform::DisplayObject>(lesson.okBtn),
                            std::static_pointer_cast<platform::DisplayObject>(lesson.arrow)}) {
-    if (part) screenLayer().addChild(part);
+    if (part) windows.screenLayer().addChild(part);
   }
   std::optional<TutorLine> line = nextLessonLine(lesson);
   if (!line) return;
@@ -179,7 +178,8 @@ std::shared_ptr<cSprite>& promotionPicture(TWindowDisplay& windows) {
     picture->centerPivot();
     picture->setPosition(layout::kLarge.centre);
     picture->visible = false;
-    picture->onPress(picture->scope(), [] { shellBridge().OpenAppPurchasePage(kCrossPromoPackageName); });
+    picture->onPress(picture->scope(),
+                     [&windows] { windows.shellBridge().OpenAppPurchasePage(kCrossPromoPackageName); });
   }
   return picture;
 }
@@ -187,17 +187,17 @@ std::shared_ptr<cSprite>& promotionPicture(TWindowDisplay& windows) {
 void showCrossPromotion(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   // The conversation lies over the windows' parts, which come up above it.
-  screenLayer().addChild(widgets.large.background);
-  screenLayer().addChild(widgets.large.title);
+  windows.screenLayer().addChild(widgets.large.background);
+  windows.screenLayer().addChild(widgets.large.title);
   windows.large().open("");
   if (const auto& picture = promotionPicture(windows)) {
     picture->visible = true;
-    screenLayer().addChild(picture);
+    windows.screenLayer().addChild(picture);
   }
   if (DialogScreen* dialog = windows.registry().dialogScreen; dialog && dialog->closeBtn) {
     dialog->closeBtn->setPosition(layout::kLarge.centre.x, layout::kLarge.centre.y + kPromoCloseBelow);
     dialog->closeBtn->visible = true;
-    screenLayer().addChild(dialog->closeBtn);
+    windows.screenLayer().addChild(dialog->closeBtn);
   }
 }
 

@@ -7,7 +7,6 @@
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/Achievement.h"
 #include "game/model/Numbers.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
@@ -16,7 +15,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowActions.h"
@@ -39,17 +37,17 @@ constexpr double kWayOnY = 450;
 
 Match3MiniGame& story(TWindowDisplay& windows) { return *windows.registry()._match3Screen; }
 Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.registry()._match3Arcade; }
-bool inArcade() { return playContext().arcadeMode; }
+bool inArcade(const TWindowDisplay& windows) { return windows.playContext().arcadeMode; }
 
 /// The rules, and in the arcade the three targets and the moves.
 std::string rulesText(TWindowDisplay& windows) {
-  const std::string task = inArcade() ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
-                                      : "- In this level, you need to find diary page!";
+  const std::string task = inArcade(windows) ? "- In this level, you need to match _X_, _Y_ and _Z_ within _A_ moves!"
+                                             : "- In this level, you need to find diary page!";
   std::string rules =
       "It's time for MATCH-3 Minigame!\nHow to play:\n- Swap to make matches of 3 or more similar items!\n"
       "- Match 4 items or more to receive huge bonus!\n" +
       task + "\n\nGood Luck!";
-  if (!inArcade()) return rules;
+  if (!inArcade(windows)) return rules;
   const Match3MiniGameArcade& board = arcade(windows);
   const ArcadeTargets::List& targets = board.targets()->list();
   const auto fill = [&rules](const std::string& mark, const std::string& words) {
@@ -57,7 +55,8 @@ std::string rulesText(TWindowDisplay& windows) {
   };
   const char* marks[] = {"_X_", "_Y_", "_Z_"};
   for (int k = 0; k < ArcadeTargets::kCount; ++k) {
-    fill(marks[k], std::to_string(targets[k].total) + " " + text("Match3_Items_" + std::to_string(targets[k].type)));
+    fill(marks[k],
+         std::to_string(targets[k].total) + " " + windows.text("Match3_Items_" + std::to_string(targets[k].type)));
   }
   fill("_A_", " " + std::to_string(board.totalMoveLeft()));
   return rules;
@@ -69,17 +68,17 @@ void showStart(TWindowDisplay& windows) {
   Panel& panel = windows.large();
   panel.open("MINI GAME");
   panel.info(rulesText(windows));
-  panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+  panel.leftButton(windows.text("W_skip_button"), Role::SKIP_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
-  panel.rightButton(text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
-  trackBoard(DesignEvent::EVENT_START_MATCH3);
+  panel.rightButton(windows.text("W_start_button"), Role::START_BUTTON, [&panel] { panel.close(); });
+  trackBoard(windows, DesignEvent::EVENT_START_MATCH3);
   story(windows).skipMatch3 = false;
 }
 
 /// A story board's summary has the way back to the menu below its ways on, and its text clear of them.
 void menuBelowWaysOn(TWindowDisplay& windows) {
   windows.widgets().large.info->y = kTipY - 26;
-  windows.large().centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+  windows.large().centreButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
                                [&windows] { leaveForMainMenu(windows); });
 }
 
@@ -98,39 +97,39 @@ void showConfirmSkip(TWindowDisplay& windows) {
   const bool fromStart = beneath.right && beneath.right->idx == Role::START_BUTTON;
   const bool menuBelow =
       !fromStart && beneath.centre && beneath.centre->visible && beneath.centre->idx == Role::MAINMENU_BUTTON;
-  panel.open(text("W_skipgame_title"));
-  panel.info(text(inArcade() ? "W_skipgame_info" : "W_skipgame_info_story"));
-  panel.leftButton(text("W_skip_button"), Role::YES_BUTTON, [&windows] { skipBoard(windows); });
-  panel.rightButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, fromStart, menuBelow] {
+  panel.open(windows.text("W_skipgame_title"));
+  panel.info(windows.text(inArcade(windows) ? "W_skipgame_info" : "W_skipgame_info_story"));
+  panel.leftButton(windows.text("W_skip_button"), Role::YES_BUTTON, [&windows] { skipBoard(windows); });
+  panel.rightButton(windows.text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows, &panel, fromStart, menuBelow] {
     panel.close();
     if (fromStart) {
       windows.showWindow(TWindowState::MATCH3_START);
       return;
     }
-    windows.showWindow(inArcade() ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
+    windows.showWindow(inArcade(windows) ? TWindowState::ARCADE_LEVEL_FAILED : TWindowState::STORY_LEVEL_FAILED);
     if (menuBelow) layOutLostBoard(windows);
   });
-  trackBoard(DesignEvent::EVENT_SKIP_MATCH3);
+  trackBoard(windows, DesignEvent::EVENT_SKIP_MATCH3);
 }
 
 /// The story goes on at the level after the skipped one, through what comes before that level.
 void skipStoryBoard(TWindowDisplay& windows) {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = windows.playContext();
+  TPlayer& player = windows.currentPlayer();
   Match3MiniGame& board = story(windows);
   const int skipped = context.currentLevelStory;
   board.skipMatch3 = true;
   player.match3Story.level = ++board.match3Level;
   player.story.currentLevel = ++context.currentLevelStory;
-  saveData().save();
+  windows.saveData().save();
   // A journal board still breaks its box open; any other goes on as a finished level does, to the painting, the
   // conversation or the next scene that comes before the next level.
   if (std::ranges::count(Match3MiniGame::levelAr, skipped) > 0 && skipped < kStoryLastLevel) {
     // The box breaks open over the windows' dimmer, and its page leads to the summary.
     windows.hideAllWindow(SceneId::GAMESCREEN_ID);
     const std::shared_ptr<platform::Quad>& dimmer = windows.widgets()._blackScreen;
-    screenLayer().removeChild(*dimmer);
-    screenLayer().addChild(dimmer);
+    windows.screenLayer().removeChild(*dimmer);
+    windows.screenLayer().addChild(dimmer);
     dimmer->visible = true;
     windows.hideTutorial();
     windows.hideArrow();
@@ -142,29 +141,29 @@ void skipStoryBoard(TWindowDisplay& windows) {
 
 /// The arcade goes on at the next level with the score that the skipped one began with.
 void skipArcadeBoard(TWindowDisplay& windows) {
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  TGlobalClass& context = windows.playContext();
+  TPlayer& player = windows.currentPlayer();
   if (context.currentLevelArcade >= context.arcadeLevelCount()) {
     windows.hideAllWindow(SceneId::GAMESCREEN_ID);
     windows.undim();
-    achievements().arcadeCompleted(arcade(windows).scope(),
-                                   [&windows] { windows.showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
+    windows.achievements().arcadeCompleted(arcade(windows).scope(),
+                                           [&windows] { windows.showWindow(TWindowState::ARCADE_COMPLETE_ALL); });
   } else {
     ++context.currentLevelArcade;
-    ScoreManager& score = scoreManager();
+    ScoreManager& score = windows.scoreManager();
     score.score = score.totalScore = player.initScore;
     player.match3Arcade.level = ++arcade(windows).match3Level;
     if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
   }
-  saveData().save();
+  windows.saveData().save();
 }
 
 void skipBoard(TWindowDisplay& windows) {
-  TPlayer& player = currentPlayer();
+  TPlayer& player = windows.currentPlayer();
   player.match3Story.started = player.match3Arcade.started = false;
-  story(windows).lastPlayBox = Match3MiniGame::lastPlayBoxOf(playContext().currentLevelStory);
+  story(windows).lastPlayBox = Match3MiniGame::lastPlayBoxOf(windows.playContext().currentLevelStory);
   windows.small().close();
-  if (inArcade()) {
+  if (inArcade(windows)) {
     skipArcadeBoard(windows);
   } else {
     skipStoryBoard(windows);
@@ -172,50 +171,52 @@ void skipBoard(TWindowDisplay& windows) {
 }
 
 /// A tip from the story's own list, drawn over that same list.
-std::string tipText() {
-  const std::vector<std::string> tips = textList("Tips_text_story");
-  if (tips.empty()) return text("W_tips_text_only");
-  return text("W_tips_text_only") + " " + tips[RandomRange(0, static_cast<int>(tips.size()) - 1)];
+std::string tipText(const TWindowDisplay& windows) {
+  const std::vector<std::string> tips = windows.textList("Tips_text_story");
+  if (tips.empty()) return windows.text("W_tips_text_only");
+  return windows.text("W_tips_text_only") + " " + tips[RandomRange(0, static_cast<int>(tips.size()) - 1)];
 }
 
 /// The story board's summary, won or lost: progress, score and the energy bonus of this game, and a star.
 void showStoryResult(TWindowDisplay& windows, bool won) {
   // One save, of the finished board with the star that the summary shows.
-  const TSaveGame::Together together(saveData());
-  TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+  const TSaveGame::Together together(windows.saveData());
+  TGlobalClass& context = windows.playContext();
+  TPlayer& player = windows.currentPlayer();
   Match3MiniGame& board = story(windows);
   WindowWidgets& widgets = windows.widgets();
-  trackBoard(won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
+  trackBoard(windows, won ? DesignEvent::EVENT_COMPLETE_MATCH3 : DesignEvent::EVENT_LOSE_MATCH3);
   if (won) {
     if (!board.skipMatch3) ++context.currentLevelStory;
-    player.story.score = scoreManager().totalScore;
+    player.story.score = windows.scoreManager().totalScore;
     player.story.currentLevel = context.currentLevelStory;
     player.forceNewGameStory = true;
     player.story.bonusLevel = false;
-    saveData().save();
+    windows.saveData().save();
   }
   Panel& panel = windows.large();
-  panel.open(text("W_summary_title"));
-  panel.info(won ? tipText() : text("W_match3_failed"));
+  panel.open(windows.text("W_summary_title"));
+  panel.info(won ? tipText(windows) : windows.text("W_match3_failed"));
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
-  placeLine(*widgets.storyPercentageText, progressLine(progressPercent(context.currentLevelStory, kStoryLevels)),
-            kProgressX, kNumbersY, 260);
-  placeLine(*widgets.storyScoreText, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY, 260);
-  placeLine(*widgets.storyBonusScoreText, text("W_bonus_score") + "\n" + addCommas(won ? board.convertedBonus() : 0),
-            layout::kLarge.centre.x, kBonusY, 400);
+  placeLine(*widgets.storyPercentageText,
+            progressLine(windows, progressPercent(context.currentLevelStory, kStoryLevels)), kProgressX, kNumbersY,
+            260);
+  placeLine(*widgets.storyScoreText, scoreLine(windows, windows.scoreManager().totalScore), kScoreX, kNumbersY, 260);
+  placeLine(*widgets.storyBonusScoreText,
+            windows.text("W_bonus_score") + "\n" + addCommas(won ? board.convertedBonus() : 0), layout::kLarge.centre.x,
+            kBonusY, 400);
   // A won board goes on to the next level, a lost one is skipped or tried again.
   if (won) {
     panel
-        .rightButton(text("W_next_level_button"), Role::NEXT_LEVEL,
+        .rightButton(windows.text("W_next_level_button"), Role::NEXT_LEVEL,
                      [&windows] {
                        if (PlayScreenLink* play = playScreenLink(windows.registry())) play->onLevelComplete();
                      })
         .setPosition(layout::kLarge.centre.x, kWayOnY);
     menuBelowWaysOn(windows);
   } else {
-    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+    panel.leftButton(windows.text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
     panel.rightButton("TRY AGAIN", Role::CONTINUE_STORY_FAILED, [&windows] { retryCampaignLevel(windows); });
     layOutLostBoard(windows);
@@ -223,7 +224,7 @@ void showStoryResult(TWindowDisplay& windows, bool won) {
   // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
-  if (!board.skipMatch3) starReward().rewardLevel(context.currentLevelStory, "M3 Story");
+  if (!board.skipMatch3) windows.starReward().rewardLevel(context.currentLevelStory, "M3 Story");
 }
 
 constexpr WindowRow kWindows[] = {

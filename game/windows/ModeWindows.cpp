@@ -6,13 +6,11 @@
 #include <cctype>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowActions.h"
@@ -80,13 +78,13 @@ const FreeMode* modeOf(TWindowState newGameWindow) {
 }
 
 void startNewGame(TWindowDisplay& windows) {
-  MainMenuScreen::setStarted(true);
-  playContext().newGame = true;
+  MainMenuScreen::setStarted(windows.registry(), true);
+  windows.playContext().newGame = true;
   fadeToPlay(windows);
 }
 
 void startSurvival(TWindowDisplay& windows) {
-  playContext().gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
+  windows.playContext().gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
   startNewGame(windows);
 }
 
@@ -106,13 +104,13 @@ void closeExtras(TWindowDisplay& windows) {
 void showNewGameOrContinue(TWindowDisplay& windows) {
   const FreeMode* mode = modeOf(windows.activeState);
   Panel& panel = windows.small();
-  panel.open(text("W_continue_title"));
-  panel.info(text("W_continue_info"));
-  panel.leftButton(text("W_newgame_button"), Role::NEWGAME_BUTTON, [&windows, &panel, mode] {
+  panel.open(windows.text("W_continue_title"));
+  panel.info(windows.text("W_continue_info"));
+  panel.leftButton(windows.text("W_newgame_button"), Role::NEWGAME_BUTTON, [&windows, &panel, mode] {
     panel.hide();
     openFirstChoice(windows, *mode);
   });
-  panel.rightButton(text("W_continue_button"), Role::CONTINUE_BUTTON, [&windows] { continueGame(windows); });
+  panel.rightButton(windows.text("W_continue_button"), Role::CONTINUE_BUTTON, [&windows] { continueGame(windows); });
   panel.closeButton();
 }
 
@@ -123,7 +121,7 @@ void openList(TWindowDisplay& windows, const std::string& title, const std::stri
   panel.open(title);
   widgets.notifInfo->setText(info);
   widgets.notifInfo->visible = true;
-  panel.centreButton(text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
+  panel.centreButton(windows.text("W_cancel_button"), Role::CANCEL_BUTTON, [&windows] { windows.closeAny(); });
 }
 
 /// Shows row `index` of the list with the value that a tap on it picks. Rows are `step` apart, each as high.
@@ -139,7 +137,7 @@ ListRow& showRow(TWindowDisplay& windows, int index, int value, double top = kLi
 
 void showFindModes(TWindowDisplay& windows, std::initializer_list<FindMode> offered) {
   WindowWidgets& widgets = windows.widgets();
-  openList(windows, text("W_gamemode_title"), text("W_gamemode_info"));
+  openList(windows, windows.text("W_gamemode_title"), windows.text("W_gamemode_info"));
   int index = 0;
   for (const FindMode mode : offered) {
     const ListRow& row = showRow(windows, index, int(mode));
@@ -159,7 +157,7 @@ void showFindModes(TWindowDisplay& windows, std::initializer_list<FindMode> offe
   windows.onRowChosen([&windows](int value) {
     if (value < int(FindMode::PICTURE_MODE) || value > int(FindMode::WORD_MODE)) return;
     windows.closeAny();
-    playContext().HOMode = FindMode(value);
+    windows.playContext().HOMode = FindMode(value);
     windows.showWindow(TWindowState::CHOOSE_DIFFICULTY);
   });
 }
@@ -176,7 +174,7 @@ std::string withMultiplier(std::string promise, int multiplier) {
 
 void showDifficulties(TWindowDisplay& windows, bool flash) {
   WindowWidgets& widgets = windows.widgets();
-  openList(windows, text("W_gamedifficulty_title"), text("W_gamedifficulty_info"));
+  openList(windows, windows.text("W_gamedifficulty_title"), windows.text("W_gamedifficulty_info"));
   const char* infos[] = {"W_casual_info", "W_normal_info", "W_challenging_info"};
   const char* flashInfos[] = {"W_casual_flash_info", "W_normal_flash_info", "W_challenging_flash_info"};
   for (int level = 0; level < 3; ++level) {
@@ -188,15 +186,15 @@ void showDifficulties(TWindowDisplay& windows, bool flash) {
     caption.setPosition(kDifficultyX, middle);
     caption.visible = true;
     ExtendTextField& info = *widgets.difficultyInfoAr.at(level);
-    const int multiplier = TGlobalClass::difficultyMultiplierOf(playContext().gameMode, Difficulty(level));
-    info.setText(withMultiplier(text(flash ? flashInfos[level] : infos[level]), multiplier));
+    const int multiplier = TGlobalClass::difficultyMultiplierOf(windows.playContext().gameMode, Difficulty(level));
+    info.setText(withMultiplier(windows.text(flash ? flashInfos[level] : infos[level]), multiplier));
     info.pivotX = 0;
     info.setPosition(kDifficultyInfoX, middle);
     info.visible = true;
   }
   windows.onRowChosen([&windows](int value) {
     if (value < 0 || value > 2) return;
-    playContext().gameDifficulty = Difficulty(value);
+    windows.playContext().gameDifficulty = Difficulty(value);
     startNewGame(windows);
   });
 }
@@ -222,24 +220,25 @@ constexpr Notice kNotices[] = {
      &TPlayer::memoryFlashUnlock, "W_flash_title", "W_flash_unlocked"},
 };
 
-const Notice* firstPending() {
-  const auto found = std::ranges::find_if(kNotices, [](const Notice& notice) { return playContext().*notice.pending; });
+const Notice* firstPending(const TWindowDisplay& windows) {
+  const auto found = std::ranges::find_if(
+      kNotices, [&windows](const Notice& notice) { return windows.playContext().*notice.pending; });
   return found == std::end(kNotices) ? nullptr : &*found;
 }
 
 void showNotice(TWindowDisplay& windows) {
   const auto notice = std::ranges::find(kNotices, windows.activeState, &Notice::state);
   Panel& panel = windows.small();
-  panel.open(text(notice->title));
-  panel.info(text(notice->info));
+  panel.open(windows.text(notice->title));
+  panel.info(windows.text(notice->info));
   // The OK consumes the notice it is the OK of, so that none is taken unseen.
-  panel.centreButton(text("W_ok_button"), Role::OK_BUTTON, [&windows, &panel, notice = &*notice] {
+  panel.centreButton(windows.text("W_ok_button"), Role::OK_BUTTON, [&windows, &panel, notice = &*notice] {
     panel.close();
-    playContext().*notice->pending = false;
-    TPlayer& player = currentPlayer();
+    windows.playContext().*notice->pending = false;
+    TPlayer& player = windows.currentPlayer();
     player.*notice->pendingInProfile = false;
     if (notice->unlock) player.*notice->unlock = true;
-    saveData().save();
+    windows.saveData().save();
     openPendingNotice(windows);
   });
 }
@@ -281,14 +280,14 @@ void chooseFreeMode(TWindowDisplay& windows, Role button) {
   const FreeMode* mode = modeOf(button);
   if (!mode) return;
   closeExtras(windows);
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = windows.playContext();
   context.storyMode = context.arcadeMode = false;
   context.gameMode = mode->gameMode;
   if (mode->findMode) context.HOMode = *mode->findMode;
   context.MirrorMode = mode->mirror;
   context.MagicLensMode = mode->lens;
   if (mode->fromMenu) context.fromMainMenu = true;
-  TPlayer& player = currentPlayer();
+  TPlayer& player = windows.currentPlayer();
   if (mode->bought) windows.extrasID = button;
   if (player.progress(mode->save).started) return windows.showWindow(mode->newGameWindow);
   if (mode->bought && !(player.*mode->bought)) {
@@ -298,7 +297,7 @@ void chooseFreeMode(TWindowDisplay& windows, Role button) {
 }
 
 bool openPendingNotice(TWindowDisplay& windows) {
-  const Notice* notice = firstPending();
+  const Notice* notice = firstPending(windows);
   if (!notice) return false;
   windows.showWindow(notice->state);
   return true;

@@ -2,12 +2,10 @@
 
 #include "game/match3/Match3Link.h"
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowActions.h"
@@ -18,7 +16,7 @@ namespace {
 constexpr double kTipY = 370;
 constexpr double kTipHeight = 170;
 
-std::string onOff(bool on) { return text(on ? "W_on_button" : "W_off_button"); }
+std::string onOff(const TWindowDisplay& windows, bool on) { return windows.text(on ? "W_on_button" : "W_off_button"); }
 
 void hidePause(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
@@ -31,37 +29,38 @@ void hidePause(TWindowDisplay& windows) {
 
 void showPause(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
-  TGlobalClass& context = playContext();
+  TGlobalClass& context = windows.playContext();
   Panel& panel = windows.large();
-  panel.open(text("W_pause_game_title"));
-  panel.info(context.gameMode == GameMode::MEMORY_MODE ? text("W_tips_memory")
-                                                       : tipLine(windows.lastFunFact, windows.lastTrivia));
+  panel.open(windows.text("W_pause_game_title"));
+  panel.info(context.gameMode == GameMode::MEMORY_MODE ? windows.text("W_tips_memory")
+                                                       : tipLine(windows, windows.lastFunFact, windows.lastTrivia));
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
   widgets.large.info->y = kTipY;
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  panel.rightButton(text("W_resume_button"), Role::RESUME_BUTTON, [&windows] {
+  panel.leftButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                   [&windows] { leaveForMainMenu(windows); });
+  panel.rightButton(windows.text("W_resume_button"), Role::RESUME_BUTTON, [&windows] {
     hidePause(windows);
     if (Match3Link* board = match3Link(windows.registry())) {
       board->resumeGame();
     } else if (PlayScreenLink* play = playScreenLink(windows.registry());
-               play && windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
+               play && windows.registry().currentSceneID() == SceneId::GAMESCREEN_ID) {
       play->resumeGame();
     }
   });
   widgets.soundText->visible = widgets.soundButton->visible = true;
-  widgets.soundButton->_text->setText(onOff(!windows.registry().Mute()));
+  widgets.soundButton->_text->setText(onOff(windows, !windows.registry().Mute()));
   windows.assign(*widgets.soundButton, Role::SOUND_BUTTON, [&windows, &widgets] {
     windows.registry().SetMute(!windows.registry().Mute());
-    widgets.soundButton->_text->setText(onOff(!windows.registry().Mute()));
+    widgets.soundButton->_text->setText(onOff(windows, !windows.registry().Mute()));
   });
-  windows.assign(*widgets.relaxButton, Role::RELAX_BUTTON, [&widgets] {
-    TGlobalClass& context = playContext();
+  windows.assign(*widgets.relaxButton, Role::RELAX_BUTTON, [&windows, &widgets] {
+    TGlobalClass& context = windows.playContext();
     context.relaxModeOn = !context.relaxModeOn;
-    saveData().setRelaxMode(context.relaxModeOn);
-    widgets.relaxButton->_text->setText(onOff(context.relaxModeOn));
+    windows.saveData().setRelaxMode(context.relaxModeOn);
+    widgets.relaxButton->_text->setText(onOff(windows, context.relaxModeOn));
   });
-  if (windows.registry().currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (windows.registry().currentSceneID() == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink(windows.registry())) play->pauseGame();
   }
   // Relax mode is for the campaigns only.

@@ -8,7 +8,6 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"
 #include "game/windows/WindowLayout.h"
@@ -20,10 +19,10 @@ namespace {
 
 MainMenuScreen& menu(TWindowDisplay& windows) { return *windows.registry()._mainMenuScreen; }
 
-bool used(int slot) { return saveData().slots.at(slot).usedSlot; }
+bool used(const TWindowDisplay& windows, int slot) { return windows.saveData().slots.at(slot).usedSlot; }
 
-std::optional<int> currentSlot() {
-  const TSaveGame& saves = saveData();
+std::optional<int> currentSlot(const TWindowDisplay& windows) {
+  const TSaveGame& saves = windows.saveData();
   if (saves.lastPlayer < 1 || !saves.slots.at(saves.lastPlayer - 1).usedSlot) return std::nullopt;
   return saves.lastPlayer - 1;
 }
@@ -42,8 +41,8 @@ void closeList(TWindowDisplay& windows) {
 }
 
 void makeCurrent(TWindowDisplay& windows, int slot) {
-  saveData().loadPlayer(slot);
-  menu(windows).welcomeProfile(currentPlayer().name);
+  windows.saveData().loadPlayer(slot);
+  menu(windows).welcomeProfile(windows.currentPlayer().name);
   menu(windows).setExtrasEnabled(true);
   closeList(windows);
 }
@@ -56,41 +55,41 @@ void choose(TWindowDisplay& windows, std::optional<int> slot) {
     row.name->selected = false;
   }
   Panel& panel = windows.large();
-  const bool profile = slot && used(*slot);
+  const bool profile = slot && used(windows, *slot);
   widgets.large.left->setEnabled(profile);
   if (!profile) {
-    panel.centreButton(text("W_close_button"), Role::CANCEL_BUTTON, [&windows] {
+    panel.centreButton(windows.text("W_close_button"), Role::CANCEL_BUTTON, [&windows] {
       closeList(windows);
-      menu(windows).greet(currentSlot() ? currentPlayer().name : "");
+      menu(windows).greet(currentSlot(windows) ? windows.currentPlayer().name : "");
     });
     return;
   }
   ListRow& row = widgets.rows.at(*slot);
   row.name->style.color = layout::kCaption;
   row.name->selected = true;
-  panel.centreButton(text("W_select_button"), Role::SELECT_PLAYER,
+  panel.centreButton(windows.text("W_select_button"), Role::SELECT_PLAYER,
                      [&windows, slot = *slot] { makeCurrent(windows, slot); });
 }
 
 void showList(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.large();
-  panel.open(text("W_select_profile_title"));
-  const TSaveGame& saves = saveData();
+  panel.open(windows.text("W_select_profile_title"));
+  const TSaveGame& saves = windows.saveData();
   for (int slot = 0; slot < kListRows; ++slot) {
     ListRow& row = widgets.rows.at(slot);
     placeRow(row, layout::kFirstRowTop + slot * layout::kRowStep);
     row.value = slot;
-    row.name->setText(used(slot) ? saves.slots.at(slot).player.name : text("W_empty_text"));
+    row.name->setText(used(windows, slot) ? saves.slots.at(slot).player.name : windows.text("W_empty_text"));
     row.area->visible = row.name->visible = row.underline->visible = true;
   }
-  panel.leftButton(text("W_delete_button"), Role::DELETE_PLAYER_BUTTON,
+  panel.leftButton(windows.text("W_delete_button"), Role::DELETE_PLAYER_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::DELETE_PLAYER); });
   panel
-      .rightButton(text("W_create_button"), Role::CREATE_PLAYER_BUTTON,
+      .rightButton(windows.text("W_create_button"), Role::CREATE_PLAYER_BUTTON,
                    [&windows] { windows.showWindow(TWindowState::CREATE_NEW_PLAYER); })
       .setEnabled(saves.firstFreeSlot().has_value());
-  const std::optional<int> current = currentSlot();
+  const std::optional<int> current = currentSlot(windows);
   if (current) windows.choosenPlayerSlot = *current;
   choose(windows, current);
   windows.onRowChosen([&windows](int slot) {
@@ -105,15 +104,15 @@ void showList(TWindowDisplay& windows) {
 
 void showDelete(TWindowDisplay& windows) {
   Panel& panel = windows.small();
-  panel.open(text("W_delete_profile_title"));
-  panel.info(text("W_delete_profile_info"));
-  panel.leftButton(text("W_no_button"), Role::NO_BUTTON, [&windows, &panel] {
+  panel.open(windows.text("W_delete_profile_title"));
+  panel.info(windows.text("W_delete_profile_info"));
+  panel.leftButton(windows.text("W_no_button"), Role::NO_BUTTON, [&windows, &panel] {
     panel.hide();
     windows.showWindow(TWindowState::CHANGE_PLAYER);
   });
-  panel.rightButton(text("W_yes_button"), Role::YES_BUTTON, [&windows, &panel] {
+  panel.rightButton(windows.text("W_yes_button"), Role::YES_BUTTON, [&windows, &panel] {
     panel.hide();
-    TSaveGame& saves = saveData();
+    TSaveGame& saves = windows.saveData();
     const int slot = windows.choosenPlayerSlot;
     const bool wasCurrent = slot == saves.lastPlayer - 1;
     const int current = saves.lastPlayer - 1;
@@ -138,13 +137,13 @@ void create(TWindowDisplay& windows, bool byEnter) {
   windows.small().hide();
   widgets.inputName->visible = false;
   const std::string name = trimmed(typed);
-  TSaveGame& saves = saveData();
+  TSaveGame& saves = windows.saveData();
   const bool taken = std::ranges::any_of(
       saves.slots, [&name](const SaveSlot& slot) { return slot.usedSlot && slot.player.name == name; });
   if (taken) return windows.showWindow(TWindowState::USED_NAME_WARNING);
   if (!saves.createProfile(name)) return windows.showWindow(TWindowState::CHANGE_PLAYER);
   if (byEnter) {
-    TPlayer& player = currentPlayer();
+    TPlayer& player = windows.currentPlayer();
     player.classicUnlock = player.memoryUnlock = player.survivalUnlock = player.memoryFlashUnlock = false;
     saves.save();
     windows.choosenPlayerSlot = player.playerIdx;
@@ -155,20 +154,20 @@ void create(TWindowDisplay& windows, bool byEnter) {
 void showCreate(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.small();
-  panel.open(text("W_create_profile_title"));
-  panel.info(text("W_create_profile_info"));
+  panel.open(windows.text("W_create_profile_title"));
+  panel.info(windows.text("W_create_profile_info"));
   widgets.small.info->y = layout::kSmall.infoY - 60;
   platform::TextInput& input = *widgets.inputName;
   input.setText("");
   input.visible = true;
   input.focus();
-  panel.leftButton(text("W_cancel_button"), Role::NO_BUTTON, [&windows, &panel, &input] {
+  panel.leftButton(windows.text("W_cancel_button"), Role::NO_BUTTON, [&windows, &panel, &input] {
     panel.hide();
     input.visible = false;
     windows.showWindow(TWindowState::CHANGE_PLAYER);
   });
   TNonStateButton& done =
-      panel.rightButton(text("W_done_button"), Role::YES_BUTTON, [&windows] { create(windows, false); });
+      panel.rightButton(windows.text("W_done_button"), Role::YES_BUTTON, [&windows] { create(windows, false); });
   done.setEnabled(false);
   input.keyDown.disconnectAll();
   input.keyUp.disconnectAll();
@@ -192,9 +191,9 @@ void showCreate(TWindowDisplay& windows) {
 
 void showNameTaken(TWindowDisplay& windows) {
   Panel& panel = windows.small();
-  panel.open(text("W_same_name_title"));
-  panel.info(text("W_same_name_info"));
-  panel.centreButton(text("W_ok_button"), Role::OK_BUTTON, [&windows, &panel] {
+  panel.open(windows.text("W_same_name_title"));
+  panel.info(windows.text("W_same_name_info"));
+  panel.centreButton(windows.text("W_ok_button"), Role::OK_BUTTON, [&windows, &panel] {
     panel.close();
     windows.showWindow(TWindowState::CREATE_NEW_PLAYER);
   });

@@ -4,7 +4,6 @@
 #include "game/match3/Match3Link.h"
 #include "game/model/ConstClass.h"
 #include "game/model/Numbers.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
@@ -14,7 +13,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
@@ -38,23 +36,23 @@ constexpr double kEndScoreY = 250;
 /// The score boards of the shell, while it offers them.
 void showScoreBoards(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
-  if (!playContext().EnableLeaderboardBtn) return;
-  const auto board = [] {
-    const TGlobalClass& context = playContext();
-    if (context.storyMode) return std::pair{std::string("StoryHighscore"), currentPlayer().story.score};
-    if (context.arcadeMode) return std::pair{std::string("ArcadeHighscore"), currentPlayer().arcade.score};
-    return std::pair{std::string("ExtrasHighscore"), scoreManager().totalScore};
+  if (!windows.playContext().EnableLeaderboardBtn) return;
+  const auto board = [&windows] {
+    const TGlobalClass& context = windows.playContext();
+    if (context.storyMode) return std::pair{std::string("StoryHighscore"), windows.currentPlayer().story.score};
+    if (context.arcadeMode) return std::pair{std::string("ArcadeHighscore"), windows.currentPlayer().arcade.score};
+    return std::pair{std::string("ExtrasHighscore"), windows.scoreManager().totalScore};
   };
   for (TNonStateButton* button : {widgets.leaderBoardBtn.get(), widgets.submitScoreBtn.get()}) {
     button->y = kScoreBoardY;
     button->visible = true;
   }
   windows.assign(*widgets.leaderBoardBtn, Role::LEADERBOARD_BUTTON,
-                 [board] { shellBridge().DisplayScoreboard(board().first); });
-  windows.assign(*widgets.submitScoreBtn, Role::SUBMIT_SCORE_BUTTON, [board] {
+                 [&windows, board] { windows.shellBridge().DisplayScoreboard(board().first); });
+  windows.assign(*widgets.submitScoreBtn, Role::SUBMIT_SCORE_BUTTON, [&windows, board] {
     const auto [id, score] = board();
-    shellBridge().SubmitScore(id, score);
-    shellBridge().DisplayScoreboard(id);
+    windows.shellBridge().SubmitScore(id, score);
+    windows.shellBridge().DisplayScoreboard(id);
   });
 }
 
@@ -64,16 +62,16 @@ void nextLevel(TWindowDisplay& windows) {
 
 void nextCampaignLevel(TWindowDisplay& windows) {
   nextLevel(windows);
-  promoPanel().RemoveAds();
-  promoPanel().forceCancel();
+  windows.promoPanel().RemoveAds();
+  windows.promoPanel().forceCancel();
 }
 
 void showFreeSummary(TWindowDisplay& windows, const char* title) {
   Panel& panel = windows.small();
-  panel.open(text(title));
-  panel.info("Score : " + addCommas(scoreManager().totalScore));
+  panel.open(windows.text(title));
+  panel.info("Score : " + addCommas(windows.scoreManager().totalScore));
   windows.widgets().small.info->style.fontSize = layout::kLargeScoreSize - 4;
-  panel.centreButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextLevel(windows); });
+  panel.centreButton(windows.text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextLevel(windows); });
   showScoreBoards(windows);
 }
 
@@ -81,31 +79,32 @@ void showFreeSummary(TWindowDisplay& windows, const char* title) {
 void showGameOver(TWindowDisplay& windows, const char* title) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.large();
-  panel.open(text("W_score_text_only") + " " + std::to_string(scoreManager().totalScore));
+  panel.open(windows.text("W_score_text_only") + " " + std::to_string(windows.scoreManager().totalScore));
   widgets.large.title->y = kEndScoreY;
-  widgets.notifMenu->setText(text(title));
+  widgets.notifMenu->setText(windows.text(title));
   widgets.notifMenu->y = layout::kLarge.titleY;
   widgets.notifMenu->visible = true;
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  promoPanel().checkConnection();
-  MainMenuScreen::setStarted(false);
+  panel.centreButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                     [&windows] { leaveForMainMenu(windows); });
+  windows.promoPanel().checkConnection();
+  MainMenuScreen::setStarted(windows.registry(), false);
 }
 
 /// The first unlock that a finished free mode earns, at the challenging difficulty.
-void unlockByFinishing() {
-  const TGlobalClass& context = playContext();
-  TPlayer& player = currentPlayer();
+void unlockByFinishing(const TWindowDisplay& windows) {
+  const TGlobalClass& context = windows.playContext();
+  TPlayer& player = windows.currentPlayer();
   if (context.gameDifficulty != Difficulty::CHALLENGE_DIFFICULTY) return;
   if (context.gameMode == GameMode::CLASSIC_MODE && !player.memoryUnlock) {
-    playContext().memoryJustUnlocked = player.memoryUnlock = true;
+    windows.playContext().memoryJustUnlocked = player.memoryUnlock = true;
   } else if (context.gameMode == GameMode::MEMORY_MODE && !player.survivalUnlock) {
-    playContext().survivalJustUnlocked = player.survivalUnlock = true;
+    windows.playContext().survivalJustUnlocked = player.survivalUnlock = true;
   }
 }
 
 /// Stores the level that comes next as the campaign's, with the score it starts from.
-void advance(const Campaign& played) {
-  const int score = scoreManager().totalScore;
+void advance(const TWindowDisplay& windows, const Campaign& played) {
+  const int score = windows.scoreManager().totalScore;
   played.startScore() = score;
   ++played.counter();
   ModeProgress& progress = played.progress();
@@ -113,92 +112,97 @@ void advance(const Campaign& played) {
   progress.currentLevel = played.counter();
   played.forceNewGame() = true;
   progress.bonusLevel = false;
-  saveData().save();
+  windows.saveData().save();
 }
 
 void addTimeBonus(TWindowDisplay& windows) {
-  if (playContext().gameMode == GameMode::MATCH3_MODE) return;
+  if (windows.playContext().gameMode == GameMode::MATCH3_MODE) return;
   if (PlayScreenLink* play = playScreenLink(windows.registry())) play->setBonusScore();
 }
 
 void showCampaignSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
-  const Campaign played = campaign();
-  if (played.arcade && match3Link(windows.registry())) trackBoard(DesignEvent::EVENT_COMPLETE_MATCH3);
+  const Campaign played = campaign(windows);
+  if (played.arcade && match3Link(windows.registry())) trackBoard(windows, DesignEvent::EVENT_COMPLETE_MATCH3);
   for (platform::DisplayObject* part :
        parts(widgets.soundText, widgets.soundButton, widgets.relaxText, widgets.relaxButton)) {
     if (part) part->visible = false;
   }
   addTimeBonus(windows);
-  advance(played);
+  advance(windows, played);
   Panel& panel = windows.large();
-  panel.open(text("W_summary_title"));
-  const int total = scoreManager().totalScore;
+  panel.open(windows.text("W_summary_title"));
+  const int total = windows.scoreManager().totalScore;
   ExtendTextField& progress = played.arcade ? *widgets.arcadePercentageText : *widgets.storyPercentageText;
   ExtendTextField& score = played.arcade ? *widgets.arcadeScoreText : *widgets.storyScoreText;
-  placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY, 260);
-  placeLine(score, scoreLine(total), kScoreX, kNumbersY, 260);
+  placeLine(progress, progressLine(windows, progressPercent(played.counter(), played.levelCount())), kProgressX,
+            kNumbersY, 260);
+  placeLine(score, scoreLine(windows, total), kScoreX, kNumbersY, 260);
   const PlayScreenLink* play = playScreenLink(windows.registry());
   const Match3Link* board = match3Link(windows.registry());
   const int bonus = board ? board->convertedBonus() : play ? play->bonusScore() : 0;
-  if (playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
+  if (windows.playContext().gameMode != GameMode::EXPRESS_MODE && bonus > 0) {
     placeLine(played.arcade ? *widgets.arcadeBonusScoreText : *widgets.storyBonusScoreText,
-              text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
+              windows.text("W_bonus_score") + "\n" + addCommas(bonus), layout::kLarge.centre.x, kBonusY, 400);
   }
   showScoreBoards(windows);
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
-  panel.info(playContext().gameMode == GameMode::MEMORY_MODE ? text("W_tips_memory")
-                                                             : tipLine(windows.lastFunFact, windows.lastTrivia));
+  panel.leftButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                   [&windows] { leaveForMainMenu(windows); });
+  panel.rightButton(windows.text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
+  panel.info(windows.playContext().gameMode == GameMode::MEMORY_MODE
+                 ? windows.text("W_tips_memory")
+                 : tipLine(windows, windows.lastFunFact, windows.lastTrivia));
   widgets.large.info->boxHeight = kTipHeight;
   widgets.large.info->centerPivot();
   widgets.large.info->y = kTipY;
   // The star reward writes its line here once the window is up.
   widgets.starEarnedInfo->visible = false;
   widgets.starEarnedInfo->setPosition(layout::kLarge.centre.x, kStarsLineY);
-  saveData().save();
-  playContext().bonusLevel = false;
+  windows.saveData().save();
+  windows.playContext().bonusLevel = false;
 }
 
 void showCompactSummary(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
-  const Campaign played = campaign();
+  const Campaign played = campaign(windows);
   if (widgets.soundText) widgets.soundText->visible = widgets.soundButton->visible = false;
   addTimeBonus(windows);
-  advance(played);
+  advance(windows, played);
   Panel& panel = windows.large();
-  panel.open(text("W_summary_title"));
+  panel.open(windows.text("W_summary_title"));
   placeLine(played.arcade ? *widgets.arcadeBonusScoreTextSmall : *widgets.storyBonusScoreTextSmall,
-            text("W_current_score") + " " + addCommas(scoreManager().totalScore), layout::kLarge.centre.x,
-            kCompactScoreY, 500);
-  panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  panel.rightButton(text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
-  promoPanel().checkConnection();
-  promoPanel().reshowAds = true;
-  saveData().save();
+            windows.text("W_current_score") + " " + addCommas(windows.scoreManager().totalScore),
+            layout::kLarge.centre.x, kCompactScoreY, 500);
+  panel.leftButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                   [&windows] { leaveForMainMenu(windows); });
+  panel.rightButton(windows.text("W_next_level_button"), Role::NEXT_LEVEL, [&windows] { nextCampaignLevel(windows); });
+  windows.promoPanel().checkConnection();
+  windows.promoPanel().reshowAds = true;
+  windows.saveData().save();
 }
 
 void showFailed(TWindowDisplay& windows, const std::string& title) {
   WindowWidgets& widgets = windows.widgets();
-  const Campaign played = campaign();
+  const Campaign played = campaign(windows);
   Panel& panel = windows.large();
   panel.open(title);
-  panel.info(text("W_arcade_level_failed_info"));
+  panel.info(windows.text("W_arcade_level_failed_info"));
   widgets.large.info->y = kTipY - 20;
   ExtendTextField& progress = played.arcade ? *widgets.arcadePercentageText : *widgets.storyPercentageText;
   ExtendTextField& score = played.arcade ? *widgets.arcadeScoreText : *widgets.storyScoreText;
-  placeLine(progress, progressLine(progressPercent(played.counter(), played.levelCount())), kProgressX, kNumbersY + 40,
-            260);
-  placeLine(score, scoreLine(scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
+  placeLine(progress, progressLine(windows, progressPercent(played.counter(), played.levelCount())), kProgressX,
+            kNumbersY + 40, 260);
+  placeLine(score, scoreLine(windows, windows.scoreManager().totalScore), kScoreX, kNumbersY + 40, 260);
   // A match-3 board may be skipped instead of left for the menu.
   if (match3Link(windows.registry())) {
-    if (played.arcade) trackBoard(DesignEvent::EVENT_LOSE_MATCH3);
-    panel.leftButton(text("W_skip_button"), Role::SKIP_BUTTON,
+    if (played.arcade) trackBoard(windows, DesignEvent::EVENT_LOSE_MATCH3);
+    panel.leftButton(windows.text("W_skip_button"), Role::SKIP_BUTTON,
                      [&windows] { windows.showWindow(TWindowState::CONFIRM_SKIP); });
   } else {
-    panel.leftButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
+    panel.leftButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                     [&windows] { leaveForMainMenu(windows); });
   }
-  panel.rightButton(text("W_try_again_button"),
+  panel.rightButton(windows.text("W_try_again_button"),
                     played.arcade ? Role::CONTINUE_ARCADE_FAILED : Role::CONTINUE_STORY_FAILED,
                     [&windows] { retryCampaignLevel(windows); });
 }
@@ -206,21 +210,22 @@ void showFailed(TWindowDisplay& windows, const std::string& title) {
 void showArcadeDone(TWindowDisplay& windows) {
   WindowWidgets& widgets = windows.widgets();
   Panel& panel = windows.large();
-  panel.open(text("W_congrats_title"));
-  panel.info(text("W_arcade_complete_all"));
+  panel.open(windows.text("W_congrats_title"));
+  panel.info(windows.text("W_arcade_complete_all"));
   widgets.large.info->y = kTipY - 20;
   placeLine(*widgets.arcadeScoreText,
-            text("W_final_score_text_only") + "\n" + std::to_string(scoreManager().totalScore), layout::kLarge.centre.x,
-            kEndScoreY, 400);
-  panel.centreButton(text("W_main_menu_button"), Role::MAINMENU_BUTTON, [&windows] { leaveForMainMenu(windows); });
-  if (!currentPlayer().survivalUnlock) playContext().survivalJustUnlocked = true;
-  MainMenuScreen::setStarted(false);
+            windows.text("W_final_score_text_only") + "\n" + std::to_string(windows.scoreManager().totalScore),
+            layout::kLarge.centre.x, kEndScoreY, 400);
+  panel.centreButton(windows.text("W_main_menu_button"), Role::MAINMENU_BUTTON,
+                     [&windows] { leaveForMainMenu(windows); });
+  if (!windows.currentPlayer().survivalUnlock) windows.playContext().survivalJustUnlocked = true;
+  MainMenuScreen::setStarted(windows.registry(), false);
   // The campaign's end is saved as the window shows it, whichever way its last level ended: leaving a finished board
   // saves nothing, and a crash here would bring that board back to be played again.
-  TPlayer& player = currentPlayer();
-  player.arcade.score = scoreManager().totalScore;
+  TPlayer& player = windows.currentPlayer();
+  player.arcade.score = windows.scoreManager().totalScore;
   player.match3Arcade.started = false;
-  saveData().save();
+  windows.saveData().save();
 }
 
 constexpr WindowRow kWindows[] = {
@@ -230,7 +235,7 @@ constexpr WindowRow kWindows[] = {
     {TWindowState::TIMES_UP, [](TWindowDisplay& windows) { showGameOver(windows, "W_timesup_title"); }},
     {TWindowState::CONGRATULATIONS,
      [](TWindowDisplay& windows) {
-       unlockByFinishing();
+       unlockByFinishing(windows);
        showGameOver(windows, "W_congrats_title");
      }},
     {TWindowState::ARCADE_LEVEL_COMPLETE, showCampaignSummary},
@@ -238,7 +243,7 @@ constexpr WindowRow kWindows[] = {
     {TWindowState::ARCADE_LEVEL_COMPLETE_ADS, showCompactSummary},
     {TWindowState::STORY_LEVEL_COMPLETE_ADS, showCompactSummary},
     {TWindowState::ARCADE_LEVEL_FAILED,
-     [](TWindowDisplay& windows) { showFailed(windows, text("W_arcade_level_failed")); }},
+     [](TWindowDisplay& windows) { showFailed(windows, windows.text("W_arcade_level_failed")); }},
     {TWindowState::STORY_LEVEL_FAILED, [](TWindowDisplay& windows) { showFailed(windows, "LEVEL FAILED"); }},
     {TWindowState::ARCADE_COMPLETE_ALL, showArcadeDone},
 };

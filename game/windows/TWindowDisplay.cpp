@@ -4,11 +4,17 @@
 #include <cmath>
 
 #include "game/model/Achievement.h"
-#include "game/model/PlayContext.h"
+#include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
+#include "game/model/TSaveGame.h"
+#include "game/runtime/AdsClass.h"
+#include "game/runtime/DODizaDez.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/GALib.h"
+#include "game/runtime/Game.h"
 #include "game/runtime/Screen.h"
+#include "game/runtime/SoundAsset.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
 #include "game/runtime/cSprite.h"
@@ -51,6 +57,23 @@ void loadInto(platform::AssetStore& store, platform::Scope& owner, const std::ve
 
 }  // namespace
 
+TGlobalClass& TWindowDisplay::playContext() const { return *registry_._context; }
+TSaveGame& TWindowDisplay::saveData() const { return *registry_._saveGame; }
+TPlayer& TWindowDisplay::currentPlayer() const { return registry_._saveGame->currentPlayer; }
+ScoreManager& TWindowDisplay::scoreManager() const { return *registry_._scoreManager; }
+Achievement& TWindowDisplay::achievements() const { return *registry_._achievement; }
+StarReward& TWindowDisplay::starReward() const { return *registry_._starReward; }
+SoundAsset& TWindowDisplay::sounds() const { return *registry_._soundAsset; }
+DODizaDez& TWindowDisplay::shellBridge() const { return *registry_._bridge; }
+GALib& TWindowDisplay::analytics() const { return *registry_._analytics; }
+AdsClass& TWindowDisplay::promoPanel() const { return *registry_._promoPanel; }
+platform::Sprite& TWindowDisplay::screenLayer() const { return *registry_._gameS; }
+std::string TWindowDisplay::text(std::string_view key) const { return registry_.LanguageXMLList->text(key); }
+std::vector<std::string> TWindowDisplay::textList(std::string_view key) const {
+  return registry_.LanguageXMLList->list(key);
+}
+void TWindowDisplay::fadeToScreen(Screen& next) const { registry_._game->fadeToScreen(next); }
+
 PlayScreenLink* playScreenLink(Global& registry) {
   for (Screen* screen : registry.screens) {
     if (auto* link = dynamic_cast<PlayScreenLink*>(screen)) return link;
@@ -60,6 +83,7 @@ PlayScreenLink* playScreenLink(Global& registry) {
 
 TWindowDisplay::TWindowDisplay(Global& registry)
     : registry_(registry),
+      widgets_(registry),
       large_(*this, widgets_.large, layout::kLarge),
       small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
@@ -96,7 +120,7 @@ void TWindowDisplay::init() {
   widgets_._blackScreen->alpha = kDimmerAlpha;
   widgets_._blackScreen->visible = false;
   registry_._gameS->addChild(widgets_._blackScreen);
-  registry_.windowLoaded = true;
+  registry_.windowsLoaded();
 }
 
 void TWindowDisplay::initializeWindow(SceneId scene) {
@@ -282,7 +306,7 @@ void TWindowDisplay::showTutorial(int dialogueSet, int dialogueIdx, double x, do
   TutorLine line = sets[dialogueSet][dialogueIdx];
   line.emma = avaIdx == 0;
   tutorial_.show(line, x, y, true);
-  if (line.waitsForOk && registry_.currentSceneID == SceneId::GAMESCREEN_ID) {
+  if (line.waitsForOk && registry_.currentSceneID() == SceneId::GAMESCREEN_ID) {
     if (PlayScreenLink* play = playScreenLink(registry_)) play->pauseGame();
   }
 }
@@ -297,7 +321,7 @@ void TWindowDisplay::onTutorialOk() {
   tutorial_.blockTouches();
   const TGlobalClass& context = playContext();
   PlayScreenLink* play = playScreenLink(registry_);
-  const bool journalLesson = registry_.currentSceneID == SceneId::GAMESCREEN_ID && context.storyMode &&
+  const bool journalLesson = registry_.currentSceneID() == SceneId::GAMESCREEN_ID && context.storyMode &&
                              context.currentLevelStory == kJournalLessonLevel;
   if (!play || !journalLesson) return;
   int& line = tutorial_.countText;

@@ -12,8 +12,10 @@
 //   Match3Windows.cpp    a match-3 board's rules, the story board's summary and failure, skipping a board
 //   JournalWindows.cpp   the journal's pages, and the studio's other games
 //
-// Screens reach the layer through `windows()`. Taps on a window never reach what lies beneath: while one is open the
-// dimmer under its panel takes every touch that misses the window.
+// A window function reads the game's parts through the layer it is handed, `windows.playContext()`, `windows.text(key)`
+// and the like, so that it works on the game that made the layer. Screens reach the layer through their own
+// `windows()`. Taps on a window never reach what lies beneath: while one is open the dimmer under its panel takes every
+// touch that misses the window.
 #pragma once
 
 #include <functional>
@@ -21,6 +23,8 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "game/runtime/Global.h"
 #include "game/runtime/Role.h"
@@ -30,10 +34,25 @@
 #include "game/windows/WindowWidgets.h"
 #include "platform/core/Scope.h"
 
+namespace platform {
+class Sprite;
+}  // namespace platform
+
 namespace game {
 
+class Achievement;
+class AdsClass;
+class DODizaDez;
 class ExtendTextField;
+class GALib;
+class ScoreManager;
+class Screen;
+class SoundAsset;
+class StarReward;
+class TGlobalClass;
 class TNonStateButton;
+struct TPlayer;
+class TSaveGame;
 class TWindowDisplay;
 
 /// A window: the state that names it, and the function that lays it out and gives its buttons their actions.
@@ -92,6 +111,23 @@ class TWindowDisplay {
 
   /// The game's screens and stores, which the windows lead to and draw from.
   [[nodiscard]] Global& registry() { return registry_; }
+  // The game's parts as that registry holds them. The windows read them here, never through the lookups of the same
+  // names, so that a window reaches only the game that its layer was made with.
+  [[nodiscard]] TGlobalClass& playContext() const;
+  [[nodiscard]] TSaveGame& saveData() const;
+  [[nodiscard]] TPlayer& currentPlayer() const;
+  [[nodiscard]] ScoreManager& scoreManager() const;
+  [[nodiscard]] Achievement& achievements() const;
+  [[nodiscard]] StarReward& starReward() const;
+  [[nodiscard]] SoundAsset& sounds() const;
+  [[nodiscard]] DODizaDez& shellBridge() const;
+  [[nodiscard]] GALib& analytics() const;
+  [[nodiscard]] AdsClass& promoPanel() const;
+  [[nodiscard]] platform::Sprite& screenLayer() const;
+  [[nodiscard]] std::string text(std::string_view key) const;
+  [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
+  /// Fades from whatever shows to `next`, as a screen does. Ignored while a fade runs.
+  void fadeToScreen(Screen& next) const;
   [[nodiscard]] WindowWidgets& widgets() { return widgets_; }
   [[nodiscard]] Panel& large() { return large_; }
   [[nodiscard]] Panel& small() { return small_; }

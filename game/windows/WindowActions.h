@@ -9,13 +9,19 @@ namespace game {
 
 class ExtendTextField;
 class Screen;
+class TGlobalClass;
+struct TPlayer;
+class TSaveGame;
 class TWindowDisplay;
 enum class DesignEvent;
 struct ModeProgress;
 
 /// The campaign that the play context plays, the arcade or the story, and its records in the current profile.
 struct Campaign {
+  TGlobalClass& context;
+  TSaveGame& save;
   bool arcade;
+  [[nodiscard]] TPlayer& player() const;
   [[nodiscard]] ModeProgress& progress() const;
   /// The level that the play context plays in it.
   [[nodiscard]] int& counter() const;
@@ -25,10 +31,10 @@ struct Campaign {
   [[nodiscard]] int levelCount() const;
 };
 
-/// The campaign of the play context.
-[[nodiscard]] Campaign campaign();
+/// The campaign of the play context of `windows`' registry.
+[[nodiscard]] Campaign campaign(const TWindowDisplay& windows);
 /// Reports an event of a match-3 board to analytics, with the campaign that plays it.
-void trackBoard(DesignEvent event);
+void trackBoard(const TWindowDisplay& windows, DesignEvent event);
 
 /// Fades to the play screen of `windows`' registry, or does nothing in a game without one.
 void fadeToPlay(TWindowDisplay& windows);
@@ -41,16 +47,16 @@ void leaveForMainMenu(TWindowDisplay& windows);
 /// campaign, and the level is played again. A board's retry stores that score at once.
 void retryCampaignLevel(TWindowDisplay& windows);
 /// "Tips : " and a tip that is not the last one drawn into the same memory.
-[[nodiscard]] std::string tipLine(int& lastFunFact, int& lastTrivia);
+[[nodiscard]] std::string tipLine(const TWindowDisplay& windows, int& lastFunFact, int& lastTrivia);
 
 /// The story always counts this many levels in its progress.
 constexpr int kStoryLevels = 75;
 /// The arcade's or story's progress before `level`, as a whole percentage.
 [[nodiscard]] int progressPercent(int level, int levelCount);
 /// "Level Progress :", a line break and the percentage.
-[[nodiscard]] std::string progressLine(int percent);
+[[nodiscard]] std::string progressLine(const TWindowDisplay& windows, int percent);
 /// "Current Score :", a line break and the score with commas.
-[[nodiscard]] std::string scoreLine(int score);
+[[nodiscard]] std::string scoreLine(const TWindowDisplay& windows, int score);
 /// Shows one of a summary's centred number lines at (`x`, `y`), `width` wide.
 ExtendTextField& placeLine(ExtendTextField& field, const std::string& words, double x, double y, double width);
 

@@ -1,8 +1,8 @@
 #include "game/windows/WindowWidgets.h"
 
 #include <string>
+#include <string_view>
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
@@ -32,24 +32,30 @@ constexpr double kScoreTextWidth = 540;
 constexpr double kScoreTextHeight = 80;
 constexpr double kScoreBoardY = 900;  ///< Below the stage until a summary shows them.
 
-void raise(const std::shared_ptr<platform::DisplayObject>& object) {
-  if (object) screenLayer().addChild(object);
+platform::Sprite& layer(const WindowWidgets& widgets) { return *widgets.registry._gameS; }
+
+std::string words(const WindowWidgets& widgets, std::string_view key) {
+  return widgets.registry.LanguageXMLList->text(key);
+}
+
+void raise(const WindowWidgets& widgets, const std::shared_ptr<platform::DisplayObject>& object) {
+  if (object) layer(widgets).addChild(object);
 }
 
 template <class T>
-std::shared_ptr<T> hiddenOnTop(std::shared_ptr<T> object, bool touchable = true) {
+std::shared_ptr<T> hiddenOnTop(const WindowWidgets& widgets, std::shared_ptr<T> object, bool touchable = true) {
   object->visible = false;
   object->touchable = touchable;
-  screenLayer().addChild(object);
+  layer(widgets).addChild(object);
   return object;
 }
 
-std::shared_ptr<ExtendTextField> makeText(double width, double height, const std::string& words, double size,
-                                          platform::Color colour = kInk) {
-  auto field = std::make_shared<ExtendTextField>(width, height, words, kMainFace, size, colour);
-  field->setText(words);
+std::shared_ptr<ExtendTextField> makeText(const WindowWidgets& widgets, double width, double height,
+                                          const std::string& caption, double size, platform::Color colour = kInk) {
+  auto field = std::make_shared<ExtendTextField>(width, height, caption, kMainFace, size, colour);
+  field->setText(caption);
   field->centerPivot();
-  return hiddenOnTop(field, false);
+  return hiddenOnTop(widgets, field, false);
 }
 
 std::shared_ptr<TNonStateButton> makeButton(WindowWidgets& widgets, const std::string& picture,
@@ -60,42 +66,42 @@ std::shared_ptr<TNonStateButton> makeButton(WindowWidgets& widgets, const std::s
   button->setScale(scale);
   button->useHandCursor = true;
   widgets.buttonAr.push_back(button.get());
-  return hiddenOnTop(button);
+  return hiddenOnTop(widgets, button);
 }
 
 std::shared_ptr<cSprite> makePicture(WindowWidgets& widgets, const std::string& picture, bool touchable = false) {
   auto image = std::make_shared<cSprite>(widgets.windowsAtlas.getTexture(picture));
   image->centerPivot();
-  return hiddenOnTop(image, touchable);
+  return hiddenOnTop(widgets, image, touchable);
 }
 
 void buildPanel(WindowWidgets& widgets, PanelWidgets& panel, const PanelGeometry& at, const std::string& picture,
                 double buttonScale) {
   panel.background = makePicture(widgets, picture, true);
   panel.background->setPosition(at.centre);
-  panel.left = makeButton(widgets, "button", text("W_yes_button"), buttonScale);
+  panel.left = makeButton(widgets, "button", words(widgets, "W_yes_button"), buttonScale);
   panel.left->setPosition(at.centre.x - at.buttonSpread, at.buttonsY);
-  panel.right = makeButton(widgets, "button", text("W_no_button"), buttonScale);
+  panel.right = makeButton(widgets, "button", words(widgets, "W_no_button"), buttonScale);
   panel.right->setPosition(at.centre.x + at.buttonSpread, at.buttonsY);
-  panel.centre = makeButton(widgets, "button", text("W_moregames_button"), buttonScale);
+  panel.centre = makeButton(widgets, "button", words(widgets, "W_moregames_button"), buttonScale);
   panel.centre->setPosition(at.centre.x, at.buttonsY);
-  panel.title = makeText(at.textWidth, at.titleHeight, text("W_exit_title"), kTitleSize);
+  panel.title = makeText(widgets, at.textWidth, at.titleHeight, words(widgets, "W_exit_title"), kTitleSize);
   panel.title->setPosition(at.centre.x, at.titleY);
-  panel.info = makeText(at.textWidth, at.infoHeight, "", at.infoSize);
+  panel.info = makeText(widgets, at.textWidth, at.infoHeight, "", at.infoSize);
   panel.info->setPosition(at.centre.x, at.infoY);
 }
 
-void raisePanel(const PanelWidgets& panel) {
-  raise(panel.background);
-  raise(panel.left);
-  raise(panel.right);
-  raise(panel.centre);
-  raise(panel.title);
-  raise(panel.info);
+void raisePanel(const WindowWidgets& widgets, const PanelWidgets& panel) {
+  raise(widgets, panel.background);
+  raise(widgets, panel.left);
+  raise(widgets, panel.right);
+  raise(widgets, panel.centre);
+  raise(widgets, panel.title);
+  raise(widgets, panel.info);
 }
 
-std::shared_ptr<ExtendTextField> makeScoreText() {
-  return makeText(kScoreTextWidth, kScoreTextHeight, "", kScoreLineSize);
+std::shared_ptr<ExtendTextField> makeScoreText(const WindowWidgets& widgets) {
+  return makeText(widgets, kScoreTextWidth, kScoreTextHeight, "", kScoreLineSize);
 }
 
 template <class T>
@@ -132,30 +138,31 @@ void buildStar(WindowWidgets& widgets) {
                                                    kStarTextSize, kCaption);
   widgets.star->centerPivot();
   widgets.star->setScale(kStarScale);
-  hiddenOnTop(widgets.star, false);
+  hiddenOnTop(widgets, widgets.star, false);
 }
 
 void raiseDimmer(WindowWidgets& widgets) {
   if (!widgets._blackScreen) return;
-  raise(widgets._blackScreen);
+  raise(widgets, widgets._blackScreen);
   widgets._blackScreen->visible = false;
 }
 
 void buildLargePanel(WindowWidgets& widgets, bool first) {
   if (!first) {
-    raisePanel(widgets.large);
-    raise(widgets.large.picture);
-    raise(widgets.notifMenu);
-    raise(widgets.notifInfo);
-    raise(widgets.prevArrow);
-    raise(widgets.nextArrow);
+    raisePanel(widgets, widgets.large);
+    raise(widgets, widgets.large.picture);
+    raise(widgets, widgets.notifMenu);
+    raise(widgets, widgets.notifInfo);
+    raise(widgets, widgets.prevArrow);
+    raise(widgets, widgets.nextArrow);
     return;
   }
   buildPanel(widgets, widgets.large, kLarge, "widget_BG", kLargeButtonScale);
-  widgets.large.picture = hiddenOnTop(std::make_shared<cSprite>(), false);
-  widgets.notifMenu = makeText(kLarge.textWidth, kLarge.titleHeight, text("W_exit_title"), kTitleSize);
+  widgets.large.picture = hiddenOnTop(widgets, std::make_shared<cSprite>(), false);
+  widgets.notifMenu =
+      makeText(widgets, kLarge.textWidth, kLarge.titleHeight, words(widgets, "W_exit_title"), kTitleSize);
   widgets.notifMenu->setPosition(kLarge.centre.x, kLarge.titleY);
-  widgets.notifInfo = makeText(kLarge.textWidth, kListInfoHeight, "", kListInfoSize, kInk);
+  widgets.notifInfo = makeText(widgets, kLarge.textWidth, kListInfoHeight, "", kListInfoSize, kInk);
   widgets.notifInfo->setPosition(kLarge.centre.x, kListInfoY);
   widgets.nextArrow = makeButton(widgets, "arrow", "");
   widgets.prevArrow = makeButton(widgets, "arrow", "");
@@ -169,14 +176,15 @@ void buildMenuLists(WindowWidgets& widgets) {
   for (int row = 0; row < kListRows; ++row) {
     const double top = kFirstRowTop + row * kRowStep;
     ListRow made;
-    made.area = hiddenOnTop(std::make_shared<platform::Quad>(kRowWidth, kRowHeight, platform::kWhite));
+    made.area = hiddenOnTop(widgets, std::make_shared<platform::Quad>(kRowWidth, kRowHeight, platform::kWhite));
     made.area->alpha = 0;
     made.area->x = kLarge.centre.x - kRowWidth / 2;
     made.area->name = std::to_string(row);
     made.area->useHandCursor = true;
-    made.name = makeText(kRowWidth, kRowHeight - 10, "", kRowTextSize, kRowInk);
+    made.name = makeText(widgets, kRowWidth, kRowHeight - 10, "", kRowTextSize, kRowInk);
     made.name->x = kLarge.centre.x;
-    made.underline = hiddenOnTop(std::make_shared<platform::Quad>(kRowWidth, kUnderlineHeight, kRowInk), false);
+    made.underline =
+        hiddenOnTop(widgets, std::make_shared<platform::Quad>(kRowWidth, kUnderlineHeight, kRowInk), false);
     made.underline->x = kLarge.centre.x - kRowWidth / 2;
     placeRow(made, top);
     made.value = row;
@@ -184,16 +192,20 @@ void buildMenuLists(WindowWidgets& widgets) {
   }
   widgets.picture = makePicture(widgets, "apple");
   widgets.silhouette = makePicture(widgets, "silhouette");
-  widgets.word = makeText(kSampleSide * 1.6, kSampleSide, text("W_apple_word"), kRowTextSize, kRowInk);
+  widgets.word =
+      makeText(widgets, kSampleSide * 1.6, kSampleSide, words(widgets, "W_apple_word"), kRowTextSize, kRowInk);
   const char* modes[] = {"W_by_picture", "W_by_silhouete", "W_by_word"};
   const char* difficulties[] = {"W_casual_difficulty", "W_normal_difficulty", "W_challenging_difficulty"};
   const char* infos[] = {"W_casual_info", "W_normal_info", "W_challenging_info"};
   for (int entry = 0; entry < 3; ++entry) {
-    widgets.modeTextAr.push_back(makeText(kModeTextWidth, kRowHeight, text(modes[entry]), kRowTextSize, kRowInk));
-    auto difficulty = makeText(kDifficultyWidth, kRowHeight, text(difficulties[entry]), kRowTextSize, kRowInk);
+    widgets.modeTextAr.push_back(
+        makeText(widgets, kModeTextWidth, kRowHeight, words(widgets, modes[entry]), kRowTextSize, kRowInk));
+    auto difficulty =
+        makeText(widgets, kDifficultyWidth, kRowHeight, words(widgets, difficulties[entry]), kRowTextSize, kRowInk);
     difficulty->style.hAlign = platform::HAlign::Left;
     widgets.difficultyTextAr.push_back(difficulty);
-    auto info = makeText(kDifficultyInfoWidth, kRowHeight, text(infos[entry]), kDifficultyInfoSize, kInk);
+    auto info =
+        makeText(widgets, kDifficultyInfoWidth, kRowHeight, words(widgets, infos[entry]), kDifficultyInfoSize, kInk);
     info->style.hAlign = platform::HAlign::Left;
     widgets.difficultyInfoAr.push_back(info);
   }
@@ -207,45 +219,48 @@ void placeRow(ListRow& row, double top, double height) {
 }
 
 void buildPauseSwitches(WindowWidgets& widgets) {
-  widgets.soundText = makeText(kSwitchTextWidth, kSwitchHeight, text("W_sound_text_only"), kSwitchTextSize);
+  widgets.soundText =
+      makeText(widgets, kSwitchTextWidth, kSwitchHeight, words(widgets, "W_sound_text_only"), kSwitchTextSize);
   widgets.soundText->style.hAlign = platform::HAlign::Right;
   widgets.soundText->setPosition(kSwitchTextX, kSoundRowY);
-  widgets.soundButton = makeButton(widgets, "button", text("W_on_button"), kToolButtonScale);
+  widgets.soundButton = makeButton(widgets, "button", words(widgets, "W_on_button"), kToolButtonScale);
   widgets.soundButton->setPosition(kSwitchButtonX, kSoundRowY);
-  widgets.relaxText = makeText(kSwitchTextWidth, kSwitchHeight, text("W_relax_text_only"), kSwitchTextSize);
+  widgets.relaxText =
+      makeText(widgets, kSwitchTextWidth, kSwitchHeight, words(widgets, "W_relax_text_only"), kSwitchTextSize);
   widgets.relaxText->style.hAlign = platform::HAlign::Right;
   widgets.relaxText->setPosition(kSwitchTextX, kRelaxRowY);
-  widgets.relaxButton =
-      makeButton(widgets, "button", text(playContext().relaxModeOn ? "W_on_button" : "W_off_button"), kToolButtonScale);
+  widgets.relaxButton = makeButton(
+      widgets, "button", words(widgets, widgets.registry._context->relaxModeOn ? "W_on_button" : "W_off_button"),
+      kToolButtonScale);
   widgets.relaxButton->setPosition(kSwitchButtonX, kRelaxRowY);
 }
 
 void buildLargeClose(WindowWidgets& widgets, bool first) {
-  if (!first) return raise(widgets.large.close);
+  if (!first) return raise(widgets, widgets.large.close);
   widgets.large.close = makeButton(widgets, "close_button", "");
   widgets.large.close->setPosition(kLarge.close);
 }
 
 void buildRedText(WindowWidgets& widgets) {
-  widgets.redText = makeText(kLarge.textWidth, kScoreTextHeight, "", kListInfoSize, kWarning);
+  widgets.redText = makeText(widgets, kLarge.textWidth, kScoreTextHeight, "", kListInfoSize, kWarning);
 }
 
 void buildSmallPanel(WindowWidgets& widgets, bool first) {
   // A small window may open over a large one, whose score lines and stars line then lie under the dimmer with the rest
   // of it.
   if (!first) {
-    for (ExtendTextField* field : widgets.scoreTexts()) screenLayer().addChild(field->shared_from_this());
-    raise(widgets.starEarnedInfo);
-    raisePanel(widgets.small);
-    raise(widgets.small.close);
+    for (ExtendTextField* field : widgets.scoreTexts()) layer(widgets).addChild(field->shared_from_this());
+    raise(widgets, widgets.starEarnedInfo);
+    raisePanel(widgets, widgets.small);
+    raise(widgets, widgets.small.close);
     return;
   }
   for (auto* field : {&widgets.arcadePercentageText, &widgets.arcadeScoreText, &widgets.arcadeBonusScoreText,
                       &widgets.arcadeBonusScoreTextSmall, &widgets.storyPercentageText, &widgets.storyScoreText,
                       &widgets.storyBonusScoreText, &widgets.storyBonusScoreTextSmall}) {
-    *field = makeScoreText();
+    *field = makeScoreText(widgets);
   }
-  widgets.starEarnedInfo = makeText(kSmall.textWidth, kScoreTextHeight, "", kScoreLineSize, kRowInk);
+  widgets.starEarnedInfo = makeText(widgets, kSmall.textWidth, kScoreTextHeight, "", kScoreLineSize, kRowInk);
   buildPanel(widgets, widgets.small, kSmall, "small_widget_bg", 1);
   widgets.small.close = makeButton(widgets, "close_button", "");
   widgets.small.close->setPosition(kSmall.close);
@@ -259,12 +274,12 @@ void buildScoreBoardButtons(WindowWidgets& widgets) {
 }
 
 void buildModeButtons(WindowWidgets& widgets) {
-  widgets.classicButton = makeButton(widgets, "button", text("T_classic_text"));
-  widgets.memoryButton = makeButton(widgets, "button", text("T_memory_text"));
-  widgets.survivalButton = makeButton(widgets, "button", text("T_survival_text"));
-  widgets.flashButton = makeButton(widgets, "button", text("T_flash_text"));
-  widgets.magicLensBtn = makeButton(widgets, "button", text("T_lens_text"));
-  widgets.mirrorBtn = makeButton(widgets, "button", text("T_mirror_text"));
+  widgets.classicButton = makeButton(widgets, "button", words(widgets, "T_classic_text"));
+  widgets.memoryButton = makeButton(widgets, "button", words(widgets, "T_memory_text"));
+  widgets.survivalButton = makeButton(widgets, "button", words(widgets, "T_survival_text"));
+  widgets.flashButton = makeButton(widgets, "button", words(widgets, "T_flash_text"));
+  widgets.magicLensBtn = makeButton(widgets, "button", words(widgets, "T_lens_text"));
+  widgets.mirrorBtn = makeButton(widgets, "button", words(widgets, "T_mirror_text"));
 }
 
 void buildNameInput(WindowWidgets& widgets) {
@@ -277,7 +292,7 @@ void buildNameInput(WindowWidgets& widgets) {
   widgets.inputName->backgroundColor = kInk;
   widgets.inputName->centerPivot();
   widgets.inputName->setPosition(kSmall.centre.x, kInputY);
-  hiddenOnTop(widgets.inputName);
+  hiddenOnTop(widgets, widgets.inputName);
 }
 
 void hidePanels(WindowWidgets& widgets, SceneId scene) {

@@ -51,6 +51,10 @@ struct ListRow {
 };
 
 struct WindowWidgets {
+  explicit WindowWidgets(Global& registry) : registry(registry) {}
+
+  /// The game whose screen layer the widgets stand on, and whose texts they show.
+  Global& registry;
   platform::TextureAtlas windowsAtlas;
   platform::TextureAtlas helpAtlas;  ///< The help pages' illustrations, "help_1" to "help_16".
   std::shared_ptr<platform::Quad> _blackScreen;

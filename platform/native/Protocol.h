@@ -31,6 +31,12 @@ inline constexpr std::string_view kNotices[] = {
     CMD_SCORE_SUBMIT_FAILED,        CMD_INTERSTITIAL_DISMISSED, CMD_INTERSTITIAL_FAILED,
 };
 
+// The two events that the game's side of the API raises itself, when the host has called it ready and when the
+// platform's name has come, under names of their own.
+inline constexpr const char* EVENT_CONTAINER_READY = "qvwContainerReady";
+inline constexpr const char* EVENT_SETTING_PLATFORM = "qvwSetPlatform";
+inline constexpr std::string_view kEvents[] = {EVENT_CONTAINER_READY, EVENT_SETTING_PLATFORM};
+
 // Commands, from the game to the shell.
 inline constexpr const char* CMD_GAME_READY = "qvGameReady";
 inline constexpr const char* CMD_LOG = "qvLog";

@@ -21,6 +21,7 @@ using namespace std::chrono_literals;
 TEST(ProtocolNames, TheListNamesEachNameOnce) {
   std::set<std::string_view> seen;
   for (const auto& list : {std::span<const std::string_view>(platform::protocol::kNotices),
+                           std::span<const std::string_view>(platform::protocol::kEvents),
                            std::span<const std::string_view>(platform::protocol::kCommands),
                            std::span<const std::string_view>(platform::protocol::kCalls)}) {
     for (const std::string_view name : list) EXPECT_TRUE(seen.insert(name).second) << name << " is listed twice";

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the .deb in a scratch folder and has lintian judge it: it must say nothing. The manual page must name every
+# Builds the .deb in a scratch folder and has lintian judge it: it must say nothing. Its copyright file must be
+# machine-readable and true to what the package ships (copyright.py). The manual page must name every
 # option that the app's --help lists, and the program as packaged must start as an ordinary user: its window opens
 # and its data goes under that user's own folder.
 #   tests/package/debian.sh BUILD_DIR
@@ -15,6 +16,7 @@ verdict=$(lintian --fail-on none "$deb" 2>/dev/null)
 [ -z "$verdict" ] || { echo "FAILED: lintian says:"; echo "$verdict"; exit 1; }
 
 dpkg-deb -x "$deb" "$scratch/root"
+/usr/bin/python3 "$(dirname "$0")/copyright.py" "$scratch/root"
 page=$(zcat "$scratch/root/usr/share/man/man6/hollowmere2.6.gz")
 for option in $("$build/hollowmere2" --help | grep -oE -- '--[a-z-]+' | sort -u); do
   grep -qF -- "${option//-/\\-}" <<<"$page" || { echo "FAILED: the manual page has no $option"; exit 1; }
@@ -42,4 +44,4 @@ DISPLAY="$display" timeout 60 xdotool search --sync --onlyvisible --name "^Hollo
 kill -0 $game 2>/dev/null || { echo "FAILED: the packaged program stopped:"; cat "$scratch/run.log"; exit 1; }
 kill $game
 [ -d "$scratch/home/data/hollowmere2" ] || { echo "FAILED: the program kept no data in the user's folder"; exit 1; }
-echo "the package passes lintian, its manual page names every option, and it runs as an ordinary user"
+echo "the package passes lintian, its copyright file and its manual page are sound, and it runs as an ordinary user"

@@ -8,8 +8,8 @@
 
 namespace game::QVGameEvent {
 
-inline constexpr std::string_view CONTAINER_READY = "qvwContainerReady";
-inline constexpr std::string_view SETTING_PLATFORM = "qvwSetPlatform";
+inline constexpr std::string_view CONTAINER_READY = protocol::EVENT_CONTAINER_READY;
+inline constexpr std::string_view SETTING_PLATFORM = protocol::EVENT_SETTING_PLATFORM;
 
 inline constexpr std::string_view GAME_PAUSING = protocol::CONTAINER_GAME_PAUSING;
 inline constexpr std::string_view GAME_RESUMED = protocol::CONTAINER_GAME_RESUMED;

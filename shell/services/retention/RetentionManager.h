@@ -46,7 +46,7 @@ class RetentionManager {
   void bindButtons(platform::Sprite& container);
   void showOptIn();
   void closeOptIn();
-  /// The factors that "stg" "noScaleForced" gives, otherwise 1 and 1.
+  /// The factors that forced unscaling of the stage gives, otherwise 1 and 1.
   [[nodiscard]] std::pair<double, double> scales() const;
 
   /// The run's one, held by the shell context.

@@ -101,8 +101,7 @@ struct OnABoard : OnTheMenu {
 
 TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   // Numbers left in the profile by other games play no part in a fresh one.
-  currentPlayer().arcade.totalItems = 400;
-  currentPlayer().match3Arcade.minTarget = 9;
+  support::arcadeCountsLeftOver();
   openArcade(5);
   shoot("match3-arcade-rules");
   const ArcadeTargets::List& targets = arcade().targets()->list();
@@ -622,11 +621,7 @@ TEST_F(OnABoard, ASkippedJournalBoardStillBreaksTheBoxOpen) {
 TEST_F(OnABoard, AStartedFlagWithoutASoundRecordGivesANewBoard) {
   for (const bool inArcade : {false, true}) {
     SCOPED_TRACE(inArcade ? "arcade" : "story");
-    TPlayer& player = currentPlayer();
-    player.match3Story.started = player.match3Arcade.started = true;
-    player.match3Story.tiles = std::vector<int>{};
-    player.match3Arcade.tiles = std::vector<int>(kBoardCells, 1);
-    player.match3Arcade.targetType = std::vector<int>{};
+    support::boardsStartedWithoutTheirRecords();
     if (inArcade) {
       openArcade(5);
     } else {

@@ -269,6 +269,20 @@ TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {
   support::HeadlessStage::screenshot("play-night-zoomed");
 }
 
+// The darkness of a night level goes with it: the next level lays its own, and one left over would double it.
+TEST_F(PlayTest, EachNightLevelIsCoveredByItsOwnSpotAlone) {
+  const auto spots = [] {
+    return std::ranges::count_if(screenLayer().children(),
+                                 [](const auto& child) { return dynamic_cast<const Spotlight*>(child.get()); });
+  };
+  startFree({.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE});
+  ASSERT_EQ(spots(), 1);
+  finishLevel();
+  pressNextLevel();
+  EXPECT_EQ(spots(), 1);
+  EXPECT_EQ(PlayView::spotlight()->spotCenter(), (platform::Point{412, 300})) << "lit in the middle again";
+}
+
 TEST_F(PlayTest, TheLensWindowFollowsTheFingerAndStaysOnThePicture) {
   startFree({.lens = true});
   closeStartWindow();

@@ -97,10 +97,10 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   int findables = 0;
   for (const auto& item : PlayView::sceneItems()) {
     const bool findable = item->type() == ItemType::AS_HO_OBJECT_ID || item->type() == ItemType::AS_MULTIPLE_ID;
-    if (!findable || !item->display->showing()) continue;
+    if (!findable || !item->display().showing()) continue;
     ++findables;
-    EXPECT_TRUE(support::PlayRobot::tapPoint(*item->display))
-        << "scene " << scene << set << ": the " << item->itemName << " is covered or shows no pixel";
+    EXPECT_TRUE(support::PlayRobot::tapPoint(item->display()))
+        << "scene " << scene << set << ": the " << item->name() << " is covered or shows no pixel";
   }
   EXPECT_THAT(findables, Gt(set == 'C' ? 19 : 29));
   robot->findAll(3 * PlayView::itemsToFind());
@@ -154,13 +154,13 @@ TEST_P(EveryBakedSet, ListsEachFindableWithinASlotAsPictureAndAsWords) {
   for (const auto& item : PlayView::sceneItems()) {
     if (item->type() != ItemType::AS_HO_OBJECT_ID && item->type() != ItemType::AS_MULTIPLE_ID) continue;
     platform::Sprite picture;
-    const auto drawn = std::make_shared<platform::Image>(item->image->texture);
+    const auto drawn = std::make_shared<platform::Image>(item->image().texture);
     drawn->centerPivot();
     picture.addChild(drawn);
     fitInSlot(picture);
     picture.setPosition(room.x + room.width / 2, room.y + room.height / 2);
-    EXPECT_TRUE(inside(picture.bounds(), room)) << scene << set << ": the picture of the " << item->itemName;
-    const std::string label = entryLabel(item->itemName);
+    EXPECT_TRUE(inside(picture.bounds(), room)) << scene << set << ": the picture of the " << item->name();
+    const std::string label = entryLabel(item->name());
     for (const std::string& words : {label, mysteryText(label), anagramText(label)}) {
       for (const double size : {25.0, 28.0}) {
         const auto entry = listWord(words, size);
@@ -234,9 +234,9 @@ TEST_P(EveryList, ShowsEachEntryInsideASlot) {
   };
   int entries = 0;
   for (const auto& icon : PlayView::listPictures()) {
-    if (!icon->display->showing() || !icon->image->visible || !onTheStrip(icon->display->bounds())) continue;
+    if (!icon->display().showing() || !icon->image().visible || !onTheStrip(icon->display().bounds())) continue;
     ++entries;
-    EXPECT_TRUE(inASlot(icon->display->bounds())) << "the picture of the " << icon->itemName;
+    EXPECT_TRUE(inASlot(icon->display().bounds())) << "the picture of the " << icon->name();
   }
   for (const platform::TextField* field : support::HeadlessStage::showing<platform::TextField>()) {
     const platform::Rect shown = field->transform().apply(field->textBounds());

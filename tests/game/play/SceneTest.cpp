@@ -50,6 +50,13 @@ TEST_F(PlayTest, ReadsEveryKindOfEntryByItsName) {
   EXPECT_FALSE(PlayView::sceneItem(35).touchable) << "a decoration lets taps through";
 }
 
+TEST_F(PlayTest, TrainingListsEveryFindableButTheGroupsTheLogoAndTheDecorations) {
+  scenes.addScene(1, 'A', oddScene());
+  startFree({.mode = GameMode::DEBUG_MODE});
+  EXPECT_EQ(PlayView::itemsToFind(), 29);
+  EXPECT_EQ(PlayView::itemsLeft(), 29);
+}
+
 TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   std::vector<FixtureItem> items = support::findables(30);
   items[0].width = 20;
@@ -59,13 +66,13 @@ TEST_F(PlayTest, TestsTheListedByTheirBoxAndTheRestByTheirPixels) {
   startFree({});
   const std::vector<int> listed = PlayView::listed();
   for (const auto& item : PlayView::sceneItems()) {
-    const PixelPerfectObject& picture = *item->image;
+    const PixelPerfectObject& picture = item->image();
     if (std::ranges::count(listed, item->id()) > 0) {
-      EXPECT_EQ(picture.hitMap, nullptr) << item->itemName;
-      EXPECT_EQ(picture.touchMarginX, picture.width() < 25 ? 5 : 0) << item->itemName;
-      EXPECT_EQ(picture.touchMarginY, 0) << item->itemName;
+      EXPECT_EQ(picture.hitMap, nullptr) << item->name();
+      EXPECT_EQ(picture.touchMarginX, picture.width() < 25 ? 5 : 0) << item->name();
+      EXPECT_EQ(picture.touchMarginY, 0) << item->name();
     } else {
-      EXPECT_NE(picture.hitMap, nullptr) << item->itemName;
+      EXPECT_NE(picture.hitMap, nullptr) << item->name();
     }
   }
 }
@@ -81,11 +88,11 @@ TEST_F(PlayTest, TrainingShowsEachSilhouetteAtTheSizeOfItsPicture) {
   const std::vector<const HOObjects*> silhouettes = PlayView::silhouettes();
   ASSERT_EQ(silhouettes.size(), pictures.size());
   for (std::size_t entry = 0; entry < pictures.size(); ++entry) {
-    const platform::Sprite& picture = *pictures[entry]->display;
-    const platform::Sprite& silhouette = *silhouettes[entry]->display;
-    EXPECT_LE(picture.height(), 140 + 1e-9) << pictures[entry]->itemName;
-    EXPECT_DOUBLE_EQ(silhouette.height(), picture.height()) << pictures[entry]->itemName;
-    EXPECT_DOUBLE_EQ(silhouette.width(), picture.width()) << pictures[entry]->itemName;
+    const platform::Sprite& picture = pictures[entry]->display();
+    const platform::Sprite& silhouette = silhouettes[entry]->display();
+    EXPECT_LE(picture.height(), 140 + 1e-9) << pictures[entry]->name();
+    EXPECT_DOUBLE_EQ(silhouette.height(), picture.height()) << pictures[entry]->name();
+    EXPECT_DOUBLE_EQ(silhouette.width(), picture.width()) << pictures[entry]->name();
   }
 }
 
@@ -98,7 +105,7 @@ TEST_F(PlayTest, MirrorsTheSceneAboutTheMiddleOfThePicture) {
   const platform::Rect box = PlayView::sceneItem(0).globalBounds();
   EXPECT_DOUBLE_EQ(box.x, 824);
   EXPECT_DOUBLE_EQ(box.x + box.width, 924);
-  for (const auto& icon : PlayView::listPictures()) EXPECT_GT(icon->display->scaleX, 0) << "icons are never mirrored";
+  for (const auto& icon : PlayView::listPictures()) EXPECT_GT(icon->display().scaleX, 0) << "icons are never mirrored";
 }
 
 TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {

@@ -3,6 +3,7 @@
 
 #include <gmock/gmock.h>
 
+#include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
@@ -13,6 +14,9 @@
 #include "platform/core/Log.h"
 #include "platform/native/ModuleInterface.h"
 #include "tests/support/HeadlessStage.h"
+#include "tests/support/game/LoadedGame.h"
+#include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -93,8 +97,8 @@ struct Forwarding : testing::Test {
     settings.publisher = mode == Publisher::PUBLISHER_QUORGAMES_FULL_ADS ? "QUOR_ADS"
                          : mode == Publisher::PUBLISHER_QUORGAMES_NO_ADS ? "QUOR_NOADS"
                                                                          : "NONE";
-    Global registry(settings);
-    DODizaDez& bridge = *registry._bridge;
+    support::LoadedGame loaded(settings);
+    DODizaDez& bridge = shellBridge();
     bridge.InitLib("air.test.game");
 
     platform::Scope scope;
@@ -193,9 +197,9 @@ TEST_F(Forwarding, GoesToTheShellInTheMakerModesAndToTheLogWithout) {
 /// A game made and connected to a shell that counts the commands it receives by name.
 struct Hosted : testing::Test {
   Hosted() {
-    registry.init();
-    registry._bridge->InitLib("air.test.game");
-    registry._bridge->api().exposeTo(gameClass);
+    loaded.makeTheRest();
+    shellBridge().InitLib("air.test.game");
+    shellBridge().api().exposeTo(gameClass);
     gameClass.set("config.showLeaderboardButtons", true);
     gameClass.call("__containerReady", {Value::callback(scope, [this](const Value::List& command) {
                      ++commands[command[0].asText()];
@@ -213,33 +217,33 @@ struct Hosted : testing::Test {
   }
 
   support::HeadlessStage app;
-  Global registry{withoutAdverts()};
+  support::LoadedGame loaded{withoutAdverts()};
   platform::ModuleClass gameClass;
   platform::Scope scope;
   std::map<std::string, int> commands;
 };
 
 TEST_F(Hosted, AsksForMoreGamesOnceUntilThePageCloses) {
-  EXPECT_TRUE(registry._context->EnableLeaderboardBtn);
-  registry._bridge->ShowMoreGames();
-  registry._bridge->ShowMoreGames();
+  EXPECT_TRUE(playContext().EnableLeaderboardBtn);
+  shellBridge().ShowMoreGames();
+  shellBridge().ShowMoreGames();
   EXPECT_EQ(commands["qvRequestShowMoreGames"], 1);
   send("qvwMoreGamesDismissed");
-  registry._bridge->ShowMoreGames();
+  shellBridge().ShowMoreGames();
   EXPECT_EQ(commands["qvRequestShowMoreGames"], 2);
 }
 
 TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
-  ASSERT_TRUE(registry._saveGame->createProfile("Ann"));
-  registry._saveGame->currentPlayer.starEarned = 9;
+  ASSERT_TRUE(saveData().createProfile("Ann"));
+  support::starsEarned(9);
   std::vector<StarNotice> notices;
-  registry._starReward->starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
+  starReward().starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
 
   send("rewardVideoComplete");
-  EXPECT_EQ(registry._saveGame->currentPlayer.starEarned, 12);
+  EXPECT_EQ(currentPlayer().starEarned, 12);
   send("rewardVideoDismissed");
   send("rewardVideoFail");
-  EXPECT_EQ(registry._saveGame->currentPlayer.starEarned, 13);
+  EXPECT_EQ(currentPlayer().starEarned, 13);
   ASSERT_EQ(notices.size(), 2U);
   EXPECT_EQ(notices[0].starText, "Your Stars: 12 (+3)");
   EXPECT_TRUE(notices[0].tripledText.has_value());
@@ -249,9 +253,9 @@ TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
 
 TEST_F(Hosted, BringsTheSoundBackAfterTheMoreGamesPageUnlessThePlayerMutedIt) {
   for (const bool muted : {false, true}) {
-    registry.SetMute(muted);
-    registry._bridge->ShowMoreGames();
-    registry.SetMute(true, false);
+    support::setMuted(muted);
+    shellBridge().ShowMoreGames();
+    support::silencedByTheShell();
     send("qvwMoreGamesDismissed");
     EXPECT_EQ(musicVolume(), muted ? 0 : 1) << muted;
     EXPECT_EQ(sfxVolume(), muted ? 0 : 1) << muted;
@@ -262,13 +266,13 @@ TEST_F(Hosted, FallsSilentWhenTheShellQuitsItWithoutChangingThePlayersChoice) {
   send("qvwGameQuitting");
   EXPECT_EQ(musicVolume(), 0);
   EXPECT_EQ(sfxVolume(), 0);
-  EXPECT_FALSE(registry.Mute());
+  EXPECT_FALSE(support::muted());
 }
 
 TEST_F(Forwarding, QuitsOnTheSpotWithoutAShell) {
   Settings settings;
-  Global registry(settings);
-  registry._bridge->RequestQuit();
+  const support::LoadedGame loaded(settings);
+  shellBridge().RequestQuit();
   EXPECT_TRUE(platform::runtime().exitRequested());
 }
 

@@ -5,6 +5,7 @@
 #include "game/runtime/Main.h"
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
+#include "game/screens/AchievementScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/screens/dumLoading.h"
 #include "game/windows/TWindowDisplay.h"
@@ -24,7 +25,7 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_EQ(registry.soundsPath, "data/sounds/");
   EXPECT_EQ(registry.scale, 0.8);
   ASSERT_FALSE(registry.screens.empty());
-  EXPECT_EQ(registry._gameEngine._currentScreen, registry._dumLoadingScreen) << "current, but not started";
+  EXPECT_EQ(registry.currentScreen(), registry._dumLoadingScreen) << "current, but not started";
   EXPECT_EQ(registry.homeScreen, registry._mainMenuScreen);
 
   const auto screens = registry.screens;
@@ -34,6 +35,34 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_EQ(registry.screens, screens);
   EXPECT_EQ(registry.assetManager, store);
   EXPECT_FALSE(registry.assetEncrypt);
+}
+
+// The windows open by the scene that the screen entered last names: a screen that names none, as the start screen and
+// most cut scenes, leaves it as it was.
+TEST(TheRegistry, TakesTheSceneOfEachScreenEnteredThatNamesOne) {
+  support::RunningGame game;
+  struct Unnamed : Screen {
+    Unnamed() : Screen(support::screenOwner()) {}
+    void Start() override {
+      Screen::Start();
+      ready = true;
+    }
+  } unnamed;
+  Global& registry = global();
+  EXPECT_EQ(registry.currentSceneID(), SceneId::MAINMENU_ID);
+  const struct {
+    Screen& screen;
+    SceneId scene;
+  } steps[] = {
+      {support::achievementScreen(), SceneId::ACHIEVEMENTSCREEN_ID},
+      {unnamed, SceneId::ACHIEVEMENTSCREEN_ID},
+      {support::mainMenu(), SceneId::MAINMENU_ID},
+  };
+  for (const auto& [screen, scene] : steps) {
+    game.goTo(screen);
+    EXPECT_EQ(registry.currentScreen(), &screen);
+    EXPECT_EQ(registry.currentSceneID(), scene);
+  }
 }
 
 // Reaching the game when none runs, or one of its parts before the registry has made it, is a mistake in the code. It

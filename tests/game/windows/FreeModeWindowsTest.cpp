@@ -124,7 +124,7 @@ const ModeCase kModes[] = {
 TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
   for (const ModeCase& mode : kModes) {
     SCOPED_TRACE(mode.caption);
-    playContext().HOMode = FindMode::NONE;
+    support::findModeUnchosen();
     openExtrasFor(mode.caption);
     robot.press(mode.caption);
     for (std::size_t list = 0; list < mode.rows.size(); ++list) {
@@ -142,7 +142,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     EXPECT_EQ(context.MagicLensMode, mode.lens);
     EXPECT_FALSE(context.inCampaign());
     EXPECT_TRUE(currentPlayer().progress(mode.saved).started);
-    playContext().newGame = false;
+    support::noGameDue();
     game.goTo(support::mainMenu());
 
     openExtrasFor(mode.caption);
@@ -152,7 +152,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     robot.settle();
     EXPECT_EQ(current(), &play);
     EXPECT_TRUE(playContext().loadGame);
-    playContext().loadGame = false;
+    support::noGameDue();
     game.goTo(support::mainMenu());
   }
 }

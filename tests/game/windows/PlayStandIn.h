@@ -15,12 +15,11 @@
 namespace game {
 
 struct PlayStandIn : Screen, PlayScreenLink {
-  PlayStandIn() : Screen(support::screenOwner()) { support::putFirst(*this); }
+  PlayStandIn() : Screen(support::screenOwner(), SceneId::GAMESCREEN_ID) { support::putFirst(*this); }
   ~PlayStandIn() override { support::takeOut(*this); }
 
   void Start() override {
     Screen::Start();
-    _global.currentSceneID = SceneId::GAMESCREEN_ID;
     ++starts;
     add<platform::Quad>(kStageWidth, kStageHeight, 0x3A5A40);
     windowLayer().initializeWindow(SceneId::GAMESCREEN_ID);

@@ -22,8 +22,11 @@
 #include "platform/display/Viewport.h"
 #include "platform/display/Window.h"
 #include "platform/native/ModuleInterface.h"
+#include "platform/native/Protocol.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 
@@ -96,10 +99,10 @@ class TestGame : public platform::ModuleInstance {
       const std::string type = args.empty() ? "" : args[0].asText();
       if (!gameReady_) return Value();
       if (failOnNotices_) throw std::runtime_error("the test game fails on " + type);
-      heard_.append(type == "qvSetPlatform" ? "qvwSetPlatform" : type);
-      if (type == "qvwGamePausing") paused_ = true;
-      if (type == "qvwGameResumed") paused_ = false;
-      if (type == quitOn_) send("qvRequestQuitGame", {});
+      heard_.append(type == protocol::CMD_SET_PLATFORM ? protocol::EVENT_SETTING_PLATFORM : type);
+      if (type == protocol::CONTAINER_GAME_PAUSING) paused_ = true;
+      if (type == protocol::CONTAINER_GAME_RESUMED) paused_ = false;
+      if (type == quitOn_) send(protocol::CMD_QUIT_GAME, {});
       return Value();
     });
     api_.addFunction("__dispose", [this](const Value::List&) {
@@ -162,10 +165,10 @@ class TestGame : public platform::ModuleInstance {
   }
 
   void connect() {
-    heard_.append("qvwContainerReady");
-    send("qvLog", {"API ready"});
-    if (quitOnReady_) send("qvRequestQuitGame", {});
-    send("qvGameReady", {});
+    heard_.append(protocol::EVENT_CONTAINER_READY);
+    send(protocol::CMD_LOG, {"API ready"});
+    if (quitOnReady_) send(protocol::CMD_QUIT_GAME, {});
+    send(protocol::CMD_GAME_READY, {});
   }
 
   void send(const std::string& command, const Value::List& args) {

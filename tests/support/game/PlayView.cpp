@@ -50,7 +50,7 @@ std::vector<game::ItemType> PlayView::itemTypes() {
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().allItems()) words.push_back(item.object->itemName);
+  for (const game::Item& item : engine().list().allItems()) words.push_back(item.object->name());
   return words;
 }
 
@@ -71,7 +71,7 @@ std::vector<const game::HOObjects*> PlayView::sceneItems() {
   return items;
 }
 
-const platform::Sprite& PlayView::sceneItem(int id) { return *engine().list().item(id).display; }
+const platform::Sprite& PlayView::sceneItem(int id) { return engine().list().item(id).display(); }
 
 platform::Sprite* PlayView::sceneLayer() { return const_cast<platform::Sprite*>(play().scene()); }
 const platform::Image* PlayView::background() { return play().background(); }
@@ -110,10 +110,10 @@ std::optional<int> PlayView::hinted() {
 }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().list().revealedItem() ? engine().list().revealedItem()->display.get() : nullptr;
+  return engine().list().revealedItem() ? &engine().list().revealedItem()->display() : nullptr;
 }
 
-const game::Spotlight* PlayView::spotlight() { return engine().spotlight(); }
+const game::Spotlight* PlayView::spotlight() { return play().nightSpot(); }
 
 bool PlayView::hintParticleEmitting() { return play().presenter().hintEmitting(); }
 

@@ -9,10 +9,11 @@
 
 namespace support {
 
-game::Screen* currentScreen() { return game::global()._gameEngine._currentScreen; }
-bool fading() { return game::global()._onFade; }
+game::Screen* currentScreen() { return game::global().currentScreen(); }
+bool fading() { return game::global()._game->fading(); }
 bool muted() { return game::global().Mute(); }
 void setMuted(bool muted) { game::global().SetMute(muted); }
+void silencedByTheShell() { game::global().SetMute(true, false); }
 bool paused() { return game::global()._game->paused(); }
 std::string graphicsFolder() { return game::global().graphicsPath; }
 bool assetThere(const std::string& path) { return game::global().assetSource->has(path); }

@@ -35,6 +35,8 @@ namespace support {
 [[nodiscard]] bool muted();
 /// Switches the sound off or on, as those buttons do.
 void setMuted(bool muted);
+/// The sound falls silent while the player's choice stays as it was, as when the shell takes the game away.
+void silencedByTheShell();
 /// The game stands still while the app is away.
 [[nodiscard]] bool paused();
 /// Where the pictures of the screens are looked for.

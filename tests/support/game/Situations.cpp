@@ -3,7 +3,9 @@
 #include <array>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "game/match3/Match3Grid.h"
 #include "game/model/ConstClass.h"
 #include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
@@ -84,6 +86,12 @@ void inFreeMode(game::GameMode mode) {
 void atDifficulty(game::Difficulty difficulty) { game::playContext().gameDifficulty = difficulty; }
 void itemsListed(int items) { game::playContext().maxItems = items; }
 void continuingTheSavedGame() { game::playContext().loadGame = true; }
+void newGameDue() { game::playContext().newGame = true; }
+void noGameDue() {
+  game::TGlobalClass& context = game::playContext();
+  context.newGame = context.loadGame = false;
+}
+void findModeUnchosen() { game::playContext().HOMode = game::FindMode::NONE; }
 void scoreAt(int points) {
   game::ScoreManager& score = game::scoreManager();
   score.score = score.totalScore = points;
@@ -102,6 +110,11 @@ void arcadeSaved(int level, int score) { saved(game::currentPlayer().arcade, tru
 void storySaved(int level, int score) { saved(game::currentPlayer().story, true, level, score); }
 void storyOver(int level, int score) { saved(game::currentPlayer().story, false, level, score); }
 void freshArcadeLevelDue() { game::currentPlayer().forceNewGame = true; }
+void arcadeCountsLeftOver() {
+  game::TPlayer& player = game::currentPlayer();
+  player.arcade.totalItems = 400;
+  player.match3Arcade.minTarget = 9;
+}
 void storyLevelBeganWith(int score) {
   game::TPlayer& player = game::currentPlayer();
   player.initScoreStory = player.story.score = score;
@@ -120,6 +133,14 @@ void arcadeTargetsOneTileShort() {
   game::ArcadeMatch3Progress& board = game::currentPlayer().match3Arcade;
   const std::vector<int>& total = *board.targetTotal;
   *board.targetCurrent = {total[0] - 1, total[1], total[2]};
+}
+
+void boardsStartedWithoutTheirRecords() {
+  game::TPlayer& player = game::currentPlayer();
+  player.match3Story.started = player.match3Arcade.started = true;
+  player.match3Story.tiles = std::vector<int>{};
+  player.match3Arcade.tiles = std::vector<int>(game::kBoardCells, 1);
+  player.match3Arcade.targetType = std::vector<int>{};
 }
 
 void splashShown(bool shown) { game::playContext().EnableSplashScreen = shown; }

@@ -30,6 +30,12 @@ void atDifficulty(game::Difficulty difficulty);
 void itemsListed(int items);
 /// The next level that the play screen builds continues the saved game rather than starting one.
 void continuingTheSavedGame();
+/// The next level that the play screen builds starts a new game.
+void newGameDue();
+/// The play screen is due neither a new game nor the saved one, as before the player has chosen.
+void noGameDue();
+/// No find mode is chosen yet, so the lists of a free mode are what choose it.
+void findModeUnchosen();
 /// The score stands at `points`, in the total and on screen alike.
 void scoreAt(int points);
 
@@ -54,6 +60,8 @@ void storySaved(int level, int score = 0);
 void storyOver(int level, int score);
 /// The profile's next arcade level is built afresh instead of being resumed.
 void freshArcadeLevelDue();
+/// The profile's arcade still holds counts that earlier games left: the items found and a board's goal.
+void arcadeCountsLeftOver();
 /// The story level under way began with this score, which a retry goes back to.
 void storyLevelBeganWith(int score);
 /// The profile has seen the story to its end.
@@ -72,6 +80,9 @@ void arcadeBoardMovesLeft(int moves);
 void storyGoalItemDue();
 /// The arcade board's targets are met but for one tile of the first.
 void arcadeTargetsOneTileShort();
+/// Both boards are marked as started, but neither record holds what resuming it needs: the story board has no tiles,
+/// and the arcade board has its tiles but no targets.
+void boardsStartedWithoutTheirRecords();
 
 // The game's switches.
 
