@@ -12,8 +12,6 @@
 #include <benchmark/benchmark.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/play/HOClass.h"
@@ -83,15 +81,11 @@ class PlayBench {
   }
 
   void startLevel(const Variant& variant) {
-    TGlobalClass& c = playContext();
-    c.arcadeMode = c.storyMode = false;
-    c.gameMode = variant.mode;
-    c.HOMode = variant.find;
-    c.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
-    c.MagicLensMode = variant.lens;
-    c.MirrorMode = false;
-    c.fromMainMenu = true;
-    c.newGame = true;
+    support::inFreeLevel(variant.mode, variant.find, Difficulty::NORMAL_DIFFICULTY);
+    support::magicLens(variant.lens);
+    support::mirrored(false);
+    support::enteredFromTheExtras(true);
+    support::newGameDue();
     support::PlayView::enter();
     settle();
     if (variant.zoomed) support::playScreen().sceneLayer().setScale(2);
@@ -117,7 +111,7 @@ class PlayBench {
     play.Kill();
     support::newGameDue();
     play.Start();
-    while (!play.ready) {
+    while (!play.ready()) {
       app_->step(platform::Seconds(1 / 60.0));
       std::this_thread::yield();
     }

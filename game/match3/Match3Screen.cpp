@@ -188,7 +188,7 @@ void Match3Screen::addPauseAndScore() {
   pauseButton_->setPosition(kPauseButton);
   pauseButton_->useHandCursor = true;
   pauseButton_->onPress(scope(), [this] {
-    if (!ready || dimmed()) return;
+    if (!ready() || dimmed()) return;
     paused = true;
     windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
@@ -221,7 +221,7 @@ void Match3Screen::finishBuild() {
   paused = false;
   tweenText_ = false;
   _global.ReportGameState(GameState::GAMESTATE_PLAYING);
-  ready = true;
+  setReady(true);
 }
 
 void Match3Screen::setMovesBar() {
@@ -283,7 +283,7 @@ void Match3Screen::flyEndBanner(bool won, std::function<void()> then) {
 
 void Match3Screen::Update() {
   // The board goes on under a window: only a pause, or the story's journal page, holds it.
-  if (!ready || paused || frozen() || !board_) return;
+  if (!ready() || paused || frozen() || !board_) return;
   board_->update();
   view_->sync();
   updateGoal();

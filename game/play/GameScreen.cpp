@@ -113,7 +113,7 @@ void GameScreen::initialize() {
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
   _global.ReportGameState(GameState::GAMESTATE_PLAYING);
-  ready = true;
+  setReady(true);
   languageChanged().emit();
 }
 
@@ -220,7 +220,7 @@ void GameScreen::flashNextAfter(platform::Seconds delay) {
 }
 
 void GameScreen::Update() {
-  if (!ready) return;
+  if (!ready()) return;
   const TGlobalClass& context = *_global._context;
   const double dt = 1 / platform::runtime().frameRate();
   if (paused_ || tutoring_) return;
@@ -278,7 +278,7 @@ void GameScreen::drawMeters() {
 }
 
 void GameScreen::touchButton(PlayHud::Role role) {
-  if (!ready) return;
+  if (!ready()) return;
   const TGlobalClass& context = *_global._context;
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
@@ -320,13 +320,13 @@ void GameScreen::Resume() {
 }
 
 void GameScreen::OnKeyDown(platform::Key key) {
-  if (key == platform::Key::Escape && ++escPressed >= 3 && ready) {
+  if (key == platform::Key::Escape && ++escPressed >= 3 && ready()) {
     escPressed = 0;
     _HOClass->finishNow();
     return;
   }
   const bool shortcut = _global.settings.publisher == "Chrome";
-  if (key != platform::Key::Space || !shortcut || !ready || _HOClass->wordList()) return;
+  if (key != platform::Key::Space || !shortcut || !ready() || _HOClass->wordList()) return;
   _HOClass->findFirstOnShow();
 }
 

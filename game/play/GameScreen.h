@@ -79,7 +79,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   void OnKeyDown(platform::Key key) override;
 
   // What the parts of a level ask of the screen.
-  [[nodiscard]] bool levelBuilt() const override { return ready; }
+  [[nodiscard]] bool levelBuilt() const override { return ready(); }
   [[nodiscard]] double timeLeft() const override { return clock_.left; }
   void openWindow(TWindowState state) const override;
   void fadeTo(Screen* next) const override;
@@ -90,7 +90,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   // What the rules engine asks of the table it is played on.
   [[nodiscard]] platform::Sprite& sceneLayer() const override;
   [[nodiscard]] int sceneIndex() const override { return choice_.level().scene; }
-  [[nodiscard]] bool stillPlaying() const override { return ready; }
+  [[nodiscard]] bool stillPlaying() const override { return ready(); }
   [[nodiscard]] bool paused() const override { return paused_; }
   [[nodiscard]] bool dragged() const override;
   [[nodiscard]] bool lessonHoldsTaps() const override;

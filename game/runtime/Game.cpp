@@ -145,14 +145,14 @@ void Game::reportLoadFailure(const platform::Error& error) {
 void Game::suspend() {
   sounds().PauseMusic();
   sounds().PauseSFX();
-  if (Screen* screen = registry_.currentScreen(); screen && screen->ready) screen->Suspend();
+  if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Suspend();
   display_->stop();
   pauseGame_ = true;
 }
 
 void Game::resume() {
   sounds().ResumeMusic();
-  if (Screen* screen = registry_.currentScreen(); screen && screen->ready) screen->Resume();
+  if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Resume();
   display_->start();
   pauseGame_ = false;
 }
@@ -181,7 +181,7 @@ void Game::enterFrame() {
 void Game::stepFade() {
   if (fadingOut_) {
     if (--fadeStep_ < 0) switchScreen();
-  } else if (registry_.currentScreen()->ready && ++fadeStep_ > kFullyShown) {
+  } else if (registry_.currentScreen()->ready() && ++fadeStep_ > kFullyShown) {
     fading_ = false;
     loading_->visible = false;
     setLoadingText();

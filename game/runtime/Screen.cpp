@@ -13,7 +13,7 @@ namespace game {
 void Screen::PreStart() { _global.enter(*this); }
 
 void Screen::Kill() {
-  ready = false;
+  ready_ = false;
   visit_.clear();
   for (const auto& added : std::exchange(added_, {})) {
     if (const auto object = added.lock()) object->removeFromParent();

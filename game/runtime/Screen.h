@@ -2,7 +2,7 @@
 //
 //   void Start() override {
 //     Screen::Start();
-//     load({"title.png", "title.xml", "data/tutor.xml"}, [this] { build(); ready = true; });
+//     load({"title.png", "title.xml", "data/tutor.xml"}, [this] { build(); setReady(true); });
 //   }
 #pragma once
 
@@ -89,9 +89,12 @@ class Screen {
   [[nodiscard]] platform::Scope& scope() { return visit_; }
 
   /// Built and fit to be shown. The fade-in waits for it.
-  bool ready = false;
+  [[nodiscard]] bool ready() const { return ready_; }
 
  protected:
+  /// The screen says it is built, once its files are in and its scene is made, or that it is no longer.
+  void setReady(bool ready) { ready_ = ready; }
+
   // The game's parts as this screen's registry holds them. They stand in for the lookups of the same names, which
   // find the running game's registry, so that a screen reaches only the registry it was made with.
   [[nodiscard]] TGlobalClass& playContext() const;
@@ -114,6 +117,7 @@ class Screen {
   std::optional<SceneId> scene_;
   std::vector<std::weak_ptr<platform::DisplayObject>> added_;
   platform::Scope visit_;
+  bool ready_ = false;
 };
 
 }  // namespace game

@@ -91,7 +91,7 @@ void AchievementScreen::initialize() {
     achievement->setText("NO ACHIEVEMENTS YET");
     achievementInfo->setText("Create a player to view achievements");
   }
-  ready = true;
+  setReady(true);
 }
 
 void AchievementScreen::describe(int id) {
@@ -110,7 +110,7 @@ void AchievementScreen::describe(int id) {
 }
 
 void AchievementScreen::Kill() {
-  ready = false;
+  setReady(false);
   _global.paths.reset();
   allAchivementAr.clear();
   achievement.reset();

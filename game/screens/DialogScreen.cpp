@@ -102,7 +102,7 @@ void DialogScreen::initialize(const std::string& background) {
     finish();
   });
   _global.ReportGameState(GameState::GAMESTATE_PLAYING);
-  ready = true;
+  setReady(true);
 }
 
 void DialogScreen::addCloseButton() {

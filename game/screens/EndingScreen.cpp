@@ -86,7 +86,7 @@ void EndingScreen::initialize() {
   layers_.cover = add<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
 
   showPic(1);
-  ready = true;
+  setReady(true);
 }
 
 void EndingScreen::addNote() {

@@ -42,7 +42,7 @@ void MCanvasDisplay::initialize() {
   speech.advanced.connect(scope(),
                           [&item, &speech](const SpokenLine& before) { item.hear(before.text, speech.line().text); });
   speech.finished.connect(scope(), [this, &light] { finish(light); });
-  ready = true;
+  setReady(true);
 }
 
 void MCanvasDisplay::finish(platform::Image& light) {

@@ -95,7 +95,7 @@ void MainMenuScreen::Start() {
     // The first visit waits for the windows, whose pictures it shows.
     if (_global.windowLoaded()) return initialize();
     platform::clock().every(scope(), 100ms, [this] {
-      if (_global.windowLoaded() && !ready) initialize();
+      if (_global.windowLoaded() && !ready()) initialize();
     });
   });
 }
@@ -130,7 +130,7 @@ void MainMenuScreen::initialize() {
   context.MirrorMode = context.MagicLensMode = false;
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);
-  ready = true;
+  setReady(true);
   _global.LanguageXMLList->textsShown().emit();
 }
 
@@ -232,7 +232,7 @@ void MainMenuScreen::onButton(int id) {
     case MenuRole::HELP_BUTTON:
       return layer.showWindow(TWindowState::HOWTOPLAY);
     case MenuRole::ACHIEVEMENT_BUTTON:
-      if (!ready) return;
+      if (!ready()) return;
       bolehKlik_ = false;
       if (AchievementScreen* screen = _global._achievementScreen) fadeToScreen(*screen);
       return;

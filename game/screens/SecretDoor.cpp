@@ -88,7 +88,7 @@ void SecretDoor::initialize() {
     speech.visible = false;
     showLastPage();
   });
-  ready = true;
+  setReady(true);
 }
 
 void SecretDoor::showLastPage() {

@@ -60,7 +60,7 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   std::function<void()> step = [&] {
     Match3MiniGameArcade& screen = support::arcadeBoard();
     const auto now = std::chrono::steady_clock::now();
-    if (!screen.ready) {
+    if (!screen.ready()) {
       readyAt = now;
     } else if (!started && now - readyAt > 1s) {
       started = true;

@@ -6,7 +6,6 @@
 
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
@@ -69,14 +68,14 @@ class Faults : public PlayTest {
 // The host may take the game away at any frame, a level half loaded among them: what the level waits for goes too.
 TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
   startApp();
-  context().gameMode = GameMode::CLASSIC_MODE;
-  context().newGame = true;
+  support::inFreeMode(GameMode::CLASSIC_MODE);
+  support::newGameDue();
   PlayView::enter();
   ASSERT_TRUE(game->waitUntil([] { return PlayView::current(); }));
-  ASSERT_FALSE(play().ready) << "the level is still loading";
+  ASSERT_FALSE(play().ready()) << "the level is still loading";
   support::root().dispose();
   game->step(30);
-  EXPECT_FALSE(play().ready);
+  EXPECT_FALSE(play().ready());
   EXPECT_EQ(play().engine(), nullptr);
 }
 
@@ -84,10 +83,8 @@ TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   startApp();
   saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
   const auto before = savedFiles(game->storageFolder());
-  TGlobalClass& c = context();
-  c.arcadeMode = c.storyMode = false;
-  c.gameMode = GameMode::CLASSIC_MODE;
-  c.loadGame = true;
+  support::inFreeMode(GameMode::CLASSIC_MODE);
+  support::continuingTheSavedGame();
   PlayView::enter();
   game->wait(1s);
   EXPECT_NE(support::HeadlessStage::findText("data/graphic/hd/HO1_A.png: this scene is not in the game"), nullptr);
@@ -101,10 +98,8 @@ TEST_F(Faults, ABrokenItemListSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   startApp();
   saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
   const auto before = savedFiles(game->storageFolder());
-  TGlobalClass& c = context();
-  c.arcadeMode = c.storyMode = false;
-  c.gameMode = GameMode::CLASSIC_MODE;
-  c.loadGame = true;
+  support::inFreeMode(GameMode::CLASSIC_MODE);
+  support::continuingTheSavedGame();
   PlayView::enter();
   game->wait(1s);
   const auto fields = support::HeadlessStage::showing<platform::TextField>();
@@ -119,10 +114,7 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
   scenes.addPlainScene(1);
   startApp();
   support::PlayView::setStoryTable({});
-  TGlobalClass& c = context();
-  c.storyMode = true;
-  c.arcadeMode = false;
-  c.currentLevelStory = 2;
+  support::inStoryLevel(2);
   PlayView::enter();
   game->wait(1s);
   EXPECT_NE(support::HeadlessStage::findText("data/story.xml: has no row for level 2"), nullptr);

@@ -8,8 +8,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Main.h"
@@ -24,6 +22,7 @@
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/Screens.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -117,11 +116,8 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
   ASSERT_TRUE(mouse.waitUntil([&] { return main->started() && !support::fading(); }, 30s));
   ASSERT_TRUE(saveData().createProfile("Mouse"));
 
-  TGlobalClass& context = playContext();
-  context.gameMode = GameMode::CLASSIC_MODE;
-  context.HOMode = FindMode::PICTURE_MODE;
-  context.gameDifficulty = Difficulty::CASUAL_DIFFICULTY;
-  context.newGame = true;
+  support::inFreeLevel(GameMode::CLASSIC_MODE, FindMode::PICTURE_MODE, Difficulty::CASUAL_DIFFICULTY);
+  support::newGameDue();
   support::PlayView::enter();
   ASSERT_TRUE(mouse.waitUntil([] { return support::PlayView::shows(); }, 30s));
 

@@ -1,12 +1,12 @@
 #include "PlayFixture.h"
 
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Xml.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 
@@ -30,53 +30,48 @@ void PlayTest::startApp() {
 
 void PlayTest::startFree(const FreeGame& free) {
   if (!game) startApp();
-  TGlobalClass& c = context();
-  c.arcadeMode = c.storyMode = false;
-  c.gameMode = free.mode;
-  c.HOMode = free.find;
-  c.gameDifficulty = free.difficulty;
-  c.MirrorMode = free.mirror;
-  c.MagicLensMode = free.lens;
-  c.fromMainMenu = true;
-  c.newGame = true;
-  c.loadGame = false;
+  support::inFreeLevel(free.mode, free.find, free.difficulty);
+  support::mirrored(free.mirror);
+  support::magicLens(free.lens);
+  support::enteredFromTheExtras(true);
+  support::noGameDue();
+  support::newGameDue();
   PlayView::enter();
   waitForLevel();
 }
 
 void PlayTest::continueFree(const FreeGame& free) {
   if (!game) startApp();
-  TGlobalClass& c = context();
-  c.arcadeMode = c.storyMode = false;
-  c.gameMode = free.mode;
-  c.MirrorMode = free.mirror;
-  c.MagicLensMode = free.lens;
-  c.fromMainMenu = true;
-  c.newGame = false;
-  c.loadGame = true;
+  support::inFreeMode(free.mode);
+  support::mirrored(free.mirror);
+  support::magicLens(free.lens);
+  support::enteredFromTheExtras(true);
+  support::noGameDue();
+  support::continuingTheSavedGame();
   PlayView::enter();
   waitForLevel();
 }
 
 void PlayTest::continueCampaign(bool arcade) {
-  TGlobalClass& c = context();
-  c.arcadeMode = arcade;
-  c.storyMode = !arcade;
-  c.loadGame = true;
+  support::inCampaign(arcade);
+  support::continuingTheSavedGame();
   PlayView::enter();
   waitForLevel();
 }
 
 void PlayTest::startCampaign(bool arcade, int level) {
   if (!game) startApp();
-  TGlobalClass& c = context();
-  c.arcadeMode = arcade;
-  c.storyMode = !arcade;
-  c.gameDifficulty = Difficulty::NORMAL_DIFFICULTY;
-  c.fromMainMenu = false;
-  c.newGame = level == 1;
-  c.loadGame = false;
-  if (level > 1) (arcade ? c.currentLevelArcade : c.currentLevelStory) = level;
+  support::inCampaign(arcade);
+  support::atDifficulty(Difficulty::NORMAL_DIFFICULTY);
+  support::enteredFromTheExtras(false);
+  support::noGameDue();
+  if (level == 1) {
+    support::newGameDue();
+  } else if (arcade) {
+    support::inArcadeLevel(level);
+  } else {
+    support::inStoryLevel(level);
+  }
   PlayView::enter();
   waitForLevel();
 }

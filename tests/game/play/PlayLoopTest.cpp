@@ -12,6 +12,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
+#include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
@@ -92,7 +93,7 @@ TEST_F(PlayTest, RunsOutOfTimeIntoTheTimeUpWindow) {
 TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   startFree({});
   closeStartWindow();
-  context().relaxModeOn = true;
+  support::relaxMode(true);
   PlayView::spendHint();
   const double clock = PlayView::timeLeft();
   const int shown = scoreManager().score;
@@ -103,7 +104,7 @@ TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   EXPECT_LT(PlayView::hintTimer(), 2);
   EXPECT_GT(scoreManager().totalScore, shown) << "the find counts";
   EXPECT_EQ(scoreManager().score, shown) << "but the figure waits";
-  context().relaxModeOn = false;
+  support::relaxMode(false);
   game->wait(3s);
   EXPECT_EQ(scoreManager().score, scoreManager().totalScore) << "and climbs once the level runs again";
 }
@@ -128,7 +129,7 @@ TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
 
 TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   startFree({.mode = GameMode::MEMORY_MODE});
-  context().relaxModeOn = true;
+  support::relaxMode(true);
   ASSERT_TRUE(play().memorizing());
   const double left = play().memorizeSeconds();
   game->wait(platform::Seconds(left + 2));
@@ -138,7 +139,7 @@ TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   closeStartWindow();
   EXPECT_FALSE(play().memorizing());
   EXPECT_FALSE(windows().windowOpen());
-  context().relaxModeOn = false;
+  support::relaxMode(false);
 }
 
 TEST_F(PlayTest, TheListToMemoriseLeavesItsCountdownAndStartButtonClear) {

@@ -28,12 +28,14 @@ struct Probe : Screen {
     Screen::Start();
     ++starts;
     add<platform::Quad>(10, 10);
-    ready = buildsAtOnce;
+    setReady(buildsAtOnce);
   }
   void Kill() override {
     ++kills;
     Screen::Kill();
   }
+  /// Ends a build that was held back.
+  void finishBuilding() { setReady(true); }
   void Update() override { ++updates; }
   void OnKeyDown(Key key) override { keys.push_back(key); }
   void Suspend() override { ++suspensions; }
@@ -120,7 +122,7 @@ TEST_F(GameLoop, WaitsInTheDarkForAScreenThatIsNotBuilt) {
   EXPECT_EQ(support::root().timeRatio(), 0);
   EXPECT_NE(support::HeadlessStage::findText("Now Loading..."), nullptr);
   support::HeadlessStage::screenshot("game-loading");
-  never.ready = true;
+  never.finishBuilding();
   game.settle();
   EXPECT_EQ(support::HeadlessStage::findText("Now Loading..."), nullptr);
 }
@@ -169,7 +171,7 @@ struct Broken : Probe {
   Broken() : Probe(false) {}
   void Start() override {
     Probe::Start();
-    load({"not_there.png"}, [this] { ready = true; });
+    load({"not_there.png"}, [this] { setReady(true); });
   }
 };
 

@@ -45,7 +45,7 @@ TEST(TheRegistry, TakesTheSceneOfEachScreenEnteredThatNamesOne) {
     Unnamed() : Screen(support::screenOwner()) {}
     void Start() override {
       Screen::Start();
-      ready = true;
+      setReady(true);
     }
   } unnamed;
   Global& registry = global();
@@ -122,7 +122,7 @@ TEST(TheGame, KeepsItsPicturesProportionsCentredInAWindowOfAnyShape) {
       Screen::Start();
       mark = add<platform::Quad>(50, 50);
       mark->setPosition(100, 100);
-      ready = true;
+      setReady(true);
     }
     std::shared_ptr<platform::Quad> mark;
   } screen;

@@ -23,7 +23,7 @@ struct PlayStandIn : Screen, PlayScreenLink {
     ++starts;
     add<platform::Quad>(kStageWidth, kStageHeight, 0x3A5A40);
     windowLayer().initializeWindow(SceneId::GAMESCREEN_ID);
-    ready = true;
+    setReady(true);
   }
   void Kill() override {
     windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);

@@ -3,9 +3,7 @@
 #include <fmt/core.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
@@ -96,13 +94,10 @@ struct Gallery : OnTheMenu {
   }
 
   static void setContext(const Shown& shown) {
-    TGlobalClass& context = playContext();
-    context.arcadeMode = shown.arcade;
-    context.storyMode = shown.story;
-    context.gameMode = shown.mode;
-    context.currentLevelArcade = 299;
-    context.currentLevelStory = 74;
-    context.maxItems = 12;
+    support::inFreeMode(shown.mode);
+    if (shown.arcade || shown.story) support::inCampaign(shown.arcade);
+    support::campaignsAt(299, 74);
+    support::itemsListed(12);
     support::scoreAt(kLargestScore);
   }
 

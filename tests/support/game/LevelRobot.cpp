@@ -137,7 +137,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
       continue;
     }
     if (aside && aside()) continue;
-    if (!board->ready || !tiles || tiles->finished() || !boards_.playGreedyMove()) stage_.wait(0.5s);
+    if (!board->ready() || !tiles || tiles->finished() || !boards_.playGreedyMove()) stage_.wait(0.5s);
   }
 }
 

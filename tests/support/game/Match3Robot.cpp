@@ -30,7 +30,7 @@ std::vector<int> wantedKinds(const game::Match3Screen& screen) {
 
 game::Match3Screen& Match3Robot::screen() {
   auto* shown = dynamic_cast<game::Match3Screen*>(support::currentScreen());
-  if (!shown || !shown->ready || !shown->board()) throw std::runtime_error("no match-3 board shows");
+  if (!shown || !shown->ready() || !shown->board()) throw std::runtime_error("no match-3 board shows");
   return *shown;
 }
 

@@ -297,7 +297,7 @@ bool PlayRobot::findOne() {
 }
 
 bool PlayRobot::findLogo() {
-  if (!support::playScreen().ready || windowOpen()) return false;
+  if (!support::playScreen().ready() || windowOpen()) return false;
   const auto known = knownItems();
   for (platform::Sprite* item : sceneItems()) {
     const auto id = static_cast<std::size_t>(std::stoi(item->name));

@@ -29,9 +29,9 @@ void PlayView::enter() { fadeTo(playScreen()); }
 
 bool PlayView::current() { return currentScreen() == &play(); }
 
-bool PlayView::shows() { return play().ready && !fading(); }
+bool PlayView::shows() { return play().ready() && !fading(); }
 
-bool PlayView::ready() { return play().ready; }
+bool PlayView::ready() { return play().ready(); }
 int PlayView::scene() { return play().sceneIndex() + 1; }
 char PlayView::set() { return "ABC"[play().level().set - 1]; }
 int PlayView::itemsToFind() { return play().itemsToFind(); }

@@ -66,6 +66,7 @@ void campaignOn(bool arcade) {
 }  // namespace
 
 void inStory() { campaignOn(false); }
+void inCampaign(bool arcade) { campaignOn(arcade); }
 void inStoryLevel(int level) {
   campaignOn(false);
   game::playContext().currentLevelStory = level;
@@ -83,8 +84,23 @@ void inFreeMode(game::GameMode mode) {
   context.arcadeMode = context.storyMode = false;
   context.gameMode = mode;
 }
+void inFreeLevel(game::GameMode mode, game::FindMode find, game::Difficulty difficulty) {
+  inFreeMode(mode);
+  game::TGlobalClass& context = game::playContext();
+  context.HOMode = find;
+  context.gameDifficulty = difficulty;
+}
+void campaignsAt(int arcadeLevel, int storyLevel) {
+  game::TGlobalClass& context = game::playContext();
+  context.currentLevelArcade = arcadeLevel;
+  context.currentLevelStory = storyLevel;
+}
 void atDifficulty(game::Difficulty difficulty) { game::playContext().gameDifficulty = difficulty; }
 void itemsListed(int items) { game::playContext().maxItems = items; }
+void mirrored(bool on) { game::playContext().MirrorMode = on; }
+void magicLens(bool on) { game::playContext().MagicLensMode = on; }
+void enteredFromTheExtras(bool fromExtras) { game::playContext().fromMainMenu = fromExtras; }
+void relaxMode(bool on) { game::playContext().relaxModeOn = on; }
 void continuingTheSavedGame() { game::playContext().loadGame = true; }
 void newGameDue() { game::playContext().newGame = true; }
 void noGameDue() {

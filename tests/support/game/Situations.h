@@ -6,6 +6,7 @@
 
 namespace game {
 enum class Difficulty : int;
+enum class FindMode : int;
 enum class GameMode : int;
 enum class SaveMode : int;
 }  // namespace game
@@ -16,6 +17,8 @@ namespace support {
 
 /// The story is the campaign under way, and the arcade is not.
 void inStory();
+/// The arcade, or else the story, is the campaign under way.
+void inCampaign(bool arcade);
 /// A story level is under way, at `level` of the story, from 1.
 void inStoryLevel(int level);
 /// An arcade level of this kind is under way.
@@ -24,10 +27,22 @@ void inArcade(game::GameMode kind);
 void inArcadeLevel(int level);
 /// A game of a free mode is being played: neither campaign is on.
 void inFreeMode(game::GameMode mode);
+/// A level of a free mode is being played, its items found this way, at this difficulty.
+void inFreeLevel(game::GameMode mode, game::FindMode find, game::Difficulty difficulty);
+/// The arcade and the story stand at these levels, from 1, whichever campaign is on.
+void campaignsAt(int arcadeLevel, int storyLevel);
 /// The level is played at this difficulty.
 void atDifficulty(game::Difficulty difficulty);
 /// The level lists this many items to find.
 void itemsListed(int items);
+/// The scene is shown mirrored, or as it is.
+void mirrored(bool on);
+/// The scene is dark but for the magic lens, or lit.
+void magicLens(bool on);
+/// The level was entered from the extras menu, or from a campaign or the menu's own buttons.
+void enteredFromTheExtras(bool fromExtras);
+/// The relax mode holds the clock, the hint's meter and the score on show, or lets them run.
+void relaxMode(bool on);
 /// The next level that the play screen builds continues the saved game rather than starting one.
 void continuingTheSavedGame();
 /// The next level that the play screen builds starts a new game.

@@ -93,7 +93,7 @@ bool WindowRobot::shows(std::string_view text) const { return HeadlessStage::fin
 void WindowRobot::settle() {
   const bool done = stage_.waitUntil([] {
     const game::Screen* current = currentScreen();
-    return !fading() && current && current->ready;
+    return !fading() && current && current->ready();
   });
   if (!done) throw std::runtime_error("the screen did not settle");
 }
