@@ -223,8 +223,8 @@ void MultiAppController::meetButton(platform::DisplayObject& child, const std::v
           "btn_openapppurchasepage_[appname]");
     }
     bind(child, std::make_shared<InlineCommand>(
-                    "openAppPurchasePage", [this](const Arguments& a) { onOpenAppPurchasePage(a[0].asText()); },
-                    Arguments{value}));
+                    protocol::CMD_OPEN_APP_PURCHASE_PAGE,
+                    [this](const Arguments& a) { onOpenAppPurchasePage(a[0].asText()); }, Arguments{value}));
   } else if (type == "loadgame") {
     if (value.empty()) {
       return missing(" is btn of type loadgame but does not name its game.  Format should be btn_loadgame_[gamename]");

@@ -50,8 +50,6 @@ void GameScreen::Start() {
   levelEnd_.startLevel();
   platform::runtime().setFrameRate(kPlayFrameRate);
   Screen::Start();
-  Global& registry = _global;
-  registry.paths.start(registry.graphicsPath, registry.soundsPath, registry.assetEncrypt);
   try {
     while (!choice_.prepare(hints_, clock_)) {
     }
@@ -64,7 +62,7 @@ void GameScreen::Start() {
           files.background + ".jpg"},
          [this] { initialize(); });
   } catch (const platform::Error& error) {
-    registry._game->reportLoadFailure(error);
+    _global._game->reportLoadFailure(error);
   }
 }
 
@@ -114,7 +112,7 @@ void GameScreen::initialize() {
   gameOver = paused_ = false;
   _global.ReportGameState(GameState::GAMESTATE_PLAYING);
   setReady(true);
-  languageChanged().emit();
+  _global.LanguageXMLList->textsShown().emit();
 }
 
 void GameScreen::buildScene() {

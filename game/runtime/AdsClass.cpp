@@ -1,6 +1,5 @@
 #include "game/runtime/AdsClass.h"
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
@@ -46,7 +45,7 @@ void AdsClass::kill() {
 }
 
 void AdsClass::checkConnection() {
-  if (!playContext().EnableCrossPromo) return ShowReview();
+  if (!context_.EnableCrossPromo) return ShowReview();
   if (onCheckConnection_) return;
   onCheckConnection_ = true;
   connectionProgressCount_ = 0;

@@ -14,11 +14,14 @@ class Quad;
 namespace game {
 
 class ExtendTextField;
+class TGlobalClass;
 
 class AdsClass {
  public:
-  /// Fetching `pingUrl` tells whether the device is online. Without one it never is.
-  explicit AdsClass(std::string pingUrl) : PING_WEBSITE_URL(std::move(pingUrl)) {}
+  /// Fetching `pingUrl` tells whether the device is online. Without one it never is. `context` says whether other
+  /// games may be shown at all, and must outlive the panel.
+  AdsClass(const TGlobalClass& context, std::string pingUrl)
+      : PING_WEBSITE_URL(std::move(pingUrl)), context_(context) {}
 
   /// Builds the panel, hidden, on top of the screen layer. Until then, and after `kill`, nothing shows.
   void initAds(double posX = 0, double posY = 0);
@@ -51,6 +54,7 @@ class AdsClass {
   [[nodiscard]] bool canShow() const { return box_ && !displayingAds_; }
   void endCheck();
 
+  const TGlobalClass& context_;
   std::shared_ptr<platform::Quad> box_;
   std::shared_ptr<ExtendTextField> adsInfo_;
   std::shared_ptr<ExtendTextField> reviewText_;

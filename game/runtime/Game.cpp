@@ -39,7 +39,7 @@ Game::Game(Global& registry, std::shared_ptr<platform::Viewport> display)
   const auto layer = display_->add<platform::Sprite>();
   registry.attachRoot(*this, *layer);
 
-  TSaveGame& saves = saveData();
+  TSaveGame& saves = *registry._saveGame;
   saves.init();
   saves.loadAll();
   if (saves.lastPlayer > 0) saves.loadPlayer(saves.lastPlayer - 1);
@@ -112,11 +112,11 @@ void Game::fadeToScreen(Screen& nextScreen, double musicVolume, double sfxVolume
   fadeStep_ = kFullyShown;
   fadingOut_ = true;
   loading_->visible = true;
-  promoPanel().forceCancel();
+  registry_._promoPanel->forceCancel();
 }
 
 void Game::setLoadingText(const std::string& text) {
-  loadingText_->setText(text.empty() ? game::text("now_loading") : text);
+  loadingText_->setText(text.empty() ? registry_.LanguageXMLList->text("now_loading") : text);
 }
 
 void Game::setDebugText(const std::string& text) { platform::trace(text); }
@@ -143,15 +143,15 @@ void Game::reportLoadFailure(const platform::Error& error) {
 }
 
 void Game::suspend() {
-  sounds().PauseMusic();
-  sounds().PauseSFX();
+  registry_._soundAsset->PauseMusic();
+  registry_._soundAsset->PauseSFX();
   if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Suspend();
   display_->stop();
   pauseGame_ = true;
 }
 
 void Game::resume() {
-  sounds().ResumeMusic();
+  registry_._soundAsset->ResumeMusic();
   if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Resume();
   display_->start();
   pauseGame_ = false;
@@ -201,8 +201,8 @@ void Game::switchScreen() {
 void Game::showFade() {
   const double shown = timeRatio();
   if (!registry_.Mute()) {
-    sounds().SetSFXVolume(shown * sfxTarget_);
-    sounds().SetMusicVolume(shown * musicTarget_);
+    registry_._soundAsset->SetSFXVolume(shown * sfxTarget_);
+    registry_._soundAsset->SetMusicVolume(shown * musicTarget_);
   }
   loading_->alpha = loadingText_->alpha = 1 - shown;
 }

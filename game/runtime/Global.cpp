@@ -77,27 +77,27 @@ Global::~Global() {
 
 void Global::init(bool hd, bool embed, bool encrypt) {
   if (std::exchange(firstInit_, true)) return;
-  assetHD = hd;
-  embedAsset = embed;
-  assetEncrypt = encrypt;
+  assetHD_ = hd;
+  embedAsset_ = embed;
+  assetEncrypt_ = encrypt;
 
-  soundsPath = "data/sounds/";
-  graphicsPath = hd ? "data/graphic/hd/" : "data/graphic/sd/";
-  scale = hd ? 1 : kSdScale;
-  paths.start(graphicsPath, soundsPath, encrypt);
+  soundsPath_ = "data/sounds/";
+  graphicsPath_ = hd ? "data/graphic/hd/" : "data/graphic/sd/";
+  scale_ = hd ? 1 : kSdScale;
+  paths_.start(graphicsPath_, soundsPath_, encrypt);
 
   const AssetSource& source =
       make(assetSource, AssetMode{.embed = embed, .packedNames = encrypt}, settings.assetKey, embedded_);
-  make(unPurgedAsset, scale, source.hooks());
-  make(assetManager, scale, source.hooks());
-  make(_soundAsset, platform::audio(), source, soundsPath);
+  make(unPurgedAsset, scale_, source.hooks());
+  make(assetManager, scale_, source.hooks());
+  make(_soundAsset, platform::audio(), source, soundsPath_);
 
   make(LanguageXMLList);
   TSaveGame& saves = make(_saveGame, *_context);
   make(_scoreManager);
   make(_achievement, saves, *_context);
   make(_starReward, saves, *_context, shellAdverts());
-  make(_promoPanel, settings.PING_WEBSITE_URL);
+  make(_promoPanel, *_context, settings.PING_WEBSITE_URL);
   make(_analytics, settings);
 
   make(_creditsScreen, settings);
@@ -119,15 +119,18 @@ void Global::createScreens() {
       {&Global::makeScreen<EndingScreen, &Global::_endingScreen>, Entry::Other},
   };
   const auto screenFor = [this](Entry entry) -> Screen* {
-    for (std::size_t row = 0; row < screens.size(); ++row) {
-      if (kScreens[row].entry == entry) return screens[row];
+    for (std::size_t row = 0; row < screens_.size(); ++row) {
+      if (kScreens[row].entry == entry) return screens_[row];
     }
     return nullptr;
   };
-  for (const ScreenRow& row : kScreens) screens.push_back((this->*row.make)());
+  for (const ScreenRow& row : kScreens) screens_.push_back((this->*row.make)());
   homeScreen.set(screenFor(Entry::Home));
   if (Screen* first = screenFor(Entry::First)) first->PreStart();
 }
+
+void Global::putFirst(Screen& screen) { screens_.insert(screens_.begin(), &screen); }
+void Global::takeOut(Screen& screen) { std::erase(screens_, &screen); }
 
 void Global::ReportGameState(GameState state) const { _bridge->ReportGameState(state); }
 

@@ -117,13 +117,13 @@ class Global {
 
   const Settings settings;
 
-  bool assetHD = true;
-  bool embedAsset = false;
-  bool assetEncrypt = false;  ///< Pictures and sounds go by packed names.
-  double scale = 1;           ///< Pixels of a picture to the point.
-  std::string graphicsPath;
-  std::string soundsPath;
-  assetPath paths;
+  [[nodiscard]] bool assetHD() const { return assetHD_; }
+  [[nodiscard]] bool embedAsset() const { return embedAsset_; }
+  [[nodiscard]] bool assetEncrypt() const { return assetEncrypt_; }  ///< Pictures and sounds go by packed names.
+  [[nodiscard]] double scale() const { return scale_; }              ///< Pixels of a picture to the point.
+  [[nodiscard]] const std::string& graphicsPath() const { return graphicsPath_; }
+  [[nodiscard]] const std::string& soundsPath() const { return soundsPath_; }
+  [[nodiscard]] const assetPath& paths() const { return paths_; }
   Part<AssetSource> assetSource{"asset source"};
   Part<platform::AssetStore> unPurgedAsset{"lasting asset store"};  ///< Kept for the whole run.
   Part<platform::AssetStore> assetManager{"screen's asset store"};  ///< The current screen's; purged when it is killed.
@@ -145,7 +145,11 @@ class Global {
   Part<AchievementScreen> _achievementScreen{"achievement screen"};
   Part<EndingScreen> _endingScreen{"ending"};
   /// Every screen made, in the order of making.
-  std::vector<Screen*> screens;
+  [[nodiscard]] const std::vector<Screen*>& screens() const { return screens_; }
+  /// Puts a screen made elsewhere ahead of the registry's own, so that a look-up by scene finds it first.
+  void putFirst(Screen& screen);
+  /// Takes a screen put in by `putFirst` out again.
+  void takeOut(Screen& screen);
   Part<Screen> homeScreen{"home screen"};  ///< Where the player is taken when a screen fails to load.
 
   Part<TGlobalClass> _context{"play context"};
@@ -195,6 +199,14 @@ class Global {
   void createScreens();
 
   std::span<const EmbeddedAsset> embedded_;
+  bool assetHD_ = true;
+  bool embedAsset_ = false;
+  bool assetEncrypt_ = false;
+  double scale_ = 1;
+  std::string graphicsPath_;
+  std::string soundsPath_;
+  assetPath paths_;
+  std::vector<Screen*> screens_;
   bool firstInit_ = false;
   bool mute_ = false;
   Screen* currentScreen_ = nullptr;

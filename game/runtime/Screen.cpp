@@ -25,7 +25,7 @@ void Screen::load(const std::vector<std::string>& files, std::function<void()> o
   platform::AssetStore& store = *_global.assetManager;
   // A bare name lies in the graphics folder of the texture size in use.
   for (const std::string& file : files)
-    store.enqueue(file.find('/') == std::string::npos ? _global.graphicsPath + file : file);
+    store.enqueue(file.find('/') == std::string::npos ? _global.graphicsPath() + file : file);
   const auto fail = [this](const platform::Error& error) { _global._game->reportLoadFailure(error); };
   store.loadQueue(
       visit_,

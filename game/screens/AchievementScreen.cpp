@@ -111,7 +111,6 @@ void AchievementScreen::describe(int id) {
 
 void AchievementScreen::Kill() {
   setReady(false);
-  _global.paths.reset();
   allAchivementAr.clear();
   achievement.reset();
   achievementInfo.reset();

@@ -75,7 +75,7 @@ std::vector<std::string> TWindowDisplay::textList(std::string_view key) const {
 void TWindowDisplay::fadeToScreen(Screen& next) const { registry_._game->fadeToScreen(next); }
 
 PlayScreenLink* playScreenLink(Global& registry) {
-  for (Screen* screen : registry.screens) {
+  for (Screen* screen : registry.screens()) {
     if (auto* link = dynamic_cast<PlayScreenLink*>(screen)) return link;
   }
   return nullptr;
@@ -99,7 +99,7 @@ TWindowDisplay::~TWindowDisplay() = default;
 
 void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
-  const std::string& pictures = registry_.graphicsPath;
+  const std::string& pictures = registry_.graphicsPath();
   loadInto(*registry_.unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
            [this, pictures] {
              platform::AssetStore& store = *registry_.unPurgedAsset;

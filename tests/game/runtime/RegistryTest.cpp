@@ -21,20 +21,20 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   support::HeadlessStage app;
   Global registry(support::aloneSettings());
   registry.init(false);
-  EXPECT_EQ(registry.graphicsPath, "data/graphic/sd/");
-  EXPECT_EQ(registry.soundsPath, "data/sounds/");
-  EXPECT_EQ(registry.scale, 0.8);
-  ASSERT_FALSE(registry.screens.empty());
+  EXPECT_EQ(registry.graphicsPath(), "data/graphic/sd/");
+  EXPECT_EQ(registry.soundsPath(), "data/sounds/");
+  EXPECT_EQ(registry.scale(), 0.8);
+  ASSERT_FALSE(registry.screens().empty());
   EXPECT_EQ(registry.currentScreen(), registry._dumLoadingScreen) << "current, but not started";
   EXPECT_EQ(registry.homeScreen, registry._mainMenuScreen);
 
-  const auto screens = registry.screens;
+  const auto screens = registry.screens();
   platform::AssetStore* const store = registry.assetManager;
   registry.init(true, true, true);
-  EXPECT_EQ(registry.graphicsPath, "data/graphic/sd/");
-  EXPECT_EQ(registry.screens, screens);
+  EXPECT_EQ(registry.graphicsPath(), "data/graphic/sd/");
+  EXPECT_EQ(registry.screens(), screens);
   EXPECT_EQ(registry.assetManager, store);
-  EXPECT_FALSE(registry.assetEncrypt);
+  EXPECT_FALSE(registry.assetEncrypt());
 }
 
 // The windows open by the scene that the screen entered last names: a screen that names none, as the start screen and
@@ -101,7 +101,7 @@ TEST(TheGame, StartsAtOnceOnItsOwnAndChoosesItsTexturesByTheScreen) {
     settings.textureSize = size;
     Main game(settings);
     EXPECT_TRUE(game.started());
-    EXPECT_EQ(game.registry().graphicsPath, folder) << size << " at " << width;
+    EXPECT_EQ(game.registry().graphicsPath(), folder) << size << " at " << width;
   }
 }
 

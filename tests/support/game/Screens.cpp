@@ -1,7 +1,5 @@
 #include "tests/support/game/Screens.h"
 
-#include <algorithm>
-
 #include "game/play/GameScreen.h"
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Game.h"
@@ -15,7 +13,7 @@ bool muted() { return game::global().Mute(); }
 void setMuted(bool muted) { game::global().SetMute(muted); }
 void silencedByTheShell() { game::global().SetMute(true, false); }
 bool paused() { return game::global()._game->paused(); }
-std::string graphicsFolder() { return game::global().graphicsPath; }
+std::string graphicsFolder() { return game::global().graphicsPath(); }
 bool assetThere(const std::string& path) { return game::global().assetSource->has(path); }
 
 const platform::AssetStore& lastingAssets() { return *game::global().unPurgedAsset; }
@@ -25,11 +23,8 @@ game::Global& screenOwner() { return game::global(); }
 void fadeTo(game::Screen& screen, double musicVolume, double sfxVolume) {
   game::global()._game->fadeToScreen(screen, musicVolume, sfxVolume);
 }
-void putFirst(game::Screen& screen) {
-  std::vector<game::Screen*>& screens = game::global().screens;
-  screens.insert(screens.begin(), &screen);
-}
-void takeOut(game::Screen& screen) { std::erase(game::global().screens, &screen); }
+void putFirst(game::Screen& screen) { game::global().putFirst(screen); }
+void takeOut(game::Screen& screen) { game::global().takeOut(screen); }
 bool particlesMade() { return playScreen().presenter().hasParticles(); }
 
 game::dumLoading& startScreen() { return *game::global()._dumLoadingScreen; }
