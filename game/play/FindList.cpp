@@ -286,8 +286,9 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
   }
 }
 
-void FindList::addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word) {
-  Entry added{.id = id, .picture = std::move(picture), .word = std::move(word)};
+void FindList::addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word,
+                        std::unique_ptr<HOObjects> silhouette) {
+  Entry added{.id = id, .picture = std::move(picture), .word = std::move(word), .silhouette = std::move(silhouette)};
   added.found = wasFound(id);
   entries_.push_back(std::move(added));
 }
@@ -395,6 +396,9 @@ void FindList::kill() {
     if (!each.object) continue;
     platform::killTweensOf(each.object->display());
     each.object->Kill();
+  }
+  for (const Entry& one : entries_) {
+    if (one.silhouette) one.silhouette->Kill();
   }
   for (const Entry& one : entries_) {
     if (!one.picture) continue;

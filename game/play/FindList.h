@@ -36,6 +36,7 @@ class FindList {
     int id = 0;  ///< The item; a multiple group's word stands for the first of its members on the list.
     std::unique_ptr<HOObjects> picture;
     std::shared_ptr<ExtendTextField> word;
+    std::unique_ptr<HOObjects> silhouette;  ///< Training's shape of the picture, shown beside it.
     bool found = false;
     bool pictureShown = false;  ///< The picture stands in a slot.
     bool wordShown = false;     ///< The word stands in a slot.
@@ -107,8 +108,10 @@ class FindList {
   int drawFindable(int at);
   /// The level has no coins: they are hidden and out of play.
   void dropCoins();
-  /// Adds an entry for the item to the list, in list order, with its picture, its word or both; found if the item is.
-  void addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word);
+  /// Adds an entry for the item to the list, in list order, with its picture, its word or both, and a silhouette of
+  /// the picture if given; found if the item is.
+  void addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word,
+                std::unique_ptr<HOObjects> silhouette = nullptr);
   /// Gives an entry that has a picture its word too.
   void giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word);
   /// An entry's word or picture stands at `slot` without taking it, as in the modes that show the whole list; an

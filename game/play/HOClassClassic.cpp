@@ -29,26 +29,7 @@ bool HOClassClassic::inFamily(GameMode mode) {
          mode == GameMode::MYSTERY_MODE || mode == GameMode::NIGHT_MODE;
 }
 
-IntList& HOClassClassic::poolOf(TGlobalClass& context, SaveMode mode) {
-  switch (mode) {
-    case SaveMode::Mirror:
-      return context.pools().unusedItemArMirror;
-    case SaveMode::MagicLens:
-      return context.pools().unusedItemArMagicLens;
-    case SaveMode::Negative:
-      return context.pools().unusedItemArNegative;
-    case SaveMode::HalfBaked:
-      return context.pools().unusedItemArHalfBaked;
-    case SaveMode::Night:
-      return context.pools().unusedItemArNight;
-    case SaveMode::Mystery:
-      return context.pools().unusedItemArMystery;
-    default:
-      return context.pools().unusedItemArClassic;
-  }
-}
-
-IntList& HOClassClassic::pool() const { return poolOf(context(), context().saveMode().value_or(SaveMode::Classic)); }
+IntList& HOClassClassic::pool() const { return context().pools().of(context().saveMode().value_or(SaveMode::Classic)); }
 
 void HOClassClassic::setUnusedIfEmpty() {
   IntList& unused = pool();

@@ -20,10 +20,6 @@ class HOClassClassic : public HOClass {
   /// Whether a game mode is one of the family: classic, negative, half baked, mystery or night.
   [[nodiscard]] static bool inFamily(GameMode mode);
 
-  /// The pool of `context`'s findables not yet listed that a game draws from: each free mode has its own, the campaigns
-  /// share the classic one.
-  [[nodiscard]] static IntList& poolOf(TGlobalClass& context, SaveMode mode);
-
  protected:
   void setDisplayedItems() override;
   void addScore() override;

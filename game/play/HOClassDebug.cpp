@@ -42,18 +42,17 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
     shown.touchable = silhouette->display().touchable = false;
     icon->showIn(parts().layer);
     silhouette->showIn(parts().layer);
-    itemUIAr2.push_back(std::move(silhouette));
     auto name = listWord(trainingName(groupWord(id)), 28);
     name->setPosition(100, -300);
     parts().layer.addChild(name);
-    findList().addEntry(id, std::move(icon), std::move(name));
+    findList().addEntry(id, std::move(icon), std::move(name), std::move(silhouette));
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
   picture(uiIdx).display().setPosition(kSlotX, 150);
-  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display().setPosition(kSlotX, 270);
+  silhouette(uiIdx).display().setPosition(kSlotX, 270);
   word(uiIdx).setPosition(kSlotX, 390);
   findList().showEntry(uiIdx, false, 0);
   findList().showEntry(uiIdx, true, 0);
@@ -101,7 +100,7 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
   picture(uiIdx).display().x = -100;
-  itemUIAr2[static_cast<std::size_t>(uiIdx)]->display().x = -100;
+  silhouette(uiIdx).display().x = -100;
   word(uiIdx).x = -100;
   findList().freeSlot(0);
   settleBack(item(targetIdx));
@@ -114,12 +113,6 @@ void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
 void HOClassDebug::revealItem() {
   // Training's list is read by its pictures, whatever its entries show beside them.
   if (chooseRevealed(findList().hintCandidates(false))) tweenRevealedItem(findList().revealedIdx());
-}
-
-void HOClassDebug::Kill() {
-  for (const auto& silhouette : itemUIAr2) silhouette->Kill();
-  itemUIAr2.clear();
-  HOClass::Kill();
 }
 
 }  // namespace game

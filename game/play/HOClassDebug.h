@@ -10,12 +10,8 @@ class HOClassDebug : public HOClass {
  public:
   using HOClass::HOClass;
 
-  void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
   void revealItem() override;
-
-  /// The silhouettes, one beside each picture of the list.
-  [[nodiscard]] const std::vector<std::unique_ptr<HOObjects>>& silhouettes() const { return itemUIAr2; }
 
  protected:
   void setListedItems() override;
@@ -25,7 +21,7 @@ class HOClassDebug : public HOClass {
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
 
  private:
-  std::vector<std::unique_ptr<HOObjects>> itemUIAr2;  ///< The silhouettes.
+  [[nodiscard]] HOObjects& silhouette(int uiIdx) const { return *findList().entry(uiIdx).silhouette; }
   void show(int uiIdx);
 };
 

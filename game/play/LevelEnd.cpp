@@ -201,14 +201,9 @@ void LevelEnd::goOn() {
   if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
       context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
-  } else if (!context.inCampaign() && mode == GameMode::MEMORY_MODE) {
-    player.memory.score = registry_._scoreManager->totalScore;
-  } else if (!context.inCampaign() && mode == GameMode::MEMORYFLASH_MODE) {
-    player.memoryFlash.score = registry_._scoreManager->totalScore;
-  } else if (context.arcadeMode) {
-    player.arcade.score = registry_._scoreManager->totalScore;
-  } else if (context.storyMode) {
-    player.story.score = registry_._scoreManager->totalScore;
+  } else if (context.inCampaign() || mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE) {
+    // A campaign's score, or a memory game's, runs on from level to level.
+    player.progress(*context.saveMode()).score = registry_._scoreManager->totalScore;
   }
   choice_.advance();
   // Every fifth campaign level is a match-3 board, on a screen of its own.
@@ -275,7 +270,7 @@ void LevelEnd::saveOnExit() {
       player.unusedItemAr = context.pools().unusedItemAr;
     } else {
       progress.bonusLevel = context.bonusLevel;
-      progress.unusedItemAr = HOClassClassic::poolOf(context, *mode);
+      progress.unusedItemAr = context.pools().of(*mode);
     }
   }
   if (!memoryLike) {

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
 #include "game/model/ScoreManager.h"
@@ -119,6 +121,19 @@ TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
   ASSERT_GT(score, 0);
   game->crashAndRestart();
   EXPECT_EQ(currentPlayer().memory.score, score);
+}
+
+// A memory game's score runs on into its next level, and the profile of its own mode holds it on the way.
+TEST_F(Campaign, AMemoryGamesScoreGoesIntoItsOwnModesProgressAsThePlayerGoesOn) {
+  for (const auto& [mode, saveMode] : {std::pair{GameMode::MEMORY_MODE, SaveMode::Memory},
+                                       std::pair{GameMode::MEMORYFLASH_MODE, SaveMode::MemoryFlash}}) {
+    startFree({.mode = mode});
+    finishLevel();
+    const int score = scoreManager().totalScore;
+    ASSERT_GT(score, 0);
+    pressNextLevel();
+    EXPECT_EQ(currentPlayer().progress(saveMode).score, score) << static_cast<int>(saveMode);
+  }
 }
 
 TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {

@@ -4,7 +4,6 @@
 
 #include "game/play/GameScreen.h"
 #include "game/play/HOClass.h"
-#include "game/play/HOClassDebug.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "platform/core/Scope.h"
@@ -59,8 +58,8 @@ int PlayView::logo() { return engine().list().logo(); }
 
 std::vector<const game::HOObjects*> PlayView::silhouettes() {
   std::vector<const game::HOObjects*> shown;
-  if (const auto* training = dynamic_cast<const game::HOClassDebug*>(&engine())) {
-    for (const auto& silhouette : training->silhouettes()) shown.push_back(silhouette.get());
+  for (const game::FindList::Entry& entry : engine().list().listEntries()) {
+    if (entry.silhouette) shown.push_back(entry.silhouette.get());
   }
   return shown;
 }
