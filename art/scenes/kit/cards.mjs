@@ -115,22 +115,27 @@ export function ringRound(render, { x0, x1, y0, y1 }, reach, step, visit) {
 }
 
 /**
- * How colourful what is seen round a card's box is, at render size: the colour of the strongest fifth of the
- * scenery in a ring half the box wide, which is what the scene's light and air leave of its colours there.
+ * The `share` quantile of `measure(r, g, b)` over what is seen in a ring half a card's box wide round the box, at
+ * render size, or `none` when nothing is seen there. The ring stops a pixel short of its reach to the right and below.
  */
-function ringChroma(render, box) {
+function ringQuantile(render, box, measure, share, none) {
   const { x0, x1, y0, y1 } = box;
   const reach = Math.max(8, Math.max(x1 - x0, y1 - y0) >> 1);
   const bg = render.rgb;
   const seen = [];
-  // The ring stops a pixel short of its reach to the right and below.
   ringRound(render, { x0, x1: x1 - 1, y0, y1: y1 - 1 }, reach, 3, (i, x, y) => {
     if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return;
-    seen.push(chroma(bg[i * 3], bg[i * 3 + 1], bg[i * 3 + 2]));
+    seen.push(measure(bg[i * 3], bg[i * 3 + 1], bg[i * 3 + 2]));
   });
   seen.sort((a, b) => a - b);
-  return seen.length ? seen[Math.floor(seen.length * 0.8)] : 1;
+  return seen.length ? seen[Math.floor(seen.length * share)] : none;
 }
+
+/**
+ * How colourful what is seen round a card's box is: the colour of the strongest fifth of the scenery in its ring,
+ * which is what the scene's light and air leave of its colours there.
+ */
+const ringChroma = (render, box) => ringQuantile(render, box, chroma, 0.8, 1);
 
 /**
  * How far a findable may be more colourful than the scenery round it: by so much, plus a little, so that it still
@@ -146,19 +151,8 @@ export const COLOUR_MATCH = { over: 1.4, plus: 0.12, least: 0.55 };
  */
 export const LIGHT_MATCH = { over: 1.25, plus: 14, least: 0.6 };
 
-/** The brightness (0-255) of the brightest tenth of what is seen in a ring round a card's box, at render size. */
-function ringLight(render, box) {
-  const { x0, x1, y0, y1 } = box;
-  const reach = Math.max(8, Math.max(x1 - x0, y1 - y0) >> 1);
-  const bg = render.rgb;
-  const seen = [];
-  ringRound(render, { x0, x1: x1 - 1, y0, y1: y1 - 1 }, reach, 3, (i, x, y) => {
-    if (x >= x0 && x <= x1 && y >= y0 && y <= y1) return;
-    seen.push(luma(bg[i * 3], bg[i * 3 + 1], bg[i * 3 + 2]));
-  });
-  seen.sort((a, b) => a - b);
-  return seen.length ? seen[Math.floor(seen.length * 0.9)] : 255;
-}
+/** The brightness (0-255) of the brightest tenth of what is seen in the ring round a card's box. */
+const ringLight = (render, box) => ringQuantile(render, box, luma, 0.9, 255);
 
 /**
  * How much the lit card `measured` (see `litPixels`) is to be dimmed, all alike, so that its bright parts are no
