@@ -41,13 +41,16 @@ class Job {
    * a change to that entry bakes the part again, and a change to the file's other entries does not.
    */
   readEntry(file, key) {
-    const text = fs.readFileSync(path.join(this.root, file), 'utf8');
-    let value;
-    try {
-      value = entryOf(JSON.parse(text), key);
-    } catch (error) {
-      throw new Error(`${file} is not JSON (${error.message})`);
+    this.parsed ??= {};
+    if (!(file in this.parsed)) {
+      const text = fs.readFileSync(path.join(this.root, file), 'utf8');
+      try {
+        this.parsed[file] = JSON.parse(text);
+      } catch (error) {
+        throw new Error(`${file} is not JSON (${error.message})`);
+      }
     }
+    const value = entryOf(this.parsed[file], key);
     this.entries[file] ??= {};
     this.entries[file][key] = entryHash(value);
     return value;

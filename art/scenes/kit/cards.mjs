@@ -151,6 +151,15 @@ export const COLOUR_MATCH = { over: 1.4, plus: 0.12, least: 0.55 };
  */
 export const LIGHT_MATCH = { over: 1.25, plus: 14, least: 0.6 };
 
+/** The strongest fifth of `measure(r, g, b)` over the lit card `measured`'s solid pixels, or 0 where it has none. */
+function ownStrongest(measured, measure) {
+  const own = measured.pixels
+    .filter((p) => p.a > 0.5)
+    .map((p) => measure(...p.rgb))
+    .sort((a, b) => a - b);
+  return own.length ? own[Math.floor(own.length * 0.8)] : 0;
+}
+
 /** The brightness (0-255) of the brightest tenth of what is seen in the ring round a card's box. */
 const ringLight = (render, box) => ringQuantile(render, box, luma, 0.9, 255);
 
@@ -159,11 +168,7 @@ const ringLight = (render, box) => ringQuantile(render, box, luma, 0.9, 255);
  * brighter than `LIGHT_MATCH` allows against the scenery round it: 1 where it is lit no brighter than that.
  */
 export function lightScale(render, measured) {
-  const own = measured.pixels
-    .filter((p) => p.a > 0.5)
-    .map((p) => luma(...p.rgb))
-    .sort((a, b) => a - b);
-  const bright = own.length ? own[Math.floor(own.length * 0.8)] : 0;
+  const bright = ownStrongest(measured, luma);
   const allowed = ringLight(render, measured.box) * LIGHT_MATCH.over + LIGHT_MATCH.plus;
   return bright > allowed ? Math.max(LIGHT_MATCH.least, allowed / bright) : 1;
 }
@@ -179,11 +184,7 @@ export function litPixels(render, prim, measured) {
     render.shade(prim, p.u, p.v, p.i, ao);
     p.rgb = [0, 1, 2].map((c) => render.toneFindable(render.colour[c], c, p.i));
   }
-  const own = measured.pixels
-    .filter((p) => p.a > 0.5)
-    .map((p) => chroma(...p.rgb))
-    .sort((a, b) => a - b);
-  const strongest = own.length ? own[Math.floor(own.length * 0.8)] : 0;
+  const strongest = ownStrongest(measured, chroma);
   const allowed = ringChroma(render, measured.box) * COLOUR_MATCH.over + COLOUR_MATCH.plus;
   const keep = strongest > allowed ? Math.max(COLOUR_MATCH.least, allowed / strongest) : 1;
   if (keep < 1) {

@@ -253,12 +253,14 @@ export function gameShareOut(file = path.join(ROOT, SHARE_OUT), name = SHARE_OUT
 
 let shared = null;
 let faults = null;
+/** The game's own share-out, read once for the plans' checks and the rows. */
+let given = null;
 
 /** The messages of the faults of the game's plans that concern `scene`; all of them, for a scene the game lacks. */
 export function checkPlans(scene) {
   const scenes = Object.values(SCENES);
   if (!scenes.includes(scene)) return planFaults([scene]).map((fault) => fault.message);
-  faults ??= planFaults(scenes, gameShareOut());
+  faults ??= planFaults(scenes, (given ??= gameShareOut()));
   return faults.filter((fault) => fault.scenes.includes(scene)).map((fault) => fault.message);
 }
 
@@ -273,7 +275,7 @@ export function rowsFor(scene, letter) {
   const rows = plannedRows(scene, letter);
   const scenes = Object.values(SCENES);
   if (!scenes.includes(scene)) return rows;
-  shared ??= shareOut(scenes, gameShareOut());
+  shared ??= shareOut(scenes, (given ??= gameShareOut()));
   const words = shared.get(scene)[letter];
   return rows.filter((row) => words.has(row.word));
 }
