@@ -60,13 +60,13 @@ void HOClassDebug::show(int uiIdx) {
 }
 
 void HOClassDebug::setListedItems() {
-  for (int ui = 0; ui < findList().entries(false); ++ui) {
+  for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     if (!findList().entry(ui).found) return show(ui);
   }
 }
 
 void HOClassDebug::setDisplayedItems() {
-  for (int ui = 0; ui < findList().entries(false); ++ui) {
+  for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     if (findList().waiting(ui, false)) return show(ui);
   }
 }
@@ -74,7 +74,7 @@ void HOClassDebug::setDisplayedItems() {
 void HOClassDebug::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
   if (!event.getTouch(platform::TouchPhase::Began)) return;
   if (findList().foundCount() >= itemsToFind() || !findList().sought(tapped.id())) return;
-  for (int ui = 0; ui < findList().entries(false); ++ui) {
+  for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
     const FindList::Entry& entry = findList().entry(ui);
     if (entry.id != tapped.id()) continue;
     if (entry.pictureShown && !entry.found) {

@@ -21,6 +21,8 @@ constexpr std::string_view kTogether = "together.flushing";
 /// The key under which a file keeps the number of the save that wrote it. Stores read before numbers were kept take
 /// it as one more entry, which they keep as it is.
 constexpr std::string_view kSaveNumber = "#saveNumber";
+/// A save number is below 2^53, as it always was: one at the bound is a damaged store's and is read as none.
+constexpr std::int64_t kLargestSaveNumber = std::int64_t{1} << 53;
 
 /// There, and a regular file: no link to one, nor anything else.
 bool regularFile(const std::filesystem::path& file) {
@@ -323,7 +325,8 @@ std::optional<Store::Contents> Store::read(const std::filesystem::path& file) {
     Contents contents{parseJson(readFile(file), file.string()), std::nullopt};
     if (!contents.entries.isMap()) throw Error(file.string(), "not a store");
     const Value& number = contents.entries[kSaveNumber];
-    if (const auto whole = number.isNumber() ? exactInteger(number.asNumber()) : std::nullopt; whole && *whole >= 0) {
+    if (const auto whole = number.isNumber() ? exactInteger(number.asNumber()) : std::nullopt;
+        whole && *whole >= 0 && *whole < kLargestSaveNumber) {
       contents.saveNumber = *whole;
     }
     contents.entries.remove(kSaveNumber);
