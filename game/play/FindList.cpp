@@ -1,17 +1,12 @@
 #include "game/play/FindList.h"
 
 #include <algorithm>
-#include <numbers>
 #include <string_view>
+#include <utility>
 
 #include "game/model/Numbers.h"
-#include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
-#include "game/runtime/ExtendTextField.h"
-#include "platform/core/Error.h"
-#include "platform/display/Quad.h"
-#include "platform/display/TextureAtlas.h"
-#include "platform/tween/Tween.h"
+#include "game/runtime/TextTable.h"
 
 namespace game {
 namespace {
@@ -52,10 +47,6 @@ std::string wordOf(const std::string& name) {
   return name.substr(0, name.find(','));
 }
 
-/// The list area, an invisible rectangle whose x places the slots.
-constexpr double kListWidth = 150, kListHeight = 400, kListX = 100;
-/// Pictures smaller than this take taps a margin round their box.
-constexpr double kSmallPicture = 25, kTouchMargin = 5;
 /// The middle of the play area, about which a mirrored level mirrors its items.
 constexpr double kMirrorAxis = 612;
 
@@ -67,6 +58,8 @@ void FindList::readItemData(const platform::Xml& itemData, bool mirror) {
     Item read;
     read.fileName = entry.requiredAttribute("name");
     const std::string name = read.fileName;
+    read.word = wordOf(name);
+    read.type = pictureTypeOf(name);
     const double left = entry.requiredNumber("locX");
     read.x = mirror ? kMirrorAxis + (kMirrorAxis - left) : left;
     read.y = entry.requiredNumber("locY");
@@ -111,29 +104,7 @@ void FindList::startReading(const platform::Xml& itemData) {
   itemLogoIdx = -1;
 }
 
-void FindList::markItems() {
-  for (int id = 0; id < size(); ++id) {
-    HOObjects& one = item(id);
-    const bool exact = !at(id).listed && !isCoin(id) && !isLogo(id) && one.type() != ItemType::AS_BG2_ID;
-    one.image().hitMap = exact ? pixelHitArea : nullptr;
-    one.image().touchMarginX = !exact && one.image().width() < kSmallPicture ? kTouchMargin : 0;
-    one.image().touchMarginY = !exact && one.image().height() < kSmallPicture ? kTouchMargin : 0;
-  }
-}
-
-void FindList::createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene, bool mirror) {
-  for (std::size_t id = 0; id < items.size(); ++id) {
-    Item& made = items[id];
-    made.depthBefore = -1;
-    if (!atlas.has(made.fileName)) {
-      throw platform::Error(itemsData.source(), "no picture named \"" + made.fileName + "\" in the scene's atlas");
-    }
-    made.object = std::make_unique<HOObjects>(atlas.getTexture(made.fileName), wordOf(made.fileName),
-                                              pictureTypeOf(made.fileName), static_cast<int>(id), made.x, made.y,
-                                              pixelHitArea, mirror);
-    made.object->showIn(scene);
-  }
-}
+std::string FindList::source() const { return itemsData.source(); }
 
 void FindList::startList(int pack) {
   listedItemAr = std::vector<int>{};
@@ -148,10 +119,7 @@ int FindList::drawFindable(int at) {
   return id;
 }
 
-void FindList::dropCoins() {
-  for (const int id : itemCoins) item(id).display().visible = false;
-  itemCoins.clear();
-}
+std::vector<int> FindList::dropCoins() { return std::exchange(itemCoins, {}); }
 
 bool FindList::miss() {
   soundCombo_ = 0;
@@ -191,14 +159,14 @@ void FindList::list(int id) {
   items.at(static_cast<std::size_t>(id)).listed = true;
 }
 
-HOObjects* FindList::revealedItem() const {
-  if (revealedIdx_ < 0 || revealedIdx_ >= size()) return nullptr;
-  return items[static_cast<std::size_t>(revealedIdx_)].object.get();
+std::optional<int> FindList::hinted() const {
+  if (revealedIdx_ < 0 || revealedIdx_ >= size()) return std::nullopt;
+  return revealedIdx_;
 }
 
 bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   const int count = size();
-  const auto typeOf = [&](int id) { return item(id).type(); };
+  const auto typeOf = [&](int id) { return at(id).type; };
   const auto once = [](const IntList& ids) {
     return std::ranges::all_of(*ids, [&](int id) { return std::ranges::count(*ids, id) == 1; });
   };
@@ -223,9 +191,7 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   }
   for (const int id : *found) {
     record(id);
-    HOObjects& restored = item(id);
-    restored.display().x = kOffStage;
-    if (restored.type() != ItemType::AS_COIN_ID && restored.type() != ItemType::AS_LOGO_ID) {
+    if (typeOf(id) != ItemType::AS_COIN_ID && typeOf(id) != ItemType::AS_LOGO_ID) {
       --totalItems;
       ++itemFoundCount;
     }
@@ -233,37 +199,11 @@ bool FindList::restoreSavedLists(const IntList& listed, const IntList& found) {
   return true;
 }
 
-void FindList::placeListArea(platform::Sprite& layer, double y) {
-  listedItemsPlace = std::make_shared<platform::Quad>(kListWidth, kListHeight);
-  listedItemsPlace->centerPivot();
-  listedItemsPlace->setPosition(kListX, y);
-  listedItemsPlace->alpha = 0;
-  listedItemsPlace->touchable = false;
-  layer.addChild(listedItemsPlace);
-}
-
-void FindList::buildIcons(const platform::TextureAtlas& atlas, platform::Sprite& layer,
-                          const std::function<void(HOObjects&)>& dress) {
-  for (std::size_t i = 0; i < listedItemAr.size(); ++i) {
-    const int id = listedItemAr[i];
-    const HOObjects& listed = item(id);
-    auto icon = std::make_unique<HOObjects>(atlas.getTexture(at(id).fileName), listed.name(), listed.type(), id,
-                                            kIconMakeX, 100 + 70.0 * static_cast<double>(i), nullptr);
-    platform::Sprite& shown = icon->display();
-    if (at(id).fileName == "chopsticks,nm") shown.rotation = 90 * (std::numbers::pi / 180);
-    fitInSlot(shown);
-    dress(*icon);
-    icon->showIn(layer);
-    icon->display().touchable = false;
-    addEntry(id, std::move(icon), nullptr);
-  }
-}
-
-void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
+void FindList::listWords(bool mystery) {
   std::vector<int> skipped;
   for (const int id : *listedItemAr) {
     if (std::ranges::find(skipped, id) != skipped.end()) continue;
-    std::string text = item(id).name();
+    std::string text = at(id).word;
     if (isMember(id)) {
       if (wasFound(id)) continue;
       int members = 0;
@@ -279,27 +219,29 @@ void FindList::buildWordEntries(platform::Sprite& layer, bool mystery) {
     if (!at(id).description.empty()) text = at(id).description;
     text = entryLabel(text);
     if (mystery) text = mysteryText(text);
-    auto word = listWord(text, 25);
-    word->setPosition(100, -300);
-    layer.addChild(word);
-    addEntry(id, nullptr, std::move(word));
+    addWord(id, std::move(text));
   }
 }
 
-void FindList::addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word,
-                        std::unique_ptr<HOObjects> silhouette) {
-  Entry added{.id = id, .picture = std::move(picture), .word = std::move(word), .silhouette = std::move(silhouette)};
-  added.found = wasFound(id);
-  entries_.push_back(std::move(added));
+void FindList::addPicture(int id) { entries_.push_back({.id = id, .hasPicture = true, .found = wasFound(id)}); }
+
+void FindList::addWord(int id, std::string text) {
+  entries_.push_back({.id = id, .hasWord = true, .text = std::move(text), .found = wasFound(id)});
 }
 
-void FindList::giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word) {
-  entries_.at(static_cast<std::size_t>(uiIdx)).word = std::move(word);
+void FindList::giveWord(int uiIdx, std::string text) {
+  Entry& given = entries_.at(static_cast<std::size_t>(uiIdx));
+  given.hasWord = true;
+  given.text = std::move(text);
+}
+
+void FindList::rewrite(int uiIdx, const std::string& text) {
+  entries_.at(static_cast<std::size_t>(uiIdx)).text = withLineBreaks(text);
 }
 
 int FindList::entries(bool words) const {
   return static_cast<int>(
-      std::ranges::count_if(entries_, [words](const Entry& each) { return words ? !!each.word : !!each.picture; }));
+      std::ranges::count_if(entries_, [words](const Entry& each) { return words ? each.hasWord : each.hasPicture; }));
 }
 
 bool FindList::waiting(int uiIdx, bool words) const {
@@ -314,12 +256,6 @@ void FindList::showEntry(int uiIdx, bool words, int slot) {
 }
 
 void FindList::placeEntry(int uiIdx, int slot, bool words) {
-  const Entry& placed = entry(uiIdx);
-  if (words) {
-    placed.word->setPosition(kSlotX, slotY(slot));
-  } else {
-    placed.picture->display().setPosition(kSlotX, slotY(slot));
-  }
   showEntry(uiIdx, words, slot);
   takeSlot(slot);
 }
@@ -334,14 +270,14 @@ std::optional<FindList::Match> FindList::entryFor(int id, bool words) const {
   if (!words) {
     for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
       const Entry& one = entries_[ui];
-      if (one.picture && one.id == id && !one.found) return Match{static_cast<int>(ui), one.pictureShown};
+      if (one.hasPicture && one.id == id && !one.found) return Match{static_cast<int>(ui), one.pictureShown};
     }
     return std::nullopt;
   }
   const bool member = isMember(id);
   for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
     const Entry& one = entries_[ui];
-    if (!one.word || one.found) continue;
+    if (!one.hasWord || one.found) continue;
     if (member && one.wordShown && groupWord(one.id) == groupWord(id)) return Match{static_cast<int>(ui), true};
     if (!member && one.id == id) return Match{static_cast<int>(ui), one.wordShown};
   }
@@ -352,12 +288,12 @@ std::vector<int> FindList::hintCandidates(bool words) const {
   std::vector<int> candidates;
   if (!words) {
     for (const Entry& one : entries_) {
-      if (one.picture && one.pictureShown && !one.found) candidates.push_back(one.id);
+      if (one.hasPicture && one.pictureShown && !one.found) candidates.push_back(one.id);
     }
     return candidates;
   }
   for (const Entry& one : entries_) {
-    if (!one.word || !one.wordShown || one.found) continue;
+    if (!one.hasWord || !one.wordShown || one.found) continue;
     if (!isMember(one.id)) {
       candidates.push_back(one.id);
       continue;
@@ -369,14 +305,16 @@ std::vector<int> FindList::hintCandidates(bool words) const {
   return candidates;
 }
 
-void FindList::hideCoins(int count, platform::Random& random) {
-  for (int hidden = 0; hidden < count && !itemCoins.empty(); ++hidden) {
+std::vector<int> FindList::hideCoins(int count, platform::Random& random) {
+  std::vector<int> hidden;
+  while (static_cast<int>(hidden.size()) < count && !itemCoins.empty()) {
     const int drawn = RandomRange(random, 0, static_cast<int>(itemCoins.size()) - 1);
     const int id = itemCoins[static_cast<std::size_t>(drawn)];
-    item(id).display().visible = false;
+    hidden.push_back(id);
     record(id);
     itemCoins.erase(itemCoins.begin() + drawn);
   }
+  return hidden;
 }
 
 std::optional<std::pair<int, int>> FindList::firstOnShow() const {
@@ -384,7 +322,7 @@ std::optional<std::pair<int, int>> FindList::firstOnShow() const {
     if (wasFound(id)) continue;
     for (std::size_t ui = 0; ui < entries_.size(); ++ui) {
       const Entry& one = entries_[ui];
-      if (one.picture && one.pictureShown && !one.found) return std::pair{id, static_cast<int>(ui)};
+      if (one.hasPicture && one.pictureShown && !one.found) return std::pair{id, static_cast<int>(ui)};
     }
     return std::nullopt;
   }
@@ -392,26 +330,8 @@ std::optional<std::pair<int, int>> FindList::firstOnShow() const {
 }
 
 void FindList::kill() {
-  for (const Item& each : items) {
-    if (!each.object) continue;
-    platform::killTweensOf(each.object->display());
-    each.object->Kill();
-  }
-  for (const Entry& one : entries_) {
-    if (one.silhouette) one.silhouette->Kill();
-  }
-  for (const Entry& one : entries_) {
-    if (!one.picture) continue;
-    one.picture->image().filters.clear();
-    one.picture->Kill();
-  }
-  for (const Entry& one : entries_) {
-    if (one.word) one.word->removeFromParent();
-  }
-  if (listedItemsPlace) listedItemsPlace->removeFromParent();
   items.clear();
   entries_.clear();
-  pixelHitArea.reset();
   itemAsNormal.clear();
   itemMultiples.clear();
   itemsData = {};

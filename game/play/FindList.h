@@ -1,11 +1,10 @@
 // The items of one hidden-object level and what the player is to find among them: the scene's `Item`s by id, the
-// find list and what has been found, the list's pictures and words and the slots they stand in, and the level's
-// counters. The rules engine owns one and changes it as the rules say; everyone else reads it.
+// find list and what has been found, the list's entries, what each shows and the slot it stands in, and the level's
+// counters. The rules engine owns one and changes it as the rules say; everyone else reads it. What shows of the
+// scene and the list is the presenter's.
 #pragma once
 
 #include <array>
-#include <functional>
-#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
@@ -16,27 +15,22 @@
 #include "platform/core/Xml.h"
 
 namespace platform {
-class HitMap;
 class Random;
-class Quad;
-class Sprite;
-class TextureAtlas;
 }  // namespace platform
 
 namespace game {
-
-class ExtendTextField;
 
 class FindList {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = 3;
 
-  /// One entry of the list: the item it stands for, its picture or its word or both, and where it stands.
+  /// One entry of the list: the item it stands for, whether it shows a picture or a word or both, the word, and
+  /// where it stands.
   struct Entry {
     int id = 0;  ///< The item; a multiple group's word stands for the first of its members on the list.
-    std::unique_ptr<HOObjects> picture;
-    std::shared_ptr<ExtendTextField> word;
-    std::unique_ptr<HOObjects> silhouette;  ///< Training's shape of the picture, shown beside it.
+    bool hasPicture = false;
+    bool hasWord = false;
+    std::string text;  ///< The word as it reads.
     bool found = false;
     bool pictureShown = false;  ///< The picture stands in a slot.
     bool wordShown = false;     ///< The word stands in a slot.
@@ -55,30 +49,20 @@ class FindList {
   [[nodiscard]] static int findablesIn(const platform::Xml& itemData);
   /// Starts a new reading of the scene's item list, forgetting any before.
   void startReading(const platform::Xml& itemData);
-  /// Marks the coins and the logo, and sets how each picture takes taps: the unlisted by their pixels, the rest by
-  /// their box, with a margin round the smallest.
-  void markItems();
-  /// Makes each item's picture from the scene's atlas onto `scene`, turned about in a `mirror` level; a picture the
-  /// atlas lacks fails with the list.
-  void createItems(const platform::TextureAtlas& atlas, platform::Sprite& scene, bool mirror);
+  /// The file the item list was read from, for what fails with it.
+  [[nodiscard]] std::string source() const;
   /// Puts the item on the find list.
   void list(int id);
   /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.
   bool restoreSavedLists(const IntList& listed, const IntList& found);
-  /// The list area, an invisible rectangle on `layer` whose x places the slots.
-  void placeListArea(platform::Sprite& layer, double y);
-  /// Makes the list's picture icons onto `layer`, in list order, each fitted to a slot and then dressed as the mode
-  /// wants.
-  void buildIcons(const platform::TextureAtlas& atlas, platform::Sprite& layer,
-                  const std::function<void(HOObjects&)>& dress);
-  /// Makes the list's word entries onto `layer`, in list order, a multiple group as one entry; in the mystery mode
-  /// each hides some of its letters.
-  void buildWordEntries(platform::Sprite& layer, bool mystery);
+  /// Adds the list's word entries, in list order, a multiple group as one entry; in the mystery mode each hides some
+  /// of its letters.
+  void listWords(bool mystery);
   /// The list's entries that have a word, or a picture.
   [[nodiscard]] int entries(bool words) const;
   /// Whether an entry is neither found nor in a slot.
   [[nodiscard]] bool waiting(int uiIdx, bool words) const;
-  /// Puts an entry's word or picture in a slot, which it takes; frees a slot.
+  /// An entry's word or picture stands in a slot, which it takes; frees a slot.
   void placeEntry(int uiIdx, int slot, bool words);
   void freeSlot(int placeNumber);
   /// The entry of the list that stands for a listed item not found yet, and whether it shows in a slot. A member of
@@ -90,30 +74,31 @@ class FindList {
   [[nodiscard]] std::optional<Match> entryFor(int id, bool words) const;
   /// The items a hint may show: those whose entries are in a slot and not found, every member of a group's.
   [[nodiscard]] std::vector<int> hintCandidates(bool words) const;
-  /// Hides so many of the scene's coins, drawn at random from `random`, and counts them as found.
-  void hideCoins(int count, platform::Random& random);
+  /// Takes so many of the scene's coins out of play, drawn at random from `random`, and counts them as found. Says
+  /// which they were, to hide.
+  std::vector<int> hideCoins(int count, platform::Random& random);
   /// The first listed item not found yet, with the first picture entry on show, as the web build's space bar pairs
   /// them; none when there is no such item or no picture shows.
   [[nodiscard]] std::optional<std::pair<int, int>> firstOnShow() const;
-  /// Forgets the level: its pictures leave the display.
+  /// Forgets the level.
   void kill();
 
   /// A new list for the scene of `pack`, nothing listed or found yet.
   void startList(int pack);
-  /// The hit map that the unlisted pictures take taps by.
-  void useHitMap(std::shared_ptr<const platform::HitMap> hitMap) { pixelHitArea = std::move(hitMap); }
   /// The level is to find so many entries.
   void setLength(int entries) { totalItems = entries; }
   /// Lists the findable at `at` among those not listed yet, and says which it was.
   int drawFindable(int at);
-  /// The level has no coins: they are hidden and out of play.
-  void dropCoins();
-  /// Adds an entry for the item to the list, in list order, with its picture, its word or both, and a silhouette of
-  /// the picture if given; found if the item is.
-  void addEntry(int id, std::unique_ptr<HOObjects> picture, std::shared_ptr<ExtendTextField> word,
-                std::unique_ptr<HOObjects> silhouette = nullptr);
-  /// Gives an entry that has a picture its word too.
-  void giveWord(int uiIdx, std::shared_ptr<ExtendTextField> word);
+  /// The level has no coins: they are out of play. Says which they were, to hide.
+  std::vector<int> dropCoins();
+  /// Adds an entry for the item to the list, in list order, showing its picture, or the word `text`; found if the item
+  /// is.
+  void addPicture(int id);
+  void addWord(int id, std::string text);
+  /// Gives an entry that has a picture a word too.
+  void giveWord(int uiIdx, std::string text);
+  /// The entry's word reads `text` now, a backslash and n a line break.
+  void rewrite(int uiIdx, const std::string& text);
   /// An entry's word or picture stands at `slot` without taking it, as in the modes that show the whole list; an
   /// entry's picture stands there no more.
   void showEntry(int uiIdx, bool words, int slot);
@@ -152,17 +137,12 @@ class FindList {
   void finishAll() { totalItems = 0; }
   /// The hint shows the item.
   void reveal(int id);
-  /// The item was raised to the top of the scene from index `depth` among its pictures.
-  void raisedFrom(int id, int depth) { items.at(static_cast<std::size_t>(id)).depthBefore = depth; }
 
   [[nodiscard]] int size() const { return static_cast<int>(items.size()); }
   [[nodiscard]] const std::vector<Item>& allItems() const { return items; }
   [[nodiscard]] const Item& at(int id) const { return items.at(static_cast<std::size_t>(id)); }
-  /// The scene picture of an item.
-  [[nodiscard]] const HOObjects& item(int id) const { return *items.at(static_cast<std::size_t>(id)).object; }
-  [[nodiscard]] HOObjects& item(int id) { return *items.at(static_cast<std::size_t>(id)).object; }
   /// The word of an item, which a multiple group's members share.
-  [[nodiscard]] const std::string& groupWord(int id) const { return item(id).name(); }
+  [[nodiscard]] const std::string& groupWord(int id) const { return at(id).word; }
   /// Whether the item is among the found ones.
   [[nodiscard]] bool wasFound(int id) const { return at(id).found; }
   /// The item is popping, flying or vanishing.
@@ -170,9 +150,9 @@ class FindList {
   /// The item is on the list and not found yet.
   [[nodiscard]] bool sought(int id) const { return at(id).listed && !at(id).found; }
   /// The item is a coin, or the logo, or a member of a multiple group.
-  [[nodiscard]] bool isCoin(int id) const { return item(id).type() == ItemType::AS_COIN_ID; }
+  [[nodiscard]] bool isCoin(int id) const { return at(id).type == ItemType::AS_COIN_ID; }
   [[nodiscard]] bool isLogo(int id) const { return id == itemLogoIdx; }
-  [[nodiscard]] bool isMember(int id) const { return item(id).type() == ItemType::AS_MULTIPLE_ID; }
+  [[nodiscard]] bool isMember(int id) const { return at(id).type == ItemType::AS_MULTIPLE_ID; }
   /// The findables not listed yet, in file order, and how many findables the scene has that are no group's members.
   [[nodiscard]] const std::vector<int>& unlisted() const { return itemAsNormal; }
   [[nodiscard]] int findables() const { return itemCounting; }
@@ -201,10 +181,9 @@ class FindList {
   /// An item or coin is popping or flying; so many members of groups are.
   [[nodiscard]] bool inFlight() const { return itemTweening; }
   [[nodiscard]] int membersInFlight() const { return multipleItemsTweening; }
-  /// The item that the last hint showed, -1 before a hint; its scene picture, none before a hint or once the level is
-  /// gone.
+  /// The item that the last hint showed, -1 before a hint; none before a hint or once the level is gone.
   [[nodiscard]] int revealedIdx() const { return revealedIdx_; }
-  [[nodiscard]] HOObjects* revealedItem() const;
+  [[nodiscard]] std::optional<int> hinted() const;
 
  private:
   // The scene's items.
@@ -215,14 +194,12 @@ class FindList {
   std::vector<int> itemCoins;
   int itemLogoIdx = -1;
   std::vector<std::vector<int>> itemMultiples;
-  std::shared_ptr<const platform::HitMap> pixelHitArea;
   int loadedPack = 0;
 
   // The find list, its entries and its slots.
   IntList listedItemAr;
   IntList itemFoundAr;
   std::vector<Entry> entries_;
-  std::shared_ptr<platform::Quad> listedItemsPlace;
   std::array<bool, MAX_DISPLAYED_ITEMS> occupiedPlace{};
 
   // The level's counters.

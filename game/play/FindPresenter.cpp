@@ -4,6 +4,7 @@
 #include <numbers>
 
 #include "game/model/Numbers.h"
+#include "game/model/ScoreManager.h"
 #include "game/play/HOObjects.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/Global.h"
@@ -13,6 +14,7 @@
 #include "platform/core/Xml.h"
 #include "platform/display/ParticleConfig.h"
 #include "platform/display/ParticleSystem.h"
+#include "platform/display/TextField.h"
 #include "platform/tween/Tween.h"
 
 namespace game {
@@ -23,6 +25,10 @@ namespace {
 using platform::Point;
 
 constexpr double kFullTurn = 2 * std::numbers::pi;
+/// A coin near the stage's top or bottom swings back inwards.
+constexpr double kCoinLow = 500, kCoinHigh = 100;
+/// Where a coin flies when the score shows nowhere.
+constexpr Point kScoreCorner{100, 20};
 constexpr double kDegree = std::numbers::pi / 180;
 /// The circle of the hint particle ends after two turns.
 constexpr double kCircleEnd = -1.75;
@@ -33,7 +39,7 @@ constexpr Point kHintEmitter{20, 40};
 }  // namespace
 
 FindPresenter::FindPresenter(PlayTable& table, Global& registry, platform::Random& random)
-    : table_(table), registry_(registry), random_(random) {}
+    : table_(table), registry_(registry), random_(random), listView_(table, registry) {}
 
 FindPresenter::~FindPresenter() = default;
 
@@ -72,7 +78,10 @@ void FindPresenter::stopParticles() {
 
 bool FindPresenter::hintEmitting() const { return hint_ && hint_->emitting(); }
 
-void FindPresenter::liftToScreen(HOObjects& lifted) {
+Point FindPresenter::itemPosition(int id) const { return scene_.at(id).display().position(); }
+
+void FindPresenter::liftToScreen(int id) {
+  HOObjects& lifted = scene_.at(id);
   platform::Sprite& shown = lifted.display();
   const Point at = shown.parent() ? shown.parent()->localToGlobal(shown.position()) : shown.position();
   const double zoom = table_.sceneLayer().scaleX;
@@ -82,15 +91,17 @@ void FindPresenter::liftToScreen(HOObjects& lifted) {
   shown.setPosition(at);
 }
 
-int FindPresenter::raiseInScene(HOObjects& raised) {
+void FindPresenter::raiseInScene(int id) {
+  HOObjects& raised = scene_.at(id);
   platform::Sprite& scene = table_.sceneLayer();
   const auto index = scene.getChildIndex(raised.display());
-  const int before = index && *index != scene.numChildren() - 1 ? *index : -1;
+  if (index && *index != scene.numChildren() - 1) scene_.raisedFrom(id, *index);
   raised.showIn(scene);
-  return before;
 }
 
-void FindPresenter::settleBack(HOObjects& raised, int before, std::function<void()> then) {
+void FindPresenter::settleBack(int id, std::function<void()> then) {
+  HOObjects& raised = scene_.at(id);
+  const int before = scene_.depthBefore(id);
   platform::tween(scope_, raised.display(), 0.3s)
       .scale(1)
       .rotation(0)
@@ -101,8 +112,8 @@ void FindPresenter::settleBack(HOObjects& raised, int before, std::function<void
       });
 }
 
-void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
-  platform::Sprite& shown = popped.display();
+void FindPresenter::popItem(int id, std::function<void()> then) {
+  platform::Sprite& shown = scene_.at(id).display();
   platform::killTweensOf(shown);
   platform::tween(scope_, shown, 0.4s)
       .scaleX(shown.scaleX + 0.4)
@@ -111,10 +122,16 @@ void FindPresenter::popItem(HOObjects& popped, std::function<void()> then) {
       .onComplete(std::move(then));
 }
 
-void FindPresenter::sparkle(const HOObjects& found) {
+void FindPresenter::swell(int id, std::function<void()> then) {
+  platform::Sprite& shown = scene_.at(id).display();
+  platform::killTweensOf(shown);
+  platform::tween(scope_, shown, 0.4s).scale(1.4).ease(platform::Ease::ElasticOut).onComplete(std::move(then));
+}
+
+void FindPresenter::sparkle(int id) {
   const auto& particle = found_;
   if (!particle) return;
-  const platform::Sprite& shown = found.display();
+  const platform::Sprite& shown = scene_.at(id).display();
   particle->start();
   registry_._gameS->addChildAt(particle, registry_._windowDisplay->indexBelowWindows());
   const Point at = shown.parent()->localToGlobal(shown.position());
@@ -136,24 +153,66 @@ void FindPresenter::fly(HOObjects& flying, const std::array<Point, 4>& curve, do
       .ease(platform::Ease::Linear);
 }
 
-void FindPresenter::vanish(HOObjects& item, std::function<void()> gone) {
+void FindPresenter::flyToEntry(int id, int uiIdx, bool words, Bend bend, std::function<void()> landed) {
+  const Landing to = listView_.landing(uiIdx, words);
+  HOObjects& flying = scene_.at(id);
+  const Point from = flying.display().position();
+  const double dy = from.y - to.at.y;
+  const double seconds = BezierPath::flightTime(std::hypot(to.at.x - from.x, to.at.y - from.y));
+  const int b = bend.b * (bend.a < 0 ? -1 : 1);
+  fly(flying, {from, {from.x + bend.a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to.at}, seconds, to.scale,
+      to.turn, std::move(landed));
+}
+
+void FindPresenter::flyToShownEntry(int id, int uiIdx, Bend bend, std::function<void()> landed) {
+  const platform::Sprite& icon = listView_.picture(uiIdx).display();
+  const Landing to{listView_.shownAt(), {icon.scaleX, icon.scaleY}, kFullTurn};
+  HOObjects& flying = scene_.at(id);
+  const Point from = flying.display().position();
+  const double dy = from.y - icon.y;
+  const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
+  const int b = bend.b * (bend.a < 0 ? -1 : 1);
+  fly(flying, {from, {from.x + bend.a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to.at}, seconds, to.scale,
+      to.turn, std::move(landed));
+}
+
+void FindPresenter::flyToScore(int id, Bend bend, std::function<void()> landed) {
+  HOObjects& coin = scene_.at(id);
+  const Point from = coin.display().position();
+  int a = bend.a;
+  if (from.y > kCoinLow) a = -100;
+  if (from.y < kCoinHigh) a = 100;
+  const int b = bend.b * (a < 0 ? -1 : 1);
+  const auto& score = registry_._scoreManager->scoreDisplayText;
+  const Point to = score ? score->globalBounds().center() : kScoreCorner;
+  const double dx = from.x - to.x;
+  const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
+  fly(coin, {from, {from.x + dx / 3, from.y + a}, {from.x - 4 * dx / 3, from.y + b}, to}, seconds, {1, 1}, kFullTurn,
+      std::move(landed));
+}
+
+void FindPresenter::vanish(int id, std::function<void()> gone) {
+  HOObjects& item = scene_.at(id);
   platform::tween(scope_, item.display(), 0.4s)
       .scale(1.5)
       .ease(platform::Ease::ElasticOut)
       .onComplete([this, &item, gone = std::move(gone)] {
-        platform::tween(scope_, item.display(), 0.5s).scale(0).onComplete(gone);
+        platform::tween(scope_, item.display(), 0.5s).scale(0).onComplete([&item, gone] {
+          item.display().visible = false;
+          gone();
+        });
       });
 }
 
-void FindPresenter::shrinkAway(HOObjects& member) { platform::tween(scope_, member.display(), 0.7s).scale(0); }
+void FindPresenter::shrinkAway(int id) { platform::tween(scope_, scene_.at(id).display(), 0.7s).scale(0); }
 
-bool FindPresenter::pointAt(const HOObjects& revealed) {
+bool FindPresenter::pointAt(int id) {
   const auto& particle = hint_;
   if (!particle) return false;
   particle->start();
   particle->emitterX = HINT_X;
   particle->emitterY = HINT_Y;
-  const platform::Sprite& shown = revealed.display();
+  const platform::Sprite& shown = scene_.at(id).display();
   const Point at = table_.sceneLayer().localToGlobal(shown.position());
   radiusX = shown.width();
   radiusY = shown.height();
@@ -187,7 +246,8 @@ void FindPresenter::stopHintCircle() {
   currentAngle = 0.25;
 }
 
-void FindPresenter::tweenRevealedItem(HOObjects& wobbled) {
+void FindPresenter::tweenRevealedItem(int id) {
+  HOObjects& wobbled = scene_.at(id);
   platform::tween(scope_, wobbled.display(), 0.3s).scale(0.8).ease(platform::Ease::Linear).onComplete([this, &wobbled] {
     platform::Sprite* parent = wobbled.display().parent();
     revealedDisplayIdx = parent ? parent->getChildIndex(wobbled.display()).value_or(0) : 0;
@@ -226,6 +286,8 @@ void FindPresenter::kill() {
   stopHintCircle();
   scope_.clear();
   if (hintPath_) hintPath_->kill();
+  scene_.kill();
+  listView_.kill();
 }
 
 }  // namespace game

@@ -1,9 +1,11 @@
-// What a hidden-object level shows as the player finds things: a found item or coin pops and flies along a curve to
-// its list entry or the score, a raised item settles back among the scene's pictures, the sparkle of a find, and the
-// hint, which sends the hint particle from the hint button to the item and circles it there, or wobbles the item when
-// particles are off. It owns the hint particle and the find's burst, which serve every level of the run, and every
-// tween and path of a level, so that the level's release stops them all at once. The play screen owns it and hands it
-// to each level's rules engine, which says what moves where; the presenter decides nothing.
+// What a hidden-object level shows as the player finds things: the scene's pictures, the find list and its counter, a
+// found item or coin that pops and flies along a curve to its list entry or the score, a raised item that settles back
+// among the scene's pictures, the sparkle of a find, and the hint, which sends the hint particle from the hint button
+// to the item and circles it there, or wobbles the item when particles are off. It owns the scene's pictures and the
+// list's view of a level, the hint particle and the find's burst, which serve every level of the run, and every tween
+// and path of a level, so that the level's release stops them all at once. The play screen owns it and hands it to
+// each level's rules engine, which names the items by their ids and the entries by their places on the list, and says
+// what happened to them; the presenter decides nothing.
 #pragma once
 
 #include <array>
@@ -11,6 +13,8 @@
 #include <memory>
 
 #include "game/play/BezierPath.h"
+#include "game/play/ListView.h"
+#include "game/play/ScenePictures.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
@@ -28,6 +32,11 @@ namespace game {
 class Global;
 class HOObjects;
 class PlayTable;
+
+/// How a flight swings out, as the rules draw it: `a` to one side, -100 or 100, and `b` further, on the same side.
+struct Bend {
+  int a = 0, b = 0;
+};
 
 class FindPresenter {
  public:
@@ -48,40 +57,61 @@ class FindPresenter {
   /// The hint particle is emitting.
   [[nodiscard]] bool hintEmitting() const;
 
+  /// The scene's pictures of the level, by item id.
+  [[nodiscard]] ScenePictures& scene() { return scene_; }
+  [[nodiscard]] const ScenePictures& scene() const { return scene_; }
+  /// What the list shows, entry by entry in list order.
+  [[nodiscard]] ListView& listView() { return listView_; }
+  [[nodiscard]] const ListView& listView() const { return listView_; }
+  /// Where the item's picture stands in the scene's layer.
+  [[nodiscard]] platform::Point itemPosition(int id) const;
+
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
-  void liftToScreen(HOObjects& item);
-  /// Raises it to the top of the scene, and says where it was when that was below the top; -1 otherwise.
-  [[nodiscard]] int raiseInScene(HOObjects& item);
-  /// Turns a raised item back to its size and angle and returns it to index `before` among the scene's pictures
-  /// (nowhere when -1); `then` runs once it is there.
-  void settleBack(HOObjects& raised, int before, std::function<void()> then = {});
+  void liftToScreen(int id);
+  /// Raises it to the top of the scene, remembering where it was when that was below the top.
+  void raiseInScene(int id);
+  /// Turns a raised item back to its size and angle and returns it to where it was among the scene's pictures;
+  /// `then` runs once it is there.
+  void settleBack(int id, std::function<void()> then = {});
   /// The item grows with a spring, and `then` runs.
-  void popItem(HOObjects& item, std::function<void()> then);
+  void popItem(int id, std::function<void()> then);
+  /// The item swells in place with a spring, as training's find does, and `then` runs.
+  void swell(int id, std::function<void()> then);
   /// The find's sparkle, for a moment, where the item is.
-  void sparkle(const HOObjects& item);
+  void sparkle(int id);
+  /// Flies a find from where it is to the word, or the picture, of entry `uiIdx` along a curve that `bend` shapes;
+  /// `landed` runs at the end while the level still plays.
+  void flyToEntry(int id, int uiIdx, bool words, Bend bend, std::function<void()> landed);
+  /// The same for Express's one entry on show, at the picture's scale: the curve's height is measured from the
+  /// picture and its time to a point below the stage, as the mode has always flown.
+  void flyToShownEntry(int id, int uiIdx, Bend bend, std::function<void()> landed);
+  /// Flies a coin to the score; near the top or the bottom of the stage it swings back inwards whatever `bend` says.
+  void flyToScore(int id, Bend bend, std::function<void()> landed);
+  /// The item grows with a spring and then shrinks to nothing, as the found logo does, and is hidden; `gone` runs at
+  /// the end.
+  void vanish(int id, std::function<void()> gone);
+  /// The item shrinks away, as a member of a group does once it reaches its entry.
+  void shrinkAway(int id);
+
+  /// Points the hint at the item: the particle flies to it and circles it. False, showing nothing, when particles are
+  /// off or there is none, for the caller to wobble the item instead.
+  bool pointAt(int id);
+  void stopHintCircle();
+  /// The item shrinks, grows to the top of its layer and swings to and fro a few times before it settles back.
+  void tweenRevealedItem(int id);
+
+  /// Stops the level's flights and the hint, and the scene's pictures leave the display.
+  void kill();
+
+ private:
   /// Flies the item along `curve` in `seconds`, turning by `turn` more and to the scale given; `landed` runs at the end
   /// while the level still plays.
   void fly(HOObjects& item, const std::array<platform::Point, 4>& curve, double seconds, platform::Point scale,
            double turn, std::function<void()> landed);
-  /// The item grows with a spring and then shrinks to nothing, as the found logo does; `gone` runs at the end.
-  void vanish(HOObjects& item, std::function<void()> gone);
-  /// The item shrinks away, as a member of a group does once it reaches its entry.
-  void shrinkAway(HOObjects& item);
-
-  /// Points the hint at the item: the particle flies to it and circles it. False, showing nothing, when particles are
-  /// off or there is none, for the caller to wobble the item instead.
-  bool pointAt(const HOObjects& item);
   /// One frame of the particle's circle round the item; the circle ends after so many turns.
   void tweenCircle();
-  void stopHintCircle();
-  /// The item shrinks, grows to the top of its layer and swings to and fro `count` times before it settles back.
-  void tweenRevealedItem(HOObjects& item);
-  void tweenRotation(HOObjects& item, int count = 0);
+  void tweenRotation(HOObjects& item, int count);
 
-  /// Stops the level's flights and the hint.
-  void kill();
-
- private:
   PlayTable& table_;
   Global& registry_;
   platform::Random& random_;
@@ -92,6 +122,8 @@ class FindPresenter {
   double currentAngle = 0.25;
   double angleStep = 0.01;
   int revealedDisplayIdx = 0;  ///< Where the wobbled item stood among its layer's pictures.
+  ScenePictures scene_;
+  ListView listView_;
   std::unique_ptr<BezierPath> hintPath_;
   platform::Scope circleScope_;
   platform::Scope scope_;

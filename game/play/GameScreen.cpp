@@ -29,6 +29,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Keyboard.h"
 #include "platform/display/Quad.h"
+#include "platform/display/Sprite.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace game {
@@ -91,16 +92,12 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  const EngineParts parts{.context = context,
-                          .saves = *_global._saveGame,
-                          .layer = *_global._gameS,
-                          .texts = *_global.LanguageXMLList,
-                          .sounds = *_global._soundAsset,
-                          .score = *_global._scoreManager};
+  const EngineParts parts{
+      .context = context, .saves = *_global._saveGame, .sounds = *_global._soundAsset, .score = *_global._scoreManager};
   _HOClass = makeEngine(context.gameMode, *this, parts, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
-  _HOClass->buildPixelHitArea(*assets().getBitmapData(sceneKey_));
+  presenter_.scene().useHitMap(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
   _HOClass->initHOItems(choice_.level().scene, context.maxItems, atlas);
   buildHud();
@@ -284,8 +281,8 @@ void GameScreen::touchButton(PlayHud::Role role) {
   if (!hints_.hasHint()) return;
   hints_.markUsed();
   _HOClass->revealItem();
-  if (context.MagicLensMode && !hints_.hasHint() && _HOClass->list().revealedItem()) {
-    camera_->moveLensTo(_HOClass->list().revealedItem()->display().position(), 0.5);
+  if (const auto hinted = _HOClass->list().hinted(); context.MagicLensMode && !hints_.hasHint() && hinted) {
+    camera_->moveLensTo(presenter_.itemPosition(*hinted), 0.5);
   }
 }
 

@@ -1,8 +1,6 @@
 #include "game/play/HOClass.h"
 
 #include <algorithm>
-#include <cmath>
-#include <numbers>
 
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
@@ -11,13 +9,11 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
+#include "game/play/ListSlots.h"
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
-#include "game/runtime/ExtendTextField.h"
 #include "game/runtime/SoundAsset.h"
-#include "game/runtime/TextTable.h"
 #include "platform/core/Random.h"
-#include "platform/display/Bitmap.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace game {
@@ -25,20 +21,13 @@ namespace game {
 using namespace std::chrono_literals;
 namespace {
 
-using platform::Point;
-
-constexpr double kHitResolution = 0.5;
-constexpr double kFullTurn = 2 * std::numbers::pi;
 constexpr int kArcadeCoinsHiddenClassic = 6, kArcadeCoinsHidden = 10;
+/// Where a coin that reached the score waits.
+constexpr double kCoinAway = -200;
+/// The list area's middle, and the type of the list's words.
+constexpr double kListY = 275, kWordSize = 25;
 
 }  // namespace
-
-const std::array<std::array<Point, 4>, 4> HOClass::HALF_POINTS = {{
-    {{{0, 0}, {1, 0}, {0, 0.5}, {1, 0.5}}},
-    {{{0, 0.5}, {1, 0.5}, {0, 1}, {1, 1}}},
-    {{{0, 0}, {0.5, 0}, {0, 1}, {0.5, 1}}},
-    {{{0.5, 0}, {1, 0}, {0.5, 1}, {1, 1}}},
-}};
 
 HOClass::HOClass(PlayTable& table, const EngineParts& parts, FindPresenter& presenter, platform::Random& random)
     : table_(table), parts_(parts), list_(parts.context.getAllowedMissClick()), presenter_(presenter), random_(random) {
@@ -49,19 +38,9 @@ HOClass::~HOClass() = default;
 
 int HOClass::itemsToFind() const { return context().maxItems; }
 
-void HOClass::writeFoundCounter(ExtendTextField* counter) const {
-  if (!counter) return;
-  const TextTable& texts = parts_.texts;
-  counter->setText(texts.text("G_memory_itemsfound1") + "\n" + std::to_string(itemsToFind() - list_.entriesLeft()) +
-                   "  " + texts.text("G_memory_itemsfound2") + "  " + std::to_string(itemsToFind()));
-}
+void HOClass::countFound() const { listView().countFound(itemsToFind() - list_.entriesLeft(), itemsToFind()); }
 
 int HOClass::RandomRange(int low, int high) const { return game::RandomRange(random_, low, high); }
-
-platform::DisplayObject& HOClass::entryDisplay(int uiIdx) const {
-  if (wordList_) return word(uiIdx);
-  return picture(uiIdx).display();
-}
 
 // ---- Reading the scene
 
@@ -72,13 +51,9 @@ void HOClass::init(const platform::Xml& itemData) {
 
 void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(itemData, context().MirrorMode); }
 
-void HOClass::buildPixelHitArea(const platform::Bitmap& atlas) {
-  list_.useHitMap(std::make_shared<platform::HitMap>(atlas, kHitResolution));
-}
-
 void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.startList(pack);
-  list_.createItems(atlas, table_.sceneLayer(), context().MirrorMode);
+  presenter_.scene().make(list_, atlas, table_.sceneLayer(), context().MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {
@@ -89,15 +64,14 @@ void HOClass::drawList(int listItemCount) {
 
 bool HOClass::restoreSavedLists() {
   TSaveGame& saves = parts_.saves;
-  return list_.restoreSavedLists(saves.loadListedItems(), saves.loadFoundItems());
+  if (!list_.restoreSavedLists(saves.loadListedItems(), saves.loadFoundItems())) return false;
+  for (const int id : *list_.found()) presenter_.scene().putAway(id, kOffStage);
+  return true;
 }
 
 void HOClass::finishItems() {
-  list_.markItems();
-  for (const Item& each : list_.allItems()) {
-    HOObjects& one = *each.object;
-    one.display().touched.connect(scope_, [this, &one](platform::TouchEvent& event) { touchHOObjects(event, one); });
-  }
+  presenter_.scene().takeTaps(list_);
+  presenter_.scene().touched.connect(scope_, [this](const ItemTouch& touch) { touchItem(touch); });
 }
 
 void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
@@ -112,31 +86,43 @@ void HOClass::initHOItems(int pack, int listItemCount, const platform::TextureAt
 // ---- The list
 
 void HOClass::buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves) {
-  list_.buildIcons(atlas, parts_.layer, [this, flipSome, halves](HOObjects& icon) {
-    if (flipSome && RandomRange(1, 10) < 4) icon.display().scaleX = -icon.display().scaleX;
-    if (halves) updateHalfPicture(icon);
-  });
+  for (int index = 0; index < static_cast<int>(list_.listed().size()); ++index) {
+    const int id = list_.listed()[static_cast<std::size_t>(index)];
+    ListView::Dress dress;
+    dress.flipped = flipSome && RandomRange(1, 10) < 4;
+    if (halves) dress.half = RandomRange(0, 3);
+    listView().addPicture(atlas, list_, id, index, dress);
+    list_.addPicture(id);
+  }
 }
 
-void HOClass::buildWordEntries(bool mystery) { list_.buildWordEntries(parts_.layer, mystery); }
+void HOClass::buildWordEntries(bool mystery) {
+  list_.listWords(mystery);
+  for (const FindList::Entry& entry : list_.listEntries()) listView().addWord(entry.text, kWordSize);
+}
+
+void HOClass::rewrite(int uiIdx, const std::string& text) {
+  list_.rewrite(uiIdx, text);
+  listView().writeWord(uiIdx, text);
+}
 
 void HOClass::hideCoinsAndLogo(GameMode gameMode) {
   if (context().arcadeMode) {
     if (!context().loadGame || gameMode == GameMode::MEMORY_MODE) {
       const int hide = gameMode == GameMode::CLASSIC_MODE ? kArcadeCoinsHiddenClassic : kArcadeCoinsHidden;
-      list_.hideCoins(hide, random_);
+      for (const int coin : list_.hideCoins(hide, random_)) presenter_.scene().show(coin, false);
     }
   } else {
-    list_.dropCoins();
+    for (const int coin : list_.dropCoins()) presenter_.scene().show(coin, false);
   }
   if (list_.logo() < 0) return;
   const TPlayer& player = parts_.saves.currentPlayer;
   const bool logoKnown = player.logoFound[table_.sceneIndex()] || player.unlocked[AchievementId::CORRANDER];
-  if (!context().arcadeMode || logoKnown) item(list_.logo()).display().visible = false;
+  if (!context().arcadeMode || logoKnown) presenter_.scene().show(list_.logo(), false);
 }
 
 void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) {
-  list_.placeListArea(parts_.layer, 275);
+  listView().placeArea(kListY);
   if (!wordList_) {
     const bool flipSome = gameMode == GameMode::CLASSIC_MODE && findMode == FindMode::PICTURE_MODE &&
                           !context().arcadeMode && context().gameDifficulty == Difficulty::CHALLENGE_DIFFICULTY;
@@ -154,14 +140,12 @@ void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMo
   }
 }
 
-void HOClass::updateHalfPicture(HOObjects& icon) {
-  const auto& corners = HALF_POINTS[static_cast<std::size_t>(RandomRange(0, 3))];
-  icon.cropTo(corners[0], corners[3]);
-}
-
 void HOClass::freeSlot(int slot) { list_.freeSlot(slot); }
 
-void HOClass::placeEntry(int uiIdx, int slot) { list_.placeEntry(uiIdx, slot, wordList_); }
+void HOClass::placeEntry(int uiIdx, int slot) {
+  list_.placeEntry(uiIdx, slot, wordList_);
+  listView().placeInSlot(uiIdx, wordList_, slot);
+}
 
 void HOClass::setDisplayedItems() {
   const int entries = list_.entries(wordList_);
@@ -186,12 +170,12 @@ void HOClass::setListedItems() {
 
 // ---- Taps
 
-void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
+void HOClass::touchItem(const ItemTouch& touch) {
   if (table_.lessonHoldsTaps()) return;
-  if (event.getTouch(platform::TouchPhase::Began)) list_.touchBegan(tapped.id());
-  if (!event.getTouch(platform::TouchPhase::Ended)) return;
-  if (table_.dragged() || !list_.touchEndsWhereBegan(tapped.id())) return;
-  const int id = tapped.id();
+  const int id = touch.id;
+  if (touch.began) list_.touchBegan(id);
+  if (!touch.ended) return;
+  if (table_.dragged() || !list_.touchEndsWhereBegan(id)) return;
   const auto wrongTap = [&] {
     onMissClick();
     parts_.sounds.playSFX("wrong_click");
@@ -200,7 +184,7 @@ void HOClass::touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
     if (!entry->onShow) return wrongTap();
-    if (wordList_ && tapped.type() == ItemType::AS_MULTIPLE_ID) {
+    if (wordList_ && list_.isMember(id)) {
       getCorrectMultipleItem(id, entry->uiIdx);
     } else {
       getCorrectItem(id, entry->uiIdx);
@@ -244,8 +228,9 @@ void HOClass::playFindSound() const {
   parts_.sounds.playSFX("click" + std::to_string(std::min(list_.soundCombo() + 1, 8)));
 }
 
-void HOClass::raiseInScene(HOObjects& raised) {
-  if (const int before = presenter_.raiseInScene(raised); before >= 0) list_.raisedFrom(raised.id(), before);
+Bend HOClass::drawBend() const {
+  const int a = RandomRange(1, 2) == 1 ? -100 : 100;
+  return {.a = a, .b = RandomRange(30, 80)};
 }
 
 void HOClass::getCorrectItem(int targetID, int uiIdx) {
@@ -253,17 +238,15 @@ void HOClass::getCorrectItem(int targetID, int uiIdx) {
   if (wordList_) wordEntryDone.emit();
   itemFound.emit(FindKind::Single);
   addScore();
-  HOObjects& found = item(targetID);
   if (mode == GameMode::MEMORYFLASH_MODE || mode == GameMode::DEBUG_MODE) {
-    raiseInScene(found);
+    presenter_.raiseInScene(targetID);
   } else {
-    liftToScreen(found);
+    liftToScreen(targetID);
   }
   list_.entryFound(uiIdx);
   creditFind(targetID, uiIdx);
   if (!wordList_ && mode == GameMode::CLASSIC_MODE && context().HOMode == FindMode::PICTURE_MODE) {
-    platform::Sprite& icon = picture(uiIdx).display();
-    if (icon.scaleX < 0 || context().MirrorMode) icon.scaleX = -icon.scaleX;
+    listView().unflip(uiIdx, context().MirrorMode);
   }
 }
 
@@ -279,29 +262,28 @@ void HOClass::creditHintMeter() {
 
 void HOClass::getCorrectMultipleItem(int targetID, int uiIdx) {
   addScore();
-  const int left = leadingCount(word(uiIdx).text()) - list_.membersInFlight();
+  const int left = leadingCount(list_.entry(uiIdx).text) - list_.membersInFlight();
   const FindMode findMode = context().HOMode;
   if (left <= 1 && (findMode == FindMode::WORD_MODE || findMode == FindMode::MYSTERY_MODE)) wordEntryDone.emit();
   list_.memberFlightStarted();
-  liftToScreen(item(targetID));
+  liftToScreen(targetID);
   creditFind(targetID, uiIdx);
   itemFound.emit(FindKind::Repeated);
 }
 
 void HOClass::getLogo() {
   playFindSound();
-  HOObjects& logo = item(list_.logo());
-  list_.flightStarted(logo.id(), true);
-  presenter_.vanish(logo, [this, &logo] {
-    logo.display().visible = false;
-    list_.record(logo.id());
+  const int logo = list_.logo();
+  list_.flightStarted(logo, true);
+  presenter_.vanish(logo, [this, logo] {
+    list_.record(logo);
     logoFound.emit();
   });
 }
 
 void HOClass::getCoin(int targetID) {
   playFindSound();
-  liftToScreen(item(targetID));
+  liftToScreen(targetID);
   tweenCoin(targetID, 0);
 }
 
@@ -310,91 +292,55 @@ void HOClass::addScore() { parts_.score.updateScore(100 * context().difficultyMu
 // ---- Flights
 
 void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
-  HOObjects& flying = item(targetID);
-  const platform::Sprite& shown = flying.display();
   list_.flightStarted(targetID);
   if (tweenCount == 0) {
-    popItem(flying, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
+    popItem(targetID, [this, targetID, uiIdx] { tweenFoundItem(targetID, uiIdx, 1); });
     if (targetID == list_.revealedIdx()) stopHintCircle();
-    if (context().EnableFoundItemParticle) presenter_.sparkle(flying);
+    if (context().EnableFoundItemParticle) presenter_.sparkle(targetID);
     return;
   }
-  const int a = RandomRange(1, 2) == 1 ? -100 : 100;
-  const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const platform::DisplayObject& target = entryDisplay(uiIdx);
-  const Point to = target.position();
-  const Point from = shown.position();
-  const double dy = from.y - to.y;
-  const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
   const bool member = wordList_ && list_.isMember(targetID);
-  const double turn = wordList_ ? kFullTurn : kFullTurn + target.rotation;
-  presenter_.fly(flying, {from, {from.x + a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to}, seconds,
-                 {target.scaleX, target.scaleY}, turn, [this, targetID, uiIdx, member] {
-                   if (member) {
-                     removeMultipleItem(targetID, uiIdx);
-                   } else {
-                     removeItem(targetID, uiIdx);
-                   }
-                 });
+  presenter_.flyToEntry(targetID, uiIdx, wordList_, drawBend(), [this, targetID, uiIdx, member] {
+    if (member) {
+      removeMultipleItem(targetID, uiIdx);
+    } else {
+      removeItem(targetID, uiIdx);
+    }
+  });
 }
 
 void HOClass::removeItem(int targetIdx, int uiIdx) {
-  if (wordList_) {
-    word(uiIdx).x = kOffStage;
-  } else {
-    HOObjects& icon = picture(uiIdx);
-    icon.image().filters.clear();
-    icon.image().color = platform::kWhite;
-    icon.display().x = kOffStage;
-  }
+  listView().putAway(uiIdx, kOffStage);
   freeSlot(list_.entry(uiIdx).slot);
-  HOObjects& removed = item(targetIdx);
-  removed.display().x = kOffStage;
+  presenter_.scene().putAway(targetIdx, kOffStage);
   const int left = list_.entryDone();
   list_.flightLanded(targetIdx);
   setDisplayedItems();
   if (left <= 0) onLevelComplete();
 }
 
-void HOClass::settleBack(HOObjects& raised, std::function<void()> then) {
-  presenter_.settleBack(raised, list_.at(raised.id()).depthBefore, std::move(then));
-}
-
 void HOClass::removeMultipleItem(int targetIdx, int uiIdx) {
   list_.memberFlightLanded();
-  presenter_.shrinkAway(item(targetIdx));
+  presenter_.shrinkAway(targetIdx);
   list_.flightLanded(targetIdx);
-  ExtendTextField& entry = word(uiIdx);
-  const int count = leadingCount(entry.text());
+  const std::string& text = list_.entry(uiIdx).text;
+  const int count = leadingCount(text);
   if (count == 0) return removeItem(targetIdx, uiIdx);
   if (count > 2) {
-    entry.setText(std::to_string(count - 1) + entry.text().substr(entry.text().find(' ')));
+    rewrite(uiIdx, std::to_string(count - 1) + text.substr(text.find(' ')));
   } else {
-    entry.setText(singularLabel(groupWord(targetIdx)));
+    rewrite(uiIdx, singularLabel(groupWord(targetIdx)));
   }
 }
 
 void HOClass::tweenCoin(int targetID, int tweenCount) {
-  HOObjects& coin = item(targetID);
-  platform::Sprite& shown = coin.display();
   list_.flightStarted(targetID, context().gameMode == GameMode::EXPRESS_MODE);
-  if (tweenCount == 0) return popItem(coin, [this, targetID] { tweenCoin(targetID, 1); });
-  const Point from = shown.position();
-  int a = RandomRange(1, 2) == 1 ? -100 : 100;
-  if (from.y > 500) a = -100;
-  if (from.y < 100) a = 100;
-  const int b = RandomRange(30, 80) * (a < 0 ? -1 : 1);
-  const auto& score = parts_.score.scoreDisplayText;
-  const Point to = score ? score->globalBounds().center() : Point{100, 20};
-  const double dx = from.x - to.x;
-  const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));
-  presenter_.fly(coin, {from, {from.x + dx / 3, from.y + a}, {from.x - 4 * dx / 3, from.y + b}, to}, seconds, {1, 1},
-                 kFullTurn, [this, targetID] { removeCoin(targetID); });
+  if (tweenCount == 0) return popItem(targetID, [this, targetID] { tweenCoin(targetID, 1); });
+  presenter_.flyToScore(targetID, drawBend(), [this, targetID] { removeCoin(targetID); });
 }
 
 void HOClass::removeCoin(int targetIdx) {
-  HOObjects& coin = item(targetIdx);
-  coin.display().x = -200;
+  presenter_.scene().putAway(targetIdx, kCoinAway);
   list_.flightLanded(targetIdx, context().gameMode == GameMode::EXPRESS_MODE);
   list_.record(targetIdx);
   parts_.score.updateScore(static_cast<int>(0.4 * std::min(13 + context().currentLevelArcade, 42)));
@@ -409,7 +355,7 @@ void HOClass::revealItem() {
   const std::vector<int> candidates = list_.hintCandidates(wordList_);
   if (!chooseRevealed(candidates)) return;
   pointAtRevealed();
-  hintPointed.emit(list_.revealedItem()->name());
+  hintPointed.emit(groupWord(list_.revealedIdx()));
 }
 
 bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
@@ -420,12 +366,12 @@ bool HOClass::chooseRevealed(const std::vector<int>& candidates) {
 }
 
 void HOClass::pointAtRevealed() {
-  if (!context().EnableHintParticle || !presenter_.pointAt(*list_.revealedItem())) {
+  if (!context().EnableHintParticle || !presenter_.pointAt(list_.revealedIdx())) {
     tweenRevealedItem(list_.revealedIdx());
   }
 }
 
-void HOClass::tweenRevealedItem(int revealed) { presenter_.tweenRevealedItem(item(revealed)); }
+void HOClass::tweenRevealedItem(int revealed) { presenter_.tweenRevealedItem(revealed); }
 
 // ---- The end of the level
 

@@ -1,12 +1,10 @@
 // The rules of one hidden-object level: the scene's items and the find list, what a tap on an item means, finds,
-// wrong taps, the logo and coins, the three list slots, flights, hints, score and the end of the level. Each mode's
-// engine derives from it and replaces only what differs.
+// wrong taps, the logo and coins, the three list slots, flights, hints, score and the end of the level. It draws
+// nothing: it tells the presenter what happened to which item and which entry, and the presenter's scene takes the
+// taps and hands them on by the item's id. Each mode's engine derives from it and replaces only what differs.
 #pragma once
 
-#include <array>
 #include <functional>
-#include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +14,6 @@
 #include "game/play/EngineParts.h"
 #include "game/play/FindList.h"
 #include "game/play/FindPresenter.h"
-#include "game/play/HOObjects.h"
-#include "game/play/ListSlots.h"
 #include "game/play/PlayTable.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
@@ -25,26 +21,17 @@
 #include "platform/display/Geometry.h"
 
 namespace platform {
-class DisplayObject;
 class Random;
-class HitMap;
-class Bitmap;
-class Quad;
 class TextureAtlas;
-struct TouchEvent;
 }  // namespace platform
 
 namespace game {
 
-class ExtendTextField;
 class TGlobalClass;
-class PlayTable;
 
 class HOClass {
  public:
   static constexpr int MAX_DISPLAYED_ITEMS = FindList::MAX_DISPLAYED_ITEMS;
-  /// The texture corners of the four halves of a half-baked icon: top left, top right, bottom left, bottom right.
-  static const std::array<std::array<platform::Point, 4>, 4> HALF_POINTS;
 
   /// An engine for the level that `table` shows, using the game's `parts`, showing what happens through `presenter`
   /// and drawing every chance from `random`.
@@ -56,9 +43,7 @@ class HOClass {
   // Building the level, in this order, and letting it go.
   /// Reads the scene's item list.
   void init(const platform::Xml& itemData);
-  /// The hit map that the scene's unlisted pictures take taps by, from the scene atlas's picture.
-  void buildPixelHitArea(const platform::Bitmap& atlas);
-  /// Makes the scene's pictures and draws the list of `listItemCount` entries, or takes a resumed level's.
+  /// Has the scene's pictures made and draws the list of `listItemCount` entries, or takes a resumed level's.
   virtual void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas);
   /// Makes the list's entries and puts the first of them in their slots.
   virtual void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode);
@@ -121,8 +106,8 @@ class HOClass {
   virtual void setListedItems();
   /// Fills the free slots with the next entries not found yet.
   virtual void setDisplayedItems();
-  /// A tap on an item of the scene.
-  virtual void touchHOObjects(platform::TouchEvent& event, HOObjects& item);
+  /// A touch on an item of the scene.
+  virtual void touchItem(const ItemTouch& touch);
   /// A listed item whose entry is on show is found.
   virtual void getCorrectItem(int targetID, int uiIdx);
   /// A found item pops and flies to its entry; `tweenCount` 1 is the flight after the pop.
@@ -133,7 +118,6 @@ class HOClass {
   virtual void addScore();
 
   void readItemData(const platform::Xml& itemData);
-  void updateHalfPicture(HOObjects& icon);
   /// A member of a multiple group has reached its word, which counts one fewer.
   void removeMultipleItem(int targetIdx, int uiIdx);
   /// Tells the screen that the list is done.
@@ -148,22 +132,23 @@ class HOClass {
   void removeCoin(int targetIdx);
   /// The hint wobbles the item.
   void tweenRevealedItem(int revealedIdx);
-  /// Marks the saved lists of a resumed level on the items; false, touching nothing, when they don't fit the scene.
+  /// Marks the saved lists of a resumed level on the items, and puts the found ones away; false, touching nothing,
+  /// when they don't fit the scene.
   bool restoreSavedLists();
   /// Draws the list from the findables at random.
   void drawList(int listItemCount);
-  /// Coin and logo marks, hit tests and touch listeners: the end of `initHOItems`.
+  /// How the scene's pictures take taps, and listening to them: the end of `initHOItems`.
   void finishItems();
   void createItems(int pack, const platform::TextureAtlas& atlas);
-  /// Builds the picture icons, fitted to the list, in list order.
+  /// Lists the pictures, in list order, some flipped or each cut to a half drawn at random, as the mode wants.
   void buildIcons(const platform::TextureAtlas& atlas, bool flipSome, bool halves);
-  /// Builds the word entries, a multiple group as one entry.
+  /// Lists the words, a multiple group as one entry.
   void buildWordEntries(bool mystery);
+  /// The entry's word reads `text` now.
+  void rewrite(int uiIdx, const std::string& text);
   void hideCoinsAndLogo(GameMode gameMode);
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
-  void liftToScreen(HOObjects& item) { presenter_.liftToScreen(item); }
-  /// Raises it to the top of the scene, remembering where it was.
-  void raiseInScene(HOObjects& item);
+  void liftToScreen(int id) { presenter_.liftToScreen(id); }
   void playFindSound() const;
   /// Counts a find towards the combo and the hint meter, and sends the item on its way to the list.
   void creditFind(int targetID, int uiIdx);
@@ -171,10 +156,10 @@ class HOClass {
   void creditHintMeter();
   /// Picks the hint's item from `candidates` and spends the hint; false, spending nothing, when there are none.
   bool chooseRevealed(const std::vector<int>& candidates);
-  void popItem(HOObjects& item, std::function<void()> then) { presenter_.popItem(item, std::move(then)); }
+  void popItem(int id, std::function<void()> then) { presenter_.popItem(id, std::move(then)); }
+  /// The two sideways swings of a flight, drawn from the engine's source.
+  [[nodiscard]] Bend drawBend() const;
   void stopHintCircle() { presenter_.stopHintCircle(); }
-  /// The entry of a list index: a word entry in word lists, else the icon's display.
-  [[nodiscard]] platform::DisplayObject& entryDisplay(int uiIdx) const;
   /// Zooms the scene back to its whole size before a hint.
   void zoomBack();
   /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
@@ -183,26 +168,23 @@ class HOClass {
   void freeSlot(int slot);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
-  [[nodiscard]] HOObjects& item(int id) { return list_.item(id); }
-  [[nodiscard]] const HOObjects& item(int id) const { return list_.item(id); }
-  /// The picture and the word of a list entry, for those it has.
-  [[nodiscard]] HOObjects& picture(int uiIdx) const { return *list_.entry(uiIdx).picture; }
-  [[nodiscard]] ExtendTextField& word(int uiIdx) const { return *list_.entry(uiIdx).word; }
   /// The items the level lists, as the play context's rules count them.
   [[nodiscard]] int itemsToFind() const;
-  /// Writes the counter of a mode that lists no entries, once it is made: "Items Found", a line break, "3  OF  6".
-  void writeFoundCounter(ExtendTextField* counter) const;
+  /// The counter of a mode that counts its finds, once it is made, shows how many of the list are found.
+  void countFound() const;
   /// Any whole number from `low` to `high`, both included, drawn from the engine's source.
   [[nodiscard]] int RandomRange(int low, int high) const;
   /// Turns a raised item back to its size and angle and returns it to its place among the scene's pictures; `then`
   /// runs once it is there.
-  void settleBack(HOObjects& raised, std::function<void()> then = {});
+  void settleBack(int id, std::function<void()> then = {}) { presenter_.settleBack(id, std::move(then)); }
 
   /// The level's screen, the game's parts and what shows the finds, for the modes' own rules.
   [[nodiscard]] PlayTable& table() const { return table_; }
   [[nodiscard]] const EngineParts& parts() const { return parts_; }
   [[nodiscard]] TGlobalClass& context() const { return parts_.context; }
   [[nodiscard]] FindPresenter& presenter() const { return presenter_; }
+  /// What the list shows.
+  [[nodiscard]] ListView& listView() const { return presenter_.listView(); }
   /// The level's items, list and counters, to change.
   [[nodiscard]] FindList& findList() { return list_; }
   [[nodiscard]] const FindList& findList() const { return list_; }

@@ -10,10 +10,9 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
+#include "game/play/ListSlots.h"
 #include "game/play/PlayTable.h"
 #include "game/play/WordEntry.h"
-#include "game/runtime/ExtendTextField.h"
-#include "platform/display/Filter.h"
 
 namespace game {
 namespace {
@@ -43,7 +42,7 @@ int HOClassClassic::entryCount() const {
   int entries = 0;
   std::set<std::string> groups;
   for (const int id : *findList().listed()) {
-    if (item(id).type() == ItemType::AS_MULTIPLE_ID) {
+    if (findList().isMember(id)) {
       groups.insert(groupWord(id));
     } else {
       ++entries;
@@ -101,15 +100,13 @@ void HOClassClassic::setDisplayedItems() {
     for (int uiIdx = 0; uiIdx < entries; ++uiIdx) {
       if (!findList().waiting(uiIdx, words)) continue;
       if (words) {
-        ExtendTextField& entry = word(uiIdx);
-        entry.setPosition(kSlotX, bonus ? kBonusWordY : 150 + 120.0 * slot);
+        listView().placeAt(uiIdx, true, {kSlotX, bonus ? kBonusWordY : slotY(slot)});
         findList().showEntry(uiIdx, true, slot);
-        if (context.HOMode == FindMode::WORDANAGRAM_MODE) entry.setText(anagramText(entry.text()));
+        if (context.HOMode == FindMode::WORDANAGRAM_MODE) rewrite(uiIdx, anagramText(findList().entry(uiIdx).text));
       } else {
-        HOObjects& icon = picture(uiIdx);
-        if (context.HOMode == FindMode::NEGATIVE_MODE) icon.image().filters = {platform::ColorMatrix{}.inverted()};
-        if (context.HOMode == FindMode::SILHOUETTE_MODE) icon.image().color = platform::kBlack;
-        icon.display().setPosition(kSlotX, 150 + 120.0 * slot);
+        if (context.HOMode == FindMode::NEGATIVE_MODE) listView().invert(uiIdx);
+        if (context.HOMode == FindMode::SILHOUETTE_MODE) listView().darken(uiIdx);
+        listView().placeAt(uiIdx, false, {kSlotX, slotY(slot)});
         findList().showEntry(uiIdx, false, slot);
       }
       findList().takeSlot(slot);

@@ -17,11 +17,10 @@ class HOClassDebug : public HOClass {
   void setListedItems() override;
   void removeItem(int targetIdx, int uiIdx) override;
   void setDisplayedItems() override;
-  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void touchItem(const ItemTouch& touch) override;
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
 
  private:
-  [[nodiscard]] HOObjects& silhouette(int uiIdx) const { return *findList().entry(uiIdx).silhouette; }
   void show(int uiIdx);
 };
 

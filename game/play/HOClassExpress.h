@@ -19,7 +19,7 @@ class HOClassExpress : public HOClass {
   void setListedItems() override;
   void removeItem(int targetIdx, int uiIdx) override;
   void setDisplayedItems() override;
-  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void touchItem(const ItemTouch& touch) override;
   void getCorrectItem(int targetID, int uiIdx) override;
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
   void addScore() override;
@@ -28,8 +28,6 @@ class HOClassExpress : public HOClass {
   void removeMissedItem(int targetIdx, int uiIdx);
   int randMode = 0;  ///< How the entry on show is shown: 0 picture, 1 inverted picture, 2 word.
   [[nodiscard]] bool onShow(int uiIdx) const;
-  /// Where the entry on show stands, and a found item flies.
-  platform::Point shownAt_;
   /// The entry on show: its item and its index in the list.
   int currentItemIdx_ = 0, currentItemUIIdx_ = 0;
   void completeEntry(int targetIdx, int uiIdx, bool leaveScene);

@@ -9,7 +9,6 @@ class HOClassMemory : public HOClass {
  public:
   using HOClass::HOClass;
 
-  void Kill() override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
 
   /// Hiding the list puts the entries beside the counter.
@@ -20,9 +19,6 @@ class HOClassMemory : public HOClass {
  protected:
   void setListedItems() override;
   void setDisplayedItems() override;
-
- private:
-  std::shared_ptr<ExtendTextField> itemsFoundText;
 };
 
 }  // namespace game

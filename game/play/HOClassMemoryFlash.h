@@ -12,7 +12,6 @@ class HOClassMemoryFlash : public HOClass {
 
   static constexpr int kDecoys = 5;
 
-  void Kill() override;
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
   void revealItem() override;
@@ -27,11 +26,10 @@ class HOClassMemoryFlash : public HOClass {
   void setListedItems() override;
   void removeItem(int targetIdx, int uiIdx) override;
   void setDisplayedItems() override;
-  void touchHOObjects(platform::TouchEvent& event, HOObjects& tapped) override;
+  void touchItem(const ItemTouch& touch) override;
   void tweenFoundItem(int targetID, int uiIdx, int tweenCount) override;
 
  private:
-  std::shared_ptr<ExtendTextField> itemsFoundText;
   std::vector<int> decoyCandidates_;
   int flashed_ = 0;  ///< The listed items flashed in so far.
 };

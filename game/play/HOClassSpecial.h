@@ -10,18 +10,12 @@ class HOClassSpecial : public HOClass {
  public:
   using HOClass::HOClass;
 
-  void Kill() override;
   void initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) override;
   void initUIObjects(const platform::TextureAtlas& atlas, FindMode findMode, GameMode gameMode) override;
 
  protected:
   void setListedItems() override;
   void setDisplayedItems() override;
-
- private:
-  std::shared_ptr<ExtendTextField> itemsFoundText;
-  void writeCounter();
-  std::string category_;
 };
 
 }  // namespace game

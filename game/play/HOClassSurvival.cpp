@@ -35,8 +35,9 @@ void HOClassSurvival::initHOItems(int pack, int listItemCount, const platform::T
 void HOClassSurvival::setDisplayedItems() {
   HOClass::setDisplayedItems();
   if (context().HOMode != FindMode::SILHOUETTE_MODE) return;
-  for (const FindList::Entry& entry : findList().listEntries()) {
-    if (entry.picture && entry.pictureShown) entry.picture->image().color = platform::kBlack;
+  for (int ui = 0, entries = static_cast<int>(findList().listEntries().size()); ui < entries; ++ui) {
+    const FindList::Entry& entry = findList().entry(ui);
+    if (entry.hasPicture && entry.pictureShown) listView().darken(ui);
   }
 }
 

@@ -8,21 +8,11 @@
 #include <string>
 
 #include "game/play/BezierPath.h"
+#include "game/play/Item.h"
 #include "platform/display/PixelImage.h"
 #include "platform/display/Sprite.h"
 
 namespace game {
-
-/// What an entry of a scene's item list stands for.
-enum class ItemType : unsigned {
-  NONE = 0,
-  AS_HO_OBJECT_ID = 1,  ///< May be listed to be found.
-  AS_BG_ID = 2,         ///< Lies over the scene; a tap on it is wrong.
-  AS_COIN_ID = 4,
-  AS_LOGO_ID = 5,  ///< The studio's logo, hidden in the arcade.
-  AS_MULTIPLE_ID = 6,
-  AS_BG2_ID = 7,  ///< Lies over the scene and lets every tap through.
-};
 
 /// Takes touches only where its pixels are fully opaque, unless it has no hit map.
 class PixelPerfectObject : public platform::PixelImage {

@@ -43,58 +43,36 @@ std::vector<int> PlayView::found() { return *engine().list().found(); }
 
 std::vector<game::ItemType> PlayView::itemTypes() {
   std::vector<game::ItemType> types;
-  for (const game::Item& item : engine().list().allItems()) types.push_back(item.object->type());
+  for (const game::Item& item : engine().list().allItems()) types.push_back(item.type);
   return types;
 }
 
 std::vector<std::string> PlayView::itemWords() {
   std::vector<std::string> words;
-  for (const game::Item& item : engine().list().allItems()) words.push_back(item.object->name());
+  for (const game::Item& item : engine().list().allItems()) words.push_back(item.word);
   return words;
 }
 
 std::vector<std::vector<int>> PlayView::groups() { return engine().list().groups(); }
 int PlayView::logo() { return engine().list().logo(); }
 
-std::vector<const game::HOObjects*> PlayView::silhouettes() {
-  std::vector<const game::HOObjects*> shown;
-  for (const game::FindList::Entry& entry : engine().list().listEntries()) {
-    if (entry.silhouette) shown.push_back(entry.silhouette.get());
-  }
-  return shown;
-}
+std::vector<const game::HOObjects*> PlayView::silhouettes() { return play().presenter().listView().silhouettes(); }
 
-std::vector<const game::HOObjects*> PlayView::sceneItems() {
-  std::vector<const game::HOObjects*> items;
-  for (const game::Item& item : engine().list().allItems()) items.push_back(item.object.get());
-  return items;
-}
+std::vector<const game::HOObjects*> PlayView::sceneItems() { return play().presenter().scene().pictures(); }
 
-const platform::Sprite& PlayView::sceneItem(int id) { return engine().list().item(id).display(); }
+const platform::Sprite& PlayView::sceneItem(int id) { return play().presenter().scene().at(id).display(); }
 
 platform::Sprite* PlayView::sceneLayer() { return const_cast<platform::Sprite*>(play().scene()); }
 const platform::Image* PlayView::background() { return play().background(); }
 
-std::vector<const game::HOObjects*> PlayView::listPictures() {
-  std::vector<const game::HOObjects*> pictures;
-  for (const auto& entry : engine().list().listEntries()) {
-    if (entry.picture) pictures.push_back(entry.picture.get());
-  }
-  return pictures;
-}
+std::vector<const game::HOObjects*> PlayView::listPictures() { return play().presenter().listView().pictures(); }
 
-std::vector<const game::ExtendTextField*> PlayView::listWords() {
-  std::vector<const game::ExtendTextField*> words;
-  for (const auto& entry : engine().list().listEntries()) {
-    if (entry.word) words.push_back(entry.word.get());
-  }
-  return words;
-}
+std::vector<const game::ExtendTextField*> PlayView::listWords() { return play().presenter().listView().words(); }
 
 std::vector<int> PlayView::picturesOnShow() {
   std::vector<int> shown;
   for (const auto& entry : engine().list().listEntries()) {
-    if (entry.picture && entry.pictureShown && !entry.found) shown.push_back(entry.id);
+    if (entry.hasPicture && entry.pictureShown && !entry.found) shown.push_back(entry.id);
   }
   return shown;
 }
@@ -103,13 +81,11 @@ bool PlayView::hasHint() { return play().hints().hasHint(); }
 double PlayView::hintTimer() { return play().hints().hintTimer(); }
 double PlayView::recoverTime() { return play().hints().recoverTime(); }
 
-std::optional<int> PlayView::hinted() {
-  if (!engine().list().revealedItem()) return std::nullopt;
-  return engine().list().revealedIdx();
-}
+std::optional<int> PlayView::hinted() { return engine().list().hinted(); }
 
 const platform::Sprite* PlayView::hintedItem() {
-  return engine().list().revealedItem() ? &engine().list().revealedItem()->display() : nullptr;
+  const auto id = engine().list().hinted();
+  return id ? &play().presenter().scene().at(*id).display() : nullptr;
 }
 
 const game::Spotlight* PlayView::spotlight() { return play().nightSpot(); }
@@ -152,7 +128,7 @@ bool PlayView::showsHintAfter(const std::function<void()>& action) {
   // A listener changes nothing of the engine, which the screen hands out to read only.
   const_cast<game::HOClass&>(engine()).hintSpent.connect(listening, [&shown] { shown = true; });
   action();
-  return shown && engine().list().revealedItem() != nullptr;
+  return shown && engine().list().hinted().has_value();
 }
 
 }  // namespace support
