@@ -78,6 +78,10 @@ void FindPresenter::stopParticles() {
 
 bool FindPresenter::hintEmitting() const { return hint_ && hint_->emitting(); }
 
+void FindPresenter::showScene(const FindList& list, const platform::TextureAtlas& atlas, bool mirror) {
+  scene_.make(list, atlas, table_.sceneLayer(), mirror);
+}
+
 Point FindPresenter::itemPosition(int id) const { return scene_.at(id).display().position(); }
 
 void FindPresenter::liftToScreen(int id) {

@@ -24,11 +24,13 @@ class ParticleSystem;
 class Random;
 class Sprite;
 class Texture;
+class TextureAtlas;
 class Xml;
 }  // namespace platform
 
 namespace game {
 
+class FindList;
 class Global;
 class HOObjects;
 class PlayTable;
@@ -63,6 +65,9 @@ class FindPresenter {
   /// What the list shows, entry by entry in list order.
   [[nodiscard]] ListView& listView() { return listView_; }
   [[nodiscard]] const ListView& listView() const { return listView_; }
+  /// Makes the pictures of the list's items from the scene's atlas onto the scene's layer, turned about in a `mirror`
+  /// level; a picture the atlas lacks fails with the item list.
+  void showScene(const FindList& list, const platform::TextureAtlas& atlas, bool mirror);
   /// Where the item's picture stands in the scene's layer.
   [[nodiscard]] platform::Point itemPosition(int id) const;
 

@@ -53,7 +53,7 @@ void HOClass::readItemData(const platform::Xml& itemData) { list_.readItemData(i
 
 void HOClass::createItems(int pack, const platform::TextureAtlas& atlas) {
   list_.startList(pack);
-  presenter_.scene().make(list_, atlas, table_.sceneLayer(), context().MirrorMode);
+  presenter_.showScene(list_, atlas, context().MirrorMode);
 }
 
 void HOClass::drawList(int listItemCount) {

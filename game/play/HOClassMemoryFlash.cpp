@@ -5,7 +5,6 @@
 #include "game/model/Numbers.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/SoundAsset.h"
-#include "platform/display/Touch.h"
 #include "platform/tween/Tween.h"
 
 namespace game {

@@ -1,5 +1,6 @@
-// What the rules engine of a hidden-object level asks of the screen it is played on, and nothing more: the play screen
-// is one, and a test could be another. The engine tells the screen what happened through its signals instead.
+// What the rules engine of a hidden-object level and its presenter ask of the screen it is played on, and nothing
+// more: the play screen is one, and a test could be another. The engine tells the screen what happened through its
+// signals instead.
 #pragma once
 
 #include "platform/core/Clock.h"
@@ -14,7 +15,7 @@ class PlayTable {
  public:
   virtual ~PlayTable() = default;
 
-  /// The layer that holds the scene's pictures, zoomed and panned with it.
+  /// The layer that holds the scene's pictures, zoomed and panned with it, where the presenter puts them.
   [[nodiscard]] virtual platform::Sprite& sceneLayer() const = 0;
   /// The level's scene, from 0.
   [[nodiscard]] virtual int sceneIndex() const = 0;
