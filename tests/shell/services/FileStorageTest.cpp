@@ -1,3 +1,10 @@
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <vector>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -55,6 +62,22 @@ TEST_F(FileStorageTest, FindsAStoredCopyByItsFlatNameAndOtherwiseTheShippedFile)
 
 TEST_F(FileStorageTest, NoNameLeadsOutsideTheStorageFolder) {
   const std::filesystem::path root = platform::storage().root();
+  // The folders above the storage are not the test's own: what stands there may stand there, but must stay as it was.
+  const std::filesystem::path escapes[] = {root.parent_path() / "escape.xml", root.parent_path().parent_path() / "x"};
+  const auto contents = [&] {
+    std::vector<std::optional<std::string>> found;
+    for (const auto& path : escapes) {
+      if (!std::filesystem::exists(path)) {
+        found.emplace_back();
+        continue;
+      }
+      // Read as the test itself, since the app's own reads stay inside its folders.
+      std::ifstream in(path, std::ios::binary);
+      found.emplace_back(std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+    return found;
+  };
+  const auto before = contents();
   for (const std::string name : {"../escape.xml", "/etc/passwd", "a/../../b", "..", "data/../../x"}) {
     SCOPED_TRACE(name);
     try {
@@ -66,8 +89,7 @@ TEST_F(FileStorageTest, NoNameLeadsOutsideTheStorageFolder) {
     if (found == name) continue;
     EXPECT_TRUE(std::filesystem::weakly_canonical(found).string().starts_with(root.string())) << found;
   }
-  EXPECT_FALSE(std::filesystem::exists(root.parent_path() / "escape.xml"));
-  EXPECT_FALSE(std::filesystem::exists(root.parent_path().parent_path() / "x"));
+  EXPECT_EQ(contents(), before);
 }
 
 TEST_F(FileStorageTest, RunsADownloadedModuleOnlyWithTheMakersSignatureBesideIt) {
