@@ -34,7 +34,6 @@ void PlayTest::startFree(const FreeGame& free) {
   support::mirrored(free.mirror);
   support::magicLens(free.lens);
   support::enteredFromTheExtras(true);
-  support::noGameDue();
   support::newGameDue();
   PlayView::enter();
   waitForLevel();
@@ -46,7 +45,6 @@ void PlayTest::continueFree(const FreeGame& free) {
   support::mirrored(free.mirror);
   support::magicLens(free.lens);
   support::enteredFromTheExtras(true);
-  support::noGameDue();
   support::continuingTheSavedGame();
   PlayView::enter();
   waitForLevel();
@@ -61,16 +59,18 @@ void PlayTest::continueCampaign(bool arcade) {
 
 void PlayTest::startCampaign(bool arcade, int level) {
   if (!game) startApp();
-  support::inCampaign(arcade);
   support::atDifficulty(Difficulty::NORMAL_DIFFICULTY);
   support::enteredFromTheExtras(false);
-  support::noGameDue();
   if (level == 1) {
+    support::inCampaign(arcade);
     support::newGameDue();
-  } else if (arcade) {
-    support::inArcadeLevel(level);
   } else {
-    support::inStoryLevel(level);
+    if (arcade) {
+      support::inArcadeLevel(level);
+    } else {
+      support::inStoryLevel(level);
+    }
+    support::noGameDue();
   }
   PlayView::enter();
   waitForLevel();

@@ -99,8 +99,16 @@ void mirrored(bool on) { game::playContext().MirrorMode = on; }
 void magicLens(bool on) { game::playContext().MagicLensMode = on; }
 void enteredFromTheExtras(bool fromExtras) { game::playContext().fromMainMenu = fromExtras; }
 void relaxMode(bool on) { game::playContext().relaxModeOn = on; }
-void continuingTheSavedGame() { game::playContext().loadGame = true; }
-void newGameDue() { game::playContext().newGame = true; }
+void continuingTheSavedGame() {
+  game::TGlobalClass& context = game::playContext();
+  context.loadGame = true;
+  context.newGame = false;
+}
+void newGameDue() {
+  game::TGlobalClass& context = game::playContext();
+  context.newGame = true;
+  context.loadGame = false;
+}
 void noGameDue() {
   game::TGlobalClass& context = game::playContext();
   context.newGame = context.loadGame = false;
