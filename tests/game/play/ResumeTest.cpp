@@ -133,5 +133,20 @@ TEST_F(PlayTest, AContinuedLevelWithAClockOfNoLevelEndsWithAScore) {
   EXPECT_GT(scoreManager().totalScore, 0);
 }
 
+// However much a fault or a save put on the clock, the bonus counts no more seconds than the level's own clock has:
+// twenty points for each of them, which is always a score to add.
+class MendATimeBonus : public PlayTest, public testing::WithParamInterface<double> {};
+
+TEST_P(MendATimeBonus, CountsNoMoreSecondsThanTheLevelsClockHas) {
+  scenes.addPlainScene(16);
+  startCampaign(true);
+  PlayView::setTimeLeft(GetParam());
+  finishLevel();
+  ASSERT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(play().bonusScore(), 20 * static_cast<int>(PlayView::clockLength()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftOnTheClock, MendATimeBonus, testing::Values(1e300, 86'400.0));
+
 }  // namespace
 }  // namespace game
