@@ -18,6 +18,7 @@
 #include "tests/app/HostedLevel.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/shell/ShellApp.h"
 
@@ -72,7 +73,7 @@ struct RewardedLevel : support::HostedLevel {
         [] { return !card() && !onStage(Which::OptIn) && !onStage(Which::Success) && !onStage(Which::Failure); }, 20s));
     const int now = starsBefore + stars;
     EXPECT_NE(support::HeadlessStage::findText(fmt::format("Your Stars: {} (+{})", now, stars)), nullptr);
-    EXPECT_EQ(game::currentPlayer().starEarned, now) << "given once";
+    EXPECT_EQ(support::stars(), now) << "given once";
     ASSERT_NE(app->root().gpuDisplayReference(), nullptr);
     EXPECT_TRUE(app->root().gpuDisplayReference()->touchable) << "the game takes taps again";
     EXPECT_TRUE(robot->windowOpen());
@@ -165,7 +166,7 @@ TEST_F(RewardedLevel, ThroughTheConnectorTheGamesOwnQuestionFindsNoVideo) {
   ASSERT_NE(sdk->card(), nullptr);
   app->stage().wait(3s);
   EXPECT_EQ(sdk->card(), nullptr);
-  EXPECT_EQ(game::currentPlayer().starEarned, starsBefore + 4) << "the level's star, and the video's three once";
+  EXPECT_EQ(support::stars(), starsBefore + 4) << "the level's star, and the video's three once";
   EXPECT_TRUE(app->root().gpuDisplayReference()->touchable);
 }
 
@@ -176,7 +177,7 @@ TEST_F(RewardedLevel, ThroughTheConnectorAClosedVideoPaysNothing) {
   ASSERT_TRUE(app->host().callByName("isRewardedVideoAvailable", {"achievement", "Bonus", "", ""}).asBool());
   app->host().callByName("requestRewardedVideo", {});
   app->stage().wait(4s);
-  EXPECT_EQ(game::currentPlayer().starEarned, starsBefore + 2) << "the level's star, and the failure's single one";
+  EXPECT_EQ(support::stars(), starsBefore + 2) << "the level's star, and the failure's single one";
 }
 
 }  // namespace
