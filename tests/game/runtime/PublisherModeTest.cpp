@@ -11,6 +11,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/native/ModuleInterface.h"
+#include "platform/native/Protocol.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/game/LoadedGame.h"
 #include "tests/support/game/Reads.h"
@@ -19,6 +20,8 @@
 
 namespace game {
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using testing::IsEmpty;
@@ -104,8 +107,10 @@ struct Forwarding : testing::Test {
     std::vector<std::string> shell;
     std::vector<std::string> logged;
     Value::Map host;
-    for (const char* name : {"reportGameState", "submitScore", "displayScoreboard", "showAdvertisement",
-                             "isRewardedVideoAvailable", "requestRewardedVideo", "showShopScreen"}) {
+    for (const char* name :
+         {protocol::calls::reportGameState, protocol::calls::submitScore, protocol::calls::displayScoreboard,
+          protocol::calls::showAdvertisement, protocol::calls::isRewardedVideoAvailable,
+          protocol::calls::requestRewardedVideo, protocol::calls::showShopScreen}) {
       host[name] = Value::callback(scope, [&shell, name](const Value::List& args) {
         shell.push_back(described(std::string("call ") + name, args));
         return Value(true);
@@ -226,10 +231,10 @@ TEST_F(Hosted, AsksForMoreGamesOnceUntilThePageCloses) {
   EXPECT_TRUE(support::playState().EnableLeaderboardBtn);
   support::shellBridge().ShowMoreGames();
   support::shellBridge().ShowMoreGames();
-  EXPECT_EQ(commands["qvRequestShowMoreGames"], 1);
-  send("qvwMoreGamesDismissed");
+  EXPECT_EQ(commands[protocol::CMD_SHOW_MORE_GAMES], 1);
+  send(protocol::CONTAINER_MORE_GAMES_DISMISSED);
   support::shellBridge().ShowMoreGames();
-  EXPECT_EQ(commands["qvRequestShowMoreGames"], 2);
+  EXPECT_EQ(commands[protocol::CMD_SHOW_MORE_GAMES], 2);
 }
 
 TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
@@ -238,10 +243,10 @@ TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
   std::vector<StarNotice> notices;
   support::starReward().starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
 
-  send("rewardVideoComplete");
+  send(protocol::CMD_REWARD_VIDEO_COMPLETE);
   EXPECT_EQ(support::stars(), 12);
-  send("rewardVideoDismissed");
-  send("rewardVideoFail");
+  send(protocol::CMD_REWARD_VIDEO_DISMISSED);
+  send(protocol::CMD_REWARD_VIDEO_FAIL);
   EXPECT_EQ(support::stars(), 13);
   ASSERT_EQ(notices.size(), 2U);
   EXPECT_EQ(notices[0].starText, "Your Stars: 12 (+3)");
@@ -255,14 +260,14 @@ TEST_F(Hosted, BringsTheSoundBackAfterTheMoreGamesPageUnlessThePlayerMutedIt) {
     support::setMuted(muted);
     support::shellBridge().ShowMoreGames();
     support::silencedByTheShell();
-    send("qvwMoreGamesDismissed");
+    send(protocol::CONTAINER_MORE_GAMES_DISMISSED);
     EXPECT_EQ(musicVolume(), muted ? 0 : 1) << muted;
     EXPECT_EQ(sfxVolume(), muted ? 0 : 1) << muted;
   }
 }
 
 TEST_F(Hosted, FallsSilentWhenTheShellQuitsItWithoutChangingThePlayersChoice) {
-  send("qvwGameQuitting");
+  send(protocol::CONTAINER_GAME_QUITTING);
   EXPECT_EQ(musicVolume(), 0);
   EXPECT_EQ(sfxVolume(), 0);
   EXPECT_FALSE(support::muted());
