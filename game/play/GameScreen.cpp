@@ -370,7 +370,7 @@ void GameScreen::makeParticles(const platform::Xml& settings, const platform::Te
 
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
 
-void GameScreen::setBonusScore() { levelEnd_.setBonusScore(clock_.left); }
+void GameScreen::setBonusScore() { levelEnd_.setBonusScore(clock_); }
 
 void GameScreen::countLevelWithoutHint() { levelEnd_.countLevelWithoutHint(); }
 

@@ -1,5 +1,6 @@
 #include "game/play/LevelEnd.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "game/match3/Match3MiniGame.h"
@@ -286,10 +287,12 @@ void LevelEnd::saveOnExit() {
   registry_._saveGame->save();
 }
 
-void LevelEnd::setBonusScore(double timeLeft) {
+void LevelEnd::setBonusScore(const LevelClock& clock) {
   const TGlobalClass& context = *registry_._context;
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
-  bonusScore_ = timeLeft > 1 ? static_cast<int>(20 * timeLeft) : 0;
+  // A clock can hold more than the level gave it only by a fault; the bonus is bounded by what the level gave.
+  const double counted = std::min(clock.left, clock.length);
+  bonusScore_ = counted > 1 ? static_cast<int>(20 * counted) : 0;
   registry_._scoreManager->updateScore(bonusScore_);
   registry_._saveGame->save();
 }

@@ -12,6 +12,7 @@ class Global;
 class HOClass;
 class LevelChoice;
 class LevelHost;
+struct LevelClock;
 
 class LevelEnd {
  public:
@@ -27,8 +28,8 @@ class LevelEnd {
   /// Stores the running level in the current profile, so that it can be continued.
   void saveOnExit();
   /// The summary of a won level adds its time bonus to the score and saves: 20 points a second left, when more than
-  /// one is; none in Express or relax play.
-  void setBonusScore(double timeLeft);
+  /// one is, counting no more seconds than the level's clock started with; none in Express or relax play.
+  void setBonusScore(const LevelClock& clock);
   /// The last time bonus; none once a new level is built.
   [[nodiscard]] int bonusScore() const { return bonusScore_; }
   void forgetBonus() { bonusScore_ = 0; }

@@ -6,6 +6,7 @@
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
 #include "game/model/TPlayer.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunRobot.h"
 #include "tests/support/game/WindowRobot.h"
 
@@ -52,14 +53,14 @@ TEST_F(ArcadeRun, TheFirstLevelsAndBoardGoOnFromTheSaveAfterARestart) {
   robot->startArcade();
   EXPECT_EQ(robot->playOn([](int level) { return level == 8; }), std::nullopt);
   EXPECT_EQ(robot->road, arcadeRoad(1, 7));
-  const int stars = currentPlayer().starEarned;
+  const int stars = support::stars();
   EXPECT_GE(stars, 6);
   game.relaunch();
   robot.emplace(game.stage());
   robot->continueArcade();
   EXPECT_EQ(robot->playOn([](int level) { return level == 4; }), std::nullopt);
   EXPECT_EQ(robot->road, arcadeRoad(8, 10));
-  EXPECT_GT(currentPlayer().starEarned, stars);
+  EXPECT_GT(support::stars(), stars);
 }
 
 using ArcadeMarathon = ArcadeRun;
@@ -86,10 +87,10 @@ TEST_F(ArcadeMarathon, TheRobotWinsAllThreeHundredLevelsInOrderFromANewProfile) 
   support::printScores(robot->scores());
 
   // The profile as the game stored it, on the disk, when the player closed the app on the menu.
-  const TPlayer played = currentPlayer();
+  const TPlayer played = support::profile();
   std::vector<int> counters = *played.achievementCounter;
   game.relaunch();
-  TPlayer stored = currentPlayer();
+  TPlayer stored = support::profile();
   EXPECT_THAT(*stored.unlocked, Each(true));
   EXPECT_FALSE(stored.arcade.started);
   EXPECT_EQ(stored.arcade.currentLevel, kArcadeLevels);

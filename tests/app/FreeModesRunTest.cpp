@@ -4,7 +4,7 @@
 
 #include "ShellHostedGame.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunRobot.h"
 #include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
@@ -61,7 +61,7 @@ class ExtrasPlayer : public testing::Test {
     hand.createProfile("Robin");
     hand.press("SELECT");
     support::starsEarned(kStarsPerMode);
-    saveData().save();
+    support::saveTheGame();
     robot.emplace(game.stage());
   }
 
@@ -89,7 +89,7 @@ TEST_P(FreeModeMarathon, TheRobotPlaysItToItsEnd) {
   EXPECT_EQ(robot->road, freeRoad(run));
   support::printScores(robot->scores());
   game.relaunch();
-  const TPlayer& stored = currentPlayer();
+  const TPlayer& stored = support::profile();
   EXPECT_FALSE((stored.*run.progress).started);
   EXPECT_EQ(stored.starEarned, run.choice.secondPage ? kStarsPerMode : 0);
 }
@@ -106,7 +106,7 @@ TEST_F(ExtrasPlayer, SurvivalGoesOnFromSceneToSceneUntilTheClockRunsOut) {
   ASSERT_EQ(robot->road.size(), std::size_t(kSurvivalLevelsWon + 1));
   EXPECT_EQ(std::ranges::adjacent_find(robot->road), robot->road.end());
   game.relaunch();
-  EXPECT_FALSE(currentPlayer().survival.started);
+  EXPECT_FALSE(support::profile().survival.started);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
 #include "tests/app/HostedLevel.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace {
@@ -49,7 +50,7 @@ TEST_F(PlayedLevel, TheScoreAndTheAwardsOfPlayReachEveryGameService) {
   ASSERT_TRUE(app->stage().waitUntil([this] { return robot->press("Submit"); }, 10s)) << "the result window's button";
   app->stage().wait(1s);
 
-  const int score = game::currentPlayer().arcade.score;
+  const int score = support::profile().arcade.score;
   ASSERT_GT(score, 0);
   EXPECT_THAT(asked("sdk.googlePlayGames", "submitScore"), ElementsAre(Value::List{"g-arcade", score}))
       << "to the board that the setting maps the game's to";

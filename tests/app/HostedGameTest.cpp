@@ -3,10 +3,13 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/native/Extension.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using namespace std::chrono_literals;
 
@@ -65,8 +68,8 @@ TEST(HostedGame, ItsScoresAndAchievementsReachEveryGameService) {
   app.startAndLoad();
   ASSERT_TRUE(app.host().wired());
   const Value host = app.host().gameLoader->module()->findClass("com.quorvel.qvgameapi.QVGameAPI")->get("wrapperAPI");
-  host["submitScore"].call({"StoryHighscore", 4200, ""});
-  host["grantAchievement"].call({"level_end"});
+  host[protocol::calls::submitScore].call({"StoryHighscore", 4200, ""});
+  host[protocol::calls::grantAchievement].call({"level_end"});
 
   const auto asked = [](const char* id, std::string_view call) {
     return dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(id)).callsOf(call);

@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Global.h"
 #include "game/screens/MainMenuScreen.h"
@@ -19,6 +18,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
@@ -37,10 +37,10 @@ struct HostedLevel : testing::Test {
     platform::RuntimeOptions options;
     options.storageFolder = saves.path();
     support::RunningGame game(support::aloneSettings(), options);
-    game::saveData().createProfile("Ada");
+    support::createProfile("Ada");
     support::arcadeSaved(level);
     support::freshArcadeLevelDue();
-    game::saveData().save();
+    support::saveTheGame();
   }
 
   /// Starts the app on the "googleplay" store unless the settings say otherwise, and waits for the main menu.
@@ -82,7 +82,7 @@ struct HostedLevel : testing::Test {
       if (robot->press(caption)) break;
     }
     app->stage().step(2);
-    starsBefore = game::currentPlayer().starEarned;
+    starsBefore = support::stars();
     robot->lookAtList();
     for (int round = 0; round < 5 && !over(); ++round) {
       robot->findAll();

@@ -12,16 +12,21 @@
 #include "platform/display/Movie.h"
 #include "platform/display/Viewport.h"
 #include "platform/native/Extension.h"
+#include "platform/native/Protocol.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/RewardAdManager.h"
 #include "shell/adservices/SimulatedAdvertCard.h"
 #include "shell/adservices/SimulatedSdk.h"
 #include "tests/app/HostedLevel.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/PlayRobot.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using shell::adservices::RewardAdManager;
@@ -30,6 +35,9 @@ using Which = RewardMovies::Which;
 using namespace std::chrono_literals;
 
 constexpr int kLevelWithAnOffer = 6;
+
+/// The extension id of the SDK of the table's network with this key.
+consteval std::string_view sdkOf(std::string_view key) { return shell::adservices::adNetwork(key).sdk; }
 
 struct RewardedLevel : support::HostedLevel {
   void launch(std::map<std::string, std::string> settings, Value::Map extensions) {
@@ -42,7 +50,7 @@ struct RewardedLevel : support::HostedLevel {
   /// HyprMX, which asks the AdMob SDK for the advertising identifier before it starts.
   void launchWithTheNetwork(const char* outcome) {
     launch({{"hyp", "distributorId,d;propertyId,p"}},
-           {{"com.vyk.HyprMX", simulated(outcome)}, {"sdk.admob", simulated("complete")}});
+           {{std::string(sdkOf("hyp")), simulated(outcome)}, {std::string(sdkOf("adm")), simulated("complete")}});
   }
 
   /// Continues the arcade and finds everything, until the level is over.
@@ -63,7 +71,8 @@ struct RewardedLevel : support::HostedLevel {
     app->stage().tap(*button);
   }
   static shell::adservices::SimulatedAdvertCard* card() {
-    auto* sdk = dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context("com.vyk.HyprMX"));
+    auto* sdk =
+        dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context(std::string(sdkOf("hyp"))));
     return sdk ? sdk->card() : nullptr;
   }
   /// The stars the game gave, as its result window says, and that the game takes taps again.
@@ -72,7 +81,7 @@ struct RewardedLevel : support::HostedLevel {
         [] { return !card() && !onStage(Which::OptIn) && !onStage(Which::Success) && !onStage(Which::Failure); }, 20s));
     const int now = starsBefore + stars;
     EXPECT_NE(support::HeadlessStage::findText(fmt::format("Your Stars: {} (+{})", now, stars)), nullptr);
-    EXPECT_EQ(game::currentPlayer().starEarned, now) << "given once";
+    EXPECT_EQ(support::stars(), now) << "given once";
     ASSERT_NE(app->root().gpuDisplayReference(), nullptr);
     EXPECT_TRUE(app->root().gpuDisplayReference()->touchable) << "the game takes taps again";
     EXPECT_TRUE(robot->windowOpen());
@@ -137,12 +146,14 @@ TEST_F(RewardedLevel, AVideoTheNetworkFailsToPlayGivesTheUsualStar) {
 }
 
 TEST_F(RewardedLevel, WithoutAVideoTheLevelGivesItsStarAndAnAdvertBetweenLevels) {
-  launch({{"hyp", "distributorId,d;propertyId,p"}, {"zap", "key"}}, {{"com.vyk.HyprMX", simulated("noFill")},
-                                                                     {"sdk.admob", simulated("complete")},
-                                                                     {"sdk.heyzap", simulated("complete", 30)}});
+  launch({{"hyp", "distributorId,d;propertyId,p"}, {"zap", "key"}},
+         {{std::string(sdkOf("hyp")), simulated("noFill")},
+          {std::string(sdkOf("adm")), simulated("complete")},
+          {std::string(sdkOf("zap")), simulated("complete", 30)}});
   finishTheLevel();
   EXPECT_FALSE(offered());
-  auto* heyzap = dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context("sdk.heyzap"));
+  auto* heyzap =
+      dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context(std::string(sdkOf("zap"))));
   ASSERT_TRUE(app->stage().waitUntil([heyzap] { return heyzap->card() != nullptr; }, 5s)) << "an interstitial";
   support::HeadlessStage::screenshot("interstitial-simulated-advert");
   EXPECT_EQ(support::HeadlessStage::objectAt({100, 100})->parent(), heyzap->card()) << "it takes the taps meanwhile";
@@ -158,14 +169,15 @@ TEST_F(RewardedLevel, ThroughTheConnectorTheGamesOwnQuestionFindsNoVideo) {
   EXPECT_FALSE(offered());
   expectStars(1);
   // A game that names the kind of video gets one from the connector, and the stars for it.
-  ASSERT_TRUE(app->host().callByName("isRewardedVideoAvailable", {"achievement", "Bonus", "", ""}).asBool());
-  app->host().callByName("requestRewardedVideo", {});
+  ASSERT_TRUE(
+      app->host().callByName(protocol::calls::isRewardedVideoAvailable, {"achievement", "Bonus", "", ""}).asBool());
+  app->host().callByName(protocol::calls::requestRewardedVideo, {});
   app->stage().wait(1s);
   auto* sdk = dynamic_cast<shell::adservices::SimulatedSdk*>(platform::extensions().context("com.vyk.airconnector"));
   ASSERT_NE(sdk->card(), nullptr);
   app->stage().wait(3s);
   EXPECT_EQ(sdk->card(), nullptr);
-  EXPECT_EQ(game::currentPlayer().starEarned, starsBefore + 4) << "the level's star, and the video's three once";
+  EXPECT_EQ(support::stars(), starsBefore + 4) << "the level's star, and the video's three once";
   EXPECT_TRUE(app->root().gpuDisplayReference()->touchable);
 }
 
@@ -173,10 +185,11 @@ TEST_F(RewardedLevel, ThroughTheConnectorAClosedVideoPaysNothing) {
   launch({{"vyk", "includeSuccess,true"}}, {{"com.vyk.airconnector", simulated("closeEarly")}});
   finishTheLevel();
   expectStars(1);
-  ASSERT_TRUE(app->host().callByName("isRewardedVideoAvailable", {"achievement", "Bonus", "", ""}).asBool());
-  app->host().callByName("requestRewardedVideo", {});
+  ASSERT_TRUE(
+      app->host().callByName(protocol::calls::isRewardedVideoAvailable, {"achievement", "Bonus", "", ""}).asBool());
+  app->host().callByName(protocol::calls::requestRewardedVideo, {});
   app->stage().wait(4s);
-  EXPECT_EQ(game::currentPlayer().starEarned, starsBefore + 2) << "the level's star, and the failure's single one";
+  EXPECT_EQ(support::stars(), starsBefore + 2) << "the level's star, and the failure's single one";
 }
 
 }  // namespace

@@ -4,10 +4,13 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "platform/native/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using support::ShellApp;
@@ -37,13 +40,13 @@ TEST(Focus, LostTwiceAndRegainedPausesOnceAndResumesAQuarterSecondLater) {
   app.startAndLoad();
   platform::runtime().setActive(false);
   platform::runtime().deactivated.emit();
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING));
   EXPECT_EQ(app.probe().call("paused"), true);
   platform::runtime().setActive(true);
   app.stage().wait(200ms);
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING));
   app.stage().wait(100ms);
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing", "qvwGameResumed"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING, protocol::CONTAINER_GAME_RESUMED));
   EXPECT_THAT(tracked, ElementsAre("GameDeactivate"));
 }
 
@@ -55,7 +58,7 @@ TEST(Focus, LostAgainBeforeTheResumeKeepsTheGamePaused) {
   app.stage().wait(100ms);
   platform::runtime().setActive(false);
   app.stage().wait(1s);
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing", "qvwGamePausing"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING, protocol::CONTAINER_GAME_PAUSING));
   EXPECT_EQ(app.probe().call("paused"), true);
 }
 
@@ -65,7 +68,7 @@ TEST(Focus, RegainedWithTapToResumeWaitsForTheTap) {
   platform::runtime().setActive(false);
   platform::runtime().setActive(true);
   app.stage().wait(1s);
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING));
   platform::Sprite* overlay = app.controller().resumeOverlay();
   ASSERT_NE(overlay, nullptr);
   EXPECT_EQ(overlay->bounds(), platform::Rect(0, 0, 1024, 600));
@@ -73,7 +76,7 @@ TEST(Focus, RegainedWithTapToResumeWaitsForTheTap) {
   EXPECT_EQ(app.stage().findText("Tap to resume")->position(), platform::Point(437, 290));
   support::HeadlessStage::screenshot("shell-tap-to-resume");
   app.stage().tap({100, 100});
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing", "qvwGameResumed"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING, protocol::CONTAINER_GAME_RESUMED));
   EXPECT_EQ(app.controller().resumeOverlay(), nullptr);
   EXPECT_EQ(app.probe().call("taps"), 0) << "the tap went to the overlay, not the game";
 }
@@ -98,14 +101,14 @@ TEST(Focus, RegainedWithTapToResumeUnderForcedNoScaleResumesByItself) {
   platform::runtime().setActive(true);
   app.stage().wait(300ms);
   EXPECT_EQ(app.controller().resumeOverlay(), nullptr);
-  EXPECT_THAT(notices(app), ElementsAre("qvwGamePausing", "qvwGameResumed"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_GAME_PAUSING, protocol::CONTAINER_GAME_RESUMED));
 }
 
 TEST(BackKey, GoesToAGameThatAsksForIt) {
   ShellApp app(with({}, Value::Map{{"handlesBack", true}}));
   app.startAndLoad();
   EXPECT_FALSE(platform::stage().pressKey(platform::Key::Back)) << "the key does nothing by itself";
-  EXPECT_THAT(notices(app), ElementsAre("qvUserPressedBackButton"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_BACK_BUTTON_PRESSED));
 }
 
 TEST(BackKey, IsLeftToThePlatformOtherwise) {
@@ -123,12 +126,13 @@ TEST(BackKey, ClosesTheMoreGamesPageFirst) {
   shell::hooks().showMoreGamesPage = [&](const std::string&, const std::function<void()>&) { page.push_back("shown"); };
   shell::hooks().removeMoreGamesPage = [&] { page.push_back("removed"); };
   app.startAndLoad();
-  app.probe().call("send", {"qvRequestShowMoreGames"});
+  app.probe().call("send", {protocol::CMD_SHOW_MORE_GAMES});
   EXPECT_TRUE(app.controller().showingMoreGames());
   EXPECT_FALSE(platform::stage().pressKey(platform::Key::Back));
   EXPECT_FALSE(app.controller().showingMoreGames());
   EXPECT_THAT(page, ElementsAre("shown", "removed"));
-  EXPECT_THAT(notices(app), ElementsAre("qvwMoreGamesShowing", "qvwMoreGamesDismissed"));
+  EXPECT_THAT(notices(app),
+              ElementsAre(protocol::CONTAINER_MORE_GAMES_SHOWING, protocol::CONTAINER_MORE_GAMES_DISMISSED));
   EXPECT_LT(app.lineIndex("Game state is:more_games"), app.lineIndex("Game state is:main_menu"));
 }
 
@@ -143,7 +147,7 @@ TEST(BackKey, ReachesTheControllerFromTheTestConsole) {
   EXPECT_EQ(button->cmd->getLabel(), "Simulate Back Button");
   EXPECT_EQ(button->x, 4);
   button->clicked.emit();
-  EXPECT_THAT(notices(app), ElementsAre("qvUserPressedBackButton"));
+  EXPECT_THAT(notices(app), ElementsAre(protocol::CONTAINER_BACK_BUTTON_PRESSED));
   EXPECT_TRUE(
       app.logged("Simulating Device Back Button.  Your game must set a flag in the API in order to get this event."));
 }
@@ -152,8 +156,8 @@ TEST(Quitting, TellsTheGameBeforeTheAppEnds) {
   ShellApp app(with({}));
   app.startAndLoad();
   platform::ModuleClass& probe = app.probe();
-  probe.call("send", {"qvRequestQuitGame"});
-  EXPECT_EQ(probe.call("heard").asList().back(), "qvwGameQuitting");
+  probe.call("send", {protocol::CMD_QUIT_GAME});
+  EXPECT_EQ(probe.call("heard").asList().back(), protocol::CONTAINER_GAME_QUITTING);
   EXPECT_TRUE(platform::runtime().exitRequested());
   app.stage().step();
   EXPECT_FALSE(app.gameLoaded());
@@ -165,7 +169,7 @@ TEST(Quitting, FromInsideTheWiringEndsTheAppCleanly) {
     Value testGame;
   } rows[] = {
       {"in its ready handler", Value::Map{{"quitOnReady", true}}},
-      {"on hearing its platform", Value::Map{{"quitOn", "qvSetPlatform"}}},
+      {"on hearing its platform", Value::Map{{"quitOn", protocol::CMD_SET_PLATFORM}}},
   };
   for (const auto& row : rows) {
     SCOPED_TRACE(row.when);

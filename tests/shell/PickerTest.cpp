@@ -12,12 +12,15 @@
 #include "platform/display/Stage.h"
 #include "platform/display/TextInput.h"
 #include "platform/native/Links.h"
+#include "platform/native/Protocol.h"
 #include "shell/MultiAppController.h"
 #include "shell/ServiceHooks.h"
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 namespace fs = std::filesystem;
 using platform::Value;
@@ -108,7 +111,7 @@ TEST_F(Picker, LoadsThePickedGameAndComesBackWhenItQuits) {
   EXPECT_FALSE(picker().pickerShowing());
   EXPECT_EQ(picker().inGameAd()->container()->parent(), nullptr) << "The advert hides under the game";
 
-  app->probe().call("send", {"qvRequestQuitGame"});
+  app->probe().call("send", {protocol::CMD_QUIT_GAME});
   app->stage().step(2);
   EXPECT_FALSE(app->gameLoaded());
   EXPECT_TRUE(picker().pickerShowing());
@@ -378,7 +381,7 @@ TEST_F(Picker, MendRunsNoDownloadedCodeThatADownloadedPickerPointsAt) {
   EXPECT_EQ(app->host().gameURL, "game.so") << "the shipped game";
 
   // Nor does the host run a library that it is handed by its path, unless it is a signed download.
-  app->probe().call("send", {"qvRequestQuitGame"});
+  app->probe().call("send", {protocol::CMD_QUIT_GAME});
   app->stage().step(2);
   for (const std::string& path : {absolute + ".so", std::string(MARKER_MODULE), "../" + outward + ".so"}) {
     SCOPED_TRACE(path);

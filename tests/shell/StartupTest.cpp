@@ -4,11 +4,14 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/TextField.h"
 #include "platform/display/Window.h"
+#include "platform/native/Protocol.h"
 #include "shell/GameConfig.h"
 #include "shell/ServiceHooks.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using support::ShellApp;
 using support::ShellOptions;
@@ -172,8 +175,8 @@ TEST(Startup, WithoutAdManagersShowsNoAdverts) {
   EXPECT_TRUE(app.logged("Error initializing ad managers!!"));
   EXPECT_EQ(shell::context().interstitialAdManager, nullptr);
   EXPECT_TRUE(app.logged("show advertisement:gameStart"));
-  app.probe().call("call", {"reportGameState", platform::Value::List{"game_end"}});
-  app.probe().call("call", {"customOptIn", platform::Value::List{true}});
+  app.probe().call("call", {protocol::calls::reportGameState, platform::Value::List{"game_end"}});
+  app.probe().call("call", {protocol::calls::customOptIn, platform::Value::List{true}});
   EXPECT_TRUE(app.host().wired());
 }
 

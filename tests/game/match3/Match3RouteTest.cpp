@@ -6,6 +6,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/Match3Robot.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
@@ -35,7 +36,7 @@ TEST(AfterAHiddenObjectLevel, TheFifthArcadeLevelIsAMatch3Board) {
   support::playScreen().onLevelComplete();
   robot.settle();
   ASSERT_EQ(support::RunningGame::currentScreen(), &support::arcadeBoard());
-  EXPECT_EQ(windows().activeState, TWindowState::MATCH3_START);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::MATCH3_START);
   robot.press("START");
   EXPECT_EQ(support::Match3Robot::screen().totalMoveLeft(), 35);
 }

@@ -6,15 +6,11 @@
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/runtime/cSprite.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TutorialOverlay.h"
@@ -31,6 +27,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/Match3Robot.h"
 #include "tests/support/game/Match3Strategy.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -110,7 +107,7 @@ TEST_F(OnABoard, TheArcadeOpensWithItsRulesNamingTheTargetsAndTheMoves) {
   EXPECT_EQ(total, 60) << "the first game's targets";
   EXPECT_GE(targets[2].total, 20);
   const std::string first =
-      std::to_string(targets[0].total) + " " + text("Match3_Items_" + std::to_string(targets[0].type));
+      std::to_string(targets[0].total) + " " + support::words("Match3_Items_" + std::to_string(targets[0].type));
   EXPECT_THAT(robot.texts(), testing::Contains(testing::HasSubstr(first)));
   EXPECT_THAT(robot.texts(), testing::Contains(testing::HasSubstr("within  35 moves!")));
 
@@ -216,17 +213,17 @@ TEST_F(OnABoard, AnArcadeBoardNearlyDoneIsWonAndItsMovesBecomePoints) {
   reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
-  const int before = scoreManager().totalScore;
-  const int stars = currentPlayer().starEarned;
+  const int before = support::totalScore();
+  const int stars = support::stars();
   hand.playToTheEnd();
 
   shoot("match3-arcade-won");
-  EXPECT_TRUE(robot.shows(text("W_summary_title")));
-  EXPECT_EQ(currentPlayer().match3Arcade.level, 1);
-  EXPECT_FALSE(currentPlayer().match3Arcade.started);
+  EXPECT_TRUE(robot.shows(support::words("W_summary_title")));
+  EXPECT_EQ(support::profile().match3Arcade.level, 1);
+  EXPECT_FALSE(support::profile().match3Arcade.started);
   EXPECT_EQ(arcade().convertedBonus(), 100 * arcade().totalMoveLeft());
-  EXPECT_GE(scoreManager().totalScore, before + arcade().convertedBonus());
-  EXPECT_EQ(currentPlayer().starEarned, stars + 1);
+  EXPECT_GE(support::totalScore(), before + arcade().convertedBonus());
+  EXPECT_EQ(support::stars(), stars + 1);
   robot.press("NEXT LEVEL");
   EXPECT_THAT(play.calls, testing::Contains("next"));
 }
@@ -237,16 +234,16 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
   reopen(support::arcadeBoard());
   robot.press("START");
   shoot("match3-arcade-targets-done");
-  const int before = scoreManager().totalScore;
+  const int before = support::totalScore();
   for (int move = 0; move < 40 && !board().finished() && hand.playGreedyMove(); ++move) {
   }
   ASSERT_EQ(board().phase(), Match3Board::Phase::Won);
-  EXPECT_TRUE(currentPlayer().unlocked[static_cast<int>(AchievementId::GAME_COMPLETED)]);
+  EXPECT_TRUE(support::profile().unlocked[static_cast<int>(AchievementId::GAME_COMPLETED)]);
   game.wait(2.5s);
   EXPECT_EQ(layer().activeState, TWindowState::ARCADE_COMPLETE_ALL);
-  EXPECT_EQ(playContext().currentLevelArcade, 300);
+  EXPECT_EQ(support::arcadeLevel(), 300);
   EXPECT_EQ(arcade().convertedBonus(), 0);
-  EXPECT_LT(scoreManager().totalScore - before, 100 * arcade().totalMoveLeft()) << "only the tiles scored";
+  EXPECT_LT(support::totalScore() - before, 100 * arcade().totalMoveLeft()) << "only the tiles scored";
   shoot("match3-arcade-complete-all");
 }
 
@@ -254,7 +251,7 @@ TEST_F(OnABoard, WinningTheLastArcadeBoardEndsTheCampaignWithoutAMoveBonus) {
 // board back to be played again, nor lose the score it shows.
 TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
   support::gameUnderWay(SaveMode::Arcade);
-  saveData().save();
+  support::saveTheGame();
   openArcade(300);
   support::arcadeTargetsOneTileShort();
   reopen(support::arcadeBoard());
@@ -264,11 +261,11 @@ TEST_F(OnABoard, MendTheLastArcadeBoardWonReachesTheDiskAsTheCampaignsEnd) {
   ASSERT_EQ(board().phase(), Match3Board::Phase::Won);
   game.wait(2.5s);
   ASSERT_EQ(layer().activeState, TWindowState::ARCADE_COMPLETE_ALL);
-  const int shown = scoreManager().totalScore;
+  const int shown = support::totalScore();
   ASSERT_GT(shown, 0);
 
   game.crashAndRestart();
-  const TPlayer& player = currentPlayer();
+  const TPlayer& player = support::profile();
   EXPECT_FALSE(player.arcade.started) << "the campaign is over, not to be continued at its last board";
   EXPECT_FALSE(player.match3Arcade.started);
   EXPECT_EQ(player.arcade.score, shown);
@@ -287,12 +284,12 @@ TEST_F(OnABoard, AnArcadeBoardOutOfMovesIsLostAndTriedAgainOnANewBoard) {
   shoot("match3-arcade-lost");
   EXPECT_THAT(buttonsShown(), testing::ElementsAre(testing::Key("SKIP"), testing::Key("TRY AGAIN")))
       << "skip or try again, as any failed arcade level offers two ways";
-  EXPECT_FALSE(currentPlayer().match3Arcade.started);
-  EXPECT_EQ(currentPlayer().match3Arcade.level, 0);
+  EXPECT_FALSE(support::profile().match3Arcade.started);
+  EXPECT_EQ(support::profile().match3Arcade.level, 0);
   robot.press("TRY AGAIN");
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 35);
-  EXPECT_TRUE(currentPlayer().match3Arcade.started);
+  EXPECT_TRUE(support::profile().match3Arcade.started);
 }
 
 // Only a pause, or the story's journal page, holds the board: under any other window its tiles fall on.
@@ -354,7 +351,7 @@ TEST_F(OnABoard, BonusMovesRiseFromTheMovesBarEachBoardByItsOwnHeight) {
 
 TEST_F(OnABoard, ALastArcadeMoveThatEarnsMoreLeavesTheMissingCountsRed) {
   openArcade(5);
-  ArcadeMatch3Progress& saved = currentPlayer().match3Arcade;
+  ArcadeMatch3Progress& saved = support::profile().match3Arcade;
   // The last move's column of three lets a tile fall into a row of four, which gives a move back.
   const Match3Position position = positionOf(drawn({"", ".1", ".x", ".x", "1.11", ".x"}), 1);
   saved.tiles = std::vector<int>(position.tileTypeAr.begin(), position.tileTypeAr.end());
@@ -388,19 +385,20 @@ TEST_F(OnABoard, AStoryBoardWithItsGoalItemDueIsWon) {
 
   shoot("window-match3-complete");
   const auto won = buttonsShown();
-  ASSERT_THAT(
-      won, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key(text("W_next_level_button"))));
-  EXPECT_EQ(won.at(text("W_next_level_button")).x, 512) << "the way on in the middle";
-  EXPECT_GT(won.at(text("W_main_menu_button")).y, won.at(text("W_next_level_button")).y) << "and the menu below it";
-  EXPECT_TRUE(robot.shows(text("W_summary_title")));
-  EXPECT_EQ(playContext().currentLevelStory, 6);
-  EXPECT_EQ(currentPlayer().match3Story.level, 1);
-  EXPECT_FALSE(currentPlayer().match3Story.started);
-  EXPECT_THAT(robot.texts(),
-              testing::Contains(text("W_bonus_score") + "\n" + std::to_string(support::storyBoard().convertedBonus())));
-  const std::vector<std::string> tips = textList("Tips_text_story");
+  ASSERT_THAT(won, testing::ElementsAre(testing::Key(support::words("W_main_menu_button")),
+                                        testing::Key(support::words("W_next_level_button"))));
+  EXPECT_EQ(won.at(support::words("W_next_level_button")).x, 512) << "the way on in the middle";
+  EXPECT_GT(won.at(support::words("W_main_menu_button")).y, won.at(support::words("W_next_level_button")).y)
+      << "and the menu below it";
+  EXPECT_TRUE(robot.shows(support::words("W_summary_title")));
+  EXPECT_EQ(support::storyLevel(), 6);
+  EXPECT_EQ(support::profile().match3Story.level, 1);
+  EXPECT_FALSE(support::profile().match3Story.started);
+  EXPECT_THAT(robot.texts(), testing::Contains(support::words("W_bonus_score") + "\n" +
+                                               std::to_string(support::storyBoard().convertedBonus())));
+  const std::vector<std::string> tips = support::wordList("Tips_text_story");
   EXPECT_TRUE(std::ranges::any_of(tips, [this](const std::string& tip) {
-    return robot.shows(text("W_tips_text_only") + " " + tip);
+    return robot.shows(support::words("W_tips_text_only") + " " + tip);
   })) << "a tip of the story's own";
 }
 
@@ -449,12 +447,12 @@ struct OnABoardWatchingTheSaves : WatchingTheSaves, OnABoard {
     }
     reopen(story ? static_cast<Match3Screen&>(support::storyBoard()) : support::arcadeBoard());
     robot.press("START");
-    const int stars = currentPlayer().starEarned;
+    const int stars = support::stars();
     disk->saves.clear();
     hand.playToTheEnd();
-    ASSERT_TRUE(robot.shows(text("W_summary_title")));
-    ASSERT_EQ(story ? playContext().currentLevelStory : playContext().currentLevelArcade, 6) << "won";
-    ASSERT_EQ(currentPlayer().starEarned, stars + 1);
+    ASSERT_TRUE(robot.shows(support::words("W_summary_title")));
+    ASSERT_EQ(story ? support::storyLevel() : support::arcadeLevel(), 6) << "won";
+    ASSERT_EQ(support::stars(), stars + 1);
 
     int withTheNextLevel = 0;
     for (const SavesSeen::Saved& saved : disk->saves) {
@@ -485,18 +483,18 @@ TEST_F(OnABoard, MendAWonArcadeBoardsProCountIsSavedWithItsSummary) {
     support::arcadeTargetsOneTileShort();
     reopen(support::arcadeBoard());
     robot.press("START");
-    const int count = currentPlayer().achievementCounter[AchievementId::PRO];
+    const int count = support::profile().achievementCounter[AchievementId::PRO];
     hand.playToTheEnd();
-    ASSERT_TRUE(robot.shows(text("W_summary_title")));
-    EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1);
+    ASSERT_TRUE(robot.shows(support::words("W_summary_title")));
+    EXPECT_EQ(support::profile().achievementCounter[AchievementId::PRO], count + 1);
     if (goesOn) {
       robot.press("NEXT LEVEL");
       robot.settle();
-      EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1) << "counted once";
+      EXPECT_EQ(support::profile().achievementCounter[AchievementId::PRO], count + 1) << "counted once";
       continue;
     }
     game.crashAndRestart();
-    EXPECT_EQ(currentPlayer().achievementCounter[AchievementId::PRO], count + 1);
+    EXPECT_EQ(support::profile().achievementCounter[AchievementId::PRO], count + 1);
   }
 }
 
@@ -505,10 +503,11 @@ TEST_F(OnABoard, AStoryBoardOutOfEnergyIsLostAndTriedAgainWithTheSameNumbers) {
 
   shoot("window-match3-failed");
   const auto lost = buttonsShown();
-  ASSERT_THAT(lost, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
+  ASSERT_THAT(lost, testing::ElementsAre(testing::Key(support::words("W_main_menu_button")), testing::Key("SKIP"),
                                          testing::Key("TRY AGAIN")));
-  EXPECT_GT(lost.at(text("W_main_menu_button")).y, lost.at("TRY AGAIN").y) << "the menu below the two ways on";
-  EXPECT_TRUE(robot.shows(text("W_match3_failed")));
+  EXPECT_GT(lost.at(support::words("W_main_menu_button")).y, lost.at("TRY AGAIN").y)
+      << "the menu below the two ways on";
+  EXPECT_TRUE(robot.shows(support::words("W_match3_failed")));
   robot.press("TRY AGAIN");
   robot.settle();
   EXPECT_EQ(screen().totalMoveLeft(), 40);
@@ -525,21 +524,21 @@ TEST_F(OnABoard, ALostStoryBoardIsTriedAgainFromTheScoreItsLevelBeganWith) {
   ASSERT_TRUE(hand.waitForRest());
   shoot("match3-story-low-energy");
   hand.playToTheEnd();
-  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
-  ASSERT_GT(scoreManager().totalScore, 1200) << "the goal item that showed scored";
+  ASSERT_TRUE(robot.shows(support::words("W_match3_failed")));
+  ASSERT_GT(support::totalScore(), 1200) << "the goal item that showed scored";
 
   robot.press("TRY AGAIN");
   robot.settle();
-  EXPECT_EQ(scoreManager().totalScore, 1200);
-  EXPECT_EQ(scoreManager().score, 1200);
+  EXPECT_EQ(support::totalScore(), 1200);
+  EXPECT_EQ(support::scoreOnShow(), 1200);
   game.crashAndRestart();
-  EXPECT_EQ(currentPlayer().story.score, 1200) << "the start score is what reached the disk";
+  EXPECT_EQ(support::profile().story.score, 1200) << "the start score is what reached the disk";
 }
 
 // The skip question over a lost board's summary covers all of it: only the question's own panel lies over the dimmer.
 TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
   loseStoryBoard();
-  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  ASSERT_TRUE(robot.shows(support::words("W_match3_failed")));
   const WindowWidgets& widgets = layer().widgets();
   ASSERT_TRUE(widgets.starEarnedInfo->visible) << "the summary shows its stars";
 
@@ -552,7 +551,7 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
                                                    question.right, question.centre, question.close)) {
     own.insert(part);
   }
-  const auto& stacked = screenLayer().children();
+  const auto& stacked = support::screenLayer().children();
   const auto dimmer = std::ranges::find(stacked, widgets._blackScreen);
   ASSERT_NE(dimmer, stacked.end());
   for (auto above = std::next(dimmer); above != stacked.end(); ++above) {
@@ -565,20 +564,20 @@ TEST_F(OnABoard, TheSkipQuestionHidesTheLostBoardsSummaryTextsIncluded) {
 // two ways on, however often the question is asked again.
 TEST_F(OnABoard, CancellingTheSkipOfALostStoryBoardKeepsItsMainMenuBelowTheFailedWindow) {
   loseStoryBoard();
-  ASSERT_TRUE(robot.shows(text("W_match3_failed")));
+  ASSERT_TRUE(robot.shows(support::words("W_match3_failed")));
   for (int asked = 0; asked < 2; ++asked) {
     robot.press("SKIP");
     robot.press("CANCEL");
     ASSERT_EQ(layer().activeState, TWindowState::STORY_LEVEL_FAILED) << "asked " << asked + 1 << " times";
     const auto shown = buttonsShown();
-    ASSERT_THAT(shown, testing::ElementsAre(testing::Key(text("W_main_menu_button")), testing::Key("SKIP"),
-                                            testing::Key(text("W_try_again_button"))));
-    const platform::Point menu = shown.at(text("W_main_menu_button"));
+    ASSERT_THAT(shown, testing::ElementsAre(testing::Key(support::words("W_main_menu_button")), testing::Key("SKIP"),
+                                            testing::Key(support::words("W_try_again_button"))));
+    const platform::Point menu = shown.at(support::words("W_main_menu_button"));
     EXPECT_GT(menu.y, shown.at("SKIP").y + 40) << "the menu below the two ways on, clear of them";
-    EXPECT_DOUBLE_EQ(shown.at("SKIP").y, shown.at(text("W_try_again_button")).y);
+    EXPECT_DOUBLE_EQ(shown.at("SKIP").y, shown.at(support::words("W_try_again_button")).y);
   }
   shoot("window-story-failed-after-cancelled-skip");
-  robot.press(text("W_main_menu_button"));
+  robot.press(support::words("W_main_menu_button"));
   robot.settle();
   EXPECT_EQ(current(), &support::mainMenu());
 }
@@ -591,18 +590,18 @@ TEST_F(OnABoard, SkippingABoardGoesOnToTheNextLevel) {
   EXPECT_TRUE(robot.shows("MINI GAME")) << "the rules come back";
   robot.press("SKIP");
   robot.press("SKIP");
-  EXPECT_EQ(playContext().currentLevelArcade, 6);
-  EXPECT_EQ(currentPlayer().match3Arcade.level, 1);
-  EXPECT_FALSE(currentPlayer().match3Arcade.started);
+  EXPECT_EQ(support::arcadeLevel(), 6);
+  EXPECT_EQ(support::profile().match3Arcade.level, 1);
+  EXPECT_FALSE(support::profile().match3Arcade.started);
 
   openStory(15);
   robot.press("SKIP");
   robot.press("SKIP");
   robot.settle();
-  EXPECT_EQ(currentPlayer().story.currentLevel, 16);
+  EXPECT_EQ(support::profile().story.currentLevel, 16);
   EXPECT_THAT(play.calls, testing::Contains("next")) << "on to what comes before level 16";
-  EXPECT_EQ(currentPlayer().match3Story.level, 1);
-  EXPECT_FALSE(currentPlayer().match3Story.started);
+  EXPECT_EQ(support::profile().match3Story.level, 1);
+  EXPECT_FALSE(support::profile().match3Story.started);
 }
 
 TEST_F(OnABoard, ASkippedJournalBoardStillBreaksTheBoxOpen) {
@@ -614,8 +613,8 @@ TEST_F(OnABoard, ASkippedJournalBoardStillBreaksTheBoxOpen) {
   shoot("match3-story-journal-page");
   game.tap({600, 300});
   game.wait(2.5s);
-  EXPECT_TRUE(robot.shows(text("W_summary_title")));
-  EXPECT_EQ(playContext().currentLevelStory, 11) << "advanced once, by the skip";
+  EXPECT_TRUE(robot.shows(support::words("W_summary_title")));
+  EXPECT_EQ(support::storyLevel(), 11) << "advanced once, by the skip";
 }
 
 TEST_F(OnABoard, AStartedFlagWithoutASoundRecordGivesANewBoard) {
@@ -642,7 +641,7 @@ TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
   ASSERT_FALSE(board().still()) << "the cascade is under way";
   const Match3Position position = board().position();
   const ArcadeTargets::List targets = arcade().targets()->list();
-  const int score = scoreManager().totalScore;
+  const int score = support::totalScore();
 
   game.restart();
   support::continuingTheSavedGame();
@@ -650,7 +649,7 @@ TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
   EXPECT_EQ(board().position().tileTypeAr, position.tileTypeAr);
   EXPECT_EQ(board().totalMoveLeft(), position.totalMoveLeft);
   EXPECT_EQ(arcade().targets()->list(), targets);
-  EXPECT_EQ(scoreManager().totalScore, score);
+  EXPECT_EQ(support::totalScore(), score);
   robot.press("START");
   ASSERT_TRUE(hand.waitForRest());
   ASSERT_NO_FATAL_FAILURE(expectSoundAtRest());
@@ -658,7 +657,7 @@ TEST_F(OnABoard, ClosingTheAppInACascadeResumesTheSameGame) {
 
 TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   openStory(5);
-  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  StoryMatch3Progress& saved = support::profile().match3Story;
   saved.itemProgress = saved.minTarget - 1;
   reopen(support::storyBoard());
   robot.press("START");
@@ -668,7 +667,7 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   ASSERT_GE(due.itemProgress, saved.minTarget) << "the move's run has made the item due";
   ASSERT_EQ(due.barFilledCount, 0) << "and it has not come yet";
   const Match3Position position = board().position();
-  const int score = scoreManager().totalScore;
+  const int score = support::totalScore();
 
   game.restart();
   support::continuingTheSavedGame();
@@ -677,7 +676,7 @@ TEST_F(OnABoard, AGoalItemDueWhenTheStoryWasClosedStillComes) {
   const StoryGoal::Progress restored = support::storyBoard().goal()->progress();
   EXPECT_TRUE(restored.itemProgress >= due.itemProgress || restored.barFilledCount > 0) << "no progress is lost";
   EXPECT_GE(board().totalMoveLeft(), position.totalMoveLeft);
-  EXPECT_GE(scoreManager().totalScore, score);
+  EXPECT_GE(support::totalScore(), score);
   robot.press("START");
   for (int move = 0; move < 10 && support::storyBoard().goal()->progress().barFilledCount == 0; ++move) {
     ASSERT_TRUE(hand.playGreedyMove());
@@ -744,13 +743,13 @@ TEST_F(OnABoard, TheFirstStoryBoardTeachesThePlayerStepByStep) {
     EXPECT_EQ(support::storyBoard().match3TutorProgress, Match3MiniGame::kTutorialDone);
   }
   hand.playToTheEnd();
-  EXPECT_FALSE(currentPlayer().match3Story.started);
+  EXPECT_FALSE(support::profile().match3Story.started);
 }
 
 TEST_F(OnABoard, TheBoardsPauseReshuffleAndShowTheirGoalInTheGallery) {
   // A story board of the last chapter with no move left: it is reshuffled as soon as it settles.
   openStory(75);
-  StoryMatch3Progress& saved = currentPlayer().match3Story;
+  StoryMatch3Progress& saved = support::profile().match3Story;
   const std::vector<int> kinds = *saved.availableTypes;
   std::vector<int> stuck(kBoardCells);
   for (int idx = 0; idx < kBoardCells; ++idx) {

@@ -2,10 +2,10 @@
 
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
@@ -25,11 +25,11 @@ TEST_F(Campaign, TheFirstArcadeLevelEndsInItsSummaryWithAStarAndLeadsToTheSecond
   startCampaign(true);
   EXPECT_EQ(play().sceneIndex(), 15);
   EXPECT_EQ(context().HOMode, FindMode::SILHOUETTE_MODE);
-  const int stars = currentPlayer().starEarned;
+  const int stars = support::stars();
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
-  EXPECT_EQ(currentPlayer().starEarned, stars + 1);
-  EXPECT_EQ(scoreManager().totalScore, 12 * 200 + play().bonusScore());
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(support::stars(), stars + 1);
+  EXPECT_EQ(support::totalScore(), 12 * 200 + play().bonusScore());
   pressNextLevel();
   EXPECT_EQ(context().currentLevelArcade, 2);
   EXPECT_EQ(play().sceneIndex(), 16);
@@ -44,11 +44,11 @@ TEST_F(Campaign, MendTheArcadesSecondAndThirdLevelsOpenOnlyTheZoomAndTheHintHelp
     finishLevel();
     pressNextLevel();
     SCOPED_TRACE(context().currentLevelArcade);
-    EXPECT_TRUE(windows().windowOpen());
-    EXPECT_EQ(windows().activeState, help);
+    EXPECT_TRUE(support::windowOpen());
+    EXPECT_EQ(support::windowOnShow(), help);
     closeStartWindow();
     game->step(3);
-    EXPECT_FALSE(windows().windowOpen()) << "no page of the level's kind follows";
+    EXPECT_FALSE(support::windowOpen()) << "no page of the level's kind follows";
   }
 }
 
@@ -56,14 +56,14 @@ TEST_F(Campaign, TheFirstStoryLevelPlaysTheBasementAndEndsInItsSummary) {
   startCampaign(false);
   EXPECT_EQ(play().sceneIndex(), 4);
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::STORY_LEVEL_COMPLETE);
 }
 
 TEST_F(Campaign, AnArcadeLevelLostToTheClockOpensTheFailedWindow) {
   startCampaign(true);
   closeStartWindow();
-  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_FAILED);
+  ASSERT_TRUE(game->waitUntil([] { return support::windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_FAILED);
 }
 
 struct LevelRow {
@@ -90,8 +90,8 @@ TEST_P(ArcadeLevels, TheRobotFinishesIt) {
   closeStartWindow();
   support::HeadlessStage::screenshot("play-arcade-" + std::string(GetParam().name));
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
-  EXPECT_THAT(scoreManager().totalScore, Gt(0));
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_THAT(support::totalScore(), Gt(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(Arcade, ArcadeLevels, testing::ValuesIn(kArcadeLevels),
@@ -101,13 +101,13 @@ TEST_F(Campaign, AFreeClassicGameAlternatesEachSceneWithItsBonusLevel) {
   startFree({});
   EXPECT_EQ(play().sceneIndex(), 0);
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::LEVEL_COMPLETE);
   pressNextLevel();
   EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_TRUE(context().bonusLevel);
-  EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::BONUS_LEVEL);
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::BONUS_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::BONUS_LEVEL_COMPLETE);
   pressNextLevel();
   EXPECT_EQ(play().sceneIndex(), 1);
   EXPECT_FALSE(context().bonusLevel);
@@ -117,10 +117,10 @@ TEST_F(Campaign, AFreeClassicGameAlternatesEachSceneWithItsBonusLevel) {
 TEST_F(Campaign, MendAFreeMemoryLevelsScoreIsSavedAsItEnds) {
   startFree({.mode = GameMode::MEMORY_MODE});
   finishLevel();
-  const int score = scoreManager().totalScore;
+  const int score = support::totalScore();
   ASSERT_GT(score, 0);
   game->crashAndRestart();
-  EXPECT_EQ(currentPlayer().memory.score, score);
+  EXPECT_EQ(support::profile().memory.score, score);
 }
 
 // A memory game's score runs on into its next level, and the profile of its own mode holds it on the way.
@@ -129,10 +129,10 @@ TEST_F(Campaign, AMemoryGamesScoreGoesIntoItsOwnModesProgressAsThePlayerGoesOn) 
                                        std::pair{GameMode::MEMORYFLASH_MODE, SaveMode::MemoryFlash}}) {
     startFree({.mode = mode});
     finishLevel();
-    const int score = scoreManager().totalScore;
+    const int score = support::totalScore();
     ASSERT_GT(score, 0);
     pressNextLevel();
-    EXPECT_EQ(currentPlayer().progress(saveMode).score, score) << static_cast<int>(saveMode);
+    EXPECT_EQ(support::profile().progress(saveMode).score, score) << static_cast<int>(saveMode);
   }
 }
 
@@ -143,7 +143,7 @@ TEST_F(Campaign, MendTheSeventhSurvivalLevelUnlocksMemoryFlashAsItEnds) {
   finishLevel();
   EXPECT_TRUE(context().memoryFlashJustUnlocked) << "the notice waits for the menu";
   game->crashAndRestart();
-  EXPECT_TRUE(currentPlayer().memoryFlashUnlock);
+  EXPECT_TRUE(support::profile().memoryFlashUnlock);
 }
 
 // The summary's save holds the finished level under its own number. Going on from it after a restart plays a new
@@ -175,7 +175,7 @@ TEST_F(Campaign, MendTheSixthSurvivalLevelUnlocksNothing) {
   finishLevel();
   pressNextLevel();
   EXPECT_EQ(PlayView::survivalLevel(), 7);
-  EXPECT_FALSE(currentPlayer().memoryFlashUnlock);
+  EXPECT_FALSE(support::profile().memoryFlashUnlock);
   EXPECT_FALSE(context().memoryFlashJustUnlocked);
 }
 
@@ -186,7 +186,7 @@ TEST_F(Campaign, TrainingGoesStraightOnToTheNextSceneOfItsList) {
   robot->findAll(40);
   waitForLevel();
   EXPECT_EQ(play().sceneIndex(), 1);
-  EXPECT_FALSE(windows().windowOpen());
+  EXPECT_FALSE(support::windowOpen());
 }
 
 }  // namespace

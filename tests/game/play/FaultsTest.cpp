@@ -7,11 +7,11 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -47,7 +47,7 @@ void saveFreeGame(ModeProgress& progress, int scene, std::vector<int> listed, st
   progress.gameDuration = 100;
   progress.hintTimer = 5;
   progress.currentLevel = 3;
-  saveData().save();
+  support::saveTheGame();
 }
 
 std::vector<int> upTo(int count) {
@@ -81,7 +81,7 @@ TEST_F(PlayTest, AGameQuitWhileALevelLoadsNeverBuildsTheLevel) {
 
 TEST_F(Faults, AMissingSceneSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   startApp();
-  saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
+  saveFreeGame(support::profile().classic, 0, upTo(12), {1, 2});
   const auto before = savedFiles(game->storageFolder());
   support::inFreeMode(GameMode::CLASSIC_MODE);
   support::continuingTheSavedGame();
@@ -96,7 +96,7 @@ TEST_F(Faults, ABrokenItemListSaysSoAndGoesBackToTheMenuWithTheSaveUntouched) {
   scenes.addPlainScene(1);
   scenes.write("data/graphic/hd/HO1_data_A.xml", "<xml><item><name>lamp");
   startApp();
-  saveFreeGame(currentPlayer().classic, 0, upTo(12), {1, 2});
+  saveFreeGame(support::profile().classic, 0, upTo(12), {1, 2});
   const auto before = savedFiles(game->storageFolder());
   support::inFreeMode(GameMode::CLASSIC_MODE);
   support::continuingTheSavedGame();
@@ -124,17 +124,17 @@ TEST_F(Faults, ACampaignLevelWithoutARowSaysSoAndGoesBackToTheMenu) {
 TEST_F(Faults, MendAFinishedLevelOnTheLastSceneEndsTheGameAsFinishingItWould) {
   scenes.addPlainScene(30);
   startApp();
-  saveFreeGame(currentPlayer().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
+  saveFreeGame(support::profile().classic, 29, upTo(8), upTo(8), Difficulty::CASUAL_DIFFICULTY);
   continueFree({});
   EXPECT_EQ(play().sceneIndex(), 29);
-  EXPECT_TRUE(windows().windowOpen());
-  EXPECT_EQ(windows().activeState, TWindowState::CONGRATULATIONS);
+  EXPECT_TRUE(support::windowOpen());
+  EXPECT_EQ(support::windowOnShow(), TWindowState::CONGRATULATIONS);
 }
 
 TEST_F(Faults, MendSurvivalGoesOnElsewhereAfterAFinishedLastScene) {
   for (int scene = 1; scene <= 30; ++scene) scenes.addPlainScene(scene);
   startApp();
-  saveFreeGame(currentPlayer().survival, 29, upTo(12), upTo(12));
+  saveFreeGame(support::profile().survival, 29, upTo(12), upTo(12));
   continueFree({.mode = GameMode::SURVIVAL_MODE});
   EXPECT_NE(play().sceneIndex(), 29);
   EXPECT_EQ(PlayView::itemsFound(), 0);
@@ -148,7 +148,7 @@ TEST_F(Faults, MendALogoInTheFoundListDoesNotFinishALevel) {
   startApp();
   std::vector<int> found = upTo(11);
   found.push_back(30);
-  saveFreeGame(currentPlayer().classic, 0, upTo(12), found);
+  saveFreeGame(support::profile().classic, 0, upTo(12), found);
   continueFree({});
   EXPECT_EQ(play().sceneIndex(), 0);
   EXPECT_EQ(PlayView::itemsLeft(), 1);
@@ -158,12 +158,12 @@ TEST_F(Faults, MendOneGameNeverUsesUpAnothersFreshLevelMark) {
   for (const int scene : {4, 5}) scenes.addPlainScene(scene);
   startApp();
   support::freshArcadeLevelDue();
-  saveFreeGame(currentPlayer().classic, 3, upTo(12), upTo(12));
+  saveFreeGame(support::profile().classic, 3, upTo(12), upTo(12));
   continueFree({});
   EXPECT_EQ(play().sceneIndex(), 4) << "the finished scene is skipped";
   EXPECT_EQ(PlayView::itemsFound(), 0);
-  EXPECT_TRUE(currentPlayer().forceNewGame) << "the arcade's mark is the arcade's";
-  EXPECT_THAT(*currentPlayer().mirror.itemFoundAr, testing::IsEmpty());
+  EXPECT_TRUE(support::profile().forceNewGame) << "the arcade's mark is the arcade's";
+  EXPECT_THAT(*support::profile().mirror.itemFoundAr, testing::IsEmpty());
 }
 
 struct UnfitLists {
@@ -176,7 +176,7 @@ class UnfitSave : public Faults, public testing::WithParamInterface<UnfitLists> 
 TEST_P(UnfitSave, GivesAFreshLevel) {
   scenes.addPlainScene(1);
   startApp();
-  saveFreeGame(currentPlayer().classic, 0, GetParam().listed, GetParam().found);
+  saveFreeGame(support::profile().classic, 0, GetParam().listed, GetParam().found);
   continueFree({});
   EXPECT_EQ(PlayView::listed().size(), 12u);
   EXPECT_THAT(PlayView::listed(), Each(Lt(30)));
@@ -207,16 +207,16 @@ TEST_F(Faults, AResumedWordListCountsTheEntriesLeftByItsSavedCounter) {
   items.push_back({.name = "candle_2,nm,mul", .x = 960, .y = 480});
   scenes.addScene(1, 'A', items);
   startApp();
-  ModeProgress& classic = currentPlayer().classic;
+  ModeProgress& classic = support::profile().classic;
   std::vector<int> listed = upTo(10);
   listed.insert(listed.end(), {28, 29});
   saveFreeGame(classic, 0, listed, {0, 1, 28});
   classic.HOMode = FindMode::WORD_MODE;
   classic.totalItems = 10;  // ten words and one group of two: two words done, the group not yet
-  saveData().save();
+  support::saveTheGame();
   continueFree({});
   EXPECT_EQ(PlayView::itemsLeft(), 10);
-  EXPECT_EQ(currentPlayer().classic.totalItems, 10);
+  EXPECT_EQ(support::profile().classic.totalItems, 10);
   EXPECT_TRUE(std::ranges::any_of(PlayView::listWords(), [](const auto& entry) { return entry->text() == "Candle"; }));
 }
 

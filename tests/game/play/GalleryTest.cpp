@@ -2,6 +2,7 @@
 #include "game/model/ConstClass.h"
 #include "game/model/TGlobalClass.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 
 namespace game {
 namespace {
@@ -63,7 +64,7 @@ TEST_P(Gallery, ShowsTheModeInPlayAtTheGate) {
     if (!shot.free.lens) game->drag({700, 320}, {640, 300}, 3);
   }
   support::HeadlessStage::screenshot(name);
-  EXPECT_FALSE(windows().windowOpen());
+  EXPECT_FALSE(support::windowOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, Gallery, testing::ValuesIn(kShots),
@@ -90,7 +91,7 @@ TEST_P(CampaignGallery, ShowsTheModeInPlay) {
   const std::string name = "play-" + std::string(shot.name);
   ASSERT_NO_FATAL_FAILURE(findTwo());
   support::HeadlessStage::screenshot(name);
-  EXPECT_FALSE(windows().windowOpen());
+  EXPECT_FALSE(support::windowOpen());
 }
 
 INSTANTIATE_TEST_SUITE_P(CampaignModes, CampaignGallery, testing::ValuesIn(kCampaignShots),

@@ -10,6 +10,7 @@
 #include "game/model/TPlayer.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 
 namespace game {
@@ -38,7 +39,7 @@ struct KilledAtTheLevelEnd : testing::Test {
   /// As the game shows it when it starts again over these saves.
   [[nodiscard]] Progress shownAfterARestart(const std::filesystem::path& saves) const {
     support::RunningGame game(support::aloneSettings(), over(saves));
-    const TPlayer& player = currentPlayer();
+    const TPlayer& player = support::profile();
     return {player.starEarned, player.arcade.score, player.arcade.currentLevel};
   }
 };

@@ -1,7 +1,7 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 
 namespace game {
 namespace {
@@ -49,7 +49,7 @@ TEST_P(FreeModes, TheRobotFinishesTheFirstLevel) {
   closeStartWindow();
   const int toFind = PlayView::itemsToFind();
   if (std::getenv("PLAY_DEBUG")) {
-    for (int i = 0; i < 40 && !windows().windowOpen(); ++i) {
+    for (int i = 0; i < 40 && !support::windowOpen(); ++i) {
       for (const auto& entry : robot->findList()) std::cerr << entry << " | ";
       std::cerr << " total " << PlayView::itemsLeft() << " found " << PlayView::itemsFound() << "\n";
       robot->findOne();
@@ -58,9 +58,9 @@ TEST_P(FreeModes, TheRobotFinishesTheFirstLevel) {
   }
   const int found = robot->findAll(3 * toFind);
   ASSERT_TRUE(robot->waitForWindow(10s)) << "found " << found << " of " << toFind;
-  EXPECT_EQ(windows().activeState, row.result) << static_cast<int>(windows().activeState);
+  EXPECT_EQ(support::windowOnShow(), row.result) << static_cast<int>(support::windowOnShow());
   EXPECT_EQ(PlayView::itemsLeft(), 0);
-  EXPECT_THAT(scoreManager().totalScore, Gt(0));
+  EXPECT_THAT(support::totalScore(), Gt(0));
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryMode, FreeModes, testing::ValuesIn(kFreeModes),

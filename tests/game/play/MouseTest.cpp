@@ -8,7 +8,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Main.h"
 #include "game/windows/TWindowDisplay.h"
@@ -21,6 +20,7 @@
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -114,7 +114,7 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
   Mouse mouse(app);
   ASSERT_TRUE(mouse.findWindow());
   ASSERT_TRUE(mouse.waitUntil([&] { return main->started() && !support::fading(); }, 30s));
-  ASSERT_TRUE(saveData().createProfile("Mouse"));
+  ASSERT_TRUE(support::createProfile("Mouse"));
 
   support::inFreeLevel(GameMode::CLASSIC_MODE, FindMode::PICTURE_MODE, Difficulty::CASUAL_DIFFICULTY);
   support::newGameDue();
@@ -123,8 +123,8 @@ TEST(InAWindow, PlaysALevelToItsEndWithTheMouse) {
 
   support::PlayRobot player(mouse);
   player.findAll(3 * support::PlayView::itemsToFind());
-  ASSERT_TRUE(mouse.waitUntil([] { return windows().windowOpen(); }, 10s));
-  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  ASSERT_TRUE(mouse.waitUntil([] { return support::windowOpen(); }, 10s));
+  EXPECT_EQ(support::windowOnShow(), TWindowState::LEVEL_COMPLETE);
   EXPECT_EQ(support::PlayView::itemsLeft(), 0);
   support::HeadlessStage::screenshot("play-with-the-mouse");
   main.reset();

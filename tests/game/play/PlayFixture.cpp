@@ -1,11 +1,10 @@
 #include "PlayFixture.h"
 
 #include "game/model/ConstClass.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
-#include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Xml.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
@@ -22,8 +21,8 @@ void PlayTest::startApp() {
   if (!realScenes) options.appFolder = scenes.appFolder();
   game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
   robot = std::make_unique<support::PlayRobot>(*game);
-  if (!saveData().hasProfile()) {
-    ASSERT_TRUE(saveData().createProfile("Robin"));
+  if (!support::hasProfile()) {
+    ASSERT_TRUE(support::createProfile("Robin"));
   }
   support::PlayView::useLevelTables(platform::Xml::load("data/arcade.xml"), platform::Xml::load("data/story.xml"));
 }
@@ -34,7 +33,6 @@ void PlayTest::startFree(const FreeGame& free) {
   support::mirrored(free.mirror);
   support::magicLens(free.lens);
   support::enteredFromTheExtras(true);
-  support::noGameDue();
   support::newGameDue();
   PlayView::enter();
   waitForLevel();
@@ -46,7 +44,6 @@ void PlayTest::continueFree(const FreeGame& free) {
   support::mirrored(free.mirror);
   support::magicLens(free.lens);
   support::enteredFromTheExtras(true);
-  support::noGameDue();
   support::continuingTheSavedGame();
   PlayView::enter();
   waitForLevel();
@@ -61,16 +58,18 @@ void PlayTest::continueCampaign(bool arcade) {
 
 void PlayTest::startCampaign(bool arcade, int level) {
   if (!game) startApp();
-  support::inCampaign(arcade);
   support::atDifficulty(Difficulty::NORMAL_DIFFICULTY);
   support::enteredFromTheExtras(false);
-  support::noGameDue();
   if (level == 1) {
+    support::inCampaign(arcade);
     support::newGameDue();
-  } else if (arcade) {
-    support::inArcadeLevel(level);
   } else {
-    support::inStoryLevel(level);
+    if (arcade) {
+      support::inArcadeLevel(level);
+    } else {
+      support::inStoryLevel(level);
+    }
+    support::noGameDue();
   }
   PlayView::enter();
   waitForLevel();
@@ -92,10 +91,10 @@ void PlayTest::waitForLevel() {
 }
 
 void PlayTest::closeStartWindow() {
-  if (!windows().windowOpen()) return;
+  if (!support::windowOpen()) return;
   robot->lookAtList();
   for (const char* key : {"W_gotit_button", "W_ready_button", "W_ok_button", "W_start_button"}) {
-    if (robot->press(text(key))) break;
+    if (robot->press(support::words(key))) break;
   }
   game->step(2);
 }
@@ -109,7 +108,7 @@ void PlayTest::finishLevel() {
 }
 
 void PlayTest::pressNextLevel() {
-  ASSERT_TRUE(robot->press(text("W_next_level_button")));
+  ASSERT_TRUE(robot->press(support::words("W_next_level_button")));
   waitForLevel();
   // What the robot tapped and read belongs to the level before: the next one may give the same ids to other things.
   robot = std::make_unique<support::PlayRobot>(*game);

@@ -8,11 +8,11 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/play/GameScreen.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 
@@ -61,7 +61,7 @@ class PlayTest : public testing::Test {
   void pressNextLevel();
 
   [[nodiscard]] static GameScreen& play() { return support::playScreen(); }
-  [[nodiscard]] static TGlobalClass& context() { return playContext(); }
+  [[nodiscard]] static const TGlobalClass& context() { return support::playState(); }
 
   support::FixtureScenes scenes;
   std::unique_ptr<support::RunningGame> game;

@@ -1,6 +1,5 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/Spotlight.h"
 #include "game/runtime/ExtendTextField.h"
@@ -12,6 +11,7 @@
 #include "platform/display/Sprite.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
@@ -85,8 +85,8 @@ TEST_F(PlayTest, MendZoomsBetweenOnceAndTwiceAndPansOnlyAsFarAsThePicture) {
 TEST_F(PlayTest, RunsOutOfTimeIntoTheTimeUpWindow) {
   startFree({});
   closeStartWindow();
-  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
-  EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
+  ASSERT_TRUE(game->waitUntil([] { return support::windowOpen(); }, platform::Seconds(PlayView::clockLength() + 5)));
+  EXPECT_EQ(support::windowOnShow(), TWindowState::TIMES_UP);
   EXPECT_TRUE(PlayView::over());
 }
 
@@ -96,17 +96,17 @@ TEST_F(PlayTest, InRelaxModeTheClockTheHintAndTheScoreOnShowAllStand) {
   support::relaxMode(true);
   PlayView::spendHint();
   const double clock = PlayView::timeLeft();
-  const int shown = scoreManager().score;
+  const int shown = support::scoreOnShow();
   ASSERT_TRUE(robot->findOne());
   game->wait(3s);
   EXPECT_EQ(PlayView::timeLeft(), clock);
   EXPECT_GT(PlayView::hintTimer(), 0) << "only the find moved the meter on";
   EXPECT_LT(PlayView::hintTimer(), 2);
-  EXPECT_GT(scoreManager().totalScore, shown) << "the find counts";
-  EXPECT_EQ(scoreManager().score, shown) << "but the figure waits";
+  EXPECT_GT(support::totalScore(), shown) << "the find counts";
+  EXPECT_EQ(support::scoreOnShow(), shown) << "but the figure waits";
   support::relaxMode(false);
   game->wait(3s);
-  EXPECT_EQ(scoreManager().score, scoreManager().totalScore) << "and climbs once the level runs again";
+  EXPECT_EQ(support::scoreOnShow(), support::totalScore()) << "and climbs once the level runs again";
 }
 
 // The time-up window opens as the player's finger comes down on the scene: that press was meant for the scene.
@@ -114,13 +114,13 @@ TEST_F(PlayTest, APressThatCameBeforeTheWindowWasDrawnDoesNotPressItsButton) {
   startFree({});
   closeStartWindow();
   PlayView::setTimeLeft(0.01);
-  ASSERT_TRUE(game->waitUntil([] { return windows().windowOpen(); }, 5s));
-  ASSERT_EQ(windows().activeState, TWindowState::TIMES_UP);
-  const TNonStateButton& menu = *windows().widgets().large.centre;
+  ASSERT_TRUE(game->waitUntil([] { return support::windowOpen(); }, 5s));
+  ASSERT_EQ(support::windowOnShow(), TWindowState::TIMES_UP);
+  const TNonStateButton& menu = *support::windowWidgets().large.centre;
   ASSERT_TRUE(menu.visible);
   game->tap(menu.position());
   EXPECT_FALSE(game->waitUntil([] { return !PlayView::current(); }, 3s)) << "the player is still looking at the window";
-  EXPECT_EQ(windows().activeState, TWindowState::TIMES_UP);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::TIMES_UP);
 
   game->tap(menu.position());
   EXPECT_TRUE(game->waitUntil([] { return support::RunningGame::currentScreen() == &support::homeScreen(); }, 10s))
@@ -134,11 +134,11 @@ TEST_F(PlayTest, InRelaxModeTheMemorisingCountdownWaitsForTheStartButton) {
   const double left = play().memorizeSeconds();
   game->wait(platform::Seconds(left + 2));
   EXPECT_EQ(play().memorizeSeconds(), left);
-  EXPECT_TRUE(windows().windowOpen()) << "the list stays up to be learnt";
+  EXPECT_TRUE(support::windowOpen()) << "the list stays up to be learnt";
 
   closeStartWindow();
   EXPECT_FALSE(play().memorizing());
-  EXPECT_FALSE(windows().windowOpen());
+  EXPECT_FALSE(support::windowOpen());
   support::relaxMode(false);
 }
 
@@ -147,12 +147,12 @@ TEST_F(PlayTest, TheListToMemoriseLeavesItsCountdownAndStartButtonClear) {
     for (const Difficulty difficulty :
          {Difficulty::CASUAL_DIFFICULTY, Difficulty::NORMAL_DIFFICULTY, Difficulty::CHALLENGE_DIFFICULTY}) {
       startFree({.mode = GameMode::MEMORY_MODE, .find = find, .difficulty = difficulty});
-      ASSERT_EQ(windows().activeState, TWindowState::SETUP_MEMORY_ITEM);
+      ASSERT_EQ(support::windowOnShow(), TWindowState::SETUP_MEMORY_ITEM);
       const std::vector<platform::Rect> list = play().memoryListBounds();
       ASSERT_EQ(std::ssize(list), context().maxItems) << "the whole list shows";
-      const ExtendTextField& countdown = *windows().widgets().large.info;
+      const ExtendTextField& countdown = *support::windowWidgets().large.info;
       const platform::Rect line = countdown.transform().apply(countdown.textBounds());
-      const double buttonTop = windows().widgets().large.centre->bounds().y;
+      const double buttonTop = support::windowWidgets().large.centre->bounds().y;
       for (const platform::Rect& entry : list) {
         EXPECT_FALSE(entry.intersects(line)) << context().maxItems << (find == FindMode::WORD_MODE ? " words" : "");
         EXPECT_LT(entry.bottom(), buttonTop);
@@ -232,7 +232,7 @@ TEST_F(PlayTest, TheLevelAfterAnExpressLevelHasItsHintReady) {
   ASSERT_EQ(context().gameMode, GameMode::EXPRESS_MODE);
   EXPECT_FALSE(hintsAtOnce(*game)) << "Express has no hint";
   finishLevel();
-  ASSERT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  ASSERT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
   pressNextLevel();
   closeStartWindow();
   ASSERT_EQ(context().gameMode, GameMode::CLASSIC_MODE);
@@ -273,7 +273,7 @@ TEST_F(PlayTest, TheNightSpotStartsInTheMiddleAndFollowsTheFingerAtTheZoom) {
 // The darkness of a night level goes with it: the next level lays its own, and one left over would double it.
 TEST_F(PlayTest, EachNightLevelIsCoveredByItsOwnSpotAlone) {
   const auto spots = [] {
-    return std::ranges::count_if(screenLayer().children(),
+    return std::ranges::count_if(support::screenLayer().children(),
                                  [](const auto& child) { return dynamic_cast<const Spotlight*>(child.get()); });
   };
   startFree({.mode = GameMode::NIGHT_MODE, .find = FindMode::NIGHT_MODE});

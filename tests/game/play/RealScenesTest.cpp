@@ -1,6 +1,5 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
@@ -9,6 +8,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Image.h"
 #include "platform/display/Quad.h"
+#include "tests/support/game/Reads.h"
 
 namespace game {
 namespace {
@@ -36,7 +36,7 @@ TEST_F(RealScenes, AFreeClassicGameAtTheGateByPicture) {
   startFree({});
   EXPECT_EQ(play().sceneIndex(), 0);
   finishLevel("play-real-gate-picture");
-  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::LEVEL_COMPLETE);
   EXPECT_EQ(PlayView::wrongTaps(), 0) << "every tap found what it aimed at";
 }
 
@@ -44,29 +44,29 @@ TEST_F(RealScenes, AChallengingGameAtTheGateByWord) {
   startFree({.find = FindMode::WORD_MODE, .difficulty = Difficulty::CHALLENGE_DIFFICULTY});
   EXPECT_EQ(PlayView::set(), 'B');
   finishLevel("play-real-gate-words");
-  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::LEVEL_COMPLETE);
 }
 
 TEST_F(RealScenes, TheFirstStoryLevelInTheBasement) {
   startCampaign(false);
   EXPECT_EQ(play().sceneIndex(), 4);
   finishLevel("play-real-basement");
-  EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::STORY_LEVEL_COMPLETE);
 }
 
 TEST_F(RealScenes, TheFirstArcadeLevelAtTheFarmHouseBySilhouette) {
   startCampaign(true);
   EXPECT_EQ(play().sceneIndex(), 15);
   finishLevel("play-real-farmhouse-silhouettes");
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
-  EXPECT_THAT(scoreManager().totalScore, Gt(12 * 200 - 1));
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_THAT(support::totalScore(), Gt(12 * 200 - 1));
 }
 
 TEST_F(RealScenes, TheStorysItemHuntAtTheFarmHouse) {
   startCampaign(false, 9);
   EXPECT_EQ(context().gameMode, GameMode::SPECIAL_MODE);
   finishLevel("play-real-farmhouse-hunt");
-  EXPECT_EQ(windows().activeState, TWindowState::STORY_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::STORY_LEVEL_COMPLETE);
 }
 
 TEST_F(RealScenes, TrainingPlaysTheGatesFirstSetFromItsPackedAtlas) {
@@ -105,7 +105,7 @@ TEST_P(EveryBakedSet, ShowsEachFindableWhereATapReachesItAndIsFinishedByTaps) {
   EXPECT_THAT(findables, Gt(set == 'C' ? 19 : 29));
   robot->findAll(3 * PlayView::itemsToFind());
   ASSERT_TRUE(robot->waitForWindow(10s)) << "scene " << scene << set << ": " << PlayView::itemsLeft() << " left";
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
   EXPECT_EQ(PlayView::wrongTaps(), 0) << "scene " << scene << set << ": every tap found what it aimed at";
 }
 

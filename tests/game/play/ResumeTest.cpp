@@ -1,10 +1,10 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/core/Store.h"
+#include "tests/support/game/Reads.h"
 
 namespace game {
 namespace {
@@ -54,7 +54,7 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
   const std::vector<int> found = PlayView::found();
   const int scene = play().sceneIndex();
   const double clock = PlayView::timeLeft();
-  const int score = scoreManager().totalScore;
+  const int score = support::totalScore();
   const FindMode find = context().HOMode;
   ASSERT_THAT(found, Not(IsEmpty()));
 
@@ -67,7 +67,7 @@ TEST_P(Resume, LeavingMidLevelAndContinuingGivesBackWhatWasSaved) {
     EXPECT_EQ(PlayView::found(), found);
     EXPECT_EQ(PlayView::itemsFound(), static_cast<int>(found.size()));
     EXPECT_NEAR(PlayView::timeLeft(), clock, 0.5) << "less the fade-in";
-    EXPECT_EQ(scoreManager().totalScore, score);
+    EXPECT_EQ(support::totalScore(), score);
   } else {
     EXPECT_THAT(PlayView::found(), IsEmpty());
     EXPECT_EQ(PlayView::timeLeft(), PlayView::clockLength());
@@ -128,10 +128,25 @@ TEST_F(PlayTest, AContinuedLevelWithAClockOfNoLevelEndsWithAScore) {
   game->crashAndRestart();
   continueCampaign(true);
   finishLevel();
-  EXPECT_EQ(windows().activeState, TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
   EXPECT_GT(play().bonusScore(), 0);
-  EXPECT_GT(scoreManager().totalScore, 0);
+  EXPECT_GT(support::totalScore(), 0);
 }
+
+// However much a fault or a save put on the clock, the bonus counts no more seconds than the level's own clock has:
+// twenty points for each of them, which is always a score to add.
+class MendATimeBonus : public PlayTest, public testing::WithParamInterface<double> {};
+
+TEST_P(MendATimeBonus, CountsNoMoreSecondsThanTheLevelsClockHas) {
+  scenes.addPlainScene(16);
+  startCampaign(true);
+  PlayView::setTimeLeft(GetParam());
+  finishLevel();
+  ASSERT_EQ(support::windowOnShow(), TWindowState::ARCADE_LEVEL_COMPLETE);
+  EXPECT_EQ(play().bonusScore(), 20 * static_cast<int>(PlayView::clockLength()));
+}
+
+INSTANTIATE_TEST_SUITE_P(LeftOnTheClock, MendATimeBonus, testing::Values(1e300, 86'400.0));
 
 }  // namespace
 }  // namespace game

@@ -8,7 +8,6 @@
 #include <SDL.h>
 #include <gmock/gmock.h>
 
-#include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"
 #include "platform/core/Runtime.h"
@@ -16,6 +15,7 @@
 #include "platform/display/Stage.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/TemporaryFolder.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace game {
@@ -49,17 +49,17 @@ TEST(InAWindow, ASaveThatFailsIsToldOverTheGame) {
   ASSERT_TRUE(runUntil(
       app, [&] { return main->started() && !support::fading(); }, 30s));
 
-  EXPECT_TRUE(saveData().createProfile("Ada")) << "play goes on";
-  ASSERT_EQ(saveData().toldSoFar().size(), 1u);
-  const std::string told = saveData().toldSoFar()[0];
+  EXPECT_TRUE(support::createProfile("Ada")) << "play goes on";
+  ASSERT_EQ(support::saveNoticesTold().size(), 1u);
+  const std::string told = support::saveNoticesTold()[0];
   EXPECT_THAT(told, testing::HasSubstr((saves.path() / "stores").string()));
   runUntil(
       app, [] { return false; }, 1s);
   EXPECT_NE(support::HeadlessStage::findText(told), nullptr) << "on the stage";
   support::HeadlessStage::screenshot("save-failed-notice");
 
-  saveData().save();
-  EXPECT_EQ(saveData().toldSoFar().size(), 1u) << "once in a run";
+  support::saveTheGame();
+  EXPECT_EQ(support::saveNoticesTold().size(), 1u) << "once in a run";
   main.reset();
 }
 

@@ -3,6 +3,7 @@
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Sprite.h"
+#include "tests/support/game/Reads.h"
 
 namespace game {
 namespace {
@@ -124,7 +125,7 @@ TEST_F(PlayTest, FindsAThingThroughTheHoleOfWhatLiesOverIt) {
   startFree({});
   closeStartWindow();
   robot->findAll(36);
-  EXPECT_EQ(windows().activeState, TWindowState::LEVEL_COMPLETE);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::LEVEL_COMPLETE);
   EXPECT_EQ(PlayView::wrongTaps(), 0);
 }
 

@@ -8,6 +8,7 @@
 #include "game/model/TPlayer.h"
 #include "game/screens/StoryPath.h"
 #include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/StoryRobot.h"
 #include "tests/support/game/WindowRobot.h"
@@ -92,7 +93,7 @@ class StoryMarathon : public testing::Test {
 
   /// The story is over: it waits at its start for the next run, and the ending can be watched.
   void expectStoryOver() {
-    const TPlayer& player = currentPlayer();
+    const TPlayer& player = support::profile();
     EXPECT_TRUE(player.tamat);
     EXPECT_FALSE(player.story.started);
     EXPECT_EQ(player.story.currentLevel, 1);
@@ -123,7 +124,7 @@ TEST_F(StoryMarathon, TheStoryKeepsItsRoadWhenTheAppIsRestartedBeforeEveryLevel)
     game->restart();
     if (level == 22) {
       // The profile still tells where the story stands: the conversation and the paintings met by level 22.
-      const TPlayer& player = currentPlayer();
+      const TPlayer& player = support::profile();
       EXPECT_EQ(std::tuple(player.lastScene, player.lastPaintScene, player.scenePainting), std::tuple(13, 4, 1));
     }
     robot->continueStory();

@@ -4,10 +4,13 @@
 #include "platform/display/Sprite.h"
 #include "platform/display/Viewport.h"
 #include "platform/native/Module.h"
+#include "platform/native/Protocol.h"
 #include "tests/support/HeadlessStage.h"
 
 namespace game {
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using testing::ElementsAre;
@@ -31,10 +34,11 @@ struct GameModule : testing::Test {
   void connect() {
     api->set("platform", "desktop");
     api->set("playerName", "Guest");
-    api->set("wrapperAPI", Value::Map{{"reportGameState", Value::callback(scope, [this](const Value::List& args) {
-                                         states.push_back(args[0].asText());
-                                         return Value();
-                                       })}});
+    api->set("wrapperAPI",
+             Value::Map{{protocol::calls::reportGameState, Value::callback(scope, [this](const Value::List& args) {
+                           states.push_back(args[0].asText());
+                           return Value();
+                         })}});
     api->set("config.showQuitButtons", true);
     api->call("__containerReady", {Value::callback(scope, [this](const Value::List& command) {
                 commands.push_back(command[0].asText() + " " + command[2][0].asText());
@@ -67,14 +71,15 @@ TEST_F(GameModule, QuitsAndUnloadsLeavingNothingBehind) {
   auto& root = dynamic_cast<platform::Sprite&>(*frame->children()[0]);
   // Nothing that the module made may be held past its unloading, which takes its code away.
   const auto* display = dynamic_cast<const platform::Viewport*>(root.children()[0].get());
-  send("qvwGamePausing");
+  send(protocol::CONTAINER_GAME_PAUSING);
   EXPECT_FALSE(display->started());
-  send("qvwGameResumed");
+  send(protocol::CONTAINER_GAME_RESUMED);
   EXPECT_TRUE(display->started());
-  send("qvwGameQuitting");
+  send(protocol::CONTAINER_GAME_QUITTING);
   EXPECT_EQ(root.numChildren(), 0) << "the display is gone";
   api->call("__dispose");
-  EXPECT_THROW(send("qvwGamePausing"), platform::Error) << "the protocol's side is gone, with its listeners";
+  EXPECT_THROW(send(protocol::CONTAINER_GAME_PAUSING), platform::Error)
+      << "the protocol's side is gone, with its listeners";
   app.step();
   module.reset();
   EXPECT_EQ(frame->numChildren(), 0);

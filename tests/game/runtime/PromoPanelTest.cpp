@@ -5,8 +5,8 @@
 #include <gmock/gmock.h>
 #include <httplib.h>
 
-#include "game/model/PlayContext.h"
 #include "game/runtime/AdsClass.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Situations.h"
 
@@ -71,7 +71,7 @@ struct PromoPanel : testing::Test {
 
   /// The panel as the play screen builds it, checking against `url`.
   std::unique_ptr<AdsClass> panel(const std::string& url) {
-    auto built = std::make_unique<AdsClass>(playContext(), url);
+    auto built = std::make_unique<AdsClass>(support::playContextPart(), url);
     built->initAds(362, 190);
     return built;
   }

@@ -3,23 +3,25 @@
 
 #include <gmock/gmock.h>
 
-#include "game/model/PlayContext.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/qvgameapi/QVGameAPI.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
 #include "platform/native/ModuleInterface.h"
+#include "platform/native/Protocol.h"
 #include "tests/support/HeadlessStage.h"
 #include "tests/support/game/LoadedGame.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using testing::IsEmpty;
@@ -98,15 +100,17 @@ struct Forwarding : testing::Test {
                          : mode == Publisher::PUBLISHER_QUORGAMES_NO_ADS ? "QUOR_NOADS"
                                                                          : "NONE";
     support::LoadedGame loaded(settings);
-    DODizaDez& bridge = shellBridge();
+    DODizaDez& bridge = support::shellBridge();
     bridge.InitLib("air.test.game");
 
     platform::Scope scope;
     std::vector<std::string> shell;
     std::vector<std::string> logged;
     Value::Map host;
-    for (const char* name : {"reportGameState", "submitScore", "displayScoreboard", "showAdvertisement",
-                             "isRewardedVideoAvailable", "requestRewardedVideo", "showShopScreen"}) {
+    for (const char* name :
+         {protocol::calls::reportGameState, protocol::calls::submitScore, protocol::calls::displayScoreboard,
+          protocol::calls::showAdvertisement, protocol::calls::isRewardedVideoAvailable,
+          protocol::calls::requestRewardedVideo, protocol::calls::showShopScreen}) {
       host[name] = Value::callback(scope, [&shell, name](const Value::List& args) {
         shell.push_back(described(std::string("call ") + name, args));
         return Value(true);
@@ -198,8 +202,8 @@ TEST_F(Forwarding, GoesToTheShellInTheMakerModesAndToTheLogWithout) {
 struct Hosted : testing::Test {
   Hosted() {
     loaded.makeTheRest();
-    shellBridge().InitLib("air.test.game");
-    shellBridge().api().exposeTo(gameClass);
+    support::shellBridge().InitLib("air.test.game");
+    support::shellBridge().api().exposeTo(gameClass);
     gameClass.set("config.showLeaderboardButtons", true);
     gameClass.call("__containerReady", {Value::callback(scope, [this](const Value::List& command) {
                      ++commands[command[0].asText()];
@@ -224,26 +228,26 @@ struct Hosted : testing::Test {
 };
 
 TEST_F(Hosted, AsksForMoreGamesOnceUntilThePageCloses) {
-  EXPECT_TRUE(playContext().EnableLeaderboardBtn);
-  shellBridge().ShowMoreGames();
-  shellBridge().ShowMoreGames();
-  EXPECT_EQ(commands["qvRequestShowMoreGames"], 1);
-  send("qvwMoreGamesDismissed");
-  shellBridge().ShowMoreGames();
-  EXPECT_EQ(commands["qvRequestShowMoreGames"], 2);
+  EXPECT_TRUE(support::playState().EnableLeaderboardBtn);
+  support::shellBridge().ShowMoreGames();
+  support::shellBridge().ShowMoreGames();
+  EXPECT_EQ(commands[protocol::CMD_SHOW_MORE_GAMES], 1);
+  send(protocol::CONTAINER_MORE_GAMES_DISMISSED);
+  support::shellBridge().ShowMoreGames();
+  EXPECT_EQ(commands[protocol::CMD_SHOW_MORE_GAMES], 2);
 }
 
 TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
-  ASSERT_TRUE(saveData().createProfile("Ann"));
+  ASSERT_TRUE(support::createProfile("Ann"));
   support::starsEarned(9);
   std::vector<StarNotice> notices;
-  starReward().starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
+  support::starReward().starsGiven.connect(scope, [&](const StarNotice& notice) { notices.push_back(notice); });
 
-  send("rewardVideoComplete");
-  EXPECT_EQ(currentPlayer().starEarned, 12);
-  send("rewardVideoDismissed");
-  send("rewardVideoFail");
-  EXPECT_EQ(currentPlayer().starEarned, 13);
+  send(protocol::CMD_REWARD_VIDEO_COMPLETE);
+  EXPECT_EQ(support::stars(), 12);
+  send(protocol::CMD_REWARD_VIDEO_DISMISSED);
+  send(protocol::CMD_REWARD_VIDEO_FAIL);
+  EXPECT_EQ(support::stars(), 13);
   ASSERT_EQ(notices.size(), 2U);
   EXPECT_EQ(notices[0].starText, "Your Stars: 12 (+3)");
   EXPECT_TRUE(notices[0].tripledText.has_value());
@@ -254,16 +258,16 @@ TEST_F(Hosted, GivesTheStarsOfARequestedVideoWhateverItsOutcome) {
 TEST_F(Hosted, BringsTheSoundBackAfterTheMoreGamesPageUnlessThePlayerMutedIt) {
   for (const bool muted : {false, true}) {
     support::setMuted(muted);
-    shellBridge().ShowMoreGames();
+    support::shellBridge().ShowMoreGames();
     support::silencedByTheShell();
-    send("qvwMoreGamesDismissed");
+    send(protocol::CONTAINER_MORE_GAMES_DISMISSED);
     EXPECT_EQ(musicVolume(), muted ? 0 : 1) << muted;
     EXPECT_EQ(sfxVolume(), muted ? 0 : 1) << muted;
   }
 }
 
 TEST_F(Hosted, FallsSilentWhenTheShellQuitsItWithoutChangingThePlayersChoice) {
-  send("qvwGameQuitting");
+  send(protocol::CONTAINER_GAME_QUITTING);
   EXPECT_EQ(musicVolume(), 0);
   EXPECT_EQ(sfxVolume(), 0);
   EXPECT_FALSE(support::muted());
@@ -272,7 +276,7 @@ TEST_F(Hosted, FallsSilentWhenTheShellQuitsItWithoutChangingThePlayersChoice) {
 TEST_F(Forwarding, QuitsOnTheSpotWithoutAShell) {
   Settings settings;
   const support::LoadedGame loaded(settings);
-  shellBridge().RequestQuit();
+  support::shellBridge().RequestQuit();
   EXPECT_TRUE(platform::runtime().exitRequested());
 }
 

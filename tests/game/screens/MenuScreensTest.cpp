@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/Global.h"
@@ -12,6 +11,7 @@
 #include "game/windows/TWindowDisplay.h"
 #include "platform/display/Movie.h"
 #include "platform/display/Sprite.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
@@ -33,7 +33,7 @@ TEST_F(Menu, TheGameStartsOnTheMenuWithItsParticlesAndAGreeting) {
   EXPECT_EQ(current(), &support::mainMenu());
   EXPECT_TRUE(support::particlesMade());
   EXPECT_TRUE(robot.shows("Please tap here to create New Profile!"));
-  EXPECT_TRUE(playContext().MusicSlowPlaying);
+  EXPECT_TRUE(support::playState().MusicSlowPlaying);
 }
 
 TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
@@ -56,7 +56,7 @@ TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {
   game.tap({900, 100});
   game.step();
   EXPECT_FALSE(credits.creditsContainer->visible);
-  EXPECT_FALSE(windows().windowOpen());
+  EXPECT_FALSE(support::windowOpen());
 }
 
 TEST_F(Menu, TheSoundButtonMutesForTheRun) {
@@ -82,7 +82,7 @@ TEST_F(Menu, AchievementsWithoutAProfileSayHowToGetSome) {
 TEST_F(Menu, ABadgeTellsItsProgressOrWhatWasDone) {
   robot.createProfile("Ada");
   robot.press("SELECT");
-  TPlayer& player = currentPlayer();
+  TPlayer& player = support::profile();
   player.unlocked[int(AchievementId::ADDICTED)] = true;
   player.achievementCounter[int(AchievementId::ITEM_HUNTER)] = 1234;
   game.tap({80, 350 + 86});

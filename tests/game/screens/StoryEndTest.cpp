@@ -4,7 +4,6 @@
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/EndingScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "game/screens/StoryPath.h"
@@ -14,6 +13,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/TextField.h"
 #include "tests/game/screens/StoryFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace game {
@@ -40,7 +40,7 @@ TEST_F(Story, TheDoorOpensAfterTheSixthLineAndTheTalkGoesOnBehindIt) {
 /// The ending's note: the text field on its paper.
 platform::DisplayObject* note() {
   for (platform::TextField* field : support::HeadlessStage::showing<ExtendTextField>()) {
-    if (field->parent() && field->parent() != &screenLayer()) return field->parent();
+    if (field->parent() && field->parent() != &support::screenLayer()) return field->parent();
   }
   return nullptr;
 }
@@ -48,7 +48,7 @@ platform::DisplayObject* note() {
 TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) {
   EndingScreen& ending = support::ending();
   game->goTo(ending);
-  EXPECT_TRUE(currentPlayer().tamat);
+  EXPECT_TRUE(support::profile().tamat);
   std::set<double> slants;
   for (int step = 1; step <= 6; ++step) {
     ASSERT_TRUE(game->waitUntil([&] { return ending.currentPicIdx == step; }, 12s));
@@ -64,7 +64,7 @@ TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) 
   robot->settle();
   EXPECT_EQ(current(), &support::homeScreen());
   game->restart();
-  EXPECT_TRUE(currentPlayer().tamat) << "it was saved at once";
+  EXPECT_TRUE(support::profile().tamat) << "it was saved at once";
 }
 
 TEST_F(Story, TheEndingStandsStillInTheBackgroundAndEndsWithTheStudio) {
@@ -86,9 +86,9 @@ TEST_F(Story, TheEndingStandsStillInTheBackgroundAndEndsWithTheStudio) {
   ASSERT_TRUE(game->waitUntil([&] { return ending.currentPicIdx == 17; }, 12s));
   game->wait(1.5s);
   EXPECT_TRUE(robot->shows("Presented By"));
-  EXPECT_FALSE(robot->shows(text("Ending_studio_line"))) << "the studio's line comes last";
+  EXPECT_FALSE(robot->shows(support::words("Ending_studio_line"))) << "the studio's line comes last";
   game->wait(4s);
-  EXPECT_TRUE(robot->shows(text("Ending_studio_line")));
+  EXPECT_TRUE(robot->shows(support::words("Ending_studio_line")));
   support::HeadlessStage::screenshot("screen-ending-studio");
   ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 12s));
 }

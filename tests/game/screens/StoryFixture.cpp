@@ -1,12 +1,11 @@
 #include "tests/game/screens/StoryFixture.h"
 
 #include "game/match3/Match3MiniGame.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
@@ -16,7 +15,7 @@ void Story::SetUp() {
   options.appFolder = folder->appFolder();
   game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
   robot = std::make_unique<support::WindowRobot>(*game);
-  ASSERT_TRUE(saveData().createProfile("Robin"));
+  ASSERT_TRUE(support::createProfile("Robin"));
   support::inStory();
 }
 
@@ -29,7 +28,7 @@ void Story::visit(Screen& screen, int level) {
 
 void Story::expectNext(Next next, int level) {
   const Screen* from = current();
-  ASSERT_TRUE(game->waitUntil([from] { return current() != from || windows().windowOpen(); }, 10s));
+  ASSERT_TRUE(game->waitUntil([from] { return current() != from || support::windowOpen(); }, 10s));
   robot->settle();
   switch (next) {
     case Next::Painting:
@@ -43,14 +42,14 @@ void Story::expectNext(Next next, int level) {
       break;
     case Next::Play:
       EXPECT_EQ(current(), &support::playScreen());
-      EXPECT_EQ(playContext().currentLevelStory, level);
+      EXPECT_EQ(support::storyLevel(), level);
       break;
     case Next::Match3:
       EXPECT_EQ(current(), &support::storyBoard());
       break;
     case Next::Promotion:
       EXPECT_EQ(current(), &dialog());
-      EXPECT_EQ(windows().activeState, TWindowState::CROSS_PROMO_ADS);
+      EXPECT_EQ(support::windowOnShow(), TWindowState::CROSS_PROMO_ADS);
       break;
     case Next::PortalToPainting:
       break;

@@ -9,6 +9,7 @@
 #include "game/screens/MCanvasDisplay.h"
 #include "game/screens/MagicItem.h"
 #include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
@@ -25,7 +26,7 @@ inline MCanvasDisplay& canvas() { return support::painting(); }
 /// The magic item of the painting, if it has one: it waits above the stage until its cue.
 inline std::vector<MagicItem*> keepsakes() {
   std::vector<MagicItem*> found;
-  for (const auto& child : screenLayer().children()) {
+  for (const auto& child : support::screenLayer().children()) {
     if (auto* item = dynamic_cast<MagicItem*>(child.get()); item && item->visible) found.push_back(item);
   }
   return found;

@@ -14,6 +14,7 @@
 #include "game/windows/JournalPage.h"
 #include "game/windows/JournalText.h"
 #include "platform/display/TextField.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace game {
@@ -85,7 +86,7 @@ TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
 
 TEST_F(StoryLines, EveryJournalPageFitsItsPage) {
   const auto page = std::make_shared<JournalPage>(journalPagePicture(support::lastingAssets()));
-  screenLayer().addChild(page);
+  support::screenLayer().addChild(page);
   for (int index = 0; index < kJournalPageCount; ++index) {
     page->flyIn(index);
     game->wait(1.2s);

@@ -2,7 +2,6 @@
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
@@ -21,6 +20,7 @@
 #include "platform/display/Image.h"
 #include "tests/game/screens/StoryFixture.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -191,10 +191,10 @@ TEST_F(Story, TheConversationBeforeLevelThirteenShowsTheOtherGameUntilClosed) {
   visit(dialog(), 13);
   robot->talkThrough();
   robot->settle();
-  ASSERT_TRUE(windows().windowOpen());
+  ASSERT_TRUE(support::windowOpen());
   EXPECT_FALSE(dialog().speech()->button().visible);
   support::HeadlessStage::screenshot("window-cross-promotion");
-  const std::shared_ptr<cSprite>& promotion = windows().widgets().crossPromoImage;
+  const std::shared_ptr<cSprite>& promotion = support::windowWidgets().crossPromoImage;
   ASSERT_TRUE(promotion && promotion->showing());
   platform::Scope listening;
   int asked = 0;
@@ -205,11 +205,11 @@ TEST_F(Story, TheConversationBeforeLevelThirteenShowsTheOtherGameUntilClosed) {
   game->tap(*promotion);
   game->step();
   EXPECT_EQ(asked, 2) << "each tap asks for the store page";
-  EXPECT_TRUE(windows().windowOpen()) << "the game waits behind the window";
+  EXPECT_TRUE(support::windowOpen()) << "the game waits behind the window";
   robot->press("CLOSE");
   expectNext(Next::Play, 13);
   EXPECT_FALSE(promotion->visible);
-  EXPECT_NE(windows().activeState, TWindowState::CROSS_PROMO_ADS);
+  EXPECT_NE(support::windowOnShow(), TWindowState::CROSS_PROMO_ADS);
 }
 
 TEST_F(Story, TheWayHomeTakesNoTapsWhileThePortalIsOpen) {
@@ -251,7 +251,7 @@ TEST_F(Story, ThePendantFliesToEmmaOnItsCueAndToTheMiddleOnTheLastLine) {
 }
 
 JournalPage* openPage() {
-  for (const auto& child : screenLayer().children()) {
+  for (const auto& child : support::screenLayer().children()) {
     if (auto* page = dynamic_cast<JournalPage*>(child.get()); page && page->isOpen()) return page;
   }
   return nullptr;
@@ -260,7 +260,7 @@ JournalPage* openPage() {
 TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   support::storySaved(76, 123456);
   support::storyBoardsDone(15);
-  saveData().save();
+  support::saveTheGame();
   game->restart();
   robot->press("STORY");
   robot->press("CONTINUE");
@@ -288,7 +288,7 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   game->tap(*page);
   robot->settle();
   EXPECT_EQ(current(), &support::homeScreen());
-  for (const TPlayer& stored : {currentPlayer(), (game->restart(), currentPlayer())}) {
+  for (const TPlayer& stored : {support::profile(), (game->restart(), support::profile())}) {
     EXPECT_TRUE(stored.tamat) << "the ending can be watched";
     EXPECT_FALSE(stored.story.started);
     EXPECT_EQ(stored.story.currentLevel, 1);
@@ -309,7 +309,7 @@ TEST_F(Story, AStoryTableWithoutTheLevelIsNamedAndTheGameGoesBackToTheMenu) {
   game->goTo(dialog());
   ASSERT_TRUE(game->waitUntil([] { return current() == &support::homeScreen(); }, 10s));
   EXPECT_THAT(errors, ElementsAre(testing::StartsWith("data/story.xml: has no row for level 3")));
-  EXPECT_EQ(currentPlayer().story.currentLevel, 3) << "the story is where it was";
+  EXPECT_EQ(support::profile().story.currentLevel, 3) << "the story is where it was";
 }
 
 /// The game with a conversation file of its own, at the first level of a story, in the basement.
@@ -321,7 +321,7 @@ struct OwnConversations : testing::Test {
     options.appFolder = folder.appFolder();
     game = std::make_unique<support::RunningGame>(support::aloneSettings(), options);
     robot = std::make_unique<support::WindowRobot>(*game);
-    EXPECT_TRUE(saveData().createProfile("Robin"));
+    EXPECT_TRUE(support::createProfile("Robin"));
     support::inStory();
     support::storyReached(1);
   }

@@ -1,11 +1,10 @@
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/screens/DialogScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -24,9 +23,9 @@ TEST_F(CampaignEntry, ANewArcadeStartsAtItsFirstLevelAtNormal) {
   robot.press("PLAY!");
   robot.settle();
   EXPECT_EQ(current(), &play);
-  EXPECT_TRUE(playContext().newGame && playContext().arcadeMode && !playContext().storyMode);
-  EXPECT_EQ(playContext().gameDifficulty, Difficulty::NORMAL_DIFFICULTY);
-  EXPECT_TRUE(currentPlayer().arcade.started);
+  EXPECT_TRUE(support::playState().newGame && support::playState().arcadeMode && !support::playState().storyMode);
+  EXPECT_EQ(support::playState().gameDifficulty, Difficulty::NORMAL_DIFFICULTY);
+  EXPECT_TRUE(support::profile().arcade.started);
 }
 
 TEST_F(CampaignEntry, ASavedArcadeShowsItsProgressAndContinues) {
@@ -39,8 +38,8 @@ TEST_F(CampaignEntry, ASavedArcadeShowsItsProgressAndContinues) {
   robot.press("CONTINUE");
   robot.settle();
   EXPECT_EQ(current(), &play);
-  EXPECT_TRUE(playContext().loadGame);
-  EXPECT_FALSE(playContext().newGame);
+  EXPECT_TRUE(support::playState().loadGame);
+  EXPECT_FALSE(support::playState().newGame);
 }
 
 TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
@@ -48,7 +47,7 @@ TEST_F(CampaignEntry, AStoredLevelBelowOneContinuesAtTheFirst) {
   robot.press("ARCADE");
   robot.press("CONTINUE");
   robot.settle();
-  EXPECT_EQ(currentPlayer().arcade.currentLevel, 1);
+  EXPECT_EQ(support::profile().arcade.currentLevel, 1);
   EXPECT_EQ(current(), &play);
 }
 
@@ -65,22 +64,22 @@ TEST_F(CampaignEntry, StartingOverAsksFirstAndThenWipesTheProfileButItsName) {
   support::arcadeSaved(40, 9000);
   support::starsEarned(120);
   support::modeUnlocked(SaveMode::HalfBaked);
-  saveData().save();
+  support::saveTheGame();
   robot.press("ARCADE");
   robot.press("NEW GAME");
   EXPECT_EQ(layer().activeState, TWindowState::CONFIRMARCADE_NEWGAME);
   shoot("window-arcade-start-over");
   robot.press("CANCEL");
   EXPECT_EQ(layer().activeState, TWindowState::SHOWARCADE_SAVED);
-  EXPECT_EQ(currentPlayer().starEarned, 120);
+  EXPECT_EQ(support::stars(), 120);
   robot.press("NEW GAME");
   robot.press("NEW GAME");
   robot.settle();
-  EXPECT_EQ(currentPlayer().name, "Ada");
-  EXPECT_EQ(currentPlayer().starEarned, 0);
-  EXPECT_FALSE(currentPlayer().halfBakedUnlock);
-  EXPECT_TRUE(currentPlayer().arcade.started);
-  EXPECT_TRUE(playContext().newGame);
+  EXPECT_EQ(support::profile().name, "Ada");
+  EXPECT_EQ(support::stars(), 0);
+  EXPECT_FALSE(support::profile().halfBakedUnlock);
+  EXPECT_TRUE(support::profile().arcade.started);
+  EXPECT_TRUE(support::playState().newGame);
   EXPECT_EQ(current(), &play);
 }
 
@@ -109,9 +108,9 @@ TEST_F(CampaignEntry, ANewStoryBeginsAtItsFirstLevel) {
   EXPECT_EQ(layer().activeState, TWindowState::SHOWSTORY_NO_SAVE);
   shoot("window-story-entry");
   robot.press("PLAY!");
-  EXPECT_EQ(currentPlayer().story.currentLevel, 1);
-  EXPECT_EQ(currentPlayer().story.score, 0);
-  EXPECT_TRUE(currentPlayer().story.started);
+  EXPECT_EQ(support::profile().story.currentLevel, 1);
+  EXPECT_EQ(support::profile().story.score, 0);
+  EXPECT_TRUE(support::profile().story.started);
 }
 
 }  // namespace

@@ -1,5 +1,4 @@
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -9,6 +8,7 @@
 #include "game/windows/WindowLayout.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -35,9 +35,9 @@ TEST_F(Extras, StarsBuyAnExtraAtAHundred) {
   shoot("window-buy-extra");
   robot.press("YES");
   shoot("window-extra-bought");
-  EXPECT_TRUE(currentPlayer().mysteryUnlock);
-  EXPECT_EQ(currentPlayer().starEarned, 0);
-  EXPECT_TRUE(saveData().slots.at(0).player.mysteryUnlock);
+  EXPECT_TRUE(support::profile().mysteryUnlock);
+  EXPECT_EQ(support::stars(), 0);
+  EXPECT_TRUE(support::profileInSlot(0).mysteryUnlock);
   robot.press("OK");
   EXPECT_EQ(layer().activeState, TWindowState::EXTRAS_WINDOW);
   EXPECT_EQ(robot.button("MYSTERY")->_text->style.color, layout::kCaption);
@@ -87,8 +87,8 @@ TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
   EXPECT_EQ(layer().activeState, TWindowState::JUSTUNLOCKED_FLASH);
   robot.press("OK");
   EXPECT_FALSE(windowOpen());
-  EXPECT_TRUE(currentPlayer().memoryFlashUnlock);
-  EXPECT_FALSE(playContext().memoryJustUnlocked || playContext().memoryFlashJustUnlocked);
+  EXPECT_TRUE(support::profile().memoryFlashUnlock);
+  EXPECT_FALSE(support::playState().memoryJustUnlocked || support::playState().memoryFlashJustUnlocked);
 }
 
 TEST_F(Extras, MendANameTakenConsumesNoNotice) {
@@ -98,7 +98,7 @@ TEST_F(Extras, MendANameTakenConsumesNoNotice) {
   robot.type("Ada");
   robot.press("DONE");
   robot.press("OK");
-  EXPECT_TRUE(playContext().survivalJustUnlocked);
+  EXPECT_TRUE(support::playState().survivalJustUnlocked);
 }
 
 }  // namespace

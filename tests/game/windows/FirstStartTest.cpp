@@ -1,9 +1,9 @@
 // The whole way a new player takes, by mouse but for the name: from an empty save into the arcade and back.
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -37,7 +37,7 @@ TEST_F(OnTheMenu, ANewPlayerMakesAProfilePlaysTheArcadePausesLeavesAndContinuesA
   robot.press("CONTINUE");
   robot.settle();
   EXPECT_EQ(current(), &play);
-  EXPECT_TRUE(playContext().loadGame && playContext().arcadeMode);
+  EXPECT_TRUE(support::playState().loadGame && support::playState().arcadeMode);
 }
 
 }  // namespace

@@ -1,11 +1,11 @@
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -133,7 +133,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     }
     robot.settle();
     ASSERT_EQ(current(), &play);
-    const TGlobalClass& context = playContext();
+    const TGlobalClass& context = support::playState();
     EXPECT_TRUE(context.newGame);
     EXPECT_EQ(context.gameMode, mode.gameMode);
     EXPECT_EQ(context.HOMode, mode.findMode);
@@ -141,7 +141,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     EXPECT_EQ(context.MirrorMode, mode.mirror);
     EXPECT_EQ(context.MagicLensMode, mode.lens);
     EXPECT_FALSE(context.inCampaign());
-    EXPECT_TRUE(currentPlayer().progress(mode.saved).started);
+    EXPECT_TRUE(support::profile().progress(mode.saved).started);
     support::noGameDue();
     game.goTo(support::mainMenu());
 
@@ -151,7 +151,7 @@ TEST_F(FreePlay, EveryModeStartsThroughItsListsAndContinuesItsSavedGame) {
     robot.press("CONTINUE");
     robot.settle();
     EXPECT_EQ(current(), &play);
-    EXPECT_TRUE(playContext().loadGame);
+    EXPECT_TRUE(support::playState().loadGame);
     support::noGameDue();
     game.goTo(support::mainMenu());
   }
@@ -207,7 +207,7 @@ TEST_F(FreePlay, NewGameAfterASavedOneKeepsItUntilTheNewOneStarts) {
   EXPECT_EQ(layer().activeState, TWindowState::DEFAULT_GAME_MODE);
   robot.press("CANCEL");
   EXPECT_FALSE(windowOpen());
-  EXPECT_TRUE(currentPlayer().classic.started);
+  EXPECT_TRUE(support::profile().classic.started);
 }
 
 TEST_F(FreePlay, MirroredThenClassicPlaysPlainClassic) {
@@ -216,7 +216,7 @@ TEST_F(FreePlay, MirroredThenClassicPlaysPlainClassic) {
   robot.press("CANCEL");
   openExtrasFor("CLASSIC");
   robot.press("CLASSIC");
-  EXPECT_FALSE(playContext().MirrorMode || playContext().MagicLensMode);
+  EXPECT_FALSE(support::playState().MirrorMode || support::playState().MagicLensMode);
 }
 
 }  // namespace

@@ -1,17 +1,15 @@
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/SaveSlot.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -34,7 +32,7 @@ struct InPlay : OnTheMenu {
 TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
   layer().showWindow(TWindowState::PAUSE_GAME);
   shoot("window-pause-arcade");
-  EXPECT_TRUE(robot.shows(text("W_relax_text_only")));
+  EXPECT_TRUE(robot.shows(support::words("W_relax_text_only")));
   EXPECT_THAT(play.calls, ElementsAre("pause"));
   robot.press("RESUME");
   EXPECT_FALSE(windowOpen());
@@ -42,8 +40,8 @@ TEST_F(InPlay, PauseOffersRelaxModeInTheCampaignsOnly) {
   support::inFreeMode(GameMode::MEMORY_MODE);
   layer().showWindow(TWindowState::PAUSE_GAME);
   shoot("window-pause-memory");
-  EXPECT_FALSE(robot.shows(text("W_relax_text_only")));
-  EXPECT_TRUE(robot.shows(text("W_tips_memory")));
+  EXPECT_FALSE(robot.shows(support::words("W_relax_text_only")));
+  EXPECT_TRUE(robot.shows(support::words("W_tips_memory")));
 }
 
 TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
@@ -52,11 +50,11 @@ TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
   TNonStateButton& sound = *layer().widgets().soundButton;
   game.tap(sound);
   EXPECT_TRUE(support::muted());
-  EXPECT_EQ(sound._text->text(), text("W_off_button"));
+  EXPECT_EQ(sound._text->text(), support::words("W_off_button"));
   game.tap(*layer().widgets().relaxButton);
-  EXPECT_TRUE(playContext().relaxModeOn);
-  EXPECT_TRUE(currentPlayer().relaxMode);
-  EXPECT_TRUE(saveData().slots.at(0).player.relaxMode);
+  EXPECT_TRUE(support::playState().relaxModeOn);
+  EXPECT_TRUE(support::profile().relaxMode);
+  EXPECT_TRUE(support::profileInSlot(0).relaxMode);
   game.tap(sound);
   EXPECT_FALSE(support::muted());
 }
@@ -74,17 +72,17 @@ TEST_F(InPlay, TheArcadeSummaryStoresTheNextLevelBeforeThePlayerChooses) {
   play.bonus = 240;
   support::scoreAt(1234567);
   layer().showWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-  starReward().BonusSuccess(1);
+  support::starReward().BonusSuccess(1);
   shoot("window-arcade-summary");
   EXPECT_THAT(play.calls, ElementsAre("bonus"));
-  const TPlayer& stored = saveData().slots.at(0).player;
+  const TPlayer& stored = support::profileInSlot(0);
   EXPECT_EQ(stored.arcade.currentLevel, 88);
   EXPECT_EQ(stored.arcade.score, 1234567);
   EXPECT_EQ(stored.initScore, 1234567);
   EXPECT_TRUE(stored.forceNewGame);
   EXPECT_TRUE(robot.shows("Level Progress :\n28%"));
   EXPECT_TRUE(robot.shows("Current Score :\n1,234,567"));
-  EXPECT_TRUE(robot.shows(text("W_bonus_score") + "\n240"));
+  EXPECT_TRUE(robot.shows(support::words("W_bonus_score") + "\n240"));
   EXPECT_TRUE(robot.shows("Your Stars: 1 (+1)"));
   robot.press("NEXT LEVEL");
   EXPECT_THAT(play.calls, ElementsAre("bonus", "next"));
@@ -95,8 +93,8 @@ TEST_F(InPlay, NoBonusLineWithoutABonus) {
   play.bonus = 0;
   layer().showWindow(TWindowState::STORY_LEVEL_COMPLETE);
   shoot("window-story-summary");
-  EXPECT_FALSE(robot.shows(text("W_bonus_score") + "\n0"));
-  EXPECT_EQ(saveData().slots.at(0).player.story.currentLevel, 4);
+  EXPECT_FALSE(robot.shows(support::words("W_bonus_score") + "\n0"));
+  EXPECT_EQ(support::profileInSlot(0).story.currentLevel, 4);
 }
 
 TEST_F(InPlay, MendARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
@@ -112,8 +110,8 @@ TEST_F(InPlay, MendARetryGoesBackToThisCampaignsScoreAtTheLevelsStart) {
   layer().showWindow(TWindowState::STORY_LEVEL_FAILED);
   shoot("window-story-failed");
   robot.press("TRY AGAIN");
-  EXPECT_EQ(scoreManager().totalScore, 200);
-  EXPECT_EQ(scoreManager().score, 200);
+  EXPECT_EQ(support::totalScore(), 200);
+  EXPECT_EQ(support::scoreOnShow(), 200);
 }
 
 TEST_F(InPlay, TimeUpAlwaysSaysSoAndEndsTheFreeGame) {
@@ -124,10 +122,10 @@ TEST_F(InPlay, TimeUpAlwaysSaysSoAndEndsTheFreeGame) {
   layer().closeAny();
   layer().showWindow(TWindowState::TIMES_UP);
   shoot("window-times-up");
-  EXPECT_TRUE(robot.shows(text("W_timesup_title")));
-  EXPECT_FALSE(robot.shows(text("W_congrats_title")));
-  EXPECT_TRUE(robot.shows(text("W_score_text_only") + " 4321"));
-  EXPECT_FALSE(currentPlayer().classic.started);
+  EXPECT_TRUE(robot.shows(support::words("W_timesup_title")));
+  EXPECT_FALSE(robot.shows(support::words("W_congrats_title")));
+  EXPECT_TRUE(robot.shows(support::words("W_score_text_only") + " 4321"));
+  EXPECT_FALSE(support::profile().classic.started);
 }
 
 TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
@@ -136,8 +134,8 @@ TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
   support::modeLocked(SaveMode::Memory);
   layer().showWindow(TWindowState::CONGRATULATIONS);
   shoot("window-congratulations");
-  EXPECT_TRUE(playContext().memoryJustUnlocked);
-  EXPECT_TRUE(currentPlayer().memoryUnlock);
+  EXPECT_TRUE(support::playState().memoryJustUnlocked);
+  EXPECT_TRUE(support::profile().memoryUnlock);
 }
 
 TEST_F(InPlay, AFreeLevelSummaryGoesOn) {
@@ -153,7 +151,7 @@ TEST_F(InPlay, AFreeLevelSummaryGoesOn) {
 TEST_F(InPlay, HelpPagesRememberTheLastOneClosed) {
   layer().showWindow(TWindowState::EXPRESS_HELP);
   shoot("window-help-express");
-  robot.press(text("W_ready_button"));
+  robot.press(support::words("W_ready_button"));
   EXPECT_EQ(play.lastHelp, TWindowState::EXPRESS_HELP);
   EXPECT_FALSE(windowOpen());
 }
@@ -161,13 +159,14 @@ TEST_F(InPlay, HelpPagesRememberTheLastOneClosed) {
 TEST_F(InPlay, TheMemoryHelpLeadsIntoTheCountdown) {
   support::itemsListed(6);
   layer().showWindow(TWindowState::MEMORY_HELP);
-  robot.press(text("W_gotit_button"));
+  robot.press(support::words("W_gotit_button"));
   EXPECT_EQ(layer().activeState, TWindowState::SETUP_MEMORY_ITEM);
   EXPECT_TRUE(play.memorizing);
   EXPECT_EQ(play.secondsToMemorize, 18);
-  EXPECT_TRUE(robot.shows(text("W_memorize_it_info") + " 18 's")) << "three seconds for each of the six items";
+  EXPECT_TRUE(robot.shows(support::words("W_memorize_it_info") + " 18 's"))
+      << "three seconds for each of the six items";
   shoot("window-memorize");
-  robot.press(text("W_start_button"));
+  robot.press(support::words("W_start_button"));
   EXPECT_FALSE(play.memorizing);
   EXPECT_FALSE(windowOpen());
   EXPECT_THAT(play.calls, ElementsAre("list shown", "list hidden"));

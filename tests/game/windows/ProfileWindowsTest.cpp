@@ -7,6 +7,7 @@
 #include "game/screens/MainMenuScreen.h"
 #include "platform/display/TextInput.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -14,7 +15,7 @@ namespace game {
 namespace {
 
 MainMenuScreen& menu() { return support::mainMenu(); }
-std::string nameIn(int slot) { return saveData().slots.at(slot).player.name; }
+std::string nameIn(int slot) { return support::profileInSlot(slot).name; }
 
 TEST_F(OnTheMenu, AFirstStartAsksForANameAndGreetsItsOwner) {
   shoot("menu-first-start");
@@ -33,13 +34,13 @@ TEST_F(OnTheMenu, AFirstStartAsksForANameAndGreetsItsOwner) {
   EXPECT_FALSE(windowOpen());
   EXPECT_TRUE(robot.shows("Ada!"));
   EXPECT_TRUE(menu().extrasEnabled());
-  EXPECT_TRUE(currentPlayer().classicUnlock && currentPlayer().memoryFlashUnlock);
+  EXPECT_TRUE(support::profile().classicUnlock && support::profile().memoryFlashUnlock);
   shoot("menu-with-profile");
 }
 
 TEST_F(OnTheMenu, FiveProfilesFillTheListAndTheCurrentOneCanBeSwitched) {
   for (const char* name : {"Ada", "Bea", "Cid", "Dora", "Eli"}) {
-    robot.press(std::string(currentPlayer().name.empty() ? "Adventurer!" : currentPlayer().name + "!"));
+    robot.press(std::string(support::profile().name.empty() ? "Adventurer!" : support::profile().name + "!"));
     robot.press("CREATE");
     robot.type(name);
     robot.press("DONE");
@@ -51,9 +52,9 @@ TEST_F(OnTheMenu, FiveProfilesFillTheListAndTheCurrentOneCanBeSwitched) {
   shoot("window-profile-list-full");
   robot.pickRow(1);
   robot.pickRow(1);
-  EXPECT_EQ(currentPlayer().name, "Bea");
+  EXPECT_EQ(support::profile().name, "Bea");
   EXPECT_TRUE(robot.shows("Bea!"));
-  EXPECT_EQ(saveData().lastPlayer, 2);
+  EXPECT_EQ(support::lastProfile(), 2);
 }
 
 TEST_F(OnTheMenu, MendDeletingAnotherProfileKeepsTheCurrentOneAndItsExtras) {
@@ -70,9 +71,9 @@ TEST_F(OnTheMenu, MendDeletingAnotherProfileKeepsTheCurrentOneAndItsExtras) {
   robot.press("DELETE");
   shoot("window-delete-profile");
   robot.press("YES");
-  EXPECT_EQ(currentPlayer().name, "Ada");
-  EXPECT_EQ(currentPlayer().starEarned, 7);
-  EXPECT_FALSE(saveData().slots.at(1).usedSlot);
+  EXPECT_EQ(support::profile().name, "Ada");
+  EXPECT_EQ(support::stars(), 7);
+  EXPECT_FALSE(support::slotUsed(1));
   EXPECT_TRUE(menu().extrasEnabled());
   EXPECT_TRUE(robot.button("SELECT"));
 }
@@ -82,7 +83,7 @@ TEST_F(OnTheMenu, DeletingTheCurrentProfileLeavesNoneChosen) {
   robot.press("Ada!");
   robot.press("DELETE");
   robot.press("YES");
-  EXPECT_EQ(saveData().lastPlayer, 0);
+  EXPECT_EQ(support::lastProfile(), 0);
   EXPECT_FALSE(menu().extrasEnabled());
   EXPECT_FALSE(robot.button("DELETE")->enabled());
   robot.press("CLOSE");
@@ -112,7 +113,7 @@ TEST_F(OnTheMenu, TheNameFieldTakesTwelveLettersAndSpacesOnly) {
   robot.pressEnter();
   EXPECT_EQ(nameIn(0), "Abcdefghijkl");
   // Enter leaves the modes for play to unlock.
-  EXPECT_FALSE(saveData().slots.at(0).player.classicUnlock);
+  EXPECT_FALSE(support::profileInSlot(0).classicUnlock);
 }
 
 TEST_F(OnTheMenu, AFieldOfSpacesCreatesNothing) {
@@ -121,14 +122,14 @@ TEST_F(OnTheMenu, AFieldOfSpacesCreatesNothing) {
   EXPECT_FALSE(robot.button("DONE")->enabled());
   robot.pressEnter();
   EXPECT_EQ(layer().activeState, TWindowState::CREATE_NEW_PLAYER);
-  EXPECT_FALSE(saveData().slots.at(0).usedSlot);
+  EXPECT_FALSE(support::slotUsed(0));
 }
 
 TEST_F(OnTheMenu, ProfilesSurviveARestart) {
   makeProfile("Ada");
   game.restart();
   EXPECT_TRUE(robot.shows("Ada!"));
-  EXPECT_EQ(currentPlayer().name, "Ada");
+  EXPECT_EQ(support::profile().name, "Ada");
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // arcade, out through the pause, and back into the same level after the app is closed and opened again.
 #include <gmock/gmock.h>
 
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
@@ -10,6 +9,7 @@
 #include "platform/display/Image.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
@@ -30,7 +30,7 @@ struct WithThePlayScreen : testing::Test {
   static Screen* current() { return support::currentScreen(); }
   /// Closes the help page that the level opens with, if any.
   void closeHelp() {
-    if (!windows().windowOpen()) return;
+    if (!support::windowOpen()) return;
     for (const char* caption : {"GOT IT!", "READY!"}) {
       if (robot->button(caption)) return robot->press(caption);
     }
@@ -54,7 +54,7 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   closeHelp();
   support::HeadlessStage::screenshot("play-arcade-level-1");
   game->tap(support::PlayView::button(PlayHud::Role::PAUSEBUTTON_ID));
-  EXPECT_EQ(windows().activeState, TWindowState::PAUSE_GAME);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::PAUSE_GAME);
   support::HeadlessStage::screenshot("play-arcade-paused");
   robot->press("MAIN MENU");
   robot->settle();
@@ -63,11 +63,11 @@ TEST_F(WithThePlayScreen, ANewPlayerPlaysTheArcadeLeavesThroughThePauseAndContin
   game->restart();
   EXPECT_TRUE(robot->shows("Ada!"));
   robot->press("ARCADE");
-  EXPECT_EQ(windows().activeState, TWindowState::SHOWARCADE_SAVED);
+  EXPECT_EQ(support::windowOnShow(), TWindowState::SHOWARCADE_SAVED);
   robot->press("CONTINUE");
   robot->settle();
   EXPECT_EQ(current(), &support::playScreen());
-  EXPECT_EQ(playContext().currentLevelArcade, 1);
+  EXPECT_EQ(support::arcadeLevel(), 1);
 }
 
 }  // namespace

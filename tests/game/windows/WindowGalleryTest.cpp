@@ -3,13 +3,12 @@
 #include <fmt/core.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -90,7 +89,7 @@ struct Gallery : OnTheMenu {
     support::storySaved(74, kLargestScore);
     support::starsEarned(99999);
     support::storyFinished();
-    saveData().save();
+    support::saveTheGame();
   }
 
   static void setContext(const Shown& shown) {

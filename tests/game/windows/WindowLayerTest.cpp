@@ -1,9 +1,9 @@
 #include "game/runtime/TNonStateButton.h"
-#include "game/runtime/TextTable.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/WindowActions.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace game {
@@ -30,12 +30,12 @@ TEST_F(OnTheMenu, AStateWithoutAWindowOnlyBecomesTheActiveOne) {
 
 TEST_F(OnTheMenu, AWindowShowsNothingThatTheOneBeforeLeft) {
   layer().showWindow(TWindowState::HOWTOPLAY);
-  EXPECT_TRUE(robot.shows(text("W_howtoplay_title")));
+  EXPECT_TRUE(robot.shows(support::words("W_howtoplay_title")));
   layer().showWindow(TWindowState::CHOOSE_DIFFICULTY);
-  EXPECT_FALSE(robot.shows(text("W_howtoplay_title")));
+  EXPECT_FALSE(robot.shows(support::words("W_howtoplay_title")));
   layer().showWindow(TWindowState::CHANGE_PLAYER);
-  EXPECT_FALSE(robot.shows(text("W_casual_difficulty")));
-  EXPECT_FALSE(robot.shows(text("W_gamedifficulty_info")));
+  EXPECT_FALSE(robot.shows(support::words("W_casual_difficulty")));
+  EXPECT_FALSE(robot.shows(support::words("W_gamedifficulty_info")));
 }
 
 TEST_F(OnTheMenu, AButtonActsWhenTheFingerGoesDownAndNotAgainWhenItLifts) {

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include "game/windows/TWindowDisplay.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/WindowRobot.h"
@@ -20,8 +21,8 @@ struct OnTheMenu : testing::Test {
   support::RunningGame game;
   support::WindowRobot robot{game};
 
-  static TWindowDisplay& layer() { return windows(); }
-  static bool windowOpen() { return windows().windowOpen(); }
+  static TWindowDisplay& layer() { return support::windowLayer(); }
+  static bool windowOpen() { return support::windowOpen(); }
   static Screen* current() { return support::currentScreen(); }
   void shoot(const std::string& name) { support::HeadlessStage::screenshot(name); }
 

@@ -7,7 +7,9 @@
 #include "platform/display/Keyboard.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
+#include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/InterstitialAdManager.h"
 #include "shell/adservices/MediaBrixAd.h"
 #include "shell/adservices/RewardAdManager.h"
@@ -17,7 +19,10 @@
 namespace {
 
 using platform::Value;
+namespace protocol = shell::protocol;
+using shell::adservices::adNetwork;
 using shell::adservices::AdNetworkBase;
+using shell::adservices::AdNetworkRow;
 using shell::adservices::InterstitialAdManager;
 using Strings = std::vector<std::string>;
 using namespace std::chrono_literals;
@@ -28,12 +33,11 @@ struct Quirks : testing::Test {
   std::string sdkId;
 
   /// The shell with one network's setting and its SDK scripted: `calls` gives the answers of its calls.
-  void launch(const std::string& key, const std::string& value, const std::string& id, Value::Map calls = {},
-              Value::Map others = {}) {
-    sdkId = id;
-    others[id] = Value::Map{{"calls", std::move(calls)}};
+  void launch(const AdNetworkRow& network, const std::string& value, Value::Map calls = {}, Value::Map others = {}) {
+    sdkId = network.sdk;
+    others[sdkId] = Value::Map{{"calls", std::move(calls)}};
     support::ShellOptions options;
-    options.settings = {{"ctx", "googleplay"}, {key, value}};
+    options.settings = {{"ctx", "googleplay"}, {std::string(network.key), value}};
     options.config = Value::Map{{"extensions", std::move(others)}};
     app.emplace(std::move(options));
     shell::hooks().trackEvent = [this](const std::string& event) { tracked.push_back(event); };
@@ -55,15 +59,15 @@ struct Quirks : testing::Test {
   static shell::adservices::RewardAdManager& rewards() {
     return dynamic_cast<shell::adservices::RewardAdManager&>(*shell::context().rewardAdManager);
   }
-  static AdNetworkBase& adapter(const std::string& name) {
+  static AdNetworkBase& adapter(const AdNetworkRow& network) {
     for (const auto& provider : interstitials().adProviders()) {
-      if (provider->networkName == name) return *provider;
+      if (provider->networkName == network.network) return *provider;
     }
-    throw std::runtime_error("no adapter " + name);
+    throw std::runtime_error("no adapter " + std::string(network.network));
   }
   /// A network that stands behind the one under test, so that its backups are seen.
   std::shared_ptr<support::FakeNetwork> backstop() {
-    auto fake = std::make_shared<support::FakeNetwork>("admob");
+    auto fake = std::make_shared<support::FakeNetwork>(std::string(adNetwork("adm").network));
     interstitials().includeAdProvider(fake);
     return fake;
   }
@@ -77,13 +81,14 @@ struct Quirks : testing::Test {
 };
 
 TEST_F(Quirks, FuseBacksUpOnceForANoThatComesTwice) {
-  launch("fus", "key", "sdk.fuse");
+  launch(adNetwork("fus"), "key");
   // The primary network fails, so that each request reaches Fuse as a backup, and Fuse's own backups go nowhere.
   auto primary = backstop();
   primary->fills = false;
   interstitials().showAd("Game Arcade");
   EXPECT_EQ(asked("checkAdAvailable"), 0u) << "before its SDK has started it hands on at once";
-  EXPECT_EQ(interstitials().failedNetworks, (Strings{"admob", "fusebox"}));
+  EXPECT_EQ(interstitials().failedNetworks,
+            (Strings{std::string(adNetwork("adm").network), std::string(adNetwork("fus").network)}));
 
   raise("sessionStarted");
   interstitials().showAd("Game Arcade");
@@ -97,11 +102,12 @@ TEST_F(Quirks, FuseBacksUpOnceForANoThatComesTwice) {
   interstitials().showAd("Game Arcade");
   raise("adAvailabilityResponse", "1,0");
   EXPECT_EQ(asked("showAd"), 1u);
-  EXPECT_TRUE(app->logged("Showing ad in location:fuseCallBack using provider:fusebox"));
+  EXPECT_TRUE(
+      app->logged("Showing ad in location:fuseCallBack using provider:" + std::string(adNetwork("fus").network)));
 }
 
 TEST_F(Quirks, HualeTakesTheBackKeyForItsSdk) {
-  launch("hua", "on", "sdk.huale");
+  launch(adNetwork("hua"), "on");
   EXPECT_FALSE(platform::stage().pressKey(platform::Key::Back)) << "the back key does nothing else";
   EXPECT_EQ(asked("quit"), 1u);
   EXPECT_TRUE(platform::stage().pressKey(platform::Key::Escape));
@@ -109,7 +115,7 @@ TEST_F(Quirks, HualeTakesTheBackKeyForItsSdk) {
 }
 
 TEST_F(Quirks, MobileCoreShowsItsStickyAdvertAtTheEndAndHidesItAfter) {
-  launch("mco", "on", "sdk.mobilecore", {{"isStickeeShowing", Value::Map{{"result", true}}}});
+  launch(adNetwork("mco"), "on", {{"isStickeeShowing", Value::Map{{"result", true}}}});
   app->host().reportGameState("game_end");
   EXPECT_EQ(asked("showStickee"), 1u);
   app->host().reportGameState("main_menu");
@@ -121,7 +127,7 @@ TEST_F(Quirks, MobileCoreShowsItsStickyAdvertAtTheEndAndHidesItAfter) {
 }
 
 TEST_F(Quirks, GameHouseHandsOnWhatItDidNotPresent) {
-  launch("gho", "app", "sdk.gamehouse", {{"presentInterstitial", Value::Map{{"result", "NotPresented"}}}});
+  launch(adNetwork("gho"), "app", {{"presentInterstitial", Value::Map{{"result", "NotPresented"}}}});
   auto behind = backstop();
   interstitials().showAd("Game Arcade");
   EXPECT_EQ(behind->shown.size(), 1u);
@@ -132,21 +138,22 @@ TEST_F(Quirks, VunglePaysForMoreThanNineTenthsWatched) {
   for (const auto& [viewed, pays] : cases) {
     SCOPED_TRACE(viewed);
     app.reset();
-    launch("vun", "app", "sdk.vungle", {{"isAdAvailable", Value::Map{{"result", true}}}});
-    adapter("vungle").showRewardedVideo();
+    launch(adNetwork("vun"), "app", {{"isAdAvailable", Value::Map{{"result", true}}}});
+    adapter(adNetwork("vun")).showRewardedVideo();
     raise("adViewed", viewed);
-    EXPECT_EQ(heard("rewardVideoComplete"), pays ? 1 : 0);
-    EXPECT_EQ(heard("rewardVideoFail"), pays ? 0 : 1);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), pays ? 1 : 0);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), pays ? 0 : 1);
   }
   app.reset();
-  launch("vun", "app", "sdk.vungle", {{"isAdAvailable", Value::Map{{"result", true}}}});
-  adapter("vungle").showAd("Game Arcade");
+  launch(adNetwork("vun"), "app", {{"isAdAvailable", Value::Map{{"result", true}}}});
+  adapter(adNetwork("vun")).showAd("Game Arcade");
   raise("adViewed", "1|30");
-  EXPECT_TRUE(app->heard().empty() || heard("rewardVideoFail") == 0) << "a plain advert pays and fails nothing";
+  EXPECT_TRUE(app->heard().empty() || heard(protocol::CMD_REWARD_VIDEO_FAIL) == 0)
+      << "a plain advert pays and fails nothing";
 }
 
 TEST_F(Quirks, AdColonyReadsTheRewardFromItsStatus) {
-  launch("adc", "appID,a;rewardZone,z", "sdk.adcolony", {{"isVideoAvailable", Value::Map{{"result", true}}}});
+  launch(adNetwork("adc"), "appID,a;rewardZone,z", {{"isVideoAvailable", Value::Map{{"result", true}}}});
   const std::pair<const char*, bool> cases[] = {
       {"AdColonyV4VCReward|true|10", true}, {"AdColonyV4VCReward|false", false}, {"AdColonyV4VCReward", false}};
   int complete = 0;
@@ -157,19 +164,19 @@ TEST_F(Quirks, AdColonyReadsTheRewardFromItsStatus) {
     rewards().customOptIn(true);
     raise(code);
     (pays ? complete : failed) += 1;
-    EXPECT_EQ(heard("rewardVideoComplete"), complete);
-    EXPECT_EQ(heard("rewardVideoFail"), failed);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), complete);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), failed);
   }
   EXPECT_EQ(sdk().callsOf("showV4VC").back(), (Value::List{false, "z"}));
 }
 
 TEST_F(Quirks, AppLovinBacksUpOnlyForARequestedInterstitial) {
-  launch("lov", "on", "sdk.applovin");
+  launch(adNetwork("lov"), "on");
   auto behind = backstop();
   raise("adLoadFailed", "interstitial|204");
   EXPECT_TRUE(behind->shown.empty()) << "no request was waiting";
   raise("adLoaded", "rewarded");
-  auto& applovin = adapter("applovin");
+  auto& applovin = adapter(adNetwork("lov"));
   EXPECT_TRUE(applovin.isRewardedVideoAvailable("", "", "", ""));
   applovin.showRewardedVideo();
   raise("reward", "DECLINED_TO_VIEW");
@@ -179,8 +186,8 @@ TEST_F(Quirks, AppLovinBacksUpOnlyForARequestedInterstitial) {
 
 TEST_F(Quirks, HyprMXStartsOnTheFirstIdentifierAndAsksAgainAfterAResume) {
   launch(
-      "hyp", "distributorId,d;propertyId,p", "com.vyk.HyprMX", {},
-      {{"sdk.admob",
+      adNetwork("hyp"), "distributorId,d;propertyId,p", {},
+      {{std::string(adNetwork("adm").sdk),
         Value::Map{{"calls", Value::Map{{"requestAdvertisingId",
                                          Value::Map{{"events", Value::List{Value::Map{{"code", "advertisingId"},
                                                                                       {"level", "limited"}}}}}}}}}}});
@@ -199,7 +206,7 @@ TEST_F(Quirks, HyprMXStartsOnTheFirstIdentifierAndAsksAgainAfterAResume) {
 }
 
 TEST_F(Quirks, MediaBrixAnswersOnlyForTheZonesItKeeps) {
-  launch("mbr", "appID,a;achievementText,Done", "sdk.mediabrix");
+  launch(adNetwork("mbr"), "appID,a;achievementText,Done");
   raise("onStarted");
   EXPECT_EQ(asked("load"), 0u) << "without a mode no zone is loaded";
   for (const char* type : {"replace", "standard", "help"}) {
@@ -211,10 +218,10 @@ TEST_F(Quirks, MediaBrixAnswersOnlyForTheZonesItKeeps) {
 
 TEST_F(Quirks, MediaBrixTellsTheGameOnceForEachVideoItShowed) {
   using shell::adservices::MediaBrixAd;
-  launch("mbr", "appID,a;mode,rewards", "sdk.mediabrix");
+  launch(adNetwork("mbr"), "appID,a;mode,rewards");
   raise("onStarted");
   raise("onAdClosed", MediaBrixAd::kRewardsZone);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a close without a video shown is no outcome";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "a close without a video shown is no outcome";
 
   raise("onAdReady", MediaBrixAd::kRewardsZone);
   ASSERT_TRUE(rewards().isRewardedVideoAvailable("replace", "replace", "replace", "replace"));
@@ -223,8 +230,8 @@ TEST_F(Quirks, MediaBrixTellsTheGameOnceForEachVideoItShowed) {
   raise("onAdRewardConfirmation", MediaBrixAd::kRewardsZone);
   raise("onAdClosed", MediaBrixAd::kRewardsZone);
   raise("onAdClosed", MediaBrixAd::kRewardsZone);
-  EXPECT_EQ(heard("rewardVideoComplete"), 1);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "the watched video pays once";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "the watched video pays once";
 }
 
 }  // namespace

@@ -8,8 +8,10 @@
 #include "platform/display/Movie.h"
 #include "platform/native/Extension.h"
 #include "platform/native/ScriptedExtension.h"
+#include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdNetworkBase.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/InterstitialAdManager.h"
 #include "shell/adservices/RewardAdManager.h"
 #include "shell/adservices/SimulatedSdk.h"
@@ -17,6 +19,9 @@
 
 namespace {
 
+namespace protocol = shell::protocol;
+using shell::adservices::adNetwork;
+using shell::adservices::AdNetworkRow;
 using shell::adservices::AdOutcome;
 using shell::adservices::InterstitialAdManager;
 using shell::adservices::RewardAdManager;
@@ -29,10 +34,9 @@ using namespace std::chrono_literals;
 enum class Serves { Interstitials, RewardedVideo, Both };
 
 struct AdapterCase {
-  const char* key;
+  /// The network's row of the table: the setting that switches it on, its name and its SDK.
+  const AdNetworkRow* row;
   const char* value;
-  const char* sdk;
-  const char* network;
   Serves serves;
   /// The SDK's first calls, in order.
   Strings starts;
@@ -46,24 +50,24 @@ struct AdapterCase {
 
 // clang-format off
 const AdapterCase kAdapters[] = {
-  {"zap", "pub", "sdk.heyzap", "heyzap", Serves::Interstitials, {"start"}, {"showInterstitial"}, {"AdCalled-heyzap"}, {}},
-  {"adb", "on", "sdk.adbuddiz", "adbudiz", Serves::Interstitials, {"cacheAds", "setAndroidPublisherKey"}, {"showAd"}, {}, {}},
-  {"cbi", "app", "sdk.chartboost", "chartboost", Serves::Interstitials, {"init"}, {"showInterstitial"}, {}, {}},
-  {"aps", "zone", "sdk.appsponsor", "appsponsor", Serves::Interstitials, {"createInterstitial", "load"}, {"isReady", "presentAd"}, {}, {}},
-  {"apn", "key", "sdk.appnext", "appnext", Serves::Interstitials, {"init", "setShowEmailSignUp"}, {"showPopup"}, {}, {}, false},
-  {"loo", "key", "sdk.loopme", "loopme", Serves::Interstitials, {"createInterstitial", "load"}, {"isReady", "show"}, {}, {}},
-  {"fus", "key", "sdk.fuse", "fusebox", Serves::Interstitials, {"startSession"}, {"checkAdAvailable", "showAd"}, {}, {}},
-  {"adm", "unit", "sdk.admob", "admob", Serves::Interstitials, {"init"}, {"loadInterstitial"}, {"AdCalled-admob"}, {"adFailed-admob", "adFailed-admob-NO_FILL"}},
-  {"hua", "on", "sdk.huale", "huale", Serves::Interstitials, {}, {"showAd"}, {}, {}, false},
-  {"xpl", "appHandle,h;appSecret,s", "sdk.xplode", "xplode", Serves::Interstitials, {"init"}, {"presentPromotion"}, {}, {}, false},
-  {"mco", "both", "sdk.mobilecore", "mobilecore", Serves::Interstitials, {"init"}, {"showOfferWall"}, {}, {}},
-  {"gho", "app", "sdk.gamehouse", "gamehouse", Serves::Interstitials, {"create", "startRequestingInterstitials"}, {"presentInterstitial"}, {}, {}},
-  {"vun", "app", "sdk.vungle", "vungle", Serves::Both, {"init", "allowBackKeyInIncentivizedAds"}, {"isAdAvailable", "displayIncentivizedAd"}, {}, {}},
-  {"lov", "on", "sdk.applovin", "applovin", Serves::Both, {"setSdkKey", "setVerboseLogging", "initialize", "preloadRewardedVideo"}, {"showRewardedVideo"}, {}, {}},
-  {"mbr", "appID,app;mode,rewards", "sdk.mediabrix", "mediabrix", Serves::RewardedVideo, {"initialize", "load"}, {"show"}, {"rewardVideoReady-mediabrix", "showingRewardVideo-mediabrix", "rewardSuccess-mediabrix"}, {"rewardDeclined-mediabrix"}},
-  {"hyp", "distributorId,d;propertyId,p", "com.vyk.HyprMX", "hyprmx", Serves::RewardedVideo, {"overrideFunctionKey", "initFunctionKey", "prepareFunctionKey"}, {"showFunctionKey"}, {"onOffersAvailable-hyprmx", "showingRewardVideo-hyprmx", "rewardComplete-hyprmx"}, {"rewardFail-hyprmx-onOfferCancelled"}},
-  {"ssa", "applicationKey,k", "sdk.supersonic", "supersonic", Serves::RewardedVideo, {"initialize", "initRewardedVideo"}, {"showRewardedVideo"}, {"onOffersAvailable-supersonic", "rewardComplete-supersonic"}, {"rewardFail-supersonic"}},
-  {"adc", "appID,app;rewardZone,zone", "sdk.adcolony", "adcolony", Serves::RewardedVideo, {"configure"}, {"isVideoAvailable", "showV4VC"}, {"ShowRewardedVideoCalled-adcolony"}, {}},
+  {&adNetwork("zap"), "pub", Serves::Interstitials, {"start"}, {"showInterstitial"}, {"AdCalled-heyzap"}, {}},
+  {&adNetwork("adb"), "on", Serves::Interstitials, {"cacheAds", "setAndroidPublisherKey"}, {"showAd"}, {}, {}},
+  {&adNetwork("cbi"), "app", Serves::Interstitials, {"init"}, {"showInterstitial"}, {}, {}},
+  {&adNetwork("aps"), "zone", Serves::Interstitials, {"createInterstitial", "load"}, {"isReady", "presentAd"}, {}, {}},
+  {&adNetwork("apn"), "key", Serves::Interstitials, {"init", "setShowEmailSignUp"}, {"showPopup"}, {}, {}, false},
+  {&adNetwork("loo"), "key", Serves::Interstitials, {"createInterstitial", "load"}, {"isReady", "show"}, {}, {}},
+  {&adNetwork("fus"), "key", Serves::Interstitials, {"startSession"}, {"checkAdAvailable", "showAd"}, {}, {}},
+  {&adNetwork("adm"), "unit", Serves::Interstitials, {"init"}, {"loadInterstitial"}, {"AdCalled-admob"}, {"adFailed-admob", "adFailed-admob-NO_FILL"}},
+  {&adNetwork("hua"), "on", Serves::Interstitials, {}, {"showAd"}, {}, {}, false},
+  {&adNetwork("xpl"), "appHandle,h;appSecret,s", Serves::Interstitials, {"init"}, {"presentPromotion"}, {}, {}, false},
+  {&adNetwork("mco"), "both", Serves::Interstitials, {"init"}, {"showOfferWall"}, {}, {}},
+  {&adNetwork("gho"), "app", Serves::Interstitials, {"create", "startRequestingInterstitials"}, {"presentInterstitial"}, {}, {}},
+  {&adNetwork("vun"), "app", Serves::Both, {"init", "allowBackKeyInIncentivizedAds"}, {"isAdAvailable", "displayIncentivizedAd"}, {}, {}},
+  {&adNetwork("lov"), "on", Serves::Both, {"setSdkKey", "setVerboseLogging", "initialize", "preloadRewardedVideo"}, {"showRewardedVideo"}, {}, {}},
+  {&adNetwork("mbr"), "appID,app;mode,rewards", Serves::RewardedVideo, {"initialize", "load"}, {"show"}, {"rewardVideoReady-mediabrix", "showingRewardVideo-mediabrix", "rewardSuccess-mediabrix"}, {"rewardDeclined-mediabrix"}},
+  {&adNetwork("hyp"), "distributorId,d;propertyId,p", Serves::RewardedVideo, {"overrideFunctionKey", "initFunctionKey", "prepareFunctionKey"}, {"showFunctionKey"}, {"onOffersAvailable-hyprmx", "showingRewardVideo-hyprmx", "rewardComplete-hyprmx"}, {"rewardFail-hyprmx-onOfferCancelled"}},
+  {&adNetwork("ssa"), "applicationKey,k", Serves::RewardedVideo, {"initialize", "initRewardedVideo"}, {"showRewardedVideo"}, {"onOffersAvailable-supersonic", "rewardComplete-supersonic"}, {"rewardFail-supersonic"}},
+  {&adNetwork("adc"), "appID,app;rewardZone,zone", Serves::RewardedVideo, {"configure"}, {"isVideoAvailable", "showV4VC"}, {"ShowRewardedVideoCalled-adcolony"}, {}},
 };
 // clang-format on
 
@@ -77,11 +81,11 @@ struct Adapters : testing::TestWithParam<AdapterCase> {
     const auto simulated = [](const char* name) {
       return platform::Value::Map{{"simulation", "advert"}, {"outcome", name}, {"seconds", 1}};
     };
-    platform::Value::Map extensions{{adapter.sdk, simulated(kOutcomes[static_cast<int>(outcome)])}};
+    platform::Value::Map extensions{{std::string(adapter.row->sdk), simulated(kOutcomes[static_cast<int>(outcome)])}};
     // The networks that need a user id ask the AdMob SDK for the advertising identifier.
-    extensions.try_emplace("sdk.admob", simulated("complete"));
+    extensions.try_emplace(std::string(adNetwork("adm").sdk), simulated("complete"));
     support::ShellOptions options;
-    options.settings = {{"ctx", "googleplay"}, {adapter.key, adapter.value}, {"cbs", "signature"}};
+    options.settings = {{"ctx", "googleplay"}, {std::string(adapter.row->key), adapter.value}, {"cbs", "signature"}};
     options.config = platform::Value::Map{{"extensions", extensions}};
     app.emplace(std::move(options));
     shell::hooks().trackEvent = [this](const std::string& event) { tracked.push_back(event); };
@@ -90,7 +94,7 @@ struct Adapters : testing::TestWithParam<AdapterCase> {
   }
 
   Strings sdkCalls() {
-    auto& sdk = dynamic_cast<SimulatedSdk&>(*platform::extensions().context(GetParam().sdk));
+    auto& sdk = dynamic_cast<SimulatedSdk&>(*platform::extensions().context(std::string(GetParam().row->sdk)));
     Strings names;
     for (const auto& call : sdk.calls) names.push_back(call.name);
     return names;
@@ -99,7 +103,7 @@ struct Adapters : testing::TestWithParam<AdapterCase> {
     auto& manager = dynamic_cast<InterstitialAdManager&>(*shell::context().interstitialAdManager);
     const auto& all = manager.adProviders();
     const auto found =
-        std::ranges::find(all, std::string(GetParam().network), &shell::adservices::AdNetworkBase::networkName);
+        std::ranges::find(all, std::string(GetParam().row->network), &shell::adservices::AdNetworkBase::networkName);
     return found == all.end() ? nullptr : found->get();
   }
   int heard(const std::string& notice) { return static_cast<int>(std::ranges::count(app->heard(), notice)); }
@@ -140,7 +144,7 @@ TEST_P(Adapters, StartTheirSdkAndShowWhatItHas) {
   if (servesInterstitials()) {
     ASSERT_NE(adapter(), nullptr) << "registered for interstitials";
     EXPECT_FALSE(showInterstitial());
-    EXPECT_THAT(tracked, testing::Contains("AdCalled-" + std::string(c.network)));
+    EXPECT_THAT(tracked, testing::Contains("AdCalled-" + std::string(c.row->network)));
   }
   if (c.serves == Serves::RewardedVideo) {
     watchVideo();
@@ -148,8 +152,8 @@ TEST_P(Adapters, StartTheirSdkAndShowWhatItHas) {
     watchVideoDirectly();
   }
   if (servesVideos()) {
-    EXPECT_EQ(heard("rewardVideoComplete"), 1);
-    EXPECT_EQ(heard("rewardVideoFail"), 0);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0);
   }
   EXPECT_THAT(sdkCalls(), IsSupersetOf(c.shows));
   EXPECT_THAT(tracked, IsSupersetOf(c.trackedOnSuccess));
@@ -166,15 +170,15 @@ TEST_P(Adapters, HandAFailureOnAndPayNothing) {
     // The player closes the video before its end.
     launch(AdOutcome::CloseEarly);
     c.serves == Serves::Both ? watchVideoDirectly() : watchVideo();
-    EXPECT_EQ(heard("rewardVideoFail"), 1);
-    EXPECT_EQ(heard("rewardVideoComplete"), 0);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
+    EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 0);
     EXPECT_THAT(tracked, IsSupersetOf(c.trackedOnFailure));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryNetwork, Adapters, testing::ValuesIn(kAdapters),
                          [](const testing::TestParamInfo<AdapterCase>& info) {
-                           return std::string(info.param.network);
+                           return std::string(info.param.row->network);
                          });
 
 }  // namespace
@@ -192,9 +196,10 @@ TEST(AdapterKeys, AreSettingsThatNoLogLineHolds) {
                                                       {"ssa", "applicationKey,supersonic-key-5"},
                                                       {"hyp", "distributorId,hypr-dist-6;propertyId,hypr-prop-7"}};
   platform::Value::Map extensions;
-  for (const char* sdk : {"sdk.heyzap", "sdk.fuse", "sdk.xplode", "sdk.chartboost", "sdk.applovin", "sdk.mobilecore",
-                          "sdk.supersonic", "com.vyk.HyprMX", "sdk.admob"}) {
-    extensions[sdk] = platform::Value::Map{{"simulation", "advert"}};
+  for (const AdNetworkRow* row :
+       {&adNetwork("zap"), &adNetwork("fus"), &adNetwork("xpl"), &adNetwork("cbi"), &adNetwork("lov"),
+        &adNetwork("mco"), &adNetwork("ssa"), &adNetwork("hyp"), &adNetwork("adm")}) {
+    extensions[std::string(row->sdk)] = platform::Value::Map{{"simulation", "advert"}};
   }
   support::ShellOptions options;
   options.settings = secrets;
@@ -207,10 +212,12 @@ TEST(AdapterKeys, AreSettingsThatNoLogLineHolds) {
   support::ShellApp app(std::move(options));
   app.startAndLoad();
   app.stage().wait(2s);
-  auto& applovin = dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context("sdk.applovin"));
+  auto& applovin =
+      dynamic_cast<platform::ScriptedExtension&>(*platform::extensions().context(std::string(adNetwork("lov").sdk)));
   ASSERT_EQ(applovin.callsOf("setSdkKey").at(0).at(0), platform::Value("applovin-sdk-key-8"))
       << "read from the settings";
-  ASSERT_TRUE(app.logged("Created Ad Provider:heyzap")) << "the adapters' lines are in the log";
+  ASSERT_TRUE(app.logged("Created Ad Provider:" + std::string(adNetwork("zap").network)))
+      << "the adapters' lines are in the log";
   for (const std::string& line : app.lines()) {
     for (const char* secret : {"key-417", "key-902", "handle-1", "secret-2", "app-3", "signature-4", "key-5", "dist-6",
                                "prop-7", "sdk-key-8", "HASH9"}) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/native/Extension.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
@@ -12,6 +13,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using shell::adservices::Kestrum;
@@ -217,13 +220,16 @@ TEST_F(Connector, TellsTheGameWhatBecameOfEachVideo) {
     Strings notices;
   };
   const Case cases[] = {
-      {{"onSuccessRewardGranted", "onSuccessRewardedAdDismissed"}, {"rewardVideoComplete", "rewardVideoDismissed"}},
-      {{"onHelperRewardedAdDismissed"}, {"rewardVideoFail"}},
-      {{"onNeutralRewardGranted", "onNeutralRewardedAdFailed"}, {"rewardVideoComplete", "rewardVideoDismissed"}},
-      {{"onSuccessRewardedAdFailed"}, {"rewardVideoFail"}},
-      {{"onHelperRewardGranted", "onHelperRewardGranted"}, {"rewardVideoComplete"}},
+      {{"onSuccessRewardGranted", "onSuccessRewardedAdDismissed"},
+       {protocol::CMD_REWARD_VIDEO_COMPLETE, protocol::CMD_REWARD_VIDEO_DISMISSED}},
+      {{"onHelperRewardedAdDismissed"}, {protocol::CMD_REWARD_VIDEO_FAIL}},
+      {{"onNeutralRewardGranted", "onNeutralRewardedAdFailed"},
+       {protocol::CMD_REWARD_VIDEO_COMPLETE, protocol::CMD_REWARD_VIDEO_DISMISSED}},
+      {{"onSuccessRewardedAdFailed"}, {protocol::CMD_REWARD_VIDEO_FAIL}},
+      {{"onHelperRewardGranted", "onHelperRewardGranted"}, {protocol::CMD_REWARD_VIDEO_COMPLETE}},
       {{"onSuccessRewardGranted", "onSuccessRewardedAdDismissed", "onSuccessRewardedAdDismissed"},
-       {"rewardVideoComplete", "rewardVideoDismissed", "rewardVideoDismissed"}},
+       {protocol::CMD_REWARD_VIDEO_COMPLETE, protocol::CMD_REWARD_VIDEO_DISMISSED,
+        protocol::CMD_REWARD_VIDEO_DISMISSED}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.events.front());
@@ -283,9 +289,9 @@ TEST_F(Connector, PassesGrantsZonesStatesAndInterstitials) {
   raise("onInterstitialAdDismissed");
   raise("onInterstitialAdFailed");
   const Strings heard = app->heard();
-  EXPECT_THAT(heard, testing::IsSupersetOf({"interstitialDismissed", "interstitialFailed"}));
+  EXPECT_THAT(heard, testing::IsSupersetOf({protocol::CMD_INTERSTITIAL_DISMISSED, protocol::CMD_INTERSTITIAL_FAILED}));
 
-  app->host().callByName("scheduleLocalNotification", {90.7, "Back?", "Come on"});
+  app->host().callByName(protocol::calls::scheduleLocalNotification, {90.7, "Back?", "Come on"});
   EXPECT_EQ(native().calls.back().name, "enableLocalNotificationWithDelay");
   EXPECT_EQ(native().calls.back().arguments, (Value::List{"Back?", "Come on", 90}));
 }
@@ -306,7 +312,7 @@ TEST_F(Connector, LeavesTheStartupsTestNotificationToTheDevice) {
   EXPECT_THAT(callsNamed(), testing::Not(testing::Contains("enableLocalNotificationWithDelay")));
 
   // The game's own notice is the connector's.
-  app->host().callByName("scheduleLocalNotification", {60, "Back?", "Come on"});
+  app->host().callByName(protocol::calls::scheduleLocalNotification, {60, "Back?", "Come on"});
   EXPECT_EQ(native().calls.back().name, "enableLocalNotificationWithDelay");
   EXPECT_EQ(device.callsOf("schedule").size(), 1U);
 }

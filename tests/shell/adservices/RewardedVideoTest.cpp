@@ -7,13 +7,16 @@
 #include "platform/core/Runtime.h"
 #include "platform/display/Movie.h"
 #include "platform/display/TextField.h"
+#include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/RewardAdManager.h"
 #include "tests/shell/adservices/FakeNetwork.h"
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
 
+namespace protocol = shell::protocol;
 using shell::adservices::RewardAdManager;
 using shell::adservices::RewardMovies;
 using support::FakeNetwork;
@@ -21,14 +24,17 @@ using Which = RewardMovies::Which;
 using testing::ElementsAre;
 using namespace std::chrono_literals;
 
+/// The name that the table gives the network of this key.
+consteval std::string_view networkOf(std::string_view key) { return shell::adservices::adNetwork(key).network; }
+
 struct RewardedVideo : testing::Test {
   std::optional<support::ShellApp> app;
   std::vector<std::string> tracked;
   std::vector<std::shared_ptr<FakeNetwork>> networks;
 
   /// The shell hosting the test game, with fake networks registered for rewarded video in this order.
-  void launch(const std::vector<std::pair<std::string, bool>>& fakes, std::map<std::string, std::string> settings = {},
-              const std::function<void()>& beforeStart = {}) {
+  void launch(const std::vector<std::pair<std::string_view, bool>>& fakes,
+              std::map<std::string, std::string> settings = {}, const std::function<void()>& beforeStart = {}) {
     support::ShellOptions options;
     settings.try_emplace("ctx", "googleplay");
     options.settings = std::move(settings);
@@ -37,7 +43,7 @@ struct RewardedVideo : testing::Test {
     if (beforeStart) beforeStart();
     app->startAndLoad();
     for (const auto& [name, hasVideo] : fakes) {
-      auto network = std::make_shared<FakeNetwork>(name);
+      auto network = std::make_shared<FakeNetwork>(std::string(name));
       network->hasVideo = hasVideo;
       manager().includeAdProvider(network);
       networks.push_back(network);
@@ -68,7 +74,7 @@ struct RewardedVideo : testing::Test {
 };
 
 TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   ASSERT_TRUE(movies().onStage(Which::OptIn));
@@ -83,14 +89,14 @@ TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
   EXPECT_TRUE(movies().onStage(Which::OptIn)) << "the offer stays until the video ends";
   press(Which::OptIn, "noThanksButton2");
   press(Which::OptIn, "btn_cancel");
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a cancel after the claim does nothing";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "a cancel after the claim does nothing";
   EXPECT_TRUE(movies().onStage(Which::OptIn));
 
   manager().videoSuccess();
   manager().videoSuccess();
   EXPECT_FALSE(movies().onStage(Which::OptIn));
-  EXPECT_EQ(heard("rewardVideoComplete"), 1) << "one video pays once";
-  EXPECT_EQ(heard("rewardVideoFail"), 0);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1) << "one video pays once";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0);
   ASSERT_TRUE(movies().onStage(Which::Success));
   EXPECT_EQ(shownText(Which::Success, "finalRewardText"), "Bonus Awarded!");
   app->stage().wait(RewardAdManager::kCloseAfter + 100ms);
@@ -101,7 +107,7 @@ TEST_F(RewardedVideo, OffersTheVideoAndPaysOnceWhenItIsWatched) {
 }
 
 TEST_F(RewardedVideo, LoadsTheOfferOnlyWhenItIsFirstMade) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   ASSERT_TRUE(available());
   EXPECT_FALSE(app->logged("optIn Overlay load complete")) << "a run that offers no video decodes none of it";
   manager().requestRewardedVideo();
@@ -111,7 +117,7 @@ TEST_F(RewardedVideo, LoadsTheOfferOnlyWhenItIsFirstMade) {
 }
 
 TEST_F(RewardedVideo, ADeclinedOfferFailsOnceAndIsMadeAgainByTheSameNetwork) {
-  launch({{"supersonic", true}});
+  launch({{networkOf("ssa"), true}});
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   press(Which::OptIn, "noThanksButton");
@@ -121,7 +127,7 @@ TEST_F(RewardedVideo, ADeclinedOfferFailsOnceAndIsMadeAgainByTheSameNetwork) {
   press(Which::OptIn, "noThanksButton2");
   press(Which::OptIn, "btn_cancel");
   EXPECT_FALSE(movies().onStage(Which::OptIn));
-  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
   EXPECT_EQ(network(0).videosShown, 0);
   EXPECT_FALSE(movies().onStage(Which::Failure)) << "a decline is no failed video";
 
@@ -132,15 +138,15 @@ TEST_F(RewardedVideo, ADeclinedOfferFailsOnceAndIsMadeAgainByTheSameNetwork) {
 
 TEST_F(RewardedVideo, AreAskedOfNetworksInThePriorityOrder) {
   struct Case {
-    std::vector<std::pair<std::string, bool>> networks;
+    std::vector<std::pair<std::string_view, bool>> networks;
     bool available;
     int served;  ///< Which of them is asked to play, or -1.
   };
   const Case cases[] = {
-      {{{"adcolony", true}, {"hyprmx", false}, {"mediabrix", true}}, true, 2},
-      {{{"testRewardVideoAd", true}, {"supersonic", true}}, true, 1},
-      {{{"vungle", true}, {"applovin", true}}, false, -1},
-      {{{"adcolony", false}, {"adcolony", true}}, true, 1},
+      {{{networkOf("adc"), true}, {networkOf("hyp"), false}, {networkOf("mbr"), true}}, true, 2},
+      {{{networkOf("trv"), true}, {networkOf("ssa"), true}}, true, 1},
+      {{{networkOf("vun"), true}, {networkOf("lov"), true}}, false, -1},
+      {{{networkOf("adc"), false}, {networkOf("adc"), true}}, true, 1},
       {{}, false, -1},
   };
   for (const Case& c : cases) {
@@ -154,26 +160,26 @@ TEST_F(RewardedVideo, AreAskedOfNetworksInThePriorityOrder) {
     for (std::size_t i = 0; i < networks.size(); ++i)
       EXPECT_EQ(network(i).videosShown, static_cast<int>(i) == c.served);
     if (c.served < 0) {
-      EXPECT_EQ(heard("rewardVideoFail"), 1) << "no provider, so the game hears at once";
+      EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1) << "no provider, so the game hears at once";
     }
   }
 }
 
 TEST_F(RewardedVideo, AskedForWithoutACheckOrTwiceAfterOneFailAtOnce) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   manager().requestRewardedVideo();
-  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   network(0).ownUi = true;
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   manager().requestRewardedVideo();
   EXPECT_EQ(network(0).videosShown, 1);
-  EXPECT_EQ(heard("rewardVideoFail"), 2) << "the second request has no network any more";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 2) << "the second request has no network any more";
 }
 
 TEST_F(RewardedVideo, ShowTheOffersTextsWithTheSettingsOverrides) {
-  launch({{"adcolony", true}}, {{"mbr", "appID,x;achievementText,Well played!;rewardText,Triple stars"}});
+  launch({{networkOf("adc"), true}}, {{"mbr", "appID,x;achievementText,Well played!;rewardText,Triple stars"}});
   EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "initial") << "before any check";
   ASSERT_TRUE(manager().isRewardedVideoAvailable("achievement", "Good job!", "replace", "replace"));
   EXPECT_EQ(shownText(Which::OptIn, "achievementText"), "Well played!");
@@ -185,21 +191,21 @@ TEST_F(RewardedVideo, ShowTheOffersTextsWithTheSettingsOverrides) {
 }
 
 TEST_F(RewardedVideo, LeaveTheOptInToANetworkWithScreensOfItsOwn) {
-  launch({{"mediabrix", true}});
+  launch({{networkOf("mbr"), true}});
   network(0).ownUi = true;
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   EXPECT_EQ(network(0).videosShown, 1);
   manager().videoFail();
-  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
   EXPECT_TRUE(movies().onStage(Which::Failure)) << "the game has no screen of its own, so the failure follows";
   press(Which::Failure, "btn_closeFailure");
   EXPECT_FALSE(movies().onStage(Which::Failure));
 }
 
 TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   std::vector<std::string> asked;
   manager().supplyRewardUI([&](const std::string& type, const std::string& title) { asked = {type, title}; });
   ASSERT_TRUE(manager().isRewardedVideoAvailable("achievement", "Bravo", "replace", "replace"));
@@ -207,19 +213,19 @@ TEST_F(RewardedVideo, AskTheGamesOwnScreenAndSendOnlyTheNotice) {
   EXPECT_THAT(asked, ElementsAre("achievement", "Bravo"));
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   manager().customOptIn(false);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a no from the game's screen sends nothing";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "a no from the game's screen sends nothing";
   manager().customOptIn(true);
   EXPECT_EQ(network(0).videosShown, 1);
   manager().customOptIn(true);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "a second yes while the video plays is no failure";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "a second yes while the video plays is no failure";
   manager().videoSuccess();
-  EXPECT_EQ(heard("rewardVideoComplete"), 1);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "the watched video pays once";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "the watched video pays once";
   EXPECT_FALSE(movies().onStage(Which::Success)) << "the notice is the whole result";
 }
 
 TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
-  launch({{"hyprmx", true}}, {}, [this] { withoutShippedMovie("rewardSuccess"); });
+  launch({{networkOf("hyp"), true}}, {}, [this] { withoutShippedMovie("rewardSuccess"); });
   ASSERT_FALSE(movies().loaded(Which::Success));
   EXPECT_TRUE(app->logged("Error loading overlay"));
   ASSERT_TRUE(available());
@@ -227,34 +233,34 @@ TEST_F(RewardedVideo, GoOnWithoutAMovieThatFailedToLoad) {
   press(Which::OptIn, "sureButton");
   press(Which::OptIn, "btn_claimReward");
   manager().videoSuccess();
-  EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1);
   EXPECT_FALSE(movies().onStage(Which::OptIn));
 }
 
 TEST_F(RewardedVideo, PlayTheVideoAtOnceWhenTheOfferCouldNotBeLoaded) {
-  launch({{"hyprmx", true}}, {}, [this] { withoutShippedMovie("brandOptIn"); });
+  launch({{networkOf("hyp"), true}}, {}, [this] { withoutShippedMovie("brandOptIn"); });
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   EXPECT_EQ(network(0).videosShown, 1);
   manager().videoFail();
-  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
 }
 
 TEST_F(RewardedVideo, GiveUpOnAVideoThatNeverEnds) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   press(Which::OptIn, "sureButton");
   press(Which::OptIn, "btn_claimReward");
   app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
-  EXPECT_EQ(heard("rewardVideoFail"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 1);
   EXPECT_FALSE(movies().onStage(Which::OptIn));
   manager().videoSuccess();
-  EXPECT_EQ(heard("rewardVideoComplete"), 0) << "a result after the player was let go pays nothing";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 0) << "a result after the player was let go pays nothing";
 }
 
 TEST_F(RewardedVideo, WaitForAVideoAsLongAsThePlayerIsAwayFromTheApp) {
-  launch({{"hyprmx", true}});
+  launch({{networkOf("hyp"), true}});
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   press(Which::OptIn, "sureButton");
@@ -263,22 +269,22 @@ TEST_F(RewardedVideo, WaitForAVideoAsLongAsThePlayerIsAwayFromTheApp) {
   app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
   platform::runtime().setActive(true);
   app->stage().wait(RewardAdManager::kVideoTimeLimit - 1s);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "time away from the app is no time spent waiting";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "time away from the app is no time spent waiting";
   manager().videoSuccess();
-  EXPECT_EQ(heard("rewardVideoComplete"), 1);
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_COMPLETE), 1);
 }
 
 TEST_F(RewardedVideo, LeaveTheOutcomeToANetworkThatTellsTheGameItself) {
-  launch({{"mediabrix", true}});
+  launch({{networkOf("mbr"), true}});
   network(0).ownUi = true;
   ASSERT_TRUE(available());
   manager().requestRewardedVideo();
   app->stage().wait(RewardAdManager::kVideoTimeLimit + 1s);
-  EXPECT_EQ(heard("rewardVideoFail"), 0) << "it may have paid the game already";
+  EXPECT_EQ(heard(protocol::CMD_REWARD_VIDEO_FAIL), 0) << "it may have paid the game already";
 }
 
 TEST_F(RewardedVideo, HandOnPauseAndResumeToEveryNetwork) {
-  launch({{"hyprmx", true}, {"vungle", false}});
+  launch({{networkOf("hyp"), true}, {networkOf("vun"), false}});
   manager().pause();
   manager().resume();
   EXPECT_TRUE(app->logged("RewardAdManager - pause"));
@@ -297,7 +303,7 @@ TEST(RewardedVideoOnAPortraitStage, ShowsTheMoviesDrawnForIt) {
   support::ShellApp app(std::move(options));
   app.startAndLoad();
   auto& manager = dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager);
-  auto fake = std::make_shared<FakeNetwork>("hyprmx");
+  auto fake = std::make_shared<FakeNetwork>(std::string(networkOf("hyp")));
   fake->hasVideo = true;
   manager.includeAdProvider(fake);
   ASSERT_TRUE(manager.isRewardedVideoAvailable("replace", "replace", "replace", "replace"));

@@ -3,6 +3,7 @@
 
 #include "platform/core/Files.h"
 #include "platform/display/Stage.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
 #include "shell/overlays/InGameAd.h"
@@ -10,6 +11,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using shell::overlays::Advert;
@@ -227,12 +230,12 @@ TEST_F(HouseAdverts, ASlotHiddenWhileItsAdvertsAreOnTheWayStaysHiddenUntilShown)
 
 TEST_F(HouseAdverts, TheGamesBannerRequestsPlaceReplaceAndRemoveOneSlot) {
   start("nook", "");
-  app->probe().call("send", {"qvShowAd", Value::List{20, 30}});
+  app->probe().call("send", {protocol::CMD_SHOW_AD, Value::List{20, 30}});
   ASSERT_TRUE(app->stage().waitUntil([] { return support::HeadlessStage::showing<Advert>().size() == 1; }, 5s));
-  app->probe().call("send", {"qvShowAd", Value::List{40, 30}});
+  app->probe().call("send", {protocol::CMD_SHOW_AD, Value::List{40, 30}});
   app->stage().step(3);
   EXPECT_EQ(support::HeadlessStage::showing<Advert>().size(), 1U) << "The old slot went first";
-  app->probe().call("send", {"qvRemoveAd"});
+  app->probe().call("send", {protocol::CMD_REMOVE_AD});
   app->stage().step();
   EXPECT_TRUE(support::HeadlessStage::showing<Advert>().empty());
 }

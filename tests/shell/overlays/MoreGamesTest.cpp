@@ -6,6 +6,7 @@
 #include "platform/core/Files.h"
 #include "platform/display/Stage.h"
 #include "platform/native/Links.h"
+#include "platform/native/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "shell/ShellContext.h"
 #include "shell/overlays/MoreGamesShim.h"
@@ -14,6 +15,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using shell::AppContext;
@@ -94,7 +97,7 @@ struct MoreGames : testing::Test {
     return app->stage().waitUntil([] { return page() && page()->webView() && page()->webView()->parent(); }, 10s);
   }
   void openMoreGames() {
-    app->probe().call("send", {"qvRequestShowMoreGames"});
+    app->probe().call("send", {protocol::CMD_SHOW_MORE_GAMES});
     app->stage().step();
   }
   /// Where the link that shows `text` is, in the window.
@@ -130,7 +133,7 @@ TEST_F(MoreGames, ThePageShowsItsLinksGoToTheStoreAndItClosesByItsCloseAddress) 
   start("nook", server.url(""));
   openMoreGames();
   ASSERT_TRUE(pageShown());
-  EXPECT_THAT(app->heard(), Contains("qvwMoreGamesShowing"));
+  EXPECT_THAT(app->heard(), Contains(protocol::CONTAINER_MORE_GAMES_SHOWING));
   EXPECT_THAT(stats, Contains(Pair(3, "")));
   app->stage().step();
   HeadlessStage::screenshot("more-games-page");
@@ -153,7 +156,7 @@ TEST_F(MoreGames, ThePageShowsItsLinksGoToTheStoreAndItClosesByItsCloseAddress) 
   app->stage().tap(linkAt(40, 24));
   app->stage().step();
   EXPECT_EQ(page(), nullptr);
-  EXPECT_THAT(app->heard(), Contains("qvwMoreGamesDismissed"));
+  EXPECT_THAT(app->heard(), Contains(protocol::CONTAINER_MORE_GAMES_DISMISSED));
   EXPECT_FALSE(app->controller().showingMoreGames());
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/core/Runtime.h"
 #include "platform/native/Extension.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/services/gameservices/GameServicesManager.h"
 #include "shell/services/gameservices/LootsieService.h"
@@ -10,6 +11,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::ScriptedExtension;
 using platform::Value;
@@ -72,8 +75,8 @@ TEST(GameServices, AScoreAndAnAchievementFromTheGameReachEveryProvider) {
   for (const auto& service : GameServicesManager::REFERENCE()->activeServices) order.push_back(service->getName());
   EXPECT_THAT(order, ElementsAre("lootsie", "sessionM", "GooglePlayGameServices", "amazongamecircle"));
 
-  app.host().callByName("submitScore", {"StoryHighscore", 1200, ""});
-  app.host().callByName("grantAchievement", {" level\t_end\n"});
+  app.host().callByName(protocol::calls::submitScore, {"StoryHighscore", 1200, ""});
+  app.host().callByName(protocol::calls::grantAchievement, {" level\t_end\n"});
 
   EXPECT_THAT(asked(kPlayGames, "submitScore"), ElementsAre("submitScore CgkIboard"));
   EXPECT_EQ(simulated(kPlayGames).callsOf("submitScore").at(0).at(1).asNumber(), 1200);
@@ -104,7 +107,7 @@ TEST(GameServices, TheAwardTimerStandsStillWhileTheGameIsPaused) {
       {"the app in the background", [](ShellApp&, bool paused) { platform::runtime().setActive(!paused); }},
       {"the game's own pause",
        [](ShellApp& app, bool paused) {
-         app.probe().call("send", {paused ? "qvRequestPauseGame" : "qvRequestResumeGame"});
+         app.probe().call("send", {paused ? protocol::CMD_PAUSE_GAME : protocol::CMD_RESUME_GAME});
        }},
   };
   for (const auto& [pause, setPaused] : pauses) {
@@ -178,15 +181,15 @@ TEST(GameServices, ThePlayServiceSignsInWhenAScoreboardIsAskedForSignedOut) {
                                                                              {"isSignedIn", result(false)}}}}}}}}));
   app.startAndLoad();
   simulated(kPlayGames).calls.clear();
-  app.host().callByName("displayScoreboard", {"StoryHighscore"});
-  app.host().callByName("submitScore", {"StoryHighscore", 10, ""});
+  app.host().callByName(protocol::calls::displayScoreboard, {"StoryHighscore"});
+  app.host().callByName(protocol::calls::submitScore, {"StoryHighscore", 10, ""});
   EXPECT_THAT(asked(kPlayGames), ElementsAre("isSignedIn", "signIn", "isSignedIn", "signIn"));
   simulated(kPlayGames).raise({"scoreSubmitted", ""});
   simulated(kPlayGames).raise({"signInFailed", ""});
   app.stage().step();
-  EXPECT_THAT(app.heard(), testing::Contains("qvScoreSubmitSuccess"));
+  EXPECT_THAT(app.heard(), testing::Contains(protocol::CMD_SCORE_SUBMIT_SUCCESS));
   simulated(kPlayGames).calls.clear();
-  app.host().callByName("grantAchievement", {"level_end"});
+  app.host().callByName(protocol::calls::grantAchievement, {"level_end"});
   EXPECT_TRUE(asked(kPlayGames, "unlockAchievement").empty()) << "a failed sign-in leaves it unsupported";
 }
 
@@ -197,7 +200,7 @@ TEST(GameServices, WithNoProvidersEveryQuestionIsNo) {
   EXPECT_TRUE(services.activeServices.empty());
   EXPECT_FALSE(services.disableAds());
   EXPECT_FALSE(services.hasAchievement("level_end"));
-  EXPECT_TRUE(app.host().callByName("usingGameServices", {}).asBool());
+  EXPECT_TRUE(app.host().callByName(protocol::calls::usingGameServices, {}).asBool());
 }
 
 }  // namespace

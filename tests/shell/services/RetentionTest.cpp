@@ -9,6 +9,7 @@
 #include "platform/display/Viewport.h"
 #include "platform/native/Extension.h"
 #include "platform/native/Links.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
 #include "shell/services/retention/QuickLaunchManager.h"
@@ -18,6 +19,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::ScriptedExtension;
 using platform::Value;
@@ -177,8 +180,8 @@ TEST(Sharing, SharesAPictureWithALinkToTheStorePage) {
   ShellApp app(retention({}, Value::Map{{"device.sharing", Value::Map{}}}));
   app.startAndLoad();
   auto picture = platform::Bitmap::create(8, 8);
-  app.host().callByName("shareImage", {picture->encodePng(), "My find", "Look at this"});
-  app.host().callByName("shareText", {"Title", "Words"});
+  app.host().callByName(protocol::calls::shareImage, {picture->encodePng(), "My find", "Look at this"});
+  app.host().callByName(protocol::calls::shareText, {"Title", "Words"});
   ScriptedExtension& sharing = simulated("device.sharing");
   ASSERT_EQ(sharing.callsOf("shareImage").size(), 1u);
   const auto shared = sharing.callsOf("shareImage")[0];
@@ -205,7 +208,7 @@ TEST(Sharing, AGamesShareShowsOnTheSimulatedSheetUntilDone) {
 
   auto picture = platform::Bitmap::create(400, 200);
   for (auto& pixel : picture->edit()) pixel = platform::premultiplied(0x3366cc, 255);
-  app.probe().call("call", {"shareImage", Value::List{picture->encodePng(), "My find", "Look at this"}});
+  app.probe().call("call", {protocol::calls::shareImage, Value::List{picture->encodePng(), "My find", "Look at this"}});
   ASSERT_NE(sharing.sheet(), nullptr);
   EXPECT_EQ(sharing.sheet()->parent(), &platform::stage());
   const SimulatedSharing::Share& shared = sharing.shares().at(0);
@@ -222,14 +225,15 @@ TEST(Sharing, AGamesShareShowsOnTheSimulatedSheetUntilDone) {
   app.stage().tap(*sharing.doneButton());
   EXPECT_EQ(sharing.sheet(), nullptr);
 
-  app.probe().call("call", {"shareText", Value::List{"Hollowmere", "I found them all"}});
+  app.probe().call("call", {protocol::calls::shareText, Value::List{"Hollowmere", "I found them all"}});
   ASSERT_NE(sharing.sheet(), nullptr);
   EXPECT_EQ(sharing.shares().at(1).text, "I found them all");
   EXPECT_TRUE(sharing.shares().at(1).picture.empty());
 
   // A picture the game gets wrong fails its own call, and puts nothing up.
   app.stage().tap(*sharing.doneButton());
-  EXPECT_THROW(app.probe().call("call", {"shareImage", Value::List{"not a picture", "t", "m"}}), std::exception);
+  EXPECT_THROW(app.probe().call("call", {protocol::calls::shareImage, Value::List{"not a picture", "t", "m"}}),
+               std::exception);
   EXPECT_EQ(sharing.sheet(), nullptr);
   EXPECT_EQ(sharing.shares().size(), 2u);
 }
@@ -238,7 +242,7 @@ TEST(Sharing, WithoutTheDevicesSharingAShareFailsToItsCaller) {
   ShellApp app(retention({}));
   app.startAndLoad();
   EXPECT_TRUE(app.logged("SharingManager: there is no sharing on this device"));
-  EXPECT_THROW(app.host().callByName("shareText", {"Title", "Words"}), std::exception);
+  EXPECT_THROW(app.host().callByName(protocol::calls::shareText, {"Title", "Words"}), std::exception);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "platform/core/Json.h"
 #include "platform/native/Extension.h"
+#include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
 #include "shell/services/DeviceSharedObject.h"
@@ -10,6 +11,8 @@
 #include "tests/support/shell/ShellApp.h"
 
 namespace {
+
+namespace protocol = platform::protocol;
 
 using platform::Value;
 using shell::services::DeviceSharedObject;
@@ -49,16 +52,16 @@ TEST(ServicesAtStartup, WithEveryExtensionAndServerAbsentTheGameIsHostedAsUsual)
   EXPECT_TRUE(app.logged("GooglePlay Service Not Supported"));
   EXPECT_TRUE(app.logged("Push is not supported or is turned off..."));
   EXPECT_FALSE(app.root().useRateBox);
-  EXPECT_EQ(app.host().callByName("getGameServicesName", {}).asText(), "Game Service Manager");
-  EXPECT_EQ(app.host().callByName("getDeviceId", {}).asText(), "unknown");
-  EXPECT_EQ(app.host().callByName("coinsGetUsername", {}).asText(), "Guest");
+  EXPECT_EQ(app.host().callByName(protocol::calls::getGameServicesName, {}).asText(), "Game Service Manager");
+  EXPECT_EQ(app.host().callByName(protocol::calls::getDeviceId, {}).asText(), "unknown");
+  EXPECT_EQ(app.host().callByName(protocol::calls::coinsGetUsername, {}).asText(), "Guest");
 
   app.stage().wait(DeviceSharedObject::kFetchTimeout + 1s);
   EXPECT_TRUE(app.logged("DSO is offline.  Dumping values."));
   for (const std::string state : {"main_menu", "playing", "level_end", "main_menu"}) app.host().reportGameState(state);
-  EXPECT_FALSE(app.host().callByName("hasAchievement", {"level_end"}).asBool());
-  app.host().callByName("submitScore", {"StoryHighscore", 1200, ""});
-  app.host().callByName("grantAchievement", {"level_end"});
+  EXPECT_FALSE(app.host().callByName(protocol::calls::hasAchievement, {"level_end"}).asBool());
+  app.host().callByName(protocol::calls::submitScore, {"StoryHighscore", 1200, ""});
+  app.host().callByName(protocol::calls::grantAchievement, {"level_end"});
   app.stage().wait(5s);
   EXPECT_TRUE(app.host().wired()) << "the game is still hosted";
 }
@@ -124,19 +127,20 @@ TEST_F(ServicesWithServers, AGameReachesTheCoinsAndStatisticsByName) {
   ShellApp app(withServices({{"ctx", "googleplay"}}, config()));
   app.startAndLoad();
   shell::GameWrapper& host = app.host();
-  host.callByName("coinsInit", {"com.quorvel.testapp", 4});
+  host.callByName(protocol::calls::coinsInit, {"com.quorvel.testapp", 4});
   ASSERT_TRUE(app.stage().waitUntil([&] { return !server.received("/api/grantAppInstall").empty(); }));
-  EXPECT_TRUE(host.callByName("coinsGetLoggedIn", {}).asBool());
-  EXPECT_EQ(host.callByName("coinsGetUsername", {}).asText(), "Ada");
+  EXPECT_TRUE(host.callByName(protocol::calls::coinsGetLoggedIn, {}).asBool());
+  EXPECT_EQ(host.callByName(protocol::calls::coinsGetUsername, {}).asText(), "Ada");
   EXPECT_EQ(server.received("/api/loginFromDevice").at(0).param("device"), "nidu-7");
   EXPECT_EQ(server.received("/api/grantAppInstall").at(0).param("app_id"), "com.quorvel.testapp");
 
   platform::Scope scope;
   std::vector<std::string> heard;
-  host.callByName("gamedataLogStat", {77, "x", Value(), Value::callback(scope, [&](const Value::List& reply) {
-                                        heard.push_back(reply.at(0)["error"].asText());
-                                        return Value();
-                                      })});
+  host.callByName(protocol::calls::gamedataLogStat,
+                  {77, "x", Value(), Value::callback(scope, [&](const Value::List& reply) {
+                     heard.push_back(reply.at(0)["error"].asText());
+                     return Value();
+                   })});
   ASSERT_TRUE(app.stage().waitUntil([&] { return !heard.empty(); }));
   EXPECT_EQ(heard, std::vector<std::string>{"no such stat"});
 }
@@ -156,7 +160,7 @@ TEST(ServicesAtStartup, MakesTheRatingPromptAndTheTestNotificationOnADeviceThatH
   const auto prompt = simulated("device.ratingPrompt").callsOf("create").at(0);
   EXPECT_EQ(prompt.at(1).asText(), "Rate This Game");
   EXPECT_EQ(prompt.at(7).asInt(), 5);
-  app.probe().call("send", {"customCommand", Value::List{"incrementRateBox"}});
+  app.probe().call("send", {protocol::CMD_CUSTOM_COMMAND, Value::List{"incrementRateBox"}});
   EXPECT_EQ(simulated("device.ratingPrompt").callsOf("incrementEventCount").size(), 1u);
 
   const auto test = simulated("device.localNotifications").callsOf("schedule").at(0);

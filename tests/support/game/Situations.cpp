@@ -57,26 +57,24 @@ void saved(game::ModeProgress& record, bool started, int level, int score) {
   record.score = score;
 }
 
-void campaignOn(bool arcade) {
+}  // namespace
+
+void inCampaign(bool arcade) {
   game::TGlobalClass& context = game::playContext();
   context.arcadeMode = arcade;
   context.storyMode = !arcade;
 }
-
-}  // namespace
-
-void inStory() { campaignOn(false); }
-void inCampaign(bool arcade) { campaignOn(arcade); }
+void inStory() { inCampaign(false); }
 void inStoryLevel(int level) {
-  campaignOn(false);
+  inCampaign(false);
   game::playContext().currentLevelStory = level;
 }
 void inArcade(game::GameMode kind) {
-  campaignOn(true);
+  inCampaign(true);
   game::playContext().gameMode = kind;
 }
 void inArcadeLevel(int level) {
-  campaignOn(true);
+  inCampaign(true);
   game::playContext().currentLevelArcade = level;
 }
 void inFreeMode(game::GameMode mode) {
@@ -101,8 +99,16 @@ void mirrored(bool on) { game::playContext().MirrorMode = on; }
 void magicLens(bool on) { game::playContext().MagicLensMode = on; }
 void enteredFromTheExtras(bool fromExtras) { game::playContext().fromMainMenu = fromExtras; }
 void relaxMode(bool on) { game::playContext().relaxModeOn = on; }
-void continuingTheSavedGame() { game::playContext().loadGame = true; }
-void newGameDue() { game::playContext().newGame = true; }
+void continuingTheSavedGame() {
+  game::TGlobalClass& context = game::playContext();
+  context.loadGame = true;
+  context.newGame = false;
+}
+void newGameDue() {
+  game::TGlobalClass& context = game::playContext();
+  context.newGame = true;
+  context.loadGame = false;
+}
 void noGameDue() {
   game::TGlobalClass& context = game::playContext();
   context.newGame = context.loadGame = false;

@@ -45,7 +45,7 @@ void enteredFromTheExtras(bool fromExtras);
 void relaxMode(bool on);
 /// The next level that the play screen builds continues the saved game rather than starting one.
 void continuingTheSavedGame();
-/// The next level that the play screen builds starts a new game.
+/// The next level that the play screen builds starts a new game rather than continuing the saved one.
 void newGameDue();
 /// The play screen is due neither a new game nor the saved one, as before the player has chosen.
 void noGameDue();

@@ -9,11 +9,11 @@
 #include <string>
 
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/play/GameScreen.h"
 #include "game/windows/TWindowState.h"
 #include "tests/support/KillingDisk.h"
 #include "tests/support/game/LevelRobot.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Situations.h"
 #include "tests/support/game/WindowRobot.h"
@@ -42,7 +42,7 @@ int main(int argc, char** argv) {
     windows.press("SELECT");
     // Stars from earlier play, which no restart gives back by itself as it does to a profile with none.
     support::starsEarned(kStarsBefore);
-    game::saveData().save();
+    support::saveTheGame();
     windows.press("ARCADE");
     windows.press("PLAY!");
     windows.settle();
@@ -53,7 +53,7 @@ int main(int argc, char** argv) {
                    static_cast<int>(ended));
       return 1;
     }
-    const game::TPlayer& player = game::currentPlayer();
+    const game::TPlayer& player = support::profile();
     std::printf("%d %d %d\n", player.starEarned, player.arcade.score, player.arcade.currentLevel);
     std::fflush(stdout);
     windows.press("MAIN MENU");
