@@ -132,7 +132,7 @@ void RewardMovies::setTexts(const Texts& texts) {
 }
 
 void RewardMovies::size(platform::Movie& movie) const {
-  if (!settings().is(keys::kStageScaling, keys::kNoScaleForced)) return;
+  if (!shellScaledToWindow(settings())) return;
   platform::Stage& on = stage();
   const double width = landscape() ? kLandscapeWidth : kLandscapeHeight;
   const double height = landscape() ? kLandscapeHeight : kLandscapeWidth;
