@@ -7,7 +7,6 @@
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
 #include "game/model/ItemPools.h"
-#include "game/model/Numbers.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"

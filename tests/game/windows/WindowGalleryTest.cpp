@@ -3,7 +3,6 @@
 #include <fmt/core.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
