@@ -82,7 +82,7 @@ PlayScreenLink* playScreenLink(Global& registry) {
 
 TWindowDisplay::TWindowDisplay(Global& registry)
     : registry_(registry),
-      widgets_(registry),
+      widgets_(*registry._gameS, *registry.LanguageXMLList),
       large_(*this, widgets_.large, layout::kLarge),
       small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
@@ -140,7 +140,7 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   buildLargePanel(widgets_, first);
   if (menu) buildMenuLists(widgets_);
   achievements().raiseToast(layer, widgets_.windowsAtlas.getTexture("small_widget_bg"));
-  if (game) buildPauseSwitches(widgets_);
+  if (game) buildPauseSwitches(widgets_, playContext().relaxModeOn);
   buildLargeClose(widgets_, first);
   if (menu) buildRedText(widgets_);
   if (game) buildScoreBoardButtons(widgets_);
