@@ -166,7 +166,7 @@ void AppController::onDeactivate() {
 
 void AppController::onActivate() {
   if (isStageActive_) return;
-  if (context->wrapperTapToResume && !settings().is(keys::kStageScaling, keys::kNoScaleForced)) {
+  if (context->wrapperTapToResume && !shellScaledToWindow(settings())) {
     log("showing 'tap to resume' overlay", 0);
     if (!resumeOverlaySprite_) makeResumeOverlay();
     stage.addChild(resumeOverlaySprite_);

@@ -151,8 +151,7 @@ void GameWrapper::place(LocalLoader& loader) {
   const int width = stage.stageWidth();
   const int height = stage.stageHeight();
   const platform::Rect& design = shell::context().originalScreenRect;
-  if (settings().is(keys::kStageScaling, keys::kNoScaleForced) ||
-      settings().is(keys::kStageScaling, keys::kNoScaleBottomAlign)) {
+  if (shellScaledToWindow(settings()) || settings().is(keys::kStageScaling, keys::kNoScaleBottomAlign)) {
     loader.setPosition(0, 0);
   } else if (centres(width, height)) {
     const double x = (width - design.width) / 2;

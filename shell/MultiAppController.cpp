@@ -102,7 +102,7 @@ void MultiAppController::failPicker(const std::string& problem) {
 }
 
 void MultiAppController::placePicker() {
-  if (settings().is(keys::kStageScaling, keys::kNoScaleForced)) {
+  if (shellScaledToWindow(settings())) {
     log("Combo Picker has loaded. Scale mode " + std::to_string(static_cast<int>(stage.scaleMode())), 0);
     if (settings().is(keys::kPickerStretched, "true")) {
       comboPickerLoader_->scaleX = stage.stageWidth() / 1024.0;

@@ -4,6 +4,16 @@
 
 #include <string_view>
 
+namespace shell {
+
+class ALSettings;
+
+/// The stage is set to the forced form of no scaling, so that the shell scales its own overlays, panels and movies to
+/// the window.
+[[nodiscard]] bool shellScaledToWindow(const ALSettings& settings);
+
+}  // namespace shell
+
 namespace shell::keys {
 
 // The run and the window.

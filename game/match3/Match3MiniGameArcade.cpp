@@ -4,7 +4,6 @@
 #include <numeric>
 
 #include "game/model/Achievement.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"

@@ -6,7 +6,6 @@
 #include "game/model/ConstClass.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 
 namespace game {
 namespace {

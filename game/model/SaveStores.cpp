@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include "game/model/ProfileName.h"
 #include "game/model/SaveSlot.h"
 #include "platform/core/Json.h"
 #include "platform/core/Log.h"

@@ -5,7 +5,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "game/model/SharedList.h"
@@ -68,15 +67,6 @@ struct ArcadeMatch3Progress : Match3Progress {
 
   bool operator==(const ArcadeMatch3Progress&) const = default;
 };
-
-/// What a profile's name may hold, as the profile window lets it be typed: at most this many characters,
-constexpr std::size_t kNameLength = 12;
-/// each of them one of these, written as the window's text input takes a set of characters,
-constexpr std::string_view kNameCharacters = "a-zA-Z ";
-/// which are these.
-[[nodiscard]] constexpr bool isNameCharacter(char c) {
-  return c == ' ' || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
 
 /// A copy shares its lists with the original.
 struct TPlayer {

@@ -99,7 +99,7 @@ void GameScreen::initialize() {
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
   presenter_.scene().useHitMap(*assets().getBitmapData(sceneKey_));
   _HOClass->init(assets().getXml(itemListKey_));
-  _HOClass->initHOItems(choice_.level().scene, context.maxItems, atlas);
+  _HOClass->initHOItems(choice_.level().scene, itemsToFind(), atlas);
   buildHud();
   opening_.openFirstWindow();
   _global._promoPanel->initAds(362, 190);

@@ -23,6 +23,11 @@ namespace {
 
 constexpr int kTrainingLists = 45;
 
+/// The free modes whose undrawn items are a pool of their own; the others draw from Classic's, and Survival's pools go
+/// by scene.
+constexpr SaveMode kPooledModes[] = {SaveMode::Classic,   SaveMode::Mirror, SaveMode::MagicLens, SaveMode::Negative,
+                                     SaveMode::HalfBaked, SaveMode::Night,  SaveMode::Mystery};
+
 SceneFiles filesOf(int number, char set) {
   const std::string scene = "HO" + std::to_string(number);
   return {scene + "_" + set, scene + "_data_" + set, scene + "_BG"};
@@ -177,14 +182,9 @@ bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
     context.bonusLevel = saves.loadBonusLevel();
     context.setMaxItems();
     if (skipFinishedLevel()) return false;
-    context.pools().unusedItemAr = player.unusedItemAr;
-    context.pools().unusedItemArClassic = player.classic.unusedItemAr;
-    context.pools().unusedItemArMirror = player.mirror.unusedItemAr;
-    context.pools().unusedItemArMagicLens = player.magicLens.unusedItemAr;
-    context.pools().unusedItemArNegative = player.negative.unusedItemAr;
-    context.pools().unusedItemArHalfBaked = player.halfBaked.unusedItemAr;
-    context.pools().unusedItemArNight = player.night.unusedItemAr;
-    context.pools().unusedItemArMystery = player.mystery.unusedItemAr;
+    ItemPools& pools = context.pools();
+    pools.unusedItemAr = player.unusedItemAr;
+    for (const SaveMode mode : kPooledModes) pools.of(mode) = player.progress(mode).unusedItemAr;
   }
   if (!context.loadGame && survival) context.HOMode = static_cast<FindMode>(RandomRange(30, 32));
   checkSceneFiles(level_.scene);

@@ -8,7 +8,6 @@
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
 #include "game/model/ItemPools.h"
-#include "game/model/Numbers.h"
 #include "game/model/SaveKeys.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
@@ -33,6 +32,9 @@ namespace {
 
 /// The Survival level that Memory Flash unlocks at, once the level before it is finished.
 constexpr int kFlashUnlockLevel = 8;
+
+/// Memory and Memory Flash: their score runs on from level to level, and a level's found items and clock are not kept.
+bool memoryLike(GameMode mode) { return mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE; }
 
 }  // namespace
 
@@ -202,7 +204,7 @@ void LevelEnd::goOn() {
   if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
       context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
-  } else if (context.inCampaign() || mode == GameMode::MEMORY_MODE || mode == GameMode::MEMORYFLASH_MODE) {
+  } else if (context.inCampaign() || memoryLike(mode)) {
     // A campaign's score, or a memory game's, runs on from level to level.
     player.progress(*context.saveMode()).score = registry_._scoreManager->totalScore;
   }
@@ -248,18 +250,18 @@ void LevelEnd::saveOnExit() {
   if (!mode) return;
   ModeProgress& progress = player.progress(*mode);
   const GameMode gameMode = context.gameMode;
-  const bool memoryLike = gameMode == GameMode::MEMORY_MODE || gameMode == GameMode::MEMORYFLASH_MODE;
+  const bool memory = memoryLike(gameMode);
   const HOClass& engine = *play.engine();
   const bool done = engine.list().entriesLeft() <= 0;
   progress.selectedPack = choice_.level().scene;
-  if (context.inCampaign() || !memoryLike) {
+  if (context.inCampaign() || !memory) {
     progress.itemFoundAr = engine.list().found();
     progress.listedItemAr = engine.list().listed();
   }
   if (context.inCampaign()) {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.bonusLevel = context.bonusLevel;
-  } else if (memoryLike) {
+  } else if (memory) {
     progress.selectedPack = choice_.level().scene + (done ? 1 : 0);
     progress.gameDifficulty = context.gameDifficulty;
     if (gameMode == GameMode::MEMORY_MODE) progress.HOMode = context.HOMode;
@@ -274,7 +276,7 @@ void LevelEnd::saveOnExit() {
       progress.unusedItemAr = context.pools().of(*mode);
     }
   }
-  if (!memoryLike) {
+  if (!memory) {
     progress.gameDuration = play.timeLeft();
     progress.hintTimer = play.hints().hintTimer();
     progress.score = registry_._scoreManager->totalScore;

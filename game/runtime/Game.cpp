@@ -213,6 +213,4 @@ void Game::onKeyDown(platform::KeyEvent& event) {
   if (Screen* screen = registry_.currentScreen()) screen->OnKeyDown(event.key);
 }
 
-void fadeToScreen(Screen& nextScreen) { global()._game->fadeToScreen(nextScreen); }
-
 }  // namespace game

@@ -82,7 +82,4 @@ class Game {
   platform::Scope scope_;
 };
 
-/// `global()._game->fadeToScreen(nextScreen)`.
-void fadeToScreen(Screen& nextScreen);
-
 }  // namespace game

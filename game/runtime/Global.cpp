@@ -77,14 +77,11 @@ Global::~Global() {
 
 void Global::init(bool hd, bool embed, bool encrypt) {
   if (std::exchange(firstInit_, true)) return;
-  assetHD_ = hd;
-  embedAsset_ = embed;
   assetEncrypt_ = encrypt;
 
   soundsPath_ = "data/sounds/";
   graphicsPath_ = hd ? "data/graphic/hd/" : "data/graphic/sd/";
   scale_ = hd ? 1 : kSdScale;
-  paths_.start(graphicsPath_, soundsPath_, encrypt);
 
   const AssetSource& source =
       make(assetSource, AssetMode{.embed = embed, .packedNames = encrypt}, settings.assetKey, embedded_);

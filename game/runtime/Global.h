@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "game/runtime/AssetPath.h"
 #include "game/runtime/SceneId.h"
 #include "game/runtime/Settings.h"
 
@@ -117,13 +116,10 @@ class Global {
 
   const Settings settings;
 
-  [[nodiscard]] bool assetHD() const { return assetHD_; }
-  [[nodiscard]] bool embedAsset() const { return embedAsset_; }
   [[nodiscard]] bool assetEncrypt() const { return assetEncrypt_; }  ///< Pictures and sounds go by packed names.
   [[nodiscard]] double scale() const { return scale_; }              ///< Pixels of a picture to the point.
   [[nodiscard]] const std::string& graphicsPath() const { return graphicsPath_; }
   [[nodiscard]] const std::string& soundsPath() const { return soundsPath_; }
-  [[nodiscard]] const assetPath& paths() const { return paths_; }
   Part<AssetSource> assetSource{"asset source"};
   Part<platform::AssetStore> unPurgedAsset{"lasting asset store"};  ///< Kept for the whole run.
   Part<platform::AssetStore> assetManager{"screen's asset store"};  ///< The current screen's; purged when it is killed.
@@ -199,13 +195,10 @@ class Global {
   void createScreens();
 
   std::span<const EmbeddedAsset> embedded_;
-  bool assetHD_ = true;
-  bool embedAsset_ = false;
   bool assetEncrypt_ = false;
   double scale_ = 1;
   std::string graphicsPath_;
   std::string soundsPath_;
-  assetPath paths_;
   std::vector<Screen*> screens_;
   bool firstInit_ = false;
   bool mute_ = false;

@@ -14,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/SceneId.h"
 #include "platform/core/Scope.h"
 
@@ -25,24 +26,16 @@ enum class Key : int;
 
 namespace game {
 
-class Achievement;
-class AdsClass;
-class DODizaDez;
-class GALib;
 class Global;
-class ScoreManager;
-class SoundAsset;
-class StarReward;
-class TGlobalClass;
-struct TPlayer;
-class TSaveGame;
 class TWindowDisplay;
 
-class Screen {
+/// A screen reads the game's parts through the view of its registry, which only the screens themselves use.
+class Screen : protected RegistryView {
  public:
   /// A screen is made with the registry that owns it, and reaches the game's other parts through it. A screen that
   /// the windows tell apart names its scene, which becomes the current one when it starts.
-  explicit Screen(Global& registry, std::optional<SceneId> scene = std::nullopt) : _global(registry), scene_(scene) {}
+  explicit Screen(Global& registry, std::optional<SceneId> scene = std::nullopt)
+      : RegistryView(registry), _global(registry), scene_(scene) {}
   Screen(const Screen&) = delete;
   Screen& operator=(const Screen&) = delete;
   virtual ~Screen() = default;
@@ -71,8 +64,7 @@ class Screen {
   /// The registry's store of what the screens load, which each screen's kill purges.
   [[nodiscard]] platform::AssetStore& assets() const;
 
-  /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
-  void fadeToScreen(Screen& next) const;
+  using RegistryView::fadeToScreen;
   /// The window layer over every screen. It is made with the game's root, after the screens.
   [[nodiscard]] TWindowDisplay& windowLayer() const;
 
@@ -95,21 +87,7 @@ class Screen {
   /// The screen says it is built, once its files are in and its scene is made, or that it is no longer.
   void setReady(bool ready) { ready_ = ready; }
 
-  // The game's parts as this screen's registry holds them. They stand in for the lookups of the same names, which
-  // find the running game's registry, so that a screen reaches only the registry it was made with.
-  [[nodiscard]] TGlobalClass& playContext() const;
-  [[nodiscard]] TSaveGame& saveData() const;
-  [[nodiscard]] TPlayer& currentPlayer() const;
-  [[nodiscard]] ScoreManager& scoreManager() const;
-  [[nodiscard]] Achievement& achievements() const;
-  [[nodiscard]] StarReward& starReward() const;
-  [[nodiscard]] SoundAsset& sounds() const;
-  [[nodiscard]] DODizaDez& shellBridge() const;
-  [[nodiscard]] GALib& analytics() const;
-  [[nodiscard]] AdsClass& promoPanel() const;
   [[nodiscard]] TWindowDisplay& windows() const { return windowLayer(); }
-  [[nodiscard]] std::string text(std::string_view key) const;
-  [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
 
   Global& _global;
 

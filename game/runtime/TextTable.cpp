@@ -23,8 +23,6 @@ std::vector<std::string> TextTable::list(std::string_view key) const {
   return found == entries_.end() ? std::vector<std::string>() : found->second;
 }
 
-platform::Signal<>& languageChanged() { return global().LanguageXMLList->textsShown(); }
-
 std::string text(std::string_view key) { return global().LanguageXMLList->text(key); }
 
 std::vector<std::string> textList(std::string_view key) { return global().LanguageXMLList->list(key); }

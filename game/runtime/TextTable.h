@@ -27,7 +27,9 @@ class TextTable {
   [[nodiscard]] std::string text(std::string_view key) const;
   [[nodiscard]] std::vector<std::string> list(std::string_view key) const;
 
-  /// Raised when a screen has put up its texts (see `languageChanged()`).
+  /// Raised when a screen has put up its texts: by the play screen once a level is built, and by the main menu once it
+  /// shows. The game has one language, so none of its own parts needs to follow it. The game's table holds it, so that
+  /// its listeners go with the game.
   [[nodiscard]] platform::Signal<>& textsShown() { return textsShown_; }
 
  private:
@@ -38,11 +40,6 @@ class TextTable {
 /// From the game's table. Line breaks are still written as a backslash and n.
 [[nodiscard]] std::string text(std::string_view key);
 [[nodiscard]] std::vector<std::string> textList(std::string_view key);
-
-/// Raised when a screen has put up its texts: by the play screen once a level is built, and by the main menu once it
-/// shows. The game has one language, so none of its own parts needs to follow it. The game's table holds it, so that
-/// its listeners go with the game.
-[[nodiscard]] platform::Signal<>& languageChanged();
 
 /// Turns each backslash followed by n into a line break.
 [[nodiscard]] std::string withLineBreaks(std::string_view text);

@@ -4,7 +4,6 @@
 
 #include "game/model/Achievement.h"
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"

@@ -4,6 +4,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/EndingScreen.h"
 #include "game/windows/ModeWindows.h"

@@ -14,6 +14,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"
+#include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"

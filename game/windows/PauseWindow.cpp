@@ -5,6 +5,7 @@
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"

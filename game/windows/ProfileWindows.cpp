@@ -7,6 +7,7 @@
 #include "game/model/TPlayer.h"
 #include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
+#include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "game/model/Achievement.h"
-#include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -57,23 +56,6 @@ void loadInto(platform::AssetStore& store, platform::Scope& owner, const std::ve
 
 }  // namespace
 
-TGlobalClass& TWindowDisplay::playContext() const { return *registry_._context; }
-TSaveGame& TWindowDisplay::saveData() const { return *registry_._saveGame; }
-TPlayer& TWindowDisplay::currentPlayer() const { return registry_._saveGame->currentPlayer; }
-ScoreManager& TWindowDisplay::scoreManager() const { return *registry_._scoreManager; }
-Achievement& TWindowDisplay::achievements() const { return *registry_._achievement; }
-StarReward& TWindowDisplay::starReward() const { return *registry_._starReward; }
-SoundAsset& TWindowDisplay::sounds() const { return *registry_._soundAsset; }
-DODizaDez& TWindowDisplay::shellBridge() const { return *registry_._bridge; }
-GALib& TWindowDisplay::analytics() const { return *registry_._analytics; }
-AdsClass& TWindowDisplay::promoPanel() const { return *registry_._promoPanel; }
-platform::Sprite& TWindowDisplay::screenLayer() const { return *registry_._gameS; }
-std::string TWindowDisplay::text(std::string_view key) const { return registry_.LanguageXMLList->text(key); }
-std::vector<std::string> TWindowDisplay::textList(std::string_view key) const {
-  return registry_.LanguageXMLList->list(key);
-}
-void TWindowDisplay::fadeToScreen(Screen& next) const { registry_._game->fadeToScreen(next); }
-
 PlayScreenLink* playScreenLink(Global& registry) {
   for (Screen* screen : registry.screens()) {
     if (auto* link = dynamic_cast<PlayScreenLink*>(screen)) return link;
@@ -82,8 +64,8 @@ PlayScreenLink* playScreenLink(Global& registry) {
 }
 
 TWindowDisplay::TWindowDisplay(Global& registry)
-    : registry_(registry),
-      widgets_(registry),
+    : RegistryView(registry),
+      widgets_(*registry._gameS, *registry.LanguageXMLList),
       large_(*this, widgets_.large, layout::kLarge),
       small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
@@ -99,15 +81,15 @@ TWindowDisplay::~TWindowDisplay() = default;
 
 void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
-  const std::string& pictures = registry_.graphicsPath();
-  loadInto(*registry_.unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
+  const std::string& pictures = registry().graphicsPath();
+  loadInto(*registry().unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
            [this, pictures] {
-             platform::AssetStore& store = *registry_.unPurgedAsset;
+             platform::AssetStore& store = *registry().unPurgedAsset;
              if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
-             if (PlayScreenLink* play = playScreenLink(registry_); play && store.has("arcade") && store.has("story")) {
+             if (PlayScreenLink* play = playScreenLink(registry()); play && store.has("arcade") && store.has("story")) {
                play->setLevelTables(store.getXml("arcade"), store.getXml("story"));
              }
-             loadInto(*registry_.unPurgedAsset, loading_,
+             loadInto(*registry().unPurgedAsset, loading_,
                       {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
                        pictures + "cross_promo.eag"},
                       [this] { init(); });
@@ -119,18 +101,18 @@ void TWindowDisplay::init() {
   widgets_._blackScreen = std::make_shared<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
   widgets_._blackScreen->alpha = kDimmerAlpha;
   widgets_._blackScreen->visible = false;
-  registry_._gameS->addChild(widgets_._blackScreen);
-  registry_.windowsLoaded();
+  registry()._gameS->addChild(widgets_._blackScreen);
+  registry().windowsLoaded();
 }
 
 void TWindowDisplay::initializeWindow(SceneId scene) {
   const bool first = !created_;
   const bool menu = scene == SceneId::MAINMENU_ID;
   const bool game = scene == SceneId::GAMESCREEN_ID;
-  platform::Sprite& layer = *registry_._gameS;
-  if (first && registry_.unPurgedAsset->has("window")) {
-    widgets_.windowsAtlas = registry_.unPurgedAsset->getTextureAtlas("window");
-    widgets_.helpAtlas = registry_.unPurgedAsset->getTextureAtlas("help");
+  platform::Sprite& layer = *registry()._gameS;
+  if (first && registry().unPurgedAsset->has("window")) {
+    widgets_.windowsAtlas = registry().unPurgedAsset->getTextureAtlas("window");
+    widgets_.helpAtlas = registry().unPurgedAsset->getTextureAtlas("help");
   }
   tutorial_.build(layer, widgets_.windowsAtlas, first);
   if (first) {
@@ -141,7 +123,7 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   buildLargePanel(widgets_, first);
   if (menu) buildMenuLists(widgets_);
   achievements().raiseToast(layer, widgets_.windowsAtlas.getTexture("small_widget_bg"));
-  if (game) buildPauseSwitches(widgets_);
+  if (game) buildPauseSwitches(widgets_, playContext().relaxModeOn);
   buildLargeClose(widgets_, first);
   if (menu) buildRedText(widgets_);
   if (game) buildScoreBoardButtons(widgets_);
@@ -208,8 +190,8 @@ bool TWindowDisplay::tutorialOnEarlyLine() const {
 bool TWindowDisplay::pauseWindowOpen() const { return widgets_.soundText && widgets_.soundText->visible; }
 
 int TWindowDisplay::indexBelowWindows() const {
-  if (!widgets_._blackScreen) return registry_._gameS->numChildren();
-  return registry_._gameS->getChildIndex(*widgets_._blackScreen).value_or(registry_._gameS->numChildren());
+  if (!widgets_._blackScreen) return registry()._gameS->numChildren();
+  return registry()._gameS->getChildIndex(*widgets_._blackScreen).value_or(registry()._gameS->numChildren());
 }
 
 void TWindowDisplay::showMemorizeSeconds(double secondsLeft) { showMemorizeCount(int(secondsLeft) + 1); }
@@ -277,7 +259,7 @@ void TWindowDisplay::dimBelow(const platform::DisplayObject& panel) {
   auto& dimmer = widgets_._blackScreen;
   if (!dimmer) return;
   dimmer->visible = true;
-  platform::Sprite& layer = *registry_._gameS;
+  platform::Sprite& layer = *registry()._gameS;
   const int under = layer.getChildIndex(panel).value_or(layer.numChildren());
   const int now = layer.getChildIndex(*dimmer).value_or(0);
   layer.addChildAt(dimmer, now < under ? under - 1 : under);
@@ -306,8 +288,8 @@ void TWindowDisplay::showTutorial(int dialogueSet, int dialogueIdx, double x, do
   TutorLine line = sets[dialogueSet][dialogueIdx];
   line.emma = avaIdx == 0;
   tutorial_.show(line, x, y, true);
-  if (line.waitsForOk && registry_.currentSceneID() == SceneId::GAMESCREEN_ID) {
-    if (PlayScreenLink* play = playScreenLink(registry_)) play->pauseGame();
+  if (line.waitsForOk && registry().currentSceneID() == SceneId::GAMESCREEN_ID) {
+    if (PlayScreenLink* play = playScreenLink(registry())) play->pauseGame();
   }
 }
 
@@ -320,8 +302,8 @@ void TWindowDisplay::startDialog() {
 void TWindowDisplay::onTutorialOk() {
   tutorial_.blockTouches();
   const TGlobalClass& context = playContext();
-  PlayScreenLink* play = playScreenLink(registry_);
-  const bool journalLesson = registry_.currentSceneID() == SceneId::GAMESCREEN_ID && context.storyMode &&
+  PlayScreenLink* play = playScreenLink(registry());
+  const bool journalLesson = registry().currentSceneID() == SceneId::GAMESCREEN_ID && context.storyMode &&
                              context.currentLevelStory == kJournalLessonLevel;
   if (!play || !journalLesson) return;
   int& line = tutorial_.countText;

@@ -26,33 +26,20 @@
 #include <string_view>
 #include <vector>
 
-#include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/Role.h"
+#include "game/runtime/SceneId.h"
 #include "game/windows/Panel.h"
 #include "game/windows/TWindowState.h"
 #include "game/windows/TutorialOverlay.h"
 #include "game/windows/WindowWidgets.h"
 #include "platform/core/Scope.h"
 
-namespace platform {
-class Sprite;
-}  // namespace platform
-
 namespace game {
 
-class Achievement;
-class AdsClass;
-class DODizaDez;
 class ExtendTextField;
-class GALib;
-class ScoreManager;
-class Screen;
-class SoundAsset;
-class StarReward;
-class TGlobalClass;
+class Global;
 class TNonStateButton;
-struct TPlayer;
-class TSaveGame;
 class TWindowDisplay;
 
 /// A window: the state that names it, and the function that lays it out and gives its buttons their actions.
@@ -61,7 +48,8 @@ struct WindowRow {
   void (*show)(TWindowDisplay& windows);
 };
 
-class TWindowDisplay {
+/// The window functions read the game's parts through the layer's view of its registry.
+class TWindowDisplay : public RegistryView {
  public:
   /// Starts loading the window pictures and the tutorial into `registry`'s lasting store. `Global::windowLoaded` tells
   /// when they are in.
@@ -109,25 +97,6 @@ class TWindowDisplay {
 
   // For the window functions.
 
-  /// The game's screens and stores, which the windows lead to and draw from.
-  [[nodiscard]] Global& registry() { return registry_; }
-  // The game's parts as that registry holds them. The windows read them here, never through the lookups of the same
-  // names, so that a window reaches only the game that its layer was made with.
-  [[nodiscard]] TGlobalClass& playContext() const;
-  [[nodiscard]] TSaveGame& saveData() const;
-  [[nodiscard]] TPlayer& currentPlayer() const;
-  [[nodiscard]] ScoreManager& scoreManager() const;
-  [[nodiscard]] Achievement& achievements() const;
-  [[nodiscard]] StarReward& starReward() const;
-  [[nodiscard]] SoundAsset& sounds() const;
-  [[nodiscard]] DODizaDez& shellBridge() const;
-  [[nodiscard]] GALib& analytics() const;
-  [[nodiscard]] AdsClass& promoPanel() const;
-  [[nodiscard]] platform::Sprite& screenLayer() const;
-  [[nodiscard]] std::string text(std::string_view key) const;
-  [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
-  /// Fades from whatever shows to `next`, as a screen does. Ignored while a fade runs.
-  void fadeToScreen(Screen& next) const;
   [[nodiscard]] WindowWidgets& widgets() { return widgets_; }
   [[nodiscard]] Panel& large() { return large_; }
   [[nodiscard]] Panel& small() { return small_; }
@@ -162,7 +131,6 @@ class TWindowDisplay {
   void chooseGameSetting(int value);
   void showStars(const struct StarNotice& notice);
 
-  Global& registry_;
   WindowWidgets widgets_;
   Panel large_;
   Panel small_;

@@ -3,8 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "game/model/TGlobalClass.h"
-#include "game/model/TPlayer.h"
+#include "game/model/ProfileName.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/TextTable.h"
@@ -32,11 +31,9 @@ constexpr double kScoreTextWidth = 540;
 constexpr double kScoreTextHeight = 80;
 constexpr double kScoreBoardY = 900;  ///< Below the stage until a summary shows them.
 
-platform::Sprite& layer(const WindowWidgets& widgets) { return *widgets.registry._gameS; }
+platform::Sprite& layer(const WindowWidgets& widgets) { return widgets.layer; }
 
-std::string words(const WindowWidgets& widgets, std::string_view key) {
-  return widgets.registry.LanguageXMLList->text(key);
-}
+std::string words(const WindowWidgets& widgets, std::string_view key) { return widgets.texts.text(key); }
 
 void raise(const WindowWidgets& widgets, const std::shared_ptr<platform::DisplayObject>& object) {
   if (object) layer(widgets).addChild(object);
@@ -218,7 +215,7 @@ void placeRow(ListRow& row, double top, double height) {
   row.underline->y = top + height - 4;
 }
 
-void buildPauseSwitches(WindowWidgets& widgets) {
+void buildPauseSwitches(WindowWidgets& widgets, bool relaxOn) {
   widgets.soundText =
       makeText(widgets, kSwitchTextWidth, kSwitchHeight, words(widgets, "W_sound_text_only"), kSwitchTextSize);
   widgets.soundText->style.hAlign = platform::HAlign::Right;
@@ -229,9 +226,8 @@ void buildPauseSwitches(WindowWidgets& widgets) {
       makeText(widgets, kSwitchTextWidth, kSwitchHeight, words(widgets, "W_relax_text_only"), kSwitchTextSize);
   widgets.relaxText->style.hAlign = platform::HAlign::Right;
   widgets.relaxText->setPosition(kSwitchTextX, kRelaxRowY);
-  widgets.relaxButton = makeButton(
-      widgets, "button", words(widgets, widgets.registry._context->relaxModeOn ? "W_on_button" : "W_off_button"),
-      kToolButtonScale);
+  widgets.relaxButton =
+      makeButton(widgets, "button", words(widgets, relaxOn ? "W_on_button" : "W_off_button"), kToolButtonScale);
   widgets.relaxButton->setPosition(kSwitchButtonX, kRelaxRowY);
 }
 

@@ -6,12 +6,13 @@
 #include <memory>
 #include <vector>
 
-#include "game/runtime/Global.h"
+#include "game/runtime/SceneId.h"
 #include "platform/display/TextureAtlas.h"
 
 namespace platform {
 class DisplayObject;
 class Quad;
+class Sprite;
 class TextInput;
 }  // namespace platform
 
@@ -20,6 +21,7 @@ namespace game {
 class cSprite;
 class ExtendTextField;
 class JournalPage;
+class TextTable;
 class TNonStateButton;
 
 constexpr int kListRows = 5;
@@ -51,10 +53,11 @@ struct ListRow {
 };
 
 struct WindowWidgets {
-  explicit WindowWidgets(Global& registry) : registry(registry) {}
+  WindowWidgets(platform::Sprite& layer, const TextTable& texts) : layer(layer), texts(texts) {}
 
-  /// The game whose screen layer the widgets stand on, and whose texts they show.
-  Global& registry;
+  /// The screen layer that the widgets stand on, and the texts they show.
+  platform::Sprite& layer;
+  const TextTable& texts;
   platform::TextureAtlas windowsAtlas;
   platform::TextureAtlas helpAtlas;  ///< The help pages' illustrations, "help_1" to "help_16".
   std::shared_ptr<platform::Quad> _blackScreen;
@@ -101,7 +104,8 @@ void buildStar(WindowWidgets& widgets);
 void raiseDimmer(WindowWidgets& widgets);
 void buildLargePanel(WindowWidgets& widgets, bool first);
 void buildMenuLists(WindowWidgets& widgets);
-void buildPauseSwitches(WindowWidgets& widgets);
+/// The relax switch starts at `relaxOn`.
+void buildPauseSwitches(WindowWidgets& widgets, bool relaxOn);
 void buildLargeClose(WindowWidgets& widgets, bool first);
 void buildRedText(WindowWidgets& widgets);
 void buildSmallPanel(WindowWidgets& widgets, bool first);

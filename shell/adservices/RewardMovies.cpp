@@ -73,10 +73,12 @@ platform::Movie* RewardMovies::movie(Which which) {
 void RewardMovies::load(Which which) {
   try {
     // A downloaded copy that can't be used makes way for the shipped one.
+    std::string from;
     auto loaded = services::FileStorage::useFile(fileName(which), [&](const std::string& path) {
-      if (!landscape() && which == Which::Failure) textDebug("Loading:" + path);
+      from = path;
       return platform::Movie::load(platform::Pack::open(path));
     });
+    if (!landscape() && which == Which::Failure) textDebug("Loading:" + from);
     textDebug(std::string(rowOf(which).loaded));
     size(*loaded);
     textDebug(fmt::format("children in optInOverlay: {}", loaded->numChildren()));
@@ -132,7 +134,7 @@ void RewardMovies::setTexts(const Texts& texts) {
 }
 
 void RewardMovies::size(platform::Movie& movie) const {
-  if (!settings().is(keys::kStageScaling, keys::kNoScaleForced)) return;
+  if (!shellScaledToWindow(settings())) return;
   platform::Stage& on = stage();
   const double width = landscape() ? kLandscapeWidth : kLandscapeHeight;
   const double height = landscape() ? kLandscapeHeight : kLandscapeWidth;

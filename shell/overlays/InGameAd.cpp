@@ -29,7 +29,7 @@ void InGameAd::loadAndShowAd(int xPos, int yPos) {
   if (disposed_) return;
   double scaleX = 1;
   double scaleY = 1;
-  if (settings().is(keys::kStageScaling, keys::kNoScaleForced)) {
+  if (shellScaledToWindow(settings())) {
     const DesignSpace space = designSpace();
     scaleX = stage_->stageWidth() / space.width;
     scaleY = stage_->stageHeight() / space.height;

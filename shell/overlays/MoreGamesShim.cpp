@@ -70,7 +70,7 @@ void MoreGamesShim::open(platform::Sprite& stage) {
 }
 
 void MoreGamesShim::openPicture(platform::Sprite& stage) {
-  if (settings().is(keys::kStageScaling, keys::kNoScaleForced)) {
+  if (shellScaledToWindow(settings())) {
     const DesignSpace space = designSpace();
     auto* shown = dynamic_cast<platform::Stage*>(&stage);
     if (shown) {

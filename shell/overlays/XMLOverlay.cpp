@@ -145,7 +145,7 @@ void XMLOverlay::setMenuLocationAndDisplay() {
   const int most = onStage ? stage_.numChildren() - 1 : stage_.numChildren();
   stage_.addChildAt(container_, std::clamp(wanted, 0, std::max(0, most)));
 
-  if (settings().is(keys::kStageScaling, keys::kNoScaleForced)) {
+  if (shellScaledToWindow(settings())) {
     const DesignSpace space = designSpace();
     container_->scaleX = stage_.stageWidth() / space.width;
     container_->scaleY = stage_.stageHeight() / space.height;

@@ -116,7 +116,7 @@ void RetentionManager::bindButtons(platform::Sprite& container) {
 }
 
 std::pair<double, double> RetentionManager::scales() const {
-  if (!settings().is(keys::kStageScaling, keys::kNoScaleForced)) return {1, 1};
+  if (!shellScaledToWindow(settings())) return {1, 1};
   const bool landscape = shell::context().ORIENTATION == "landscape";
   return {stage_.stageWidth() / (landscape ? kLandscapeWidth : kLandscapeHeight),
           stage_.stageHeight() / (landscape ? kLandscapeHeight : kLandscapeWidth)};

@@ -87,7 +87,7 @@ TEST(InAWindow, TheMouseDragsATileOntoItsNeighbour) {
   platform::delayedCall(steps, 60s, [&] { app.exit(); });
   platform::delayedCall(steps, 1s, [&] {
     support::inArcadeLevel(5);
-    fadeToScreen(support::arcadeBoard());
+    support::fadeTo(support::arcadeBoard());
     step();
   });
   platform::runFrameLoop();

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/SaveSlot.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "tests/game/model/SaveFixture.h"

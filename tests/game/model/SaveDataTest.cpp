@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
+#include "game/model/ProfileName.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/StarReward.h"
 #include "game/model/TGlobalClass.h"

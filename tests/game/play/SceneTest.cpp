@@ -1,7 +1,7 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/core/Signal.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/Reads.h"
 
@@ -133,7 +133,7 @@ TEST_F(PlayTest, SaysThatItsTextsAreUpOnceForEachLevelItBuilds) {
   startApp();
   platform::Scope listening;
   int raised = 0;
-  languageChanged().connect(listening, [&] { ++raised; });
+  support::textsShown().connect(listening, [&] { ++raised; });
   startFree({});
   EXPECT_EQ(raised, 1);
   robot->findAll();

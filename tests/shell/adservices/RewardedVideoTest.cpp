@@ -4,13 +4,16 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "platform/core/Files.h"
 #include "platform/core/Runtime.h"
+#include "platform/core/Text.h"
 #include "platform/display/Movie.h"
 #include "platform/display/TextField.h"
 #include "shell/Protocol.h"
 #include "shell/ServiceHooks.h"
 #include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/RewardAdManager.h"
+#include "shell/services/FileStorage.h"
 #include "tests/shell/adservices/FakeNetwork.h"
 #include "tests/support/shell/ShellApp.h"
 
@@ -19,6 +22,7 @@ namespace {
 namespace protocol = shell::protocol;
 using shell::adservices::RewardAdManager;
 using shell::adservices::RewardMovies;
+using shell::services::FileStorage;
 using support::FakeNetwork;
 using Which = RewardMovies::Which;
 using testing::ElementsAre;
@@ -314,6 +318,24 @@ TEST(RewardedVideoOnAPortraitStage, ShowsTheMoviesDrawnForIt) {
   support::HeadlessStage::screenshot("rewarded-video-offer-portrait");
   manager.videoFail();
   support::HeadlessStage::screenshot("rewarded-video-failure-portrait");
+}
+
+TEST(RewardedVideoOnAPortraitStage, LoadsTheShippedMovieInPlaceOfABrokenDownloadAndSaysSoOnce) {
+  support::ShellOptions options;
+  options.width = 600;
+  options.height = 1024;
+  options.settings = {{"ctx", "googleplay"}};
+  support::ShellApp app(std::move(options));
+  const std::string shipped = "data/rewardFailure-p";
+  platform::storage().write(FileStorage::flatName(shipped), "not a movie");
+  app.startAndLoad();
+  auto& manager = dynamic_cast<RewardAdManager&>(*shell::context().rewardAdManager);
+  ASSERT_NE(manager.movies().movie(Which::Failure), nullptr) << "the shipped movie stands in for the broken copy";
+  std::vector<std::string> loading;
+  std::ranges::copy_if(app.lines(), std::back_inserter(loading),
+                       [](const std::string& line) { return platform::contains(line, "Loading:"); });
+  EXPECT_THAT(loading, ElementsAre(testing::EndsWith("Loading:" + shipped)))
+      << "one movie is loaded, from the file it comes from";
 }
 
 }  // namespace

@@ -92,7 +92,7 @@ void RunningGame::settle() {
 }
 
 void RunningGame::goTo(game::Screen& screen) {
-  game::fadeToScreen(screen);
+  fadeTo(screen);
   settle();
 }
 

@@ -4,6 +4,7 @@
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Game.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
 
 namespace support {
 
@@ -25,6 +26,7 @@ void fadeTo(game::Screen& screen, double musicVolume, double sfxVolume) {
 }
 void putFirst(game::Screen& screen) { game::global().putFirst(screen); }
 void takeOut(game::Screen& screen) { game::global().takeOut(screen); }
+platform::Signal<>& textsShown() { return game::global().LanguageXMLList->textsShown(); }
 bool particlesMade() { return playScreen().presenter().hasParticles(); }
 
 game::dumLoading& startScreen() { return *game::global()._dumLoadingScreen; }

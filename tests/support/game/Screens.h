@@ -6,6 +6,8 @@
 
 namespace platform {
 class AssetStore;
+template <class... Args>
+class Signal;
 }  // namespace platform
 
 namespace game {
@@ -58,6 +60,8 @@ void fadeTo(game::Screen& screen, double musicVolume = 1, double sfxVolume = 1);
 /// takes it out again.
 void putFirst(game::Screen& screen);
 void takeOut(game::Screen& screen);
+/// Raised when a screen has put up its texts: the play screen once a level is built, the main menu once it shows.
+[[nodiscard]] platform::Signal<>& textsShown();
 /// The hint's particle and the found item's burst are there: the main menu makes them, once in a run.
 [[nodiscard]] bool particlesMade();
 

@@ -1,0 +1,27 @@
+#include "game/runtime/RegistryView.h"
+
+#include "game/model/TSaveGame.h"
+#include "game/runtime/Game.h"
+#include "game/runtime/Global.h"
+#include "game/runtime/TextTable.h"
+
+namespace game {
+
+TGlobalClass& RegistryView::playContext() const { return *registry_._context; }
+TSaveGame& RegistryView::saveData() const { return *registry_._saveGame; }
+TPlayer& RegistryView::currentPlayer() const { return registry_._saveGame->currentPlayer; }
+ScoreManager& RegistryView::scoreManager() const { return *registry_._scoreManager; }
+Achievement& RegistryView::achievements() const { return *registry_._achievement; }
+StarReward& RegistryView::starReward() const { return *registry_._starReward; }
+SoundAsset& RegistryView::sounds() const { return *registry_._soundAsset; }
+DODizaDez& RegistryView::shellBridge() const { return *registry_._bridge; }
+GALib& RegistryView::analytics() const { return *registry_._analytics; }
+AdsClass& RegistryView::promoPanel() const { return *registry_._promoPanel; }
+platform::Sprite& RegistryView::screenLayer() const { return *registry_._gameS; }
+std::string RegistryView::text(std::string_view key) const { return registry_.LanguageXMLList->text(key); }
+std::vector<std::string> RegistryView::textList(std::string_view key) const {
+  return registry_.LanguageXMLList->list(key);
+}
+void RegistryView::fadeToScreen(Screen& next) const { registry_._game->fadeToScreen(next); }
+
+}  // namespace game
