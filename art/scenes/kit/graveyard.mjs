@@ -9,9 +9,157 @@ import { hanger } from './hangers.mjs';
 import { box, lathe, rod } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
-/** Grey stone gone green and black with lichen, for headstones; `l` is rounded to a few shades, each painted once. */
-export const weathered = (l = 56) =>
-  stone(80, 6, Math.round(l / 6) * 6, { rows: 1, metres: 0.9, mortar: 1, pits: 1.0, damp: 1.6 });
+/**
+ * Grey stone gone green and gold with lichen, for headstones: a fine tooled grain, soft grey-green stains running
+ * down from the top, and small round crusts of lichen; `l` is rounded to a few shades, each painted once.
+ */
+export const weathered = (l = 56) => {
+  const shade = Math.round(l / 6) * 6;
+  return once(`weathered ${shade}`, () => {
+    const random = seededRandom(`weathered ${shade}`);
+    const crusts = Array.from({ length: 90 }, () => {
+      const [x, y, r] = [random(0, 256), random(0, 256), random(1.5, 5)];
+      const colour = random.chance(0.6)
+        ? `hsl(${random(62, 84) | 0},24%,${random(52, 66) | 0}%)`
+        : `hsl(40,30%,${random(58, 70) | 0}%)`;
+      return `<circle cx="${x}" cy="${y}" r="${r}" fill="${colour}" opacity="${random(0.35, 0.75).toFixed(2)}"/>`;
+    }).join('');
+    return painted(
+      256,
+      256,
+      `<rect width="256" height="256" fill="hsl(72,6%,${Math.round(shade * 0.82)}%)"/>` + crusts,
+      [
+        { cells: [48, 48], octaves: 2, colour: '#5a5a54', strength: 0.7, offset: -0.25, name: 'tooling' },
+        { cells: [3, 2], octaves: 3, colour: '#3e4630', strength: 1.1, offset: -0.45, name: 'stains' },
+        { cells: [12, 12], octaves: 3, colour: '#2e3226', strength: 0.6, offset: -0.38, name: 'grime' },
+      ],
+      { metres: 0.9, bump: 0.5 },
+    );
+  });
+};
+
+/**
+ * Mown turf gone long between the stones: short blades of many greens over dark earth, with clover, darker damp
+ * hollows and paler dry patches, so the lawn never reads as one flat fill.
+ */
+export const turf = () =>
+  once('turf', () => {
+    const random = seededRandom('turf');
+    const blades = Array.from({ length: 3200 }, () => {
+      const [x, y] = [random(-8, 520), random(-8, 520)];
+      const colour = `hsl(${random(64, 104) | 0},${random(26, 44) | 0}%,${random(16, 40) | 0}%)`;
+      return `<path d="M${x.toFixed(1)} ${y.toFixed(1)}l${random(-4, 4).toFixed(1)} ${random(-16, -7).toFixed(1)}" stroke="${colour}" stroke-width="${random(1.4, 2.6).toFixed(1)}" stroke-linecap="round"/>`;
+    }).join('');
+    const clover = Array.from({ length: 60 }, () => {
+      const [x, y] = [random(0, 512), random(0, 512)];
+      return `<g fill="hsl(96,30%,${random(26, 34) | 0}%)"><circle cx="${x}" cy="${y}" r="3"/><circle cx="${x + 4}" cy="${y + 2}" r="3"/><circle cx="${x + 1}" cy="${y + 5}" r="3"/></g>`;
+    }).join('');
+    return painted(
+      512,
+      512,
+      '<rect width="512" height="512" fill="#26301a"/>' + clover + blades,
+      [
+        { cells: [4, 4], octaves: 3, colour: '#1a2012', strength: 1.0, offset: -0.45, name: 'hollows' },
+        { cells: [3, 3], octaves: 3, colour: '#6a6a3a', strength: 0.8, offset: -0.5, name: 'dry' },
+      ],
+      { metres: 1.6, bump: 0.7 },
+    );
+  });
+
+/** Fallen leaves of oak and lime lying in a drift, brown, rust and dull gold, on a clear ground to lay over grass. */
+const litter = () =>
+  once('leaf litter', () => {
+    const random = seededRandom('leaf litter');
+    const leaves = Array.from({ length: 150 }, () => {
+      const [dx, dy] = [random(-1, 1), random(-1, 1)];
+      if (dx * dx + dy * dy > 1) return '';
+      const [x, y, a] = [128 + dx * 120, 64 + dy * 58, random(0, 360)];
+      const colour = `hsl(${random(18, 44) | 0},${random(36, 60) | 0}%,${random(22, 42) | 0}%)`;
+      return `<path transform="translate(${x.toFixed(1)} ${y.toFixed(1)}) rotate(${a | 0})" d="M-9 0Q-3 -6 0 -4Q3 -7 9 0Q3 6 0 4Q-3 7 -9 0z" fill="${colour}" stroke="#2a1a0c" stroke-width=".7"/>`;
+    }).join('');
+    return painted(256, 128, leaves, [], { bump: 0.6 });
+  });
+
+/** A drift of fallen leaves lying on the ground at `[x, z]`, `w` across. */
+export function leafDrift(stage, [x, z], w) {
+  stage.flat([x - w / 2, 0.012, z + w * 0.25], [w, 0, 0], [0, 0, -w * 0.5], litter());
+}
+
+/**
+ * A grave's stone kerb, `w` wide and `l` long, running back from `[x, z]` to the headstone at its far end: four low
+ * slabs round a bed of grey chippings, moss in its corners. The chippings inside the kerb take a dropped thing, tucked
+ * against the slab; so does the grass at the kerb's foot.
+ */
+export function kerb(stage, [x, z], w, l, { yaw = 0, l: shade = 58 } = {}) {
+  stage.at([x, 0, z], [yaw], () => {
+    const face = weathered(shade);
+    const [t, h] = [0.09, 0.19];
+    box(stage, [0, 0, 0], [w, h, t], face);
+    box(stage, [0, 0, l - t], [w, h, t], face);
+    for (const side of [-1, 1]) box(stage, [side * (w / 2 - t / 2), 0, t], [t, h, l - 2 * t], face);
+    stage.tiled([-w / 2 + t, 0.07, l - t], [w - 2 * t, 0, 0], [0, 0, -(l - 2 * t)], ground(40, 6, 52, { mud: 0.6 }));
+    stage.rest([-w / 2 + 0.08, h, t / 2], [-0.04, h, t / 2], { room: 0.4, tag: 'table' });
+    stage.rest([-w / 2 + t + 0.06, 0.07, t + 0.08], [w / 2 - t - 0.06, 0.07, t + 0.08], { room: 0.5, tag: 'floor' });
+    stage.rest([-w / 2 - 0.05, 0.01, -0.1], [-w / 2 + 0.2, 0.01, -0.1], { room: 0.8, tag: 'floor' });
+  });
+}
+
+/**
+ * A bough fallen from the lime, lying in the grass from `[x, z]` for `length` metres at `yaw` degrees, with a
+ * few twigs off it; what rolls against it is tucked in.
+ */
+export function fallenBough(stage, [x, z], length, yaw, r = 0.07) {
+  const bark = { tint: '#4a3e34' };
+  stage.at([x, r * 0.8, z], [yaw], () => {
+    rod(stage, [0, 0, 0], length, r, plain(), bark);
+    for (const [at, turn, len] of [
+      [0.3, 40, 0.45],
+      [0.62, -35, 0.35],
+      [0.85, 50, 0.3],
+    ])
+      stage.at([length * at, 0, 0], [turn, 0, 12], () => rod(stage, [0, 0, 0], len, r * 0.4, plain(), bark));
+    stage.rest([length * 0.15, -r * 0.8 + 0.01, -r - 0.14], [length * 0.55, -r * 0.8 + 0.01, -r - 0.14], {
+      room: 0.8,
+      tag: 'floor',
+    });
+  });
+}
+
+/** An old headstone fallen flat on its back in the grass at `[x, z]`, `w` by `h`; its face takes a thing. */
+export function fallenStone(stage, [x, z], [w, h], yaw = 0) {
+  stage.at([x, 0, z], [yaw], () => {
+    const face = weathered(52);
+    box(stage, [0, 0, 0], [w, 0.13, h], face);
+    stage.rest([-w / 2 + 0.08, 0.13, h * 0.4], [w / 2 - 0.08, 0.13, h * 0.4], { room: 0.5, tag: 'table' });
+    stage.rest([-w / 2 - 0.05, 0.01, -0.12], [w / 2 + 0.05, 0.01, -0.12], { room: 0.8, tag: 'floor' });
+  });
+}
+
+/**
+ * Flowers left on a grave: a stone vase at `[x, z]` with a posy of `hue` in it, standing at the back of a low square
+ * plinth whose front ledge takes a small keepsake, and the grass at its foot.
+ */
+export function posy(stage, [x, z], hue, random) {
+  stage.at([x, 0, z], [], () => {
+    box(stage, [0, 0, -0.2], [0.26, 0.06, 0.3], weathered(58));
+    lathe(
+      stage,
+      [0, 0.06, 0],
+      1,
+      [
+        [0.07, 0],
+        [0.05, 0.05],
+        [0.06, 0.16],
+        [0.075, 0.2],
+      ],
+      weathered(64),
+    );
+    foliage(stage, [0, 0.33, 0], [0.11, 0.09, 0.1], 100, random, { detail: 0.6 });
+    foliage(stage, [0.02, 0.38, -0.02], [0.08, 0.05, 0.07], hue, random, { detail: 0.6 });
+    stage.rest([-0.1, 0.06, -0.14], [0.1, 0.06, -0.14], { room: 0.3, tag: 'table' });
+    stage.rest([-0.3, 0.01, -0.06], [-0.17, 0.01, -0.06], { room: 0.6, tag: 'floor' });
+  });
+}
 
 const OUTLINES = {
   round: 'M0 100V30Q0 0 50 0Q100 0 100 30V100z',
@@ -47,14 +195,16 @@ const inscription = () =>
 
 /**
  * A headstone `w` wide and `h` high, `d` thick, of outline `shape` (round, arch, shoulder, square), leaning by `lean`
- * degrees back and `tilt` to the side, its face to the viewer. A square top takes small things, and so does the
- * ground at its foot; a bat, a spider or a keepsake may hang on its face.
+ * degrees back and `tilt` to the side, its face to the viewer. A square top takes small things (unless `top` is
+ * false), and so does the
+ * grass at one corner of its foot (`foot`: -1 the left, 1 the right, 2 both, 0 neither), `out` metres before it, where
+ * a thing dropped lies tucked against its plinth; a bat, a spider or a keepsake may hang on its face.
  */
 export function headstone(
   stage,
   base,
   [w, h, d],
-  { shape = 'round', lean = 0, tilt = 0, yaw = 0, l = 56, words = null } = {},
+  { shape = 'round', lean = 0, tilt = 0, yaw = 0, l = 56, words = null, foot = 1, out = 0.12, top = true } = {},
 ) {
   const mask = once(`headstone ${shape}`, () => painted(100, 100, `<path d="${OUTLINES[shape]}" fill="#fff"/>`));
   stage.at(base, [yaw, -lean, tilt], () => {
@@ -64,9 +214,22 @@ export function headstone(
     stage.flat([-w / 2 + 0.004, h - 0.002, -0.003], [w - 0.008, 0, 0], [0, -h + 0.004, 0], cut, { mask });
     for (const x of [-w / 2, w / 2]) stage.tiled([x, h * 0.7, 0], [0, 0, d], [0, -h * 0.7, 0], face);
     box(stage, [0, -0.05, -0.06], [w + 0.14, 0.08, d + 0.12], face);
-    if (shape === 'square')
-      stage.rest([-w / 2 + 0.06, h, d / 2], [w / 2 - 0.06, h, d / 2], { room: 0.4, tag: 'table' });
-    stage.rest([-w / 2, 0.03, -0.12], [w / 2, 0.03, -0.12], { room: 1, tag: 'floor' });
+    if (shape === 'square') {
+      // The flat top, where a pebble or a keepsake is left.
+      stage.tiled([-w / 2, h, 0], [w, 0, 0], [0, 0, d], face);
+      if (top) stage.rest([-w / 2 + 0.06, h, d / 2], [w / 2 - 0.06, h, d / 2], { room: 0.4, tag: 'table' });
+    }
+    for (const [side, far] of foot === 2
+      ? [
+          [-1, 0],
+          [1, 0.08],
+        ]
+      : foot
+        ? [[foot, 0]]
+        : []) {
+      const x = side * (w / 2 - 0.04);
+      stage.rest([x - 0.2, 0.03, -out - far], [x + 0.2, 0.03, -out - far], { room: 1, tag: 'floor' });
+    }
     // Only what clings or roosts keeps to a stone's bare face.
     stage.peg([0, h * 0.8, -0.03], { drop: h * 0.7, width: w * 0.8, groups: ['bat', 'spider', 'web'] });
   });
@@ -151,13 +314,15 @@ export function tomb(stage, base, w, h = 2.4) {
     stage.light([0, 2.05, -0.5], '#ffb868', 1.1, { fill: true });
     stage.rest([-w / 2 - 0.05, 0.25, -0.4], [-0.6, 0.25, -0.4], { room: 0.8, tag: 'floor' });
     stage.rest([0.6, 0.25, -0.4], [w / 2 + 0.05, 0.25, -0.4], { room: 0.8, tag: 'floor' });
-    stage.rest([-w / 2 - 0.1, 0.02, -0.6], [w / 2 + 0.1, 0.02, -0.6], { room: 1, tag: 'floor' });
+    // The grass at the foot of the steps, by either corner, where the yews' shade begins.
+    stage.rest([-w / 2 - 0.1, 0.02, -0.6], [-w / 2 + 0.35, 0.02, -0.6], { room: 1, tag: 'floor' });
+    stage.rest([w / 2 - 0.25, 0.02, -0.9], [w / 2 + 0.1, 0.02, -0.9], { room: 1, tag: 'floor' });
     for (const x of [-w / 2 + 0.3, w / 2 - 0.3]) hanger(stage, [x, 1.3, -0.42], { drop: 0.6, width: 0.3 });
   });
 }
 
 /** Iron railings round a plot from `a` to `b` (x, z corners), `h` high, with spear tops; a gap at the front. */
-export function railings(stage, [ax, az], [bx, bz], h = 0.75) {
+export function railings(stage, [ax, az], [bx, bz], h = 0.75, { hooks = true } = {}) {
   const iron = { ...IRON, spec: 0.4 };
   const run = (x0, z0, x1, z1) => {
     const n = Math.max(2, Math.round(Math.hypot(x1 - x0, z1 - z0) / 0.12));
@@ -179,8 +344,9 @@ export function railings(stage, [ax, az], [bx, bz], h = 0.75) {
   run(ax, az, ax, bz);
   run(bx, az, bx, bz);
   run(ax, bz, bx, bz);
-  for (const x of [ax + gap / 2, bx - gap / 2])
-    hanger(stage, [x, h - 0.1, az - 0.03], { kind: 'hook', drop: 0.5, width: 0.3 });
+  if (hooks)
+    for (const x of [ax + gap / 2, bx - gap / 2])
+      hanger(stage, [x, h - 0.1, az - 0.03], { kind: 'hook', drop: 0.5, width: 0.3 });
 }
 
 /** A clipped yew, dark and tall, narrowing to its top; `random` shapes it. Bats roost in it. */

@@ -189,8 +189,8 @@ export function gateLeaf(stage, base, w, h, open = 0, { pegs = 0, drop = 0.5, mi
   });
 }
 
-/** A garden bench, `w` long; its seat is a place for things. */
-export function bench(stage, base, w, yaw = 0) {
+/** A garden bench, `w` long; its seat, or the stretches of it in `seats` (shares of its length), is a place for things. */
+export function bench(stage, base, w, yaw = 0, { seats = [[0, 1]] } = {}) {
   stage.at(base, [yaw], () => {
     const slat = wood('#8a6a44');
     for (const z of [0, 0.13, 0.26]) box(stage, [0, 0.44, z], [w, 0.04, 0.11], slat);
@@ -200,7 +200,9 @@ export function bench(stage, base, w, yaw = 0) {
       box(stage, [x, 0, 0.02], [0.05, 0.44, 0.05], plain(), iron);
       box(stage, [x, 0, 0.36], [0.05, 0.9, 0.05], plain(), iron);
     }
-    stage.rest([-w / 2 + 0.15, 0.48, 0.1], [w / 2 - 0.15, 0.48, 0.1], { room: 0.5, tag: 'table' });
+    // The seat, or the stretches of it given as shares of its length, where a visitor's things are set down.
+    const along = (t) => (-w / 2 + 0.15) * (1 - t) + (w / 2 - 0.15) * t;
+    for (const [a, b] of seats) stage.rest([along(a), 0.48, 0.1], [along(b), 0.48, 0.1], { room: 0.5, tag: 'table' });
   });
 }
 

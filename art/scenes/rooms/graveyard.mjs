@@ -5,19 +5,26 @@ import { dress } from '../kit/icons.mjs';
 import { daySky, hills, treeLine } from '../kit/farmland.mjs';
 import {
   deadTree,
+  fallenBough,
+  fallenStone,
   graveCross,
   headstone,
+  kerb,
   lampPost,
+  leafDrift,
   mound,
   obelisk,
+  posy,
   railings,
   tomb,
+  turf,
   weathered,
   yew,
 } from '../kit/graveyard.mjs';
 import { urn } from '../kit/mansion.mjs';
-import { ground, leaves, stone } from '../kit/materials.mjs';
-import { bench, grass, wall } from '../kit/outdoor.mjs';
+import { IRON, ground, leaves, plain, stone, wood } from '../kit/materials.mjs';
+import { box } from '../kit/shapes.mjs';
+import { bench, grass, wall, wheelbarrow } from '../kit/outdoor.mjs';
 import { trunk } from '../kit/woodland.mjs';
 import { painted } from '../kit/textures.mjs';
 import { hanger } from '../kit/hangers.mjs';
@@ -28,13 +35,14 @@ const TOMB = [0.2, 0, 10.2];
 function land(stage) {
   const random = stage.randomFor('land');
   stage.named('ground', () => {
-    stage.tiled([-40, 0, 60], [80, 0, 0], [0, 0, -59], ground(84, 18, 30, { mud: 0.9 }));
+    stage.tiled([-40, 0, 60], [80, 0, 0], [0, 0, -59], turf());
+    // The walk to the tomb, worn to the gravel down its middle, grass creeping in at its edges.
     const path = painted(
       100,
       800,
-      '<path d="M38 0H62Q70 300 66 520Q64 700 90 800H10Q34 700 34 520Q30 300 38 0z" fill="#fff"/>',
+      '<path d="M40 0H60Q66 300 62 520Q60 700 76 800H24Q40 700 38 520Q34 300 40 0z" fill="#fff"/>',
     );
-    stage.tiled([-0.9, 0.004, TOMB[2] - 0.6], [2.2, 0, 0], [0, 0, -(TOMB[2] - 1.2)], ground(34, 10, 52, { mud: 0.8 }), {
+    stage.tiled([-0.9, 0.004, TOMB[2] - 0.6], [2.2, 0, 0], [0, 0, -(TOMB[2] - 1.2)], ground(34, 10, 46, { mud: 1.1 }), {
       mask: path,
     });
   });
@@ -90,6 +98,12 @@ function stones(stage) {
             tilt: random(-6, 6) * (row / 5 + 0.2),
             yaw: random(-10, 10),
             l: random(44, 62),
+            // Things dropped in the grass lie at one corner or the other of a stone's foot, some nearer than others;
+            // the back rows' feet lie in one band of grass to the eye, and keep nothing.
+            foot: row > 3 ? 0 : row < 3 && k % 2 ? 2 : (row + k) % 2 ? -1 : 1,
+            out: 0.1 + ((row * 3 + k) % 4) * 0.05,
+            // and the flat tops of the further stones run back in one slant to the eye.
+            top: row < 6,
           });
         }
       }
@@ -101,14 +115,9 @@ function stones(stage) {
     graveCross(stage, [-1.6, 0, 8.6], 1.0, { lean: 2, yaw: -6 });
   });
   stage.named('obelisk', () => obelisk(stage, [-2.4, 0, 9.6], 2.8));
-  stage.named('railings', () => railings(stage, [2.1, 6.1], [3.8, 7.8]));
+  stage.named('railings', () => railings(stage, [2.1, 6.1], [3.8, 7.8], 0.75, { hooks: false }));
   stage.named('dead tree', () => {
     deadTree(stage, [-4.0, 0, 7.9], 5.2);
-    for (const [x, y, z] of [
-      [-4.0, 1.6, 7.68],
-      [-4.05, 2.2, 7.7],
-    ])
-      hanger(stage, [x, y, z], { drop: 0.6, width: 0.3 });
   });
   stage.named('lamp', () => lampPost(stage, [1.25, 0, 5.2], 2.3, 1.2));
   stage.named('sexton', () => {
@@ -124,8 +133,16 @@ function stones(stage) {
   stage.named('fresh grave', () => mound(stage, [2.4, 0, 3.4], 1.6));
   stage.named('near stones', () => {
     // Stones near at hand, at the edges of the way in.
-    headstone(stage, [2.05, 0, 2.5], [0.7, 1.05, 0.1], { shape: 'arch', lean: 6, tilt: -4, yaw: -12, l: 50 });
-    headstone(stage, [-1.45, 0, 2.2], [0.55, 0.7, 0.09], { shape: 'square', lean: -3, tilt: 5, yaw: 10, l: 58 });
+    headstone(stage, [2.05, 0, 2.5], [0.7, 1.05, 0.1], { shape: 'arch', lean: 6, tilt: -4, yaw: -12, l: 50, foot: -1 });
+    headstone(stage, [-1.45, 0, 2.2], [0.55, 0.7, 0.09], {
+      shape: 'square',
+      lean: -3,
+      tilt: 5,
+      yaw: 10,
+      l: 58,
+      foot: 1,
+      out: 0.22,
+    });
     urn(stage, [-3.1, 0, 3.4], 0.55, weathered(58));
   });
   stage.named('their stones', () => {
@@ -136,16 +153,25 @@ function stones(stage) {
       yaw: -6,
       l: 60,
       words: ['NELL', 'Now you see her'],
+      foot: 0,
     });
     headstone(stage, [1.65, 0, 3.2], [0.58, 0.85, 0.1], {
       shape: 'shoulder',
       yaw: -10,
       l: 66,
       words: ['AMBROSE', 'With Nell'],
+      foot: 1,
+      out: 0.2,
     });
   });
   stage.named('bench', () => {
-    bench(stage, [-2.3, 0, 2.7], 1.2, 12);
+    // Room at each end of the seat for what a visitor sets down beside him.
+    bench(stage, [-2.3, 0, 2.7], 1.2, 12, {
+      seats: [
+        [0, 0.22],
+        [0.7, 0.9],
+      ],
+    });
     // Hooks screwed into the bench's back rail, for a coat or a bag while the visitor sits.
     stage.at([-2.3, 0, 2.7], [12], () => {
       for (const x of [-0.3, 0.35]) hanger(stage, [x, 0.76, 0.385], { kind: 'hook', drop: 0.5, width: 0.3 });
@@ -154,77 +180,89 @@ function stones(stage) {
   stage.named('old tree', () => {
     // An old lime at the left, its crown above the picture, framing the way in.
     trunk(stage, [-3.3, 0, 4.6], 0.34, 12);
-    for (const y of [1.55, 2.75]) hanger(stage, [-3.25, y, 4.26], { drop: 0.7, width: 0.4 });
   });
   stage.named('sky', () => {
-    // Bats flying home to the tomb and the yews as the light comes: places in the air for bats alone.
-    for (let k = 0; k < 30; k++) {
-      const [x, z] = [random(-6, 6), random(4.5, 12)];
-      stage.peg([x, random(2.7, 5.4), z], { drop: 1.0, width: 0.6, groups: ['bat'] });
+    // The last bats flying home to the tomb and the yews as the light comes: places in the air for bats alone,
+    // close about their roosts.
+    const roosts = [
+      [-4.0, 7.9],
+      [TOMB[0] - 2.6, TOMB[2] + 0.2],
+      [TOMB[0] + 2.7, TOMB[2] + 0.1],
+      [TOMB[0], TOMB[2] - 0.8],
+    ];
+    for (let k = 0; k < 52; k++) {
+      const [rx, rz] = roosts[k % roosts.length];
+      const [x, z] = [rx + random(-1.8, 1.8), rz + random(-1.5, 0.6)];
+      stage.peg([x, random(1.6, 4.4), z], { drop: 1.0, width: 0.6, groups: ['bat'] });
     }
   });
   stage.named('tomb eaves', () => {
     // Where the bats roost: under the tomb's cornice and along the coping of the wall.
-    for (let k = 0; k < 7; k++) stage.peg([TOMB[0] - 1.3 + k * 0.43, 2.65, TOMB[2] - 0.45], { drop: 0.4, width: 0.35 });
+    for (let k = 0; k < 7; k++)
+      stage.peg([TOMB[0] - 1.3 + k * 0.43, 2.65, TOMB[2] - 0.45], {
+        drop: 0.4,
+        width: 0.35,
+        groups: ['bat', 'spider', 'web'],
+      });
     for (let x = -7.5; x <= 7.5; x += 1.25)
       stage.peg([x, 1.25, 14.45], { drop: 0.6, width: 0.5, groups: ['bat', 'spider', 'web'] });
   });
-  stage.named('ground', () => {
-    for (const [x0, x1, z] of [
-      [-1.9, -1.5, 3.6],
-      [1.5, 1.9, 3.8],
-      [-3.4, -2.9, 4.6],
-      [3.2, 3.7, 4.8],
-      [-1.6, -1.2, 5.4],
-      [1.7, 2.1, 5.5],
-      [-2.8, -2.4, 7.2],
-      [0.9, 1.3, 7.4],
-      [-1.4, -1.0, 8.9],
-      [1.5, 1.9, 9.1],
-      [-3.3, -2.9, 9.8],
-      [3.1, 3.5, 9.4],
-      [-0.9, -0.5, 2.6],
-      [0.7, 1.1, 2.8],
-      [-4.4, -3.9, 5.6],
-      [3.9, 4.4, 6.2],
-      [-1.0, -0.6, 1.9],
-      [0.6, 1.0, 2.0],
-      [2.6, 3.1, 2.9],
-      [-2.4, -1.9, 4.0],
-      [1.1, 1.5, 4.4],
-      [-1.2, -0.8, 6.6],
-      [0.8, 1.2, 6.4],
-      [-0.9, -0.6, 9.3],
-      [2.6, 3.0, 8.6],
-      [-1.3, -0.85, 2.9],
-      [0.85, 1.3, 3.1],
-      [-0.95, -0.8, 4.6],
-      [0.8, 0.95, 5.6],
-      [-2.0, -1.6, 3.3],
-      [1.5, 2.0, 3.0],
-      [0.8, 1.0, 8.2],
-      [-1.0, -0.8, 7.6],
+  stage.named('lawn', () => {
+    // What lies about between the graves: kerbed plots, a bough down from the lime, an old stone fallen flat, drifts
+    // of leaves, flowers left in stone vases, and the sexton's barrow by the new grave with his spade in the earth.
+    kerb(stage, [-0.95, 3.0], 0.56, 0.95, { yaw: 4 });
+    kerb(stage, [0.98, 4.0], 0.58, 0.9, { yaw: -5, l: 54 });
+    kerb(stage, [-2.05, 5.0], 0.6, 1.0, { yaw: 8, l: 62 });
+    fallenBough(stage, [-2.2, 4.15], 1.25, 18);
+    fallenStone(stage, [-1.05, 5.3], [0.5, 0.78], 12);
+    for (const [x, z, w] of [
+      [-0.72, 3.35, 0.7],
+      [-1.7, 5.75, 0.9],
+      [0.72, 4.25, 0.55],
+      [-0.62, 6.3, 0.8],
+      [-1.5, 2.7, 0.6],
+      [1.2, 2.75, 0.5],
+      [0.3, 2.3, 0.45],
+      [-0.25, 3.7, 0.4],
+      [0.2, 5.2, 0.4],
     ])
-      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
-  });
-  stage.named('ground', () => {
-    // At the edges of the worn path, where the walkers' dropped things lie in plain sight or at the verge.
-    for (const [x0, x1, z] of [
-      [-0.75, -0.45, 2.4],
-      [0.5, 0.8, 2.9],
-      [-0.7, -0.4, 3.9],
-      [0.45, 0.75, 4.6],
-      [-0.65, -0.35, 5.7],
-      [0.4, 0.7, 6.8],
-      [-0.6, -0.3, 7.9],
-      [0.45, 0.75, 3.7],
-      [-0.75, -0.45, 3.1],
-      [0.4, 0.7, 5.6],
-      [-0.65, -0.35, 4.8],
-      [0.35, 0.65, 8.6],
-      [-0.55, -0.25, 9.2],
-    ])
-      stage.rest([x0, 0.01, z], [x1, 0.01, z], { room: 1, tag: 'floor', depth: 0.3 });
+      leafDrift(stage, [x, z], w);
+    posy(stage, [-0.66, 4.35], 330, random);
+    posy(stage, [-1.55, 6.5], 48, random);
+    posy(stage, [0.68, 5.5], 276, random);
+    posy(stage, [-1.2, 2.55], 0, random);
+    posy(stage, [-2.95, 8.3], 48, random);
+    posy(stage, [-1.0, 7.45], 276, random);
+    posy(stage, [-2.6, 5.6], 330, random);
+    posy(stage, [1.45, 2.65], 0, random);
+    posy(stage, [-0.85, 2.6], 48, random);
+    posy(stage, [2.55, 4.15], 276, random);
+    posy(stage, [0.55, 3.45], 330, random);
+    fallenStone(stage, [-1.35, 6.3], [0.45, 0.7], 14);
+    wheelbarrow(stage, [-1.8, 0, 3.6], 28);
+    // The spade left standing in the new earth.
+    stage.at([2.0, 0, 3.5], [0, 0, -12], () => {
+      box(stage, [0, 0.1, -0.01], [0.18, 0.24, 0.02], plain(), IRON);
+      box(stage, [0, 0.34, -0.015], [0.035, 0.7, 0.03], wood('#6a4a30'));
+      box(stage, [0, 1.02, -0.02], [0.16, 0.04, 0.04], wood('#6a4a30'));
+    });
+    stage.rest([1.7, 0.01, 3.4], [1.88, 0.01, 3.4], { room: 0.8, tag: 'floor' });
+    // Rough stones set along the walk's edges, some sunk and some gone.
+    for (const [x, z] of [
+      [-0.62, 2.35],
+      [0.66, 2.6],
+      [-0.56, 3.9],
+      [0.55, 3.4],
+      [-0.52, 5.05],
+      [0.5, 5.9],
+    ]) {
+      box(stage, [x, 0, z], [0.16, 0.11, 0.14], weathered(56));
+      stage.rest([x - 0.2 * Math.sign(x), 0.01, z - 0.06], [x - 0.02 * Math.sign(x), 0.01, z - 0.06], {
+        room: 0.8,
+        tag: 'floor',
+        depth: 0.3,
+      });
+    }
   });
   stage.named('grass', () => {
     const points = [];
@@ -233,6 +271,22 @@ function stones(stage) {
       if (Math.abs(x) < 0.75) continue;
       points.push([x, z]);
     }
+    // Longer grass where the mower does not reach: at the feet of the stones, kerbs and vases.
+    for (const [x, z] of [
+      [-1.5, 2.15],
+      [-0.7, 3.0],
+      [-1.2, 3.95],
+      [-2.35, 4.95],
+      [-0.55, 4.4],
+      [0.7, 3.95],
+      [1.3, 4.9],
+      [-1.35, 5.2],
+      [-1.85, 6.45],
+      [0.85, 5.45],
+      [2.3, 2.45],
+      [0.6, 2.95],
+    ])
+      points.push([x + random(-0.08, 0.08), z]);
     points.sort((a, b) => b[1] - a[1]);
     grass(stage, points, 0.22);
   });
@@ -280,13 +334,10 @@ export default {
       difficulty: 'easy',
       extra: [
         'mirror',
-        'spoon',
         'ledger',
-        'fly',
         'four-leaf-clover',
         'wrapped-gift',
         'magic-wand',
-        'folding-hand-fan',
         'owl',
         'black-bird',
         'black-cat',
@@ -296,7 +347,6 @@ export default {
         'worm',
         'snake',
         'lizard',
-        'hedgehog',
         'mushroom',
         'bone',
         'jack-o-lantern',
@@ -311,26 +361,38 @@ export default {
         'closed-book',
         'bell',
         'feather',
-        'chipmunk',
-        'crown',
         'dagger',
-        'rock',
         'fallen-leaf',
-        'nest-with-eggs',
-        'badger',
         'rabbit',
         'bird',
-        'beetle',
         'mouse-trap',
         'turtle',
-        'raccoon',
-        'dove',
         'closed-umbrella',
-        'glasses',
         'envelope',
+        'ring',
+        'mouse',
+        'watch',
       ],
-      // A squirrel on the lawn is lost against the grey-green stones.
-      without: ['funeral-urn', 'wilted-flower', 'chipmunk'],
+      // A squirrel, a skunk, a badger, a raccoon or a fly is lost against the grey-green stones, and a stone among
+      // them; a hedgehog, a beetle or a nest among the brown leaves; a spoon, a crown, a fan and a cartoon ghost are
+      // not the graveyard's.
+      without: [
+        'funeral-urn',
+        'wilted-flower',
+        'chipmunk',
+        'rock',
+        'hedgehog',
+        'beetle',
+        'nest-with-eggs',
+        'skunk',
+        'badger',
+        'raccoon',
+        'fly',
+        'ghost',
+        'spoon',
+        'crown',
+        'folding-hand-fan',
+      ],
     },
     B: {
       count: 30,
@@ -340,8 +402,6 @@ export default {
         'hyacinth',
         'wine-glass',
         'ticket',
-        'rosette',
-        'teacup-without-handle',
         'tulip',
         'hyacinth',
         'sunflower',
@@ -350,37 +410,43 @@ export default {
         'glasses',
         'watch',
         'top-hat',
-        'womans-hat',
         'gloves',
         'scarf',
         'handbag',
         'purse',
         'teddy-bear',
-        'ribbon',
-        'shovel',
         'pick',
-        'bucket',
         'fountain-pen',
         'notebook-with-decorative-cover',
         'magnifying-glass-tilted-left',
-        'hot-beverage',
         'flashlight',
-        'basket',
-        'military-medal',
-        'rosette',
         'ticket',
         'compass',
         'womans-boot',
         'dove',
         'butterfly',
         'mouse',
-        'rolled-up-newspaper',
         'billed-cap',
-        'necktie',
         'candle',
         'feather',
+        'spiral-notepad',
+        'old-key',
+        'hourglass-done',
       ],
-      without: ['nazar-amulet', 'diya-lamp'],
+      // A skunk and a cobweb are lost on the grey stones; a coffin is the tomb's, not the lawn's; a bucket, a sun
+      // hat, a teacup and a bow are a picnic's.
+      without: [
+        'nazar-amulet',
+        'diya-lamp',
+        'skunk',
+        'spider-web',
+        'coffin',
+        'bucket',
+        'womans-hat',
+        'ribbon',
+        'hot-beverage',
+        'necktie',
+      ],
     },
     C: { hunt: { icon: 'bat', count: 20, hues: [-20, 20] } },
   },
