@@ -1,6 +1,6 @@
 // The furniture of a bedroom: a four-poster with its canopy, a wardrobe, a chest of drawers, a dressing table with
-// its glass, a clothes horse and a washstand with a jug in its basin.
-import { curtain } from './interior.mjs';
+// its glass, a clothes horse, a washstand with a jug in its basin, a bay window with its seat, and dolls.
+import { curtain, window } from './interior.mjs';
 import { BRASS, paint, plain, wood } from './materials.mjs';
 import { smooth } from './parlour.mjs';
 import { box, lathe } from './shapes.mjs';
@@ -31,44 +31,74 @@ const quilt = (colours) =>
 /**
  * A four-poster bed `w` wide and `l` long, its head against the wall at z = l, its foot towards the viewer: turned
  * posts, a canopy with a valance, curtains tied back at the head, pillows and a quilt. The quilt, the pillows and
- * the headboard are places for things.
+ * the headboard are places for things. Without `canopy` the posts stop at knob finials a little above the
+ * headboard; with `sides` the quilt falls over the long sides as well as the foot; `timber` is the wood of its frame.
  */
 export function fourPoster(
   stage,
   base,
   w,
   l,
-  { hangings = '#7a3a4a', colours = ['#c87a8a', '#e8d0b0', '#8a4a5a', '#d8a0a8', '#a8b8a0'] } = {},
+  {
+    hangings = '#7a3a4a',
+    colours = ['#c87a8a', '#e8d0b0', '#8a4a5a', '#d8a0a8', '#a8b8a0'],
+    canopy = true,
+    sides = false,
+    timber = WALNUT,
+  } = {},
 ) {
   stage.at(base, [], () => {
-    const post = [
+    // Without a canopy the head posts stand a little above the headboard and the foot posts at the height of the
+    // quilt's fall, each topped by a knob.
+    const knobbed = (top) => [
       [0.05, 0],
       [0.06, 0.1],
       [0.04, 0.2],
       [0.055, 0.5],
       [0.035, 0.62],
-      [0.03, 2.1],
-      [0.045, 2.15],
-      [0.001, 2.25],
+      [0.03, top - 0.16],
+      [0.05, top - 0.12],
+      [0.055, top - 0.08],
+      [0.03, top - 0.02],
+      [0.001, top],
     ];
-    for (const x of [-w / 2, w / 2]) for (const z of [0, l]) lathe(stage, [x, 0, z], 1, post, WALNUT());
-    box(stage, [0, 0.25, 0], [w, 0.3, l], WALNUT());
+    const post = (z) =>
+      canopy
+        ? [
+            [0.05, 0],
+            [0.06, 0.1],
+            [0.04, 0.2],
+            [0.055, 0.5],
+            [0.035, 0.62],
+            [0.03, 2.1],
+            [0.045, 2.15],
+            [0.001, 2.25],
+          ]
+        : knobbed(z ? 1.82 : 1.1);
+    for (const x of [-w / 2, w / 2]) for (const z of [0, l]) lathe(stage, [x, 0, z], 1, post(z), timber());
+    box(stage, [0, 0.25, 0], [w, 0.3, l], timber());
     box(stage, [0, 0.55, 0.02], [w - 0.06, 0.22, l - 0.04], smooth(), paint('#f0e8dc'));
     stage.tiled([-w / 2 - 0.02, 0.78, l * 0.75], [w + 0.04, 0, 0], [0, 0, -l * 0.75 + 0.02], quilt(colours));
     stage.tiled([-w / 2 - 0.02, 0.78, 0.02], [w + 0.04, 0, 0], [0, -0.42, 0], quilt(colours));
+    if (sides) {
+      // The quilt falls over both long sides too, nearly to the floor.
+      stage.tiled([w / 2 + 0.02, 0.78, 0.02], [0, 0, l - 0.1], [0, -0.42, 0], quilt(colours));
+      stage.tiled([-w / 2 - 0.02, 0.78, l - 0.08], [0, 0, -(l - 0.1)], [0, -0.42, 0], quilt(colours));
+    }
     for (const x of [-w / 4, w / 4])
       box(stage, [x, 0.78, l - 0.5], [w / 2 - 0.08, 0.16, 0.4], smooth(), { ...paint('#f8f0e4'), wrap: 0.5 });
-    box(stage, [0, 0.78, l - 0.06], [w, 0.9, 0.06], WALNUT());
-    const valance = { ...paint(hangings, 0.1), wrap: 0.5 };
-    box(stage, [0, 2.02, -0.06], [w + 0.14, 0.22, 0.04], smooth(), valance);
-    box(stage, [0, 2.2, -0.05], [w + 0.14, 0.06, 0.06], WALNUT());
-    stage.tiled([-w / 2 - 0.05, 2.2, l], [w + 0.1, 0, 0], [0, 0, -l], smooth(), valance);
-    curtain(stage, [-w / 2 - 0.02, 2.0, l - 0.1], 0.45, 1.9, hangings, true);
-    curtain(stage, [w / 2 + 0.02, 2.0, l - 0.1], -0.45, 1.9, hangings, true);
+    box(stage, [0, 0.78, l - 0.06], [w, 0.9, 0.06], timber());
     stage.rest([-w / 2 + 0.2, 0.8, l * 0.3], [w / 2 - 0.2, 0.8, l * 0.3], { room: 0.6, tag: 'table' });
     stage.rest([-w / 2 + 0.2, 0.96, l - 0.3], [w / 2 - 0.2, 0.96, l - 0.3], { room: 0.5, tag: 'table' });
     stage.rest([-w / 2 + 0.15, 0.8, 0.1], [w / 2 - 0.15, 0.8, 0.1], { room: 0.4, tag: 'table' });
     stage.rest([-w / 2 + 0.15, 1.68, l - 0.06], [w / 2 - 0.15, 1.68, l - 0.06], { room: 0.3, tag: 'table' });
+    if (!canopy) return;
+    const valance = { ...paint(hangings, 0.1), wrap: 0.5 };
+    box(stage, [0, 2.02, -0.06], [w + 0.14, 0.22, 0.04], smooth(), valance);
+    box(stage, [0, 2.2, -0.05], [w + 0.14, 0.06, 0.06], timber());
+    stage.tiled([-w / 2 - 0.05, 2.2, l], [w + 0.1, 0, 0], [0, 0, -l], smooth(), valance);
+    curtain(stage, [-w / 2 - 0.02, 2.0, l - 0.1], 0.45, 1.9, hangings, true);
+    curtain(stage, [w / 2 + 0.02, 2.0, l - 0.1], -0.45, 1.9, hangings, true);
     for (const x of [-w / 2, w / 2]) stage.peg([x, 1.5, -0.06], { drop: 0.7, width: 0.3 });
   });
 }
@@ -108,8 +138,20 @@ export function chestOfDrawers(stage, base, w, h, yaw = 0) {
   });
 }
 
-/** A tall wardrobe with two doors and a drawer below; its top and the knobs of its doors take things. */
-export function wardrobe(stage, base, w, h, yaw = 0) {
+/**
+ * A tall wardrobe with two doors and a drawer below; its top and the knobs of its doors take things. With `open` (an
+ * angle in degrees) one door (the left where `side` is -1, the right where it is 1) stands open on its hinge,
+ * showing the dresses on the rail inside (in `dresses`),
+ * a shelf above them and the floor of the wardrobe under them, both of which take things.
+ */
+export function wardrobe(
+  stage,
+  base,
+  w,
+  h,
+  yaw = 0,
+  { open = 0, side = -1, dresses = ['#c87a8a', '#e8d8c0', '#7a8aa8'] } = {},
+) {
   stage.at(base, [yaw], () => {
     const panel = once('wardrobe door', () =>
       painted(
@@ -121,17 +163,10 @@ export function wardrobe(stage, base, w, h, yaw = 0) {
         { bump: 1 },
       ),
     );
-    box(stage, [0, 0, 0], [w, h, 0.6], WALNUT());
-    box(stage, [0, h, -0.05], [w + 0.1, 0.12, 0.7], WALNUT());
-    for (const side of [-1, 1])
-      stage.flat([side < 0 ? -w / 2 + 0.04 : 0.01, h - 0.06, -0.005], [w / 2 - 0.05, 0, 0], [0, -(h - 0.5), 0], panel, {
-        spec: 0.25,
-      });
-    drawers(stage, [0, 0.08, 0], w - 0.1, 0.34, 1, 2);
-    for (const side of [-1, 1]) {
+    const knob = (x, z) =>
       lathe(
         stage,
-        [side * 0.06, h * 0.55, -0.01],
+        [x, h * 0.55, z],
         1,
         [
           [0.001, 0],
@@ -142,8 +177,79 @@ export function wardrobe(stage, base, w, h, yaw = 0) {
         plain(),
         BRASS,
       );
-      stage.peg([side * 0.06, h * 0.55 - 0.02, -0.05], { drop: 1.0, width: w / 2 - 0.1 });
+    if (open) {
+      // The carcass is hollow behind the open door: its back, sides, top, floor and the partition down the middle.
+      // `side` is -1 where the left door stands open and 1 where the right one does; the other stays shut.
+      const inside = wood('#3a2214');
+      box(stage, [0, 0, 0.57], [w, h, 0.03], inside);
+      for (const end of [-1, 1]) box(stage, [(end * (w - 0.03)) / 2, 0, 0], [0.03, h, 0.6], WALNUT());
+      box(stage, [0, h - 0.03, 0], [w, 0.03, 0.6], WALNUT());
+      box(stage, [0, 0, 0], [w, 0.42, 0.6], WALNUT());
+      box(stage, [0, 0.42, 0.02], [0.03, h - 0.42, 0.58], WALNUT());
+      box(stage, [(-side * w) / 4, 0.42, 0], [w / 2, h - 0.42, 0.03], WALNUT());
+      stage.flat([side < 0 ? 0.01 : -w / 2 + 0.04, h - 0.06, -0.005], [w / 2 - 0.05, 0, 0], [0, -(h - 0.5), 0], panel, {
+        spec: 0.25,
+      });
+      knob(-side * 0.06, -0.01);
+      stage.peg([-side * 0.06, h * 0.55 - 0.02, -0.05], { drop: 1.0, width: w / 2 - 0.1 });
+      // The open door, swung out on its hinge at the wardrobe's edge towards the room, its inside face to the viewer.
+      stage.at([side * (w / 2 - 0.02), 0, -0.01], [side * open], () => {
+        box(stage, [-side * (w / 4 - 0.01), 0.44, 0.0], [w / 2 - 0.04, h - 0.5, 0.03], WALNUT());
+        knob(-side * (w / 2 - 0.07), -0.01);
+        knob(-side * (w / 2 - 0.07), 0.06);
+      });
+      const shelf = h - 0.42;
+      const [near, far] = [side * 0.08, side * (w / 2 - 0.1)];
+      box(stage, [(side * w) / 4, shelf, 0.05], [w / 2 - 0.04, 0.03, 0.52], WALNUT());
+      stage.rest([Math.min(near, far), shelf + 0.03, 0.12], [Math.max(near, far), shelf + 0.03, 0.12], {
+        room: 0.36,
+        tag: 'shelf',
+      });
+      const rail = shelf - 0.1;
+      box(stage, [(side * w) / 4, rail, 0.3], [w / 2 - 0.04, 0.02, 0.02], plain(), BRASS);
+      // Dresses on their hangers, each narrow at the shoulders and full at the hem, in soft folds.
+      dresses.forEach((colour, i) => {
+        const x = side * (w / 2 - 0.12 - (i * (w / 2 - 0.24)) / Math.max(1, dresses.length - 1));
+        const z = 0.18 + i * 0.09;
+        const long = 0.95 - (i % 2) * 0.25;
+        box(stage, [x, rail - 0.05, z], [0.3, 0.015, 0.015], plain(), wood('#c8a070'));
+        stage.mesh(
+          10,
+          8,
+          (u, v) => {
+            const half = 0.09 + 0.1 * v * v + 0.03 * v;
+            return [
+              x + (u - 0.5) * 2 * half,
+              rail - 0.06 - v * long,
+              z - 0.03 * Math.sin(u * 14 + i) * v - 0.02 * Math.sin(Math.PI * u),
+            ];
+          },
+          plain(),
+          { ...paint(colour, 0.05), wrap: 0.5 },
+        );
+      });
+      const [a, b] = [side * 0.06, side * (w / 2 - 0.08)];
+      stage.rest([Math.min(a, b), 0.42, 0.1], [Math.max(a, b), 0.42, 0.1], { room: 0.5, tag: 'shelf' });
+    } else {
+      box(stage, [0, 0, 0], [w, h, 0.6], WALNUT());
+      for (const side of [-1, 1])
+        stage.flat(
+          [side < 0 ? -w / 2 + 0.04 : 0.01, h - 0.06, -0.005],
+          [w / 2 - 0.05, 0, 0],
+          [0, -(h - 0.5), 0],
+          panel,
+          {
+            spec: 0.25,
+          },
+        );
     }
+    box(stage, [0, h, -0.05], [w + 0.1, 0.12, 0.7], WALNUT());
+    drawers(stage, [0, 0.08, 0], w - 0.1, 0.34, 1, 2);
+    if (!open)
+      for (const side of [-1, 1]) {
+        knob(side * 0.06, -0.01);
+        stage.peg([side * 0.06, h * 0.55 - 0.02, -0.05], { drop: 1.0, width: w / 2 - 0.1 });
+      }
     stage.rest([-w / 2 + 0.1, h + 0.12, 0.05], [w / 2 - 0.1, h + 0.12, 0.05], { room: 0.5 });
   });
 }
@@ -297,3 +403,114 @@ export const sampler = () =>
       [{ cells: [30, 36], octaves: 1, colour: '#6a5a40', strength: 0.3, offset: -0.15 }],
     ),
   );
+
+/**
+ * A bay window: the wall at z opens from x0 to x1 and the bay stands out `depth` beyond it in three faces, the middle
+ * one square to the room and the two sides at 45 degrees, each glazed from `sill` to `head` and looking out on
+ * `view`. Its walls are papered with `paper` above the glass and `lower` below it, under a flat ceiling at `top`, and
+ * a seat with a long cushion of `cushion` fills it under the sills. The seat's cushion and the sills take things.
+ */
+export function bayWindow(
+  stage,
+  { x0, x1, z, depth, sill, head, top, view, paper, lower, frame = '#f4ece0', seat = 0.45, cushion = '#c87a8a' },
+) {
+  const faces = [
+    [[x0, z], 45, depth * Math.SQRT2],
+    [[x0 + depth, z + depth], 0, x1 - x0 - 2 * depth],
+    [[x1 - depth, z + depth], -45, depth * Math.SQRT2],
+  ];
+  for (const [[fx, fz], yaw, length] of faces)
+    stage.at([fx, 0, fz], [yaw], () => {
+      stage.tiled([0, sill, 0], [length, 0, 0], [0, -sill, 0], lower);
+      stage.tiled([0, top, 0], [length, 0, 0], [0, head - top, 0], paper);
+      for (const [a, b] of [
+        [0, 0.08],
+        [length - 0.08, length],
+      ])
+        stage.tiled([a, head, 0], [b - a, 0, 0], [0, sill - head, 0], paper);
+      window(stage, [length / 2, sill, 0], length - 0.16, head - sill, {
+        view,
+        panes: [2, 3],
+        frame,
+        dress: 'none',
+        beyond: 0.35,
+        spread: 2,
+      });
+    });
+  stage.tiled([x0, top, z], [x1 - x0, 0, 0], [0, 0, depth], smooth(), paint('#e8dcd0', 0.1));
+  // The seat follows the bay round; its cushion is plump along the middle and rolls over at the front edge.
+  const back = (u, y) => {
+    const x = x0 + (x1 - x0) * u;
+    return [x, y, z + Math.min(x - x0, depth, x1 - x) - 0.04];
+  };
+  const front = (u, y) => [x0 + (x1 - x0) * u, y, z - 0.12];
+  stage.tiled([x0, seat, z - 0.12], [x1 - x0, 0, 0], [0, -seat, 0], lower);
+  stage.mesh(
+    24,
+    6,
+    (u, v) => {
+      const [b, f] = [back(u, 0), front(u, 0)];
+      const rise = 0.02 + 0.07 * Math.sqrt(Math.max(0, Math.sin(Math.PI * (0.5 + 0.5 * v))));
+      return [b[0] + (f[0] - b[0]) * v, seat + rise, b[2] + (f[2] - b[2]) * v - 0.02 * v];
+    },
+    plain(),
+    { ...paint(cushion, 0.05), wrap: 0.6 },
+  );
+}
+
+/**
+ * A doll `h` tall standing at `base`, turned by `yaw`: a full skirt of `colour`, a bodice, arms at her sides, a
+ * china face and hair of `hair`.
+ */
+export function doll(stage, base, h, colour, { hair = '#6a3a1e', yaw = 0 } = {}) {
+  stage.at(base, [yaw], () => {
+    const dress = { ...paint(colour, 0.05), wrap: 0.5 };
+    lathe(
+      stage,
+      [0, 0, 0],
+      h,
+      [
+        [0.2, 0],
+        [0.22, 0.04],
+        [0.18, 0.2],
+        [0.1, 0.42],
+        [0.07, 0.48],
+        [0.075, 0.62],
+        [0.05, 0.68],
+        [0.001, 0.7],
+      ],
+      plain(),
+      dress,
+    );
+    const round = [
+      [0.001, -1],
+      [0.5, -0.87],
+      [0.87, -0.5],
+      [1, 0],
+      [0.87, 0.5],
+      [0.5, 0.87],
+      [0.001, 1],
+    ];
+    const r = h * 0.12;
+    lathe(
+      stage,
+      [0, h * 0.8, 0],
+      1,
+      round.map(([a, b]) => [a * r, b * r]),
+      plain(),
+      { tint: '#f4dccc', spec: 0.4 },
+    );
+    lathe(
+      stage,
+      [0, h * 0.8 + r * 0.15, r * 0.35],
+      1,
+      round.slice(2).map(([a, b]) => [a * r * 1.12, b * r * 1.12]),
+      plain(),
+      paint(hair, 0.1),
+    );
+    for (const side of [-1, 1])
+      stage.at([side * h * 0.09, h * 0.66, 0], [0, 0, side * 12], () =>
+        box(stage, [0, -h * 0.26, 0], [h * 0.05, h * 0.26, h * 0.05], plain(), { tint: '#f4dccc' }),
+      );
+  });
+}

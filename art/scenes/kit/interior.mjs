@@ -96,7 +96,8 @@ export function curtain(stage, origin, w, h, colour, tied = false) {
  * leaves a hole `w` by `h` for it. Options: `panes` (columns and rows of glass), `arch` (a round head whose spring line
  * is `w / 2` below the top, with `wall` drawn in the corners above it), `frame` (the colour of the joinery), and
  * `dress`: 'tied' curtains gathered halfway down, 'drapes' that fall straight to the floor from a pole, a 'pelmet'
- * over short curtains, a roller 'blind' drawn part way down, or 'none'.
+ * over short curtains, a roller 'blind' drawn part way down, or 'none'. The view lies `beyond` metres behind the
+ * glass and `spread` times as wide as it, wider for a window seen from the side.
  */
 export function window(
   stage,
@@ -112,9 +113,11 @@ export function window(
     frame = '#e8dcc4',
     dress = 'tied',
     drawn = 0.3,
+    beyond = 0.6,
+    spread = 1,
   },
 ) {
-  stage.flat([x - w / 2, y + h, z + 0.6], [w, 0, 0], [0, -h, 0], view, { glow: 0.9 });
+  stage.flat([x - (w * spread) / 2, y + h, z + beyond], [w * spread, 0, 0], [0, -h, 0], view, { glow: 0.9 });
   const joinery = paint(frame);
   const r = w / 2;
   const square = arch ? h - r : h;

@@ -1,8 +1,9 @@
 // The furniture of a child's room: striped paper with stars, a little painted bed under a patchwork of stars, a toy
-// chest, a dolls' house with its windows lit, a dappled rocking horse, bunting along the wall and a round rag rug.
+// chest, a dolls' house with its windows lit, a dappled rocking horse, bunting along the wall, a round rag rug, a
+// mobile to hang over a bed and patchwork floor cushions.
 import { paint, plain, wood } from './materials.mjs';
 import { smooth } from './parlour.mjs';
-import { box, lathe } from './shapes.mjs';
+import { box, lathe, ring } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 
 /** Wallpaper of soft stripes with a small star in every other one. */
@@ -56,8 +57,8 @@ const starQuilt = (colours) =>
 
 /**
  * A child's bed `w` wide and `l` long, painted `colour`, its head against a wall at z = l: a headboard with a
- * rounded top, a low footboard, a mattress under a star quilt and a pillow. The quilt, the pillow and both boards
- * are places for things.
+ * rounded top, a low footboard, a mattress under a star quilt and a pillow. The quilt and the pillow are places for
+ * things; the boards are cut from thin sheets, with no top to carry anything.
  */
 export function childBed(
   stage,
@@ -90,13 +91,15 @@ export function childBed(
     stage.rest([-w / 2 + 0.12, 0.49, l * 0.25], [w / 2 - 0.12, 0.49, l * 0.25], { room: 0.5, tag: 'table' });
     stage.rest([-w / 2 + 0.12, 0.49, l * 0.55], [w / 2 - 0.12, 0.49, l * 0.55], { room: 0.5, tag: 'table' });
     stage.rest([-w / 2 + 0.15, 0.6, l - 0.3], [w / 2 - 0.15, 0.6, l - 0.3], { room: 0.4, tag: 'table' });
-    stage.rest([-w / 2 + 0.1, 0.62, 0.0], [w / 2 - 0.1, 0.62, 0.0], { room: 0.3, tag: 'table' });
     for (const x of [-w / 2 - 0.02, w / 2 + 0.02]) stage.peg([x, 0.5, -0.03], { drop: 0.4, width: 0.25 });
   });
 }
 
-/** A toy chest painted `colour` with a border of `trim`, its lid shut; its top takes things. */
-export function toyChest(stage, base, [w, h, d], yaw = 0, { colour = '#b8463a', trim = '#f0d070' } = {}) {
+/**
+ * A toy chest painted `colour` with a border of `trim`. Shut, its lid takes things; with `open` its lid stands up
+ * against the wall behind and the toys heaped inside show over the rim, among which things are tucked.
+ */
+export function toyChest(stage, base, [w, h, d], yaw = 0, { colour = '#b8463a', trim = '#f0d070', open = false } = {}) {
   stage.at(base, [yaw], () => {
     const front = once(`toy chest ${colour} ${trim}`, () =>
       painted(
@@ -114,12 +117,106 @@ export function toyChest(stage, base, [w, h, d], yaw = 0, { colour = '#b8463a', 
       ),
     );
     const painting = paint(colour, 0.15);
-    box(stage, [0, 0.04, -d / 2], [w, h - 0.1, d], plain(), painting);
+    const lid = [w + 0.04, 0.06, d + 0.04];
+    if (open) {
+      // Four walls round a heap of toys a little below the rim: balls, a drum and a skittle.
+      for (const side of [-1, 1])
+        box(stage, [(side * (w - 0.04)) / 2, 0.04, -d / 2], [0.04, h - 0.04, d], plain(), painting);
+      box(stage, [0, 0.04, d / 2 - 0.04], [w, h - 0.04, 0.04], plain(), painting);
+      box(stage, [0, 0.04, -d / 2], [w, h * 0.7, d], plain(), paint('#3a2418'));
+      box(stage, [0, 0.04, -d / 2], [w, h - 0.04, 0.02], plain(), painting);
+      const heap = 0.04 + h * 0.7;
+      const round = (r) => [
+        [0.001, 0],
+        [r * 0.5, r * 0.13],
+        [r * 0.87, r * 0.5],
+        [r, r],
+        [r * 0.87, r * 1.5],
+        [r * 0.5, r * 1.87],
+        [0.001, 2 * r],
+      ];
+      for (const [x, z, r, tint] of [
+        [-w * 0.3, -d * 0.1, 0.07, '#e8c060'],
+        [w * 0.28, d * 0.12, 0.06, '#5a7ab0'],
+      ])
+        lathe(stage, [x, heap - r * 0.6, z], 1, round(r), plain(), { tint, spec: 0.4 });
+      lathe(
+        stage,
+        [0.02, heap - 0.02, d * 0.08],
+        1,
+        [
+          [0.09, 0],
+          [0.09, 0.09],
+          [0.001, 0.09],
+        ],
+        plain(),
+        { tint: '#b8566a', spec: 0.2 },
+      );
+      stage.rest([-w / 2 + 0.1, heap, -d * 0.25], [w / 2 - 0.1, heap, -d * 0.25], { room: 0.4, tag: 'table' });
+      // The lid swung up past upright on its hinges, leaning back.
+      stage.at([0, h, d / 2 + 0.02], [0, 100], () =>
+        box(stage, [0, 0, -lid[2]], [lid[0], lid[1], lid[2]], plain(), paint(trim, 0.2)),
+      );
+    } else {
+      box(stage, [0, 0.04, -d / 2], [w, h - 0.1, d], plain(), painting);
+    }
     stage.flat([-w / 2, h - 0.06, -d / 2 - 0.003], [w, 0, 0], [0, -(h - 0.1), 0], front, { spec: 0.15 });
-    box(stage, [0, h - 0.06, -d / 2 - 0.02], [w + 0.04, 0.06, d + 0.04], plain(), paint(trim, 0.2));
+    if (!open) box(stage, [0, h - 0.06, -d / 2 - 0.02], lid, plain(), paint(trim, 0.2));
     for (const x of [-w / 2 + 0.05, w / 2 - 0.05])
       box(stage, [x, 0, -d / 2 + 0.02], [0.06, 0.05, d - 0.04], wood('#4a2e1c'));
-    stage.rest([-w / 2 + 0.08, h, -d * 0.1], [w / 2 - 0.08, h, -d * 0.1], { room: 0.45, tag: 'table' });
+    if (!open) stage.rest([-w / 2 + 0.08, h, -d * 0.1], [w / 2 - 0.08, h, -d * 0.1], { room: 0.45, tag: 'table' });
+  });
+}
+
+/**
+ * A cot's mobile hanging by a cord from `top`: a painted hoop `r` across, with stars and moons of `colours` on
+ * threads below it, turning a little each.
+ */
+export function mobile(stage, top, r, colours) {
+  const [x, y, z] = top;
+  const drop = 0.3;
+  box(stage, [x, y - drop, z], [0.008, drop, 0.008], plain(), paint('#e8e0d0'));
+  ring(stage, [x, y - drop, z], r, 0.012, plain(), paint('#f0e0b0', 0.3));
+  const star = once('mobile star', () =>
+    painted(
+      64,
+      64,
+      '<path transform="translate(32 34) scale(2.5)" d="M0 -12L3.5 -4L12 -3.7L5.5 2L7.5 10.5L0 6L-7.5 10.5L-5.5 2L-12 -3.7L-3.5 -4z" fill="#fff"/>',
+    ),
+  );
+  const moon = once('mobile moon', () =>
+    painted(64, 64, '<path d="M40 4A28 28 0 1 0 40 60A22 22 0 1 1 40 4z" fill="#fff"/>'),
+  );
+  colours.forEach((colour, i) => {
+    const a = (i / colours.length) * 2 * Math.PI + 0.4;
+    const [hx, hz] = [x + r * Math.cos(a), z + r * Math.sin(a)];
+    const thread = 0.1 + (i % 3) * 0.06;
+    box(stage, [hx, y - drop - thread, hz], [0.004, thread, 0.004], plain(), paint('#e8e0d0'));
+    const s = 0.11;
+    stage.at([hx, y - drop - thread, hz], [i * 37], () =>
+      stage.flat([-s / 2, 0, 0], [s, 0, 0], [0, -s, 0], plain(), {
+        mask: i % 2 ? moon : star,
+        ...paint(colour, 0.2),
+        wrap: 0.6,
+      }),
+    );
+  });
+}
+
+/** A floor cushion `w` by `d`, plump in the middle, covered in the star patchwork of `colours`; it takes things. */
+export function floorCushion(stage, base, [w, h, d], yaw, colours) {
+  stage.at(base, [yaw], () => {
+    stage.mesh(
+      10,
+      8,
+      (u, v) => {
+        const puff = Math.sin(Math.PI * u) * Math.sin(Math.PI * v);
+        return [(u - 0.5) * w, 0.02 + h * Math.sqrt(puff), (0.5 - v) * d];
+      },
+      starQuilt(colours),
+      { wrap: 0.5 },
+    );
+    stage.rest([-w * 0.2, h * 0.9, 0], [w * 0.2, h * 0.9, 0], { room: 0.4, tag: 'table' });
   });
 }
 

@@ -1,13 +1,16 @@
-// Scene 4, the Bedroom: the best bedroom of the house at dawn. Pink first light comes through the tall arched window
-// between its drapes and falls on a four-poster with its quilt; the candle by the bed has burned low. Striped paper
-// under a garland border and a coved ceiling with a plaster rose; a silhouette and a sampler in their frames; a
-// dressing table, a wardrobe, a washstand and, by the door, a clothes horse hung with the day's things.
-import { bottle, chest, jar, pot } from '../kit/containers.mjs';
+// Scene 4, the Bedroom: a girl's bedroom at dawn. Pink first light comes in at the three windows of the bay, over
+// the cushioned seat where she reads, and falls across the rug to the bed with its patchwork quilt. Striped paper
+// under a garland border and a coved ceiling with a plaster rose; a dressing table with its oval glass, shelves of
+// books and dolls over the bed, the wardrobe standing open on her dresses, and hatboxes, baskets and a trunk about
+// the floor.
+import { bookPile, bottle, chest, jar, pot } from '../kit/containers.mjs';
+import { book } from '../kit/containers.mjs';
 import { candle } from '../kit/fixtures.mjs';
-import { HUNG, nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, pegRail, wallShelf } from '../kit/furniture.mjs';
 import {
+  bayWindow,
   chestOfDrawers,
-  clothesHorse,
+  doll,
   dressingTable,
   fourPoster,
   garlandBorder,
@@ -15,22 +18,25 @@ import {
   silhouette,
   stripedPaper,
   wardrobe,
-  washstand,
 } from '../kit/bedroom.mjs';
-import { chair, rug, window } from '../kit/interior.mjs';
+import { curtain, rug } from '../kit/interior.mjs';
 import { hatbox } from '../kit/attic.mjs';
 import { hamper } from '../kit/bathroom.mjs';
-import { boards, paint, wood } from '../kit/materials.mjs';
-import { giltFrame, medallionRug, ovalFrame, panelling, smooth } from '../kit/parlour.mjs';
+import { hanger } from '../kit/hangers.mjs';
+import { boards, paint, wood, IRON } from '../kit/materials.mjs';
+import { giltFrame, landscape, medallionRug, ovalFrame, panelling, smooth } from '../kit/parlour.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { moved } from '../kit/vector.mjs';
 
-const [LEFT, RIGHT, BACK, CEILING] = [-2.7, 2.7, 6.0, 3.2];
+const [LEFT, RIGHT, BACK, CEILING] = [-2.4, 2.5, 5.0, 3.0];
 const DADO = 0.9;
-const PANE = { x0: -1.6, x1: -0.6, y0: 0.95, y1: 2.7 };
+/** The bay opens in the back wall between these, and stands out beyond it. */
+const BAY = { x0: -1.85, x1: -0.25, depth: 0.55, sill: 0.92, head: 2.2, top: 2.35 };
 const COVE = 0.28;
 const PAPER = () => stripedPaper('#c89a94', '#b8868a', '#f0e0d0');
+const SEAT = 0.45;
+const ROSE = '#7a3a4a';
 
 function room(stage) {
   const paper = PAPER();
@@ -38,23 +44,29 @@ function room(stage) {
   const border = garlandBorder('#efe2d4', '#c87a8a');
   const top = CEILING - COVE;
   stage.named('wall', () => {
-    const { x0, x1, y0, y1 } = PANE;
-    for (const [a, b, high, low] of [
-      [LEFT, x0, top - 0.2, DADO],
-      [x1, RIGHT, top - 0.2, DADO],
-      [x0, x1, top - 0.2, y1],
-      [x0, x1, y0, DADO],
+    const { x0, x1 } = BAY;
+    for (const [a, b, low] of [
+      [LEFT, x0, DADO],
+      [x1, RIGHT, DADO],
+      [x0, x1, BAY.top],
     ])
-      stage.tiled([a, high, BACK], [b - a, 0, 0], [0, low - high, 0], paper);
-    stage.tiled([LEFT, DADO, BACK], [RIGHT - LEFT, 0, 0], [0, -DADO, 0], lower);
+      stage.tiled([a, top - 0.2, BACK], [b - a, 0, 0], [0, low - top + 0.2, 0], paper);
+    for (const [a, b] of [
+      [LEFT, x0],
+      [x1, RIGHT],
+    ]) {
+      stage.tiled([a, DADO, BACK], [b - a, 0, 0], [0, -DADO, 0], lower);
+      box(stage, [(a + b) / 2, DADO - 0.03, BACK - 0.04], [b - a, 0.05, 0.04], smooth(), paint('#f0e8da', 0.2));
+    }
     stage.tiled([LEFT, top, BACK], [RIGHT - LEFT, 0, 0], [0, -0.2, 0], border);
     for (const x of [LEFT, RIGHT]) {
       stage.tiled([x, top - 0.2, 1.0], [0, 0, BACK - 1.0], [0, DADO - top + 0.2, 0], paper);
       stage.tiled([x, DADO, 1.0], [0, 0, BACK - 1.0], [0, -DADO, 0], lower);
       stage.tiled([x, top, 1.0], [0, 0, BACK - 1.0], [0, -0.2, 0], border);
     }
-    const trim = { ...paint('#f0e8da', 0.2) };
-    box(stage, [0, DADO - 0.03, BACK - 0.04], [RIGHT - LEFT, 0.05, 0.04], smooth(), trim);
+    // The jambs of the bay's opening, cased in the joinery's cream.
+    for (const x of [x0, x1]) box(stage, [x, 0, BACK - 0.06], [0.1, BAY.top, 0.12], smooth(), paint('#f0e8da', 0.2));
+    box(stage, [(x0 + x1) / 2, BAY.top - 0.08, BACK - 0.06], [x1 - x0 + 0.1, 0.1, 0.12], smooth(), paint('#f0e8da'));
   });
   stage.named('ceiling', () => {
     // A plaster cove curves from the walls up to the flat of the ceiling, with a rose in its middle.
@@ -76,7 +88,7 @@ function room(stage) {
     );
     lathe(
       stage,
-      [0.55, CEILING - 0.05, 3.9],
+      [0.2, CEILING - 0.05, 3.2],
       1,
       [
         [0.001, 0],
@@ -89,8 +101,9 @@ function room(stage) {
       plaster,
     );
   });
+  // Pale waxed boards, for a room where the sun comes in.
   stage.named('floor', () =>
-    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -5.0], boards(26, 40, 34, 12), { turn: true }),
+    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.0], boards(30, 42, 50, 11), { turn: true }),
   );
 }
 
@@ -104,19 +117,15 @@ function dawn(stage) {
       '<path d="M30 250V170Q14 150 34 130Q56 150 42 172V250z" fill="#3a3048"/>',
   );
   stage.named('window', () => {
-    const { x0, x1, y0, y1 } = PANE;
-    window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, {
-      view,
-      colour: '#7a3a4a',
-      panes: [2, 3],
-      arch: true,
-      wall: PAPER(),
-      frame: '#f4ece0',
-      dress: 'drapes',
-    });
+    bayWindow(stage, { ...BAY, z: BACK, view, paper: PAPER(), lower: panelling('#e4d8c4'), seat: SEAT });
+    // Drapes on a pole across the bay's mouth, tied back to either side.
+    const { x0, x1 } = BAY;
+    box(stage, [(x0 + x1) / 2, BAY.top + 0.08, BACK - 0.16], [x1 - x0 + 0.9, 0.035, 0.035], smooth(), IRON);
+    curtain(stage, [x0 - 0.42, BAY.top + 0.08, BACK - 0.18], 0.55, BAY.top + 0.06, ROSE, true);
+    curtain(stage, [x1 + 0.42, BAY.top + 0.08, BACK - 0.18], -0.55, BAY.top + 0.06, ROSE, true);
   });
   stage.light([-5, 3.5, BACK + 8], '#ffc0a8', 1.7, {
-    aim: [0.4, 0.6, 4.2],
+    aim: [0.4, 0.6, 3.2],
     span: 3.4,
     outside: 0,
     shaft: 0.01,
@@ -129,118 +138,184 @@ function dawn(stage) {
 
 function furniture(stage) {
   const random = stage.randomFor('furniture');
-  stage.named('bed', () => fourPoster(stage, [0.55, 0, 3.85], 1.5, 2.1));
-  stage.named('bedside', () => {
-    stage.at([-0.3, 0, 5.45], [], () => table(stage, 0.45, 0.4, 0.62, wood('#6a3e24')));
-    candle(stage, [-0.38, 0.62, 5.6], 0.06, 0.35);
-  });
-  stage.named('chest of drawers', () => chestOfDrawers(stage, [-1.95, 0, BACK - 0.52], 0.9, 1.0));
-  stage.named('painting', () => {
-    ovalFrame(stage, [-2.15, 1.6, BACK], 0.42, 0.54, silhouette(), paint('#3a2418', 0.4));
-    stage.at([LEFT, 0, 4.6], [90], () =>
-      giltFrame(stage, [0, 1.65, 0], 0.5, 0.62, sampler(), { moulding: paint('#6a3e24', 0.3), rail: 0.06 }),
+  const walnut = () => wood('#6a3e24');
+  stage.named('window seat', () => {
+    // Cushions against the glass, a pile of books and a doll who keeps the seat.
+    const { x0, x1, depth } = BAY;
+    for (const [x, z, yaw, colour] of [
+      [x0 + 0.32, BACK + 0.2, 45, '#e8d0b0'],
+      [x1 - 0.3, BACK + 0.22, -45, '#a8b8a0'],
+      [(x0 + x1) / 2 + 0.15, BACK + depth - 0.14, 0, '#d8a0a8'],
+    ])
+      stage.at([x, SEAT + 0.08, z], [yaw, -12], () =>
+        box(stage, [0, 0, 0], [0.38, 0.34, 0.12], smooth(), { ...paint(colour, 0.05), wrap: 0.6 }),
+      );
+    bookPile(stage, [(x0 + x1) / 2 - 0.3, SEAT + 0.09, BACK + 0.3], 3, random, 0.9);
+    doll(stage, [x1 - 0.45, SEAT + 0.09, BACK + 0.12], 0.3, '#7a8aa8', { yaw: -20, hair: '#c8903a' });
+    stage.rest([x0 + 0.35, SEAT + 0.1, BACK - 0.02], [x1 - 0.6, SEAT + 0.1, BACK - 0.02], { room: 0.6, tag: 'table' });
+    stage.rest(
+      [x0 + depth + 0.2, SEAT + 0.1, BACK + depth - 0.3],
+      [x1 - depth - 0.05, SEAT + 0.1, BACK + depth - 0.3],
+      {
+        room: 0.5,
+        tag: 'table',
+      },
     );
   });
-  stage.named('wardrobe', () => wardrobe(stage, [RIGHT - 0.32, 0, 4.4], 1.2, 2.2, -90));
-  stage.named('washstand', () => washstand(stage, [2.05, 0, BACK - 0.5]));
-  stage.named('dressing table', () =>
-    dressingTable(stage, [LEFT + 0.3, 0, 4.55], 1.1, 90, {
+  stage.named('bed', () =>
+    // Its head against the right wall, under the shelves; the quilt falls over both sides.
+    stage.at([RIGHT - 2.03, 0, 3.65], [-90], () =>
+      fourPoster(stage, [0, 0, 0], 1.35, 2.0, { canopy: false, sides: true }),
+    ),
+  );
+  stage.named('dressing table', () => {
+    const at = [0.3, 0, BACK - 0.52];
+    dressingTable(stage, at, 0.95, 0, {
       glassView: painted(
         100,
         130,
         '<linearGradient id="g" x2="1" y2="1"><stop stop-color="#c8b0b8"/><stop offset=".5" stop-color="#f0e0e0"/><stop offset="1" stop-color="#8a7080"/></linearGradient><rect width="100" height="130" fill="url(#g)"/>',
       ),
+    });
+    // Scent bottles and a powder jar on the top, a lamp with a frilled shade, and her stool before it.
+    stage.at(at, [], () => {
+      for (const [x, size] of [
+        [-0.4, 0.12],
+        [-0.33, 0.09],
+        [-0.26, 0.11],
+      ])
+        bottle(stage, [x, 0.75, 0.36], size, random);
+      jar(stage, [0.38, 0.75, 0.36], 0.08, random);
+    });
+    stage.at([0.2, 0, BACK - 1.1], [12], () => {
+      box(stage, [0, 0.05, 0], [0.45, 0.38, 0.35], smooth(), { ...paint('#8a4a5a', 0.2), wrap: 0.4 });
+      for (const x of [-0.19, 0.19]) for (const z of [0.03, 0.32]) box(stage, [x, 0, z], [0.04, 0.06, 0.04], walnut());
+      stage.rest([-0.12, 0.43, 0.12], [0.12, 0.43, 0.12], { room: 0.5, tag: 'table' });
+    });
+  });
+  stage.named('pictures', () => {
+    ovalFrame(stage, [0.3, 2.1, BACK], 0.34, 0.44, silhouette(), paint('#3a2418', 0.4));
+    stage.at([RIGHT, 0, 2.2], [-90], () =>
+      giltFrame(stage, [0, 1.6, 0], 0.46, 0.58, sampler(), { moulding: paint('#6a3e24', 0.3), rail: 0.06 }),
+    );
+  });
+  stage.named('shelves', () => {
+    // Two shelves over the bed's head: her books, and the dolls sitting up among them.
+    const shelf = (y, w, plan) => {
+      wallShelf(stage, [0, y, 0], w, { kinds: ['gap'], random, texture: wood('#e8dccc') });
+      let x = -w / 2 + 0.06;
+      for (const item of plan) {
+        if (typeof item === 'number') {
+          x += item;
+        } else if (item.startsWith('books')) {
+          for (let n = Number(item.slice(5)); n--; ) {
+            const bw = random(0.035, 0.06);
+            book(stage, [x, y, -0.2], bw, random(0.18, 0.27), random);
+            x += bw + 0.004;
+          }
+        } else {
+          const [colour, hair] = item.split(' ');
+          doll(stage, [x + 0.07, y, -0.16], 0.26, colour, { hair, yaw: random(-15, 15) });
+          x += 0.16;
+        }
+      }
+    };
+    stage.at([RIGHT, 0, 3.65], [-90], () => {
+      shelf(1.95, 1.3, ['books6', 0.04, '#c87a8a #6a3a1e', 0.28, 'books5', 0.02, '#e8d8b0 #2a1a14']);
+      shelf(2.45, 1.1, ['#a8b8a0 #c8903a', 0.22, 'books7', 0.06, 'books3']);
+    });
+  });
+  stage.named('wardrobe', () =>
+    wardrobe(stage, [1.6, 0, BACK - 0.64], 1.1, 2.1, 0, {
+      open: 70,
+      side: 1,
+      dresses: ['#c87a8a', '#e8d8c0', '#8a9ab8'],
     }),
   );
-  stage.named('trunk', () => chest(stage, [0.55, 0, 3.2], [1.0, 0.38, 0.45], 0));
-  stage.named('chair', () => chair(stage, [-1.45, 0, 2.75], 35));
-  stage.named('clothes horse', () => clothesHorse(stage, [1.75, 0, 2.7], 0.9, -25));
-  stage.named('rug', () => medallionRug(stage, [0.3, 0, 3.0], 2.6, 1.4, 0, ['#4a3a6a', '#c8a8a0', '#e8d0b0']));
-  stage.named('dressing table', () => {
-    // Scent bottles and a powder jar on the glass-topped end of the dressing table.
-    stage.at([LEFT + 0.3, 0, 4.55], [90], () => {
-      for (const [x, size] of [
-        [-0.48, 0.12],
-        [-0.4, 0.09],
-        [-0.33, 0.11],
-      ])
-        bottle(stage, [x, 0.75, 0.35], size, random);
-      jar(stage, [0.45, 0.75, 0.36], 0.08, random);
-    });
-  });
-  stage.named('pots', () => {
-    pot(stage, [-2.45, 1.04, BACK - 0.45], 0.26, random);
-    pot(stage, [2.35, 0.83, BACK - 0.42], 0.2, random);
-  });
-  stage.named('peg rail', () => {
-    // A rail of pegs along the left wall for the day's clothes, and a shelf over the bedside.
-    stage.at([LEFT, 0, 5.45], [90], () => {
-      pegRail(stage, [0, 2.35, 0], 0.8, 3, { drop: 0.9, texture: wood('#6a3e24'), groups: HUNG });
-      wallShelf(stage, [0, 1.3, 0], 0.7, { kinds: ['gap', 'pot'], random, texture: wood('#6a3e24') });
-    });
-    wallShelf(stage, [2.05, 1.75, BACK], 0.7, { kinds: ['gap', 'pot', 'gap'], random, texture: wood('#6a3e24') });
-    stage.at([RIGHT, 0, 3.15], [-90], () =>
-      pegRail(stage, [0, 2.0, 0], 0.9, 3, { drop: 1.5, texture: wood('#6a3e24'), groups: HUNG }),
-    );
-    wallShelf(stage, [-0.3, 1.75, BACK], 0.6, { kinds: ['pot', 'gap'], random, texture: wood('#6a3e24') });
+  stage.named('trunk', () => chest(stage, [-0.05, 0, 3.65], [0.95, 0.4, 0.45], 90));
+  stage.named('rug', () => medallionRug(stage, [-0.45, 0, 3.05], 2.5, 1.9, 0, ['#4a3a6a', '#c8a8a0', '#e8d0b0']));
+  stage.named('hatboxes', () => {
+    // Hatboxes stacked by the wardrobe and a linen basket by them; a rag rug where one steps out of bed.
+    hatbox(stage, [-1.25, 0, 1.75], 0.22, 0.24, '#c8a0a8');
+    hatbox(stage, [-1.27, 0.24, 1.77], 0.18, 0.2, '#7a8aa8');
+    hatbox(stage, [-0.85, 0, 1.5], 0.16, 0.18, '#e8d8c0');
+    hamper(stage, [-2.05, 0, 3.9], 0.2, 0.5);
+    rug(stage, [0.55, 0, 3.4], 0.8, 0.5, 84);
   });
   stage.named('sewing basket', () => {
-    box(stage, [-0.55, 0, 2.3], [0.5, 0.26, 0.34], smooth(), { tint: '#a8804a' });
-    box(stage, [-0.55, 0.26, 2.28], [0.54, 0.04, 0.38], smooth(), { tint: '#8a6a3a' });
-    stage.rest([-0.75, 0.3, 2.32], [-0.35, 0.3, 2.32], { room: 0.5, tag: 'table' });
+    // Her sewing basket by the chair in the near corner, and the chair itself, turned to the window.
+    box(stage, [-1.45, 0, 2.75], [0.5, 0.26, 0.34], smooth(), { tint: '#a8804a' });
+    box(stage, [-1.45, 0.26, 2.73], [0.54, 0.04, 0.38], smooth(), { tint: '#8a6a3a' });
+    stage.rest([-1.65, 0.3, 2.77], [-1.25, 0.3, 2.77], { room: 0.5, tag: 'table' });
   });
-  stage.named('hatboxes', () => {
-    // Hatboxes stacked by the chest of drawers, a linen basket by them, and a rag rug where one steps out of bed.
-    hatbox(stage, [-0.8, 0, 3.0], 0.22, 0.24, '#c8a0a8');
-    hatbox(stage, [-0.82, 0.24, 2.98], 0.18, 0.2, '#7a8aa8');
-    hatbox(stage, [-0.35, 0, 2.75], 0.16, 0.18, '#e8d8c0');
-    hamper(stage, [-1.05, 0, 3.55], 0.2, 0.5);
-    rug(stage, [-0.35, 0, 4.6], 0.9, 0.6, 84);
+  stage.named('bedside', () => {
+    stage.at([0.5, 0, 4.45], [], () => {
+      box(stage, [0, 0, 0], [0.42, 0.6, 0.38], walnut());
+      box(stage, [0, 0.6, -0.02], [0.46, 0.03, 0.42], walnut());
+      stage.rest([-0.1, 0.63, 0.1], [0.1, 0.63, 0.1], { room: 0.5, tag: 'table' });
+    });
+    candle(stage, [0.6, 0.63, 4.6], 0.06, 0.35);
   });
-  stage.named('stool', () => {
-    box(stage, [-1.55, 0.05, 4.1], [0.45, 0.4, 0.35], smooth(), { ...paint('#8a4a5a', 0.2), wrap: 0.4 });
-    stage.rest([-1.7, 0.45, 4.0], [-1.4, 0.45, 4.0], { room: 0.5, tag: 'table' });
-  });
-  stage.named('wall', () => {
-    nails(
+  stage.named('pots', () => pot(stage, [1.3, 2.22, BACK - 0.35], 0.26, random));
+  stage.named('chest of drawers', () => {
+    // Her chest of drawers against the left wall, a little picture over it and a pouffe by the bay.
+    chestOfDrawers(stage, [LEFT + 0.27, 0, 4.15], 0.8, 0.95, 90);
+    stage.at([LEFT, 0, 4.15], [90], () =>
+      giltFrame(stage, [0, 1.75, 0], 0.42, 0.34, landscape('bedroom landscape'), {
+        moulding: paint('#c8a878', 0.3),
+        rail: 0.05,
+      }),
+    );
+    lathe(
       stage,
+      [-1.0, 0, 3.75],
+      1,
       [
-        [0.0, 2.55, BACK],
-        [1.5, 2.6, BACK],
-        [2.3, 1.85, BACK],
+        [0.2, 0],
+        [0.23, 0.05],
+        [0.24, 0.2],
+        [0.22, 0.3],
+        [0.12, 0.34],
+        [0.001, 0.345],
       ],
-      { drop: 0.6, hook: true, groups: HUNG },
+      smooth(),
+      { ...paint('#a8b8a0', 0.05), wrap: 0.5 },
     );
-    stage.at([LEFT, 0, 3.0], [90], () =>
-      nails(
-        stage,
-        [
-          [-0.6, 1.6, 0],
-          [0.9, 2.0, 0],
-          [1.6, 1.5, 0],
-        ],
-        { drop: 0.6, hook: true, groups: HUNG },
-      ),
+    stage.rest([-1.08, 0.34, 3.7], [-0.92, 0.34, 3.7], { room: 0.5, tag: 'table' });
+    bookPile(stage, [-0.05, 0, 4.75], 4, random, 1.2);
+  });
+  stage.named('pegs', () => {
+    // A rail of pegs by the wardrobe for the day's things, and a peg beside the bay.
+    stage.at([RIGHT, 0, 4.68], [-90], () =>
+      pegRail(stage, [0, 1.62, 0], 0.5, 2, { drop: 0.9, texture: wood('#6a3e24'), groups: HUNG }),
     );
+    hanger(stage, [-2.15, 1.75, BACK], { kind: 'peg', drop: 0.7, width: 0.25, groups: HUNG });
+    stage.at([LEFT, 0, 4.75], [90], () => {
+      hanger(stage, [0, 1.55, 0], { kind: 'peg', drop: 0.7, width: 0.25, groups: HUNG });
+      hanger(stage, [-1.05, 1.6, 0], { kind: 'hook', drop: 0.7, width: 0.25, groups: HUNG });
+    });
+    hanger(stage, [-0.05, 1.65, BACK], { kind: 'hook', drop: 0.6, width: 0.25, groups: HUNG });
   });
   stage.named('floor', () => {
-    // Beside the bed, the trunk, the wardrobe and the chair: never out in the middle.
+    // Beside the bed, the trunk, the wardrobe, the basket and the seat: never out in the middle.
     for (const [x0, x1, z] of [
-      [-0.9, -0.5, 4.6],
-      [1.6, 2.0, 3.4],
-      [-0.25, 0.05, 3.15],
-      [1.2, 1.4, 3.15],
-      [-2.3, -1.9, 4.6],
-      [-2.3, -2.0, 2.7],
-      [2.2, 2.5, 5.3],
-      [-0.55, -0.2, 5.0],
-      [-0.4, -0.1, 4.2],
-      [1.45, 1.75, 4.3],
-      [1.9, 2.2, 3.6],
+      [-0.65, -0.55, 3.3],
+      [-0.65, -0.55, 4.1],
+      [0.2, 0.35, 2.9],
+      [1.2, 1.5, 2.85],
+      [-1.15, -0.95, 2.75],
+      [-0.65, -0.45, 1.5],
+      [-1.95, -1.7, 3.8],
+      [-1.0, -0.7, 4.3],
+      [0.75, 0.95, 4.3],
+      [-2.0, -1.8, 4.75],
+      [-1.45, -1.25, 3.85],
+      [0.35, 0.5, 4.75],
+      [-0.35, -0.2, 2.3],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
-  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar', 'basket');
+  stage.shows('pot', 'box', 'candle', 'picture', 'mirror', 'bottle', 'jar', 'basket', 'doll', 'book', 'dress');
 }
 
 export default {
@@ -277,7 +352,6 @@ export default {
       difficulty: 'easy',
       extra: [
         't-shirt',
-        'jeans',
         'high-heeled-shoe',
         'nail-polish',
         'hair-pick',
@@ -315,6 +389,8 @@ export default {
         'lemon',
         'grapes',
       ],
+      // Stood on end, empty, a pair of jeans reads as a cut-out.
+      without: ['jeans'],
     },
     B: {
       count: 30,
@@ -355,6 +431,7 @@ export default {
         'game-die',
         'chess-pawn',
       ],
+      without: ['jeans'],
     },
     C: { hunt: { icon: 'socks', count: 20, hues: [-160, 160] } },
   },

@@ -1,17 +1,20 @@
-// Scene 7, the Child Bedroom: the children's room of the house late at night. A full moon looks in through the
-// casement over the window seat, under its frilled pelmet, and lays a cold pool of light round the rocking horse; a
-// little lamp burns by the bed, and the dolls' house in the corner has its windows lit. Blue striped walls with
-// stars up to a painted night sky, bunting, pictures in painted frames, a toy chest, cushions and toys on the floor.
+// Scene 7, the Child Bedroom: the children's room under the eaves, late at night. The ceiling, painted as a night
+// sky, slopes down on the right to a low wall where the bed is tucked in, with a mobile of stars over it and a
+// little lamp burning by its head. A full moon looks in at the small casement over the toy chest, whose lid stands
+// open, and lays a cold pool of light round the rocking horse; the dolls' house in the corner has its windows lit.
 import { bookPile, pot } from '../kit/containers.mjs';
-import { HUNG, nails, pegRail, table, wallShelf } from '../kit/furniture.mjs';
-import { rug, window } from '../kit/interior.mjs';
+import { HUNG, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { chair, rug, window } from '../kit/interior.mjs';
+import { hanger } from '../kit/hangers.mjs';
 import { boards, paint, plain, wood } from '../kit/materials.mjs';
 import { dress } from '../kit/icons.mjs';
 import {
   bunting,
   childBed,
   dollsHouse,
+  floorCushion,
   letterBlocks,
+  mobile,
   rockingHorse,
   roundRug,
   starStripes,
@@ -23,34 +26,46 @@ import { box, lathe } from '../kit/shapes.mjs';
 import { painted } from '../kit/textures.mjs';
 import { moved } from '../kit/vector.mjs';
 
-const [LEFT, RIGHT, BACK, CEILING] = [-2.5, 2.6, 5.2, 2.8];
-const PANE = { x0: 0.0, x1: 1.1, y0: 0.85, y1: 2.25 };
+const [LEFT, RIGHT, BACK, CEILING] = [-2.5, 2.6, 5.2, 2.7];
+/** The ceiling is flat as far as the purlin at BREAK, and slopes from there down to a knee wall KNEE high. */
+const [BREAK, KNEE] = [0.7, 1.0];
+const under = (x) => CEILING - ((x - BREAK) * (CEILING - KNEE)) / (RIGHT - BREAK);
+const PANE = { x0: -0.05, x1: 0.65, y0: 1.1, y1: 1.85 };
 const PAINT = '#f0e8d8';
+const QUILT = ['#5a7ab0', '#e8d8b8', '#b8566a', '#8ab0a0'];
 
 function room(stage) {
   const paper = starStripes('#5a7898', '#6a88a8', '#e8d8a0');
   stage.named('wall', () => {
+    // The back wall, cut away under the slope and round the casement.
+    const [W, H] = [(RIGHT - LEFT) * 100, CEILING * 100];
+    const X = (x) => ((x - LEFT) * 100).toFixed(1);
+    const Y = (y) => ((CEILING - y) * 100).toFixed(1);
     const { x0, x1, y0, y1 } = PANE;
-    for (const [a, b, top, bottom] of [
-      [LEFT, x0, CEILING, 0],
-      [x1, RIGHT, CEILING, 0],
-      [x0, x1, CEILING, y1],
-      [x0, x1, y0, 0],
-    ])
-      stage.tiled([a, top, BACK], [b - a, 0, 0], [0, bottom - top, 0], paper);
-    for (const x of [LEFT, RIGHT]) stage.tiled([x, CEILING, 0.8], [0, 0, BACK - 0.8], [0, -CEILING, 0], paper);
+    const shape = painted(
+      W,
+      H,
+      `<path fill-rule="evenodd" fill="#fff" d="M0 0H${X(BREAK)}L${W} ${Y(KNEE)}V${H}H0z` +
+        `M${X(x0)} ${Y(y1)}H${X(x1)}V${Y(y0)}H${X(x0)}z"/>`,
+    );
+    stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, -CEILING, 0], paper, { mask: shape });
+    stage.tiled([LEFT, CEILING, 0.8], [0, 0, BACK - 0.8], [0, -CEILING, 0], paper);
+    stage.tiled([RIGHT, KNEE, 0.8], [0, 0, BACK - 0.8], [0, -KNEE, 0], paper);
     const trim = paint(PAINT, 0.2);
     box(stage, [0, 0, BACK - 0.03], [RIGHT - LEFT, 0.14, 0.03], smooth(), trim);
-    for (const x of [LEFT + 0.015, RIGHT - 0.015]) {
-      box(stage, [x, 0, 0.8], [0.03, 0.14, BACK - 0.8], smooth(), trim);
-      box(stage, [x, 1.05, 0.8], [0.03, 0.04, BACK - 0.8], smooth(), trim);
-    }
-    box(stage, [0, 1.05, BACK - 0.03], [RIGHT - LEFT, 0.04, 0.03], smooth(), trim);
+    for (const x of [LEFT + 0.015, RIGHT - 0.015]) box(stage, [x, 0, 0.8], [0.03, 0.14, BACK - 0.8], smooth(), trim);
+    box(stage, [LEFT + 0.015, 1.05, 0.8], [0.03, 0.04, BACK - 0.8], smooth(), trim);
+    for (const [a, b] of [
+      [LEFT, x0 - 0.2],
+      [x1 + 0.2, 2.3],
+    ])
+      box(stage, [(a + b) / 2, 1.05, BACK - 0.03], [b - a, 0.04, 0.03], smooth(), trim);
   });
+  // Painted boards, scrubbed pale where the children play.
   stage.named('floor', () =>
-    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], boards(30, 34, 40, 10), { turn: true }),
+    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], boards(32, 22, 46, 10), { turn: true }),
   );
-  // Someone painted the ceiling as a night sky for the children.
+  // Someone painted the ceiling as a night sky for the children, down the slope as well.
   const stars = painted(
     256,
     256,
@@ -66,7 +81,17 @@ function room(stage) {
     [{ cells: [3, 3], octaves: 3, colour: '#101830', strength: 0.4, offset: -0.15 }],
     { metres: 1.6, bump: 0.1 },
   );
-  stage.named('ceiling', () => stage.tiled([LEFT, CEILING, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], stars));
+  stage.named('ceiling', () => {
+    stage.tiled([LEFT, CEILING, BACK], [BREAK - LEFT, 0, 0], [0, 0, -4.4], stars);
+    stage.tiled([BREAK, CEILING, 0.8], [RIGHT - BREAK, KNEE - CEILING, 0], [0, 0, BACK - 0.8], stars);
+    // The purlin where the slope begins, and two rafters standing proud of it.
+    const beam = wood('#e8dccc');
+    box(stage, [BREAK, CEILING - 0.12, 0.8], [0.14, 0.12, BACK - 0.8], beam);
+    const run = Math.hypot(RIGHT - BREAK, CEILING - KNEE);
+    const pitch = (Math.atan2(CEILING - KNEE, RIGHT - BREAK) * 180) / Math.PI;
+    for (const z of [2.2, 3.9])
+      stage.at([BREAK, CEILING - 0.02, z], [0, 0, -pitch], () => box(stage, [run / 2, -0.1, 0], [run, 0.1, 0.1], beam));
+  });
 }
 
 function moonlight(stage) {
@@ -79,25 +104,23 @@ function moonlight(stage) {
         { length: 40 },
         (_, i) => `<circle cx="${(i * 67) % 200}" cy="${(i * 113) % 190}" r="${i % 3 ? 0.8 : 1.4}" fill="#e8f0ff"/>`,
       ).join('') +
-      '<circle cx="128" cy="82" r="34" fill="#f4f0dc"/><circle cx="118" cy="74" r="6" fill="#d8d4c0"/><circle cx="140" cy="94" r="8" fill="#dcd8c4"/>' +
-      '<path d="M0 250Q30 215 60 236Q90 200 120 230Q160 205 200 228V300H0z" fill="#14203a"/>' +
-      '<path d="M14 300V210Q0 190 18 160Q38 190 24 210V300z" fill="#0c1428"/><path d="M160 300V226h30V300z" fill="#0c1428"/>' +
-      '<rect x="168" y="236" width="6" height="8" fill="#ffd080"/>',
+      '<circle cx="110" cy="100" r="40" fill="#f4f0dc"/><circle cx="100" cy="92" r="7" fill="#d8d4c0"/><circle cx="124" cy="112" r="9" fill="#dcd8c4"/>' +
+      '<path d="M0 250Q30 215 60 236Q90 200 120 230Q160 205 200 228V300H0z" fill="#14203a"/>',
   );
   stage.named('window', () => {
     const { x0, x1, y0, y1 } = PANE;
     window(stage, [(x0 + x1) / 2, y0, BACK], x1 - x0, y1 - y0, {
       view,
       colour: '#d86a7a',
-      panes: [3, 4],
+      panes: [2, 2],
       frame: '#f8f0e0',
       dress: 'pelmet',
     });
   });
-  // The moon, high beyond the window, laying its light on the floor round the rocking horse.
-  stage.light([2.6, 7.5, BACK + 9], '#b8ccff', 2.6, {
-    aim: [0.3, 0.2, 3.4],
-    span: 3.4,
+  // The moon, beyond the casement, laying its light on the floor round the rocking horse.
+  stage.light([1.6, 4.2, BACK + 6], '#b8ccff', 2.6, {
+    aim: [-0.5, 0.1, 3.2],
+    span: 3.0,
     outside: 0,
     shaft: 0.012,
     shaftTo: BACK - 0.05,
@@ -109,68 +132,50 @@ function moonlight(stage) {
 
 async function furniture(stage) {
   const random = stage.randomFor('furniture');
-  // The bed along the left wall, its head in the corner under the shelf.
-  stage.named('bed', () =>
-    stage.at([LEFT + 1.75, 0, 3.95], [90], () => childBed(stage, [0, 0, 0], 0.95, 1.75, { colour: '#eae2d0' })),
+  // The bed tucked in under the slope, its head to the back wall, and the mobile over it.
+  stage.named('bed', () => childBed(stage, [RIGHT - 0.55, 0, BACK - 1.8], 0.95, 1.75, { colour: '#eae2d0' }));
+  stage.named('mobile', () =>
+    mobile(stage, [RIGHT - 0.95, under(RIGHT - 0.95), BACK - 0.95], 0.2, [
+      '#e8c060',
+      '#f0ece0',
+      '#8ab0d0',
+      '#e8c060',
+      '#b8566a',
+    ]),
   );
-  stage.named('bedside', () => lampTable(stage, [LEFT + 0.42, 0, 4.85], 0.9));
-  stage.named('window seat', () => {
-    box(stage, [0.55, 0, BACK - 0.5], [1.5, 0.42, 0.5], plain(), paint(PAINT, 0.2));
-    box(stage, [0.55, 0.42, BACK - 0.52], [1.54, 0.1, 0.52], smooth(), { ...paint('#b8566a', 0.1), wrap: 0.5 });
-    for (const [x, colour] of [
-      [0.05, '#e8c060'],
-      [1.05, '#8ab0a0'],
-    ])
-      box(stage, [x, 0.52, BACK - 0.2], [0.34, 0.3, 0.14], smooth(), { ...paint(colour), wrap: 0.6 });
-    stage.rest([0.25, 0.52, BACK - 0.34], [0.85, 0.52, BACK - 0.34], { room: 0.5, tag: 'table' });
-  });
-  stage.named('toy chest', () => toyChest(stage, [-1.05, 0, BACK - 0.3], [0.85, 0.5, 0.45], 0));
+  stage.named('bedside', () => lampTable(stage, [1.2, 0, BACK - 0.35], 0.9));
+  stage.named('toy chest', () => toyChest(stage, [0.3, 0, BACK - 0.3], [0.85, 0.5, 0.45], 0, { open: true }));
   stage.named('dolls house', () => {
-    box(stage, [1.85, 0, BACK - 0.62], [0.95, 0.36, 0.55], wood('#6a4a30'));
-    stage.rest([1.45, 0.36, BACK - 0.62], [2.25, 0.36, BACK - 0.62], { room: 0.35, tag: 'table' });
-    dollsHouse(stage, [1.85, 0.36, BACK - 0.52], [0.78, 0.62, 0.42], 0);
+    box(stage, [-1.75, 0, BACK - 0.62], [0.95, 0.36, 0.55], wood('#6a4a30'));
+    stage.rest([-2.15, 0.36, BACK - 0.62], [-1.35, 0.36, BACK - 0.62], { room: 0.35, tag: 'table' });
+    dollsHouse(stage, [-1.75, 0.36, BACK - 0.52], [0.78, 0.62, 0.42], 0);
   });
-  stage.named('rocking horse', () => rockingHorse(stage, [0.05, 0, 3.55], 24, 0.85));
-  stage.named('wardrobe', () => wardrobe(stage, [RIGHT - 0.32, 0, 2.7], 1.0, 1.9, -90));
+  stage.named('rocking horse', () => rockingHorse(stage, [-0.8, 0, 3.3], 24, 0.85));
+  stage.named('wardrobe', () => wardrobe(stage, [LEFT + 0.32, 0, 3.4], 1.0, 1.9, 90));
   stage.named('rug', () =>
-    roundRug(stage, [0.5, 0, 3.1], 0.95, ['#b8566a', '#e8d8b8', '#5a7ab0', '#e8c060', '#8ab0a0']),
+    roundRug(stage, [-0.45, 0, 3.1], 1.05, ['#b8566a', '#e8d8b8', '#5a7ab0', '#e8c060', '#8ab0a0']),
   );
   stage.named('bunting', () => {
-    bunting(stage, [LEFT, 2.5, BACK - 0.02], [-0.1, 2.45, BACK - 0.02], ['#b8566a', '#e8c060', '#8ab0d0', '#f0ece0'], {
+    bunting(stage, [LEFT, 2.5, BACK - 0.02], [-0.3, 2.45, BACK - 0.02], ['#b8566a', '#e8c060', '#8ab0d0', '#f0ece0'], {
       count: 9,
       sag: 0.2,
     });
-    bunting(stage, [1.2, 2.45, BACK - 0.02], [RIGHT, 2.5, BACK - 0.02], ['#e8c060', '#8ab0d0', '#b8566a', '#f0ece0'], {
-      count: 6,
-      sag: 0.14,
-    });
-    stage.at([RIGHT, 0, 3.4], [-90], () =>
-      bunting(stage, [-1.7, 2.5, -0.02], [1.7, 2.5, -0.02], ['#8ab0d0', '#b8566a', '#f0ece0', '#e8c060'], {
-        count: 11,
-        sag: 0.22,
-      }),
-    );
   });
   stage.named('shelves', () => {
-    wallShelf(stage, [-1.05, 1.45, BACK], 0.95, {
+    wallShelf(stage, [-1.75, 1.85, BACK], 0.95, {
       kinds: ['books', 'gap', 'pot', 'gap'],
       random,
       texture: wood('#e8dccc'),
     });
-    wallShelf(stage, [-1.05, 2.05, BACK], 0.8, { kinds: ['gap', 'books', 'gap'], random, texture: wood('#e8dccc') });
-    wallShelf(stage, [1.85, 1.55, BACK], 0.9, {
-      kinds: ['gap', 'jar', 'gap', 'books'],
-      random,
-      texture: wood('#e8dccc'),
-    });
-    stage.at([LEFT, 0, 4.3], [90], () =>
-      wallShelf(stage, [0, 1.5, 0], 0.8, { kinds: ['books', 'gap'], random, texture: wood('#e8dccc') }),
+    wallShelf(stage, [-1.0, 2.2, BACK], 0.8, { kinds: ['gap', 'books', 'gap'], random, texture: wood('#e8dccc') });
+    stage.at([LEFT, 0, 4.55], [90], () =>
+      wallShelf(stage, [0, 1.15, 0], 0.8, { kinds: ['books', 'gap'], random, texture: wood('#e8dccc') }),
     );
   });
   stage.named('pictures', () => {
     giltFrame(
       stage,
-      [-1.95, 1.65, BACK],
+      [-0.75, 1.55, BACK],
       0.42,
       0.34,
       painted(
@@ -181,42 +186,40 @@ async function furniture(stage) {
       ),
       { moulding: paint('#d8a030', 0.3), rail: 0.05 },
     );
-    stage.at([LEFT, 0, 3.0], [90], () =>
-      giltFrame(
-        stage,
-        [0, 1.55, 0],
-        0.5,
-        0.4,
-        painted(
-          120,
-          100,
-          '<rect width="120" height="100" fill="#a8c0d8"/><path d="M0 70Q60 50 120 70V100H0z" fill="#5a8a5a"/>' +
-            // A cottage under a tree, not the boat the list may ask for.
-            '<path d="M42 66V48h30v18z" fill="#f0e4c8"/><path d="M38 50l19-16 19 16z" fill="#b8566a"/>' +
-            '<path d="M54 66v-9h6v9z" fill="#6a4a2a"/><circle cx="94" cy="46" r="12" fill="#3a6a3a"/>' +
-            '<path d="M92 56h4v12h-4z" fill="#6a4a2a"/>',
-        ),
-        { moulding: paint('#b8566a', 0.3), rail: 0.05 },
+    giltFrame(
+      stage,
+      [1.3, 1.55, BACK],
+      0.4,
+      0.32,
+      painted(
+        120,
+        100,
+        '<rect width="120" height="100" fill="#a8c0d8"/><path d="M0 70Q60 50 120 70V100H0z" fill="#5a8a5a"/>' +
+          // A cottage under a tree, not the boat the list may ask for.
+          '<path d="M42 66V48h30v18z" fill="#f0e4c8"/><path d="M38 50l19-16 19 16z" fill="#b8566a"/>' +
+          '<path d="M54 66v-9h6v9z" fill="#6a4a2a"/><circle cx="94" cy="46" r="12" fill="#3a6a3a"/>' +
+          '<path d="M92 56h4v12h-4z" fill="#6a4a2a"/>',
       ),
+      { moulding: paint('#b8566a', 0.3), rail: 0.05 },
     );
   });
   stage.named('little table', () => {
     // A child's table with two stools, laid for a dolls' tea party.
-    stage.at([1.35, 0, 3.1], [-10], () => {
+    stage.at([1.05, 0, 2.65], [-10], () => {
       table(stage, 0.7, 0.5, 0.48, wood('#d8c8a8'));
       for (const [x, z] of [
         [-0.5, 0.25],
         [0.5, 0.2],
       ])
-        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], plain(), paint(x < 0 ? '#b8566a' : '#5a7ab0', 0.2));
+        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], wood(x < 0 ? '#b8566a' : '#5a7ab0'));
       stage.rest([-0.58, 0.28, 0.17], [-0.42, 0.28, 0.17], { room: 0.4, tag: 'table' });
     });
   });
   stage.named('paper lamp', () => {
-    box(stage, [0.4, 2.3, 3.6], [0.008, CEILING - 2.3, 0.008], plain(), paint('#e8e0d0'));
+    box(stage, [-0.6, 2.3, 3.5], [0.008, CEILING - 2.3, 0.008], plain(), paint('#e8e0d0'));
     lathe(
       stage,
-      [0.4, 2.02, 3.6],
+      [-0.6, 2.02, 3.5],
       0.3,
       [
         [0.04, 0],
@@ -229,26 +232,34 @@ async function furniture(stage) {
       { tint: '#f4ecd8', wrap: 0.7 },
     );
   });
+  stage.named('chair', () => chair(stage, [-1.75, 0, 4.0], 65));
+  stage.named('hooks', () => {
+    hanger(stage, [2.3, 1.3, BACK], { kind: 'hook', drop: 0.5, width: 0.25, groups: HUNG });
+    stage.at([LEFT, 0, 2.5], [90], () =>
+      hanger(stage, [0, 1.6, 0], { kind: 'peg', drop: 0.7, width: 0.3, groups: HUNG }),
+    );
+  });
+  stage.named('low shelf', () => {
+    // An open shelf against the knee wall, where the slope leaves room for nothing taller.
+    stage.at([RIGHT - 0.36, 0, 2.35], [-90], () =>
+      rack(stage, 0.9, 0.66, 2, { kinds: ['books', 'gap', 'books'], random, depth: 0.34 }),
+    );
+  });
   stage.named('books', () => {
-    bookPile(stage, [0.2, 0, 4.15], 3, random, 1.1);
-    bookPile(stage, [-2.2, 0, 3.0], 2, random, 1.2);
-    pot(stage, [RIGHT - 0.4, 1.9, 2.5], 0.2, random);
+    bookPile(stage, [0.75, 0, 4.6], 3, random, 1.1);
+    bookPile(stage, [-2.2, 0, 2.6], 2, random, 1.2);
+    pot(stage, [-1.95, 1.85, BACK - 0.2], 0.2, random);
   });
   stage.named('pegs', () => {
-    stage.at([RIGHT, 0, 4.4], [-90], () =>
-      pegRail(stage, [0, 1.65, 0], 1.1, 4, { drop: 0.9, texture: wood('#e8dccc'), groups: HUNG }),
-    );
-    stage.at([LEFT, 0, 3.85], [90], () =>
-      pegRail(stage, [0, 2.25, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc'), groups: HUNG }),
+    stage.at([LEFT, 0, 4.55], [90], () =>
+      pegRail(stage, [0, 2.1, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc'), groups: HUNG }),
     );
     nails(
       stage,
       [
-        [-0.45, 1.8, BACK],
-        [1.55, 2.2, BACK],
-        [2.3, 1.0, BACK],
+        [-0.45, 1.95, BACK],
+        [1.75, 1.55, BACK],
         [-2.3, 2.3, BACK],
-        [-0.25, 2.35, BACK],
       ],
       { drop: 0.45, hook: true, groups: HUNG },
     );
@@ -256,53 +267,49 @@ async function furniture(stage) {
   stage.named('floor', () => {
     // By the bed, the chest, the horse and the wardrobe: never out in the open.
     for (const [x0, x1, z] of [
-      [-1.9, -1.3, 3.2],
-      [-0.6, -0.1, 4.6],
-      [-0.6, -0.2, 3.6],
-      [0.0, 0.5, 2.5],
-      [1.2, 1.6, 3.2],
-      [1.5, 2.1, 4.3],
-      [1.7, 2.1, 3.5],
-      [-2.3, -1.9, 4.7],
-      [0.4, 1.0, 4.55],
-      [-1.0, -0.6, 2.7],
-      [-1.6, -1.1, 2.2],
-      [0.5, 1.3, 2.1],
-      [1.9, 2.3, 3.0],
-      [-0.2, 0.4, 1.9],
-      // On the rag rug by the bed, among the cushions.
-      [-1.0, -0.7, 2.35],
-      [-1.6, -1.35, 2.75],
+      [-1.6, -1.3, 3.3],
+      [0.9, 1.4, 4.5],
+      [-0.9, -0.5, 4.55],
+      [0.3, 0.6, 2.3],
+      [1.6, 1.9, 3.1],
+      [-1.9, -1.6, 2.9],
+      [-2.2, -1.9, 4.3],
+      [-0.3, 0.1, 4.6],
+      [-0.3, -0.1, 3.45],
+      [1.5, 1.9, 2.3],
+      [-0.2, 0.2, 1.9],
+      [-1.0, -0.7, 2.1],
+      [-1.6, -1.35, 2.25],
+      [2.0, 2.2, 1.75],
+      [0.8, 1.0, 4.85],
+      [-1.2, -1.0, 4.55],
+      [1.3, 1.5, 3.35],
     ])
       stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
   stage.named('cushions', () => {
-    // Floor cushions and a rag rug by the bed, where the children sit to play; a low box of picture books.
-    rug(stage, [-1.25, 0, 2.55], 1.3, 0.8, 8);
-    for (const [x, z, colour, turn] of [
-      [-1.7, 2.05, '#e8c060', 20],
-      [-1.25, 1.75, '#8ab0a0', -15],
+    // Patchwork floor cushions and a rag rug where the children sit to play; a low box of picture books.
+    rug(stage, [-1.25, 0, 2.35], 1.3, 0.8, 8);
+    for (const [x, z, colours, turn] of [
+      [-1.65, 1.85, ['#e8c060', '#f0e4c0', '#b8566a', '#8ab0a0'], 20],
+      [-1.15, 1.55, QUILT, -15],
     ])
-      stage.at([x, 0, z], [turn], () => {
-        box(stage, [0, 0, -0.2], [0.5, 0.16, 0.4], smooth(), { ...paint(colour, 0.1), wrap: 0.6 });
-        stage.rest([-0.12, 0.16, 0], [0.12, 0.16, 0], { room: 0.4, tag: 'table' });
-      });
-    stage.at([0.95, 0, 1.75], [-20], () => {
+      floorCushion(stage, [x, 0, z], [0.55, 0.16, 0.45], turn, colours);
+    stage.at([0.55, 0, 1.95], [-20], () => {
       box(stage, [0, 0, 0], [0.6, 0.3, 0.32], wood('#e8dccc'));
       bookPile(stage, [-0.12, 0.3, 0.12], 2, random, 0.9);
       stage.rest([0.1, 0.3, 0.14], [0.24, 0.3, 0.14], { room: 0.4, tag: 'table' });
     });
   });
   stage.named('blocks', () => {
-    letterBlocks(stage, [-0.75, 0, 2.2], [4, 3, 2, 1], random);
-    letterBlocks(stage, [-0.35, 0, 2.45], [2, 1], random);
-    letterBlocks(stage, [-1.3, 0.5, BACK - 0.45], [3, 2], random);
-    letterBlocks(stage, [2.15, 1.55, BACK - 0.2], [1, 1, 1], random);
+    letterBlocks(stage, [-0.75, 0, 2.0], [4, 3, 2, 1], random);
+    letterBlocks(stage, [-0.35, 0, 2.25], [2, 1], random);
+    letterBlocks(stage, [0.05, 0.5, BACK - 0.45], [2, 1], random);
   });
-  // An old bear keeps the window seat; a second one would be a look-alike, so none is hidden.
-  await dress(stage, 'teddy-bear', [0.55, 0.52, BACK - 0.24], { size: 0.32 });
+  // An old bear keeps the bed; a second one would be a look-alike, so none is hidden.
+  await dress(stage, 'teddy-bear', [RIGHT - 0.55, 0.62, BACK - 0.4], { size: 0.3 });
   // The letter blocks could be taken for dice.
-  stage.shows('bear', 'book', 'picture', 'pot', 'jar', 'lamp', 'horse', 'flag', 'dice');
+  stage.shows('bear', 'book', 'picture', 'pot', 'jar', 'lamp', 'horse', 'flag', 'dice', 'ball', 'drum');
 }
 
 export default {
@@ -320,9 +327,9 @@ export default {
     exposure: 1.45,
   },
   async build(stage) {
-    // Seen from the doorway at a child's height, turned a little towards the bed.
+    // Seen from the doorway at a child's height, turned a little towards the bed under the slope.
     const square = stage.frame;
-    stage.frame = moved(square, [0.15, 0, -0.2], [-5]);
+    stage.frame = moved(square, [-0.1, 0, -0.2], [6]);
     try {
       room(stage);
       moonlight(stage);
@@ -338,7 +345,6 @@ export default {
       multiple: ['sailboat', 2],
       difficulty: 'easy',
       extra: [
-        'bullseye',
         'shortcake',
         'rosette',
         'telephone',
@@ -364,7 +370,6 @@ export default {
         'owl',
         'rabbit',
         'turtle',
-        'flower-playing-cards',
         'wrapped-gift',
         'feather',
         'ribbon',
@@ -386,6 +391,10 @@ export default {
         'cat',
         'bell',
         'mouse',
+        // Its red and white cards melt into the patchwork and the rag rugs, and a dartboard is drawn too big for
+        // the little shelves it would hang by.
+        'flower-playing-cards',
+        'bullseye',
       ],
     },
     B: {
