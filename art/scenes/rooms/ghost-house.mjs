@@ -1,7 +1,7 @@
 // Scene 19, the Ghost House: the old clapboard house at the end of the deserted street, seen from its broken
 // picket fence at moonrise. Its door stands open on a lamplit hall and a lantern still burns on the porch; a dead
 // tree leans over the yard, a wagon rots by the trough, and the false fronts of the town fade into the mesas.
-import { barrel, crate, sack } from '../kit/containers.mjs';
+import { barrel, chest, crate, sack } from '../kit/containers.mjs';
 import { cobweb, lantern } from '../kit/fixtures.mjs';
 import { nails } from '../kit/furniture.mjs';
 import { dress } from '../kit/icons.mjs';
@@ -26,8 +26,8 @@ import {
 } from '../kit/frontier.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { foliage } from '../kit/outdoor.mjs';
-import { box } from '../kit/shapes.mjs';
-import { wood } from '../kit/materials.mjs';
+import { box, lathe } from '../kit/shapes.mjs';
+import { IRON, plain, wood } from '../kit/materials.mjs';
 import { painted } from '../kit/textures.mjs';
 
 const HOUSE = { x: 3.9, z: 12.2, w: 7.2, depth: 6, porch: 2.2, floor: 0.55 };
@@ -109,8 +109,7 @@ function house(stage) {
         { drop: 0.8, hook: true },
       ),
     );
-    // The hotel's name on a board along the porch roof, and the bill for the one night it had a show, pasted up
-    // by the door.
+    // The hotel's name on a board along the porch roof.
     stage.named('sign', () => {
       const board = lettered(
         'hotel sign',
@@ -125,19 +124,6 @@ function house(stage) {
       );
       stage.flat([-2.1, 3.9, -HOUSE.porch - 0.12], [4.6, 0, 0], [0, -0.9, 0], board);
       for (const x of [-1.7, 2.1]) box(stage, [x, 3.1, -HOUSE.porch - 0.08], [0.08, 0.8, 0.06], wood('#4a3a2a'));
-      const bill = lettered(
-        'show bill',
-        256,
-        384,
-        '<rect width="256" height="384" fill="#e0d2b0"/><rect x="12" y="12" width="232" height="360" fill="none" stroke="#8a2a20" stroke-width="5"/>' +
-          '<text x="128" y="62" font-size="34" text-anchor="middle" fill="#8a2a20">TONIGHT ONLY</text>' +
-          '<path d="M98 92h60v64h16v10H82v-10h16z" fill="#1e1a18"/><path d="M150 120q30-20 44 6q-18-6-26 10z" fill="#f4f0e8"/>' +
-          '<text x="128" y="214" font-size="26" text-anchor="middle" fill="#1e1a18">The Great</text>' +
-          '<text x="128" y="262" font-size="46" text-anchor="middle" fill="#1e1a18">AMBROSE</text>' +
-          '<text x="128" y="316" font-size="30" text-anchor="middle" fill="#8a2a20">with Nell</text>' +
-          '<path d="M0 300q60 30 120 10t136 20V384H0z" fill="#8a7a58" opacity=".35"/><path d="M210 0l46 40V0z" fill="#5a4a38" opacity=".6"/>',
-      );
-      stage.flat([-1.5, 2.45, -0.04], [0.72, 0, 0], [0, -1.08, 0], bill);
     });
     // Cobwebs in the top corners of the porch.
     stage.named('cobwebs', () => {
@@ -166,6 +152,68 @@ function house(stage) {
         room: 0.6,
         tag: 'table',
       },
+    );
+  });
+}
+
+/**
+ * The bill for the one night the opera house had a show, pasted on a board of planks propped on two legs by the gap
+ * in the fence, where the street comes in; what is set down there lies by its legs.
+ */
+function billBoard(stage) {
+  const bill = lettered(
+    'show bill',
+    256,
+    384,
+    '<rect width="256" height="384" fill="#e0d2b0"/><rect x="12" y="12" width="232" height="360" fill="none" stroke="#8a2a20" stroke-width="5"/>' +
+      '<text x="128" y="62" font-size="34" text-anchor="middle" fill="#8a2a20">TONIGHT ONLY</text>' +
+      '<path d="M98 92h60v64h16v10H82v-10h16z" fill="#1e1a18"/><path d="M150 120q30-20 44 6q-18-6-26 10z" fill="#f4f0e8"/>' +
+      '<text x="128" y="214" font-size="26" text-anchor="middle" fill="#1e1a18">The Great</text>' +
+      '<text x="128" y="262" font-size="46" text-anchor="middle" fill="#1e1a18">AMBROSE</text>' +
+      '<text x="128" y="316" font-size="30" text-anchor="middle" fill="#8a2a20">with Nell</text>' +
+      '<path d="M0 300q60 30 120 10t136 20V384H0z" fill="#8a7a58" opacity=".35"/><path d="M210 0l46 40V0z" fill="#5a4a38" opacity=".6"/>',
+  );
+  stage.named('bill board', () =>
+    stage.at([1.95, 0, 6.7], [-14], () => {
+      const board = wood('#7a6a54');
+      for (const x of [-0.42, 0.42]) box(stage, [x, 0, 0.04], [0.08, 2.1, 0.08], wood('#5a4a3a'));
+      box(stage, [0, 0.85, -0.02], [1.0, 1.2, 0.04], board);
+      stage.flat([-0.34, 1.95, -0.03], [0.68, 0, 0], [0, -1.02, 0], bill);
+      // Things are set down at its legs, below the bill, never in front of it.
+      stage.rest([-0.6, 0.01, -0.1], [-0.45, 0.01, -0.12], { room: 0.8, tag: 'floor' });
+    }),
+  );
+}
+
+/**
+ * What the last family dropped in the street as they left: a trunk they could not lift onto the wagon, a washtub
+ * and a pail, each with a place on or against it.
+ */
+function leavings(stage) {
+  stage.named('leavings', () => {
+    chest(stage, [-0.35, 0, 4.45], [0.62, 0.4, 0.4], 18);
+    stage.rest([0.05, 0.01, 4.2], [0.3, 0.01, 4.15], { room: 0.9, tag: 'floor' });
+    const tub = [
+      [0.3, 0],
+      [0.36, 0.28],
+      [0.38, 0.3],
+      [0.34, 0.3],
+      [0.001, 0.04],
+    ];
+    lathe(stage, [-1.5, 0, 4.0], 0.75, tub, plain(), { ...IRON, tint: '#6a6a70' });
+    stage.rest([-1.58, 0.23, 3.76], [-1.42, 0.23, 3.76], { room: 0.6, tag: 'table' });
+    lathe(
+      stage,
+      [2.05, 0, 4.0],
+      0.2,
+      [
+        [0.7, 0],
+        [0.85, 1],
+        [0.8, 1],
+        [0.001, 0.1],
+      ],
+      plain(),
+      { ...IRON, tint: '#7a7a7e' },
     );
   });
 }
@@ -371,6 +419,8 @@ export default {
     street(stage);
     house(stage);
     yard(stage);
+    billBoard(stage);
+    leavings(stage);
     await dressing(stage);
   },
   sets: {
@@ -380,15 +430,15 @@ export default {
       count: 30,
       multiple: ['cactus', 3],
       difficulty: 'easy',
-      // An eagle is too large a picture to sit among the small things of a yard.
-      without: ['eagle'],
+      // An eagle is too large a picture to sit among the small things of a yard, and the camel as big as a cart;
+      // the cartoon ghost grins out of the moonlight brighter than anything in it, and a test tube is a laboratory's.
+      without: ['eagle', 'camel', 'ghost', 'test-tube'],
       extra: [
         'mirror',
         'folding-hand-fan',
         'teacup-without-handle',
         'spoon',
         'salt',
-        'fly',
         'bat',
         'four-leaf-clover',
         'ticket',
@@ -431,7 +481,7 @@ export default {
       count: 30,
       multiple: ['candle', 2],
       difficulty: 'hard',
-      without: ['eagle'],
+      without: ['eagle', 'camel', 'ghost', 'test-tube'],
       extra: [
         'locked',
         'womans-boot',
@@ -472,8 +522,9 @@ export default {
         count: 20,
         smallest: 1.3,
         largest: 1.4,
-        enlarge: 8,
-        tints: ['#d8aa6a', '#d05a48', '#e8e4dc', '#8aa8e8', '#c88ad0', '#e8c850', '#8ac87a'],
+        enlarge: 6,
+        // The greys, duns and rusts of the spiders that keep to old wood, never a toy's colours.
+        tints: ['#b8a890', '#a89078', '#c8bca8', '#9a9aa4', '#b08a68', '#a8a070'],
       },
     },
   },
