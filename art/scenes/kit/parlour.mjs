@@ -45,6 +45,49 @@ export const smooth = () =>
     ),
   );
 
+/**
+ * Deep-buttoned velvet to tint: a diamond of folds pulled in to a button at each corner, each puff lit at its top
+ * and shaded under, so that upholstery seen across a room reads as stuffed and not as a painted block.
+ */
+export const buttoned = () =>
+  once('buttoned', () =>
+    painted(
+      128,
+      128,
+      '<radialGradient id="p" cx=".5" cy=".38" r=".62"><stop stop-color="#fff"/><stop offset=".7" stop-color="#d8d8d8"/><stop offset="1" stop-color="#8a8a8a"/></radialGradient>' +
+        '<rect width="128" height="128" fill="#9a9a9a"/>' +
+        [
+          [64, 0],
+          [0, 64],
+          [128, 64],
+          [64, 128],
+          [0, -64],
+          [64, 64],
+        ]
+          .map(
+            ([x, y]) => `<path d="M${x} ${y}l32 32l-32 32l-32 -32z" fill="url(#p)" stroke="#5a5a5a" stroke-width="2"/>`,
+          )
+          .join('') +
+        [
+          [0, 0],
+          [128, 0],
+          [0, 128],
+          [128, 128],
+          [64, 32],
+          [32, 64],
+          [96, 64],
+          [64, 96],
+        ]
+          .map(
+            ([x, y]) =>
+              `<circle cx="${x}" cy="${y}" r="4" fill="#4a4a4a"/><circle cx="${x - 1}" cy="${y - 1}" r="1.5" fill="#ddd"/>`,
+          )
+          .join(''),
+      [{ cells: [8, 8], octaves: 3, colour: '#3a3030', strength: 0.25, offset: -0.1 }],
+      { metres: 0.32, bump: 1.1 },
+    ),
+  );
+
 /** Painted panelling for the lower wall: raised fields in frames. */
 export const panelling = (colour) =>
   once(`panelling ${colour}`, () =>
@@ -231,12 +274,30 @@ export function longcaseClock(stage, base, h = 2.15) {
 export function sofa(stage, base, w, cloth, yaw = 0) {
   stage.at(base, [yaw], () => {
     const cover = { ...paint(cloth, 0.25), wrap: 0.4 };
-    const plain = smooth;
-    box(stage, [0, 0.12, 0], [w, 0.3, 0.85], plain(), cover);
+    const shade = { ...paint(cloth, 0.2), wrap: 0.3, tint: cloth };
+    box(stage, [0, 0.12, 0], [w, 0.3, 0.85], buttoned(), shade);
+    // Three seat cushions, each rounded into a low dome, and a roll along the top of the buttoned back.
     for (let k = 0; k < 3; k++)
-      box(stage, [-w / 3 + (k * w) / 3, 0.42, 0.02], [w / 3 - 0.02, 0.12, 0.68], plain(), cover);
-    box(stage, [0, 0.42, 0.65], [w, 0.45, 0.2], plain(), cover);
-    for (const side of [-1, 1]) box(stage, [(side * (w + 0.08)) / 2, 0.12, 0], [0.16, 0.55, 0.85], plain(), cover);
+      stage.at([-w / 3 + (k * w) / 3, 0.42, 0.36], [], () =>
+        stage.mesh(
+          10,
+          6,
+          (u, v) => {
+            const [x, z] = [(u - 0.5) * (w / 3 - 0.03), (v - 0.5) * 0.68];
+            const dome = Math.cos((u - 0.5) * Math.PI) * Math.cos((v - 0.5) * Math.PI);
+            return [x, 0.04 + 0.09 * Math.sqrt(Math.max(0, dome)), z];
+          },
+          smooth(),
+          cover,
+        ),
+      );
+    box(stage, [0, 0.42, 0.65], [w, 0.42, 0.2], buttoned(), shade);
+    rollAlong(stage, [-w / 2, 0.86, 0.75], w, 0.09, cover);
+    for (const side of [-1, 1]) {
+      box(stage, [(side * (w + 0.08)) / 2, 0.12, 0], [0.16, 0.48, 0.85], buttoned(), shade);
+      // The arm's scrolled top, rolled outwards.
+      stage.at([(side * (w + 0.08)) / 2, 0.62, 0.42], [90], () => rollAlong(stage, [-0.44, 0, 0], 0.88, 0.1, cover));
+    }
     for (const side of [-1, 1])
       for (const z of [0.06, 0.78]) box(stage, [(side * (w - 0.1)) / 2, 0, z], [0.06, 0.12, 0.06], MAHOGANY());
     stage.rest([-w / 2 + 0.15, 0.54, 0.25], [w / 2 - 0.15, 0.54, 0.25], { room: 0.5, tag: 'table' });
@@ -249,6 +310,21 @@ export function sofa(stage, base, w, cloth, yaw = 0) {
   });
 }
 
+/** A stuffed roll of upholstery `r` thick lying along x from `from`, for the top of a sofa's back or arm. */
+function rollAlong(stage, from, length, r, look) {
+  stage.mesh(
+    12,
+    8,
+    (u, v) => {
+      const a = v * 2 * Math.PI;
+      const end = Math.min(1, Math.sin(u * Math.PI) * 4);
+      return [from[0] + u * length, from[1] + r * end * Math.sin(a), from[2] + r * end * Math.cos(a)];
+    },
+    smooth(),
+    look,
+  );
+}
+
 /** A wing chair in `cloth`, facing -z in its own frame; its seat takes things. */
 export function wingChair(stage, base, cloth, yaw = 0) {
   stage.at(base, [yaw], () => {
@@ -256,7 +332,7 @@ export function wingChair(stage, base, cloth, yaw = 0) {
     const plain = smooth;
     box(stage, [0, 0.14, 0], [0.8, 0.32, 0.75], plain(), cover);
     box(stage, [0, 0.46, 0.05], [0.6, 0.1, 0.6], plain(), cover);
-    box(stage, [0, 0.46, 0.6], [0.8, 0.7, 0.15], plain(), cover);
+    box(stage, [0, 0.46, 0.6], [0.8, 0.7, 0.15], buttoned(), { ...cover, tint: cloth });
     for (const side of [-1, 1]) {
       box(stage, [side * 0.35, 0.46, 0.05], [0.1, 0.22, 0.6], plain(), cover);
       box(stage, [side * 0.36, 0.7, 0.35], [0.08, 0.46, 0.3], plain(), cover);

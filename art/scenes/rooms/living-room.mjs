@@ -13,6 +13,7 @@ import { moved } from '../kit/vector.mjs';
 import { foliage } from '../kit/outdoor.mjs';
 import {
   bookcase,
+  buttoned,
   chimneypiece,
   damask,
   giltFrame,
@@ -200,7 +201,7 @@ async function sitting(stage) {
     }),
   );
   stage.named('footstool', () => {
-    box(stage, [1.0, 0.06, 2.55], [0.55, 0.28, 0.4], plain(), { ...paint('#6a2a34', 0.15), wrap: 0.4 });
+    box(stage, [1.0, 0.06, 2.55], [0.55, 0.28, 0.4], buttoned(), { ...paint('#6a2a34', 0.15), wrap: 0.4 });
     for (const x of [0.78, 1.22]) box(stage, [x, 0, 2.6], [0.05, 0.08, 0.05], wood('#5a2a1c'));
     stage.rest([0.85, 0.34, 2.65], [1.15, 0.34, 2.65], { room: 0.5, tag: 'table' });
   });
@@ -214,8 +215,10 @@ async function sitting(stage) {
     stage.rest([0.8, 0.32, 5.72], [1.1, 0.32, 5.72], { room: 0.5, tag: 'table' });
   });
   stage.named('ottoman', () => {
-    box(stage, [-0.85, 0.08, 2.5], [0.7, 0.3, 0.45], smooth(), { ...paint('#2a4a5a', 0.25), wrap: 0.4 });
-    for (const x of [-1.12, -0.58]) box(stage, [x, 0, 2.55], [0.05, 0.08, 0.05], wood('#5a2a1c'));
+    box(stage, [-0.85, 0.08, 2.5], [0.7, 0.3, 0.45], buttoned(), { ...paint('#2a4a5a', 0.25), wrap: 0.4 });
+    // A fringe of braid round its top, and castors of brass.
+    box(stage, [-0.85, 0.33, 2.49], [0.72, 0.04, 0.47], plain(), { tint: '#c89a48', spec: 0.6 });
+    for (const x of [-1.12, -0.58]) box(stage, [x, 0, 2.55], [0.05, 0.08, 0.05], plain(), BRASS);
     stage.rest([-1.1, 0.38, 2.6], [-0.6, 0.38, 2.6], { room: 0.5, tag: 'table' });
   });
   stage.named('palm', () => {
