@@ -3,6 +3,7 @@
 // z = 0 from x = -2 to 2. A honey-coloured plank house under thatch, a teal door and shutters, a round window, a deck
 // round the front and the right side with a rail and bunting, the trunk rising through its back corner.
 import { seededRandom } from '../../lib/random.mjs';
+import { wicker } from './bathroom.mjs';
 import { bark, leaf, leafMass, tube } from './jungle.mjs';
 import { boards, hsl, plain, wood } from './materials.mjs';
 import { hanger } from './hangers.mjs';
@@ -428,4 +429,27 @@ export function hammock(stage, a, b, sag, width, { colours = ['#c8503a', '#e8d8b
   stage.mesh(24, 6, (u, v) => at(u, v), cloth, { repeatU: 1, wrap: 0.4 });
   const [p, q] = [at(0.35, 0.5), at(0.65, 0.5)];
   stage.rest([p[0], p[1] + 0.02, p[2]], [q[0], q[1] + 0.02, q[2]], { room: 0.5, tag: 'table' });
+}
+
+/**
+ * An open wicker basket standing at `base`, `r` across at its rim and `h` deep, filled to `fill` of its depth: what
+ * is put in it lies on what is already there, its lower part behind the rim.
+ */
+export function basket(stage, base, r, h, { fill = 0.6, tint = '#c8a870', room = 0.45 } = {}) {
+  lathe(
+    stage,
+    base,
+    1,
+    [
+      [r * 0.72, 0],
+      [r * 0.9, h * 0.45],
+      [r, h],
+      [r * 0.92, h * 1.02],
+      [r * 0.86, h * fill],
+      [0.001, h * fill],
+    ],
+    wicker(tint),
+  );
+  const [x, y, z] = base;
+  stage.rest([x - r * 0.4, y + h * fill + 0.005, z], [x + r * 0.4, y + h * fill + 0.005, z], { room, tag: 'table' });
 }

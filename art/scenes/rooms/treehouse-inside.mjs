@@ -9,7 +9,7 @@ import { boards, paint, plain, sacking, wood } from '../kit/materials.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { box, lathe } from '../kit/shapes.mjs';
 import { once, painted } from '../kit/textures.mjs';
-import { BACK_WINDOW, HOUSE, SIDE_WINDOW, TRUNK, bunting, deck, house, trunk } from '../kit/treehouse.mjs';
+import { BACK_WINDOW, HOUSE, SIDE_WINDOW, TRUNK, basket, bunting, deck, house, trunk } from '../kit/treehouse.mjs';
 import { seededRandom } from '../../lib/random.mjs';
 
 /** The house's frame: the eye in its doorway, its front wall left off. */
@@ -162,15 +162,22 @@ function furnishing(stage) {
         const [cx, cz] = [TRUNK.x + Math.cos(rad) * (TRUNK.r + 0.22), TRUNK.z + Math.sin(rad) * (TRUNK.r + 0.22)];
         stage.rest([cx - 0.12, 1.0, cz], [cx + 0.12, 1.0, cz], { room: 0.7, tag: 'table' });
       }
-      for (const [a, y] of [
-        [215, 1.75],
-        [255, 1.5],
-        [265, 2.05],
+      // Hook boards lashed to the trunk, pale planks that the hooks are screwed into, so that nothing is hung on
+      // the bare bark.
+      for (const [a, y0, hooks] of [
+        [222, 1.3, [1.95, 1.6]],
+        [262, 1.25, [1.75]],
       ]) {
         const rad = (a * Math.PI) / 180;
-        const p = [TRUNK.x + Math.cos(rad) * (TRUNK.r * 1.05), y, TRUNK.z + Math.sin(rad) * (TRUNK.r * 1.05)];
-        // A pale peg driven into the dark bark, what hangs there on a loop of twine below it.
-        hanger(stage, [p[0], y - 0.05, p[2] - 0.02], { kind: 'peg', drop: 0.5, width: 0.3 });
+        const r = TRUNK.r * 1.06;
+        const [x, z] = [TRUNK.x + Math.cos(rad) * r, TRUNK.z + Math.sin(rad) * r];
+        // Turned so that the board's face looks out from the trunk.
+        stage.at([x, 0, z], [(Math.atan2(Math.cos(rad), -Math.sin(rad)) * 180) / Math.PI], () => {
+          box(stage, [0, y0, -0.03], [0.14, 0.85, 0.03], wood('#b08a58'));
+          for (const y of [y0 + 0.12, y0 + 0.73])
+            box(stage, [0, y, -0.045], [0.17, 0.035, 0.02], plain(), { tint: '#c8b088' });
+          for (const y of hooks) hanger(stage, [0, y, -0.035], { kind: 'hook', drop: 0.5, width: 0.3 });
+        });
       }
     });
     stage.named('table', () => {
@@ -194,7 +201,11 @@ function furnishing(stage) {
         pot(stage, [x, 0, z], r, random);
       jar(stage, [0.3, 0, 2.78], 0.26, random);
     });
-    stage.named('rug', () => rug(stage, [0.1, 0, 1.3], 1.8, 1.2, 4));
+    stage.named('rug', () => {
+      rug(stage, [0.1, 0, 1.3], 1.8, 1.2, 4);
+      // A basket of playthings left on the rug before the table.
+      basket(stage, [0.15, 0, 0.98], 0.18, 0.2, { tint: '#b89860' });
+    });
     stage.named('floor', () => {
       for (const [x0, x1, z] of [
         [-0.9, -0.3, 0.5],
