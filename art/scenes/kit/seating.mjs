@@ -137,12 +137,13 @@ export function hangingFault(render, spot, measured = null, cord = null) {
   const rgb = render.rgb;
   const W = camera.width;
   const [cx, cy] = onScreen(camera, spot.a);
+  // The square round the peg, within the picture: a peg at the eye's own depth would make it endless.
   const around = (radius, fn) => {
     const r = Math.max(2, (camera.focal * radius) / spot.a[2]);
-    for (let y = Math.floor(cy - r); y <= cy + r; y++) {
-      for (let x = Math.floor(cx - r); x <= cx + r; x++) {
-        if (x >= 0 && y >= 0 && x < W && y < camera.height) fn(y * W + x, x, y);
-      }
+    const [top, bottom] = [Math.max(0, Math.floor(cy - r)), Math.min(camera.height - 1, cy + r)];
+    const [left, right] = [Math.max(0, Math.floor(cx - r)), Math.min(W - 1, cx + r)];
+    for (let y = top; y <= bottom; y++) {
+      for (let x = left; x <= right; x++) fn(y * W + x, x, y);
     }
   };
   let holder = Infinity;
