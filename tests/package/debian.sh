@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Builds the .deb in a scratch folder and has lintian judge it: it must say nothing. Then installs it with dpkg, as a
-# user's system would: its dependencies are checked against the system's packages, the triggers of the packages that
-# watch its folders run, and the package database lists its files. The install goes into an overlay of the whole
-# system in a mount namespace of the test's own, so the system itself is left as it was. On the installed system the
-# copyright file must be machine-readable and true to what the package ships (copyright.py), the manual page must name
-# every option that the program's --help lists, and the program must start from /usr/games as an ordinary user: its
-# window opens and its data goes under that user's own folder.
+# Builds the .deb in a scratch folder and has lintian judge it: it must say nothing. In the package as dpkg unpacks it
+# the copyright file must be machine-readable and true to what the package ships (copyright.py), and the manual page
+# must name every option that the program's --help lists. Then installs it with dpkg, as a user's system would: its
+# dependencies are checked against the system's packages, the triggers of the packages that watch its folders run, and
+# the package database lists its files. The install goes into an overlay of the whole system in a mount namespace of
+# the test's own, so the system itself is left as it was. On the installed system the program must start from
+# /usr/games as an ordinary user: its window opens and its data goes under that user's own folder.
 #   tests/package/debian.sh BUILD_DIR
-# Installing needs root, as it does on a user's system; anyone else is told so and the test is skipped.
+# Installing needs root, as it does on a user's system: anyone else has the package judged all the same, and is told
+# that the install and the run were skipped.
 set -euo pipefail
 here=$(dirname "$(readlink -f "$0")")
 
@@ -26,12 +27,6 @@ installed() {
     { echo "FAILED: dpkg could not install the package:"; cat "$scratch/dpkg.log"; exit 1; }
   on_system dpkg-query -L hollowmere2 | grep -qx /usr/games/hollowmere2 ||
     { echo "FAILED: the package database lists no /usr/games/hollowmere2"; exit 1; }
-  /usr/bin/python3 "$here/copyright.py" "$system"
-  local page option
-  page=$(zcat "$system/usr/share/man/man6/hollowmere2.6.gz")
-  for option in $(on_system /usr/games/hollowmere2 --help | grep -oE -- '--[a-z-]+' | sort -u); do
-    grep -qF -- "${option//-/\\-}" <<<"$page" || { echo "FAILED: the manual page has no $option"; exit 1; }
-  done
 
   # The run is an ordinary user's: nobody, who can write only where the run gives it a folder.
   local home=$scratch/home display
@@ -59,7 +54,6 @@ if [ "${2:-}" = --installed ]; then
   installed "$3"
   exit
 fi
-[ "$(id -u)" = 0 ] || { echo "SKIPPED: installing the package into an overlay of the system needs root"; exit 77; }
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.log" 2>&1 ||
@@ -67,6 +61,22 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$scratch" >"$scratch/cpack.
 rm -rf "$scratch/_CPack_Packages" "$scratch/cpack.log"
 verdict=$(lintian --fail-on none "$scratch"/*.deb 2>/dev/null)
 [ -z "$verdict" ] || { echo "FAILED: lintian says:"; echo "$verdict"; exit 1; }
+
+unpacked=$scratch/unpacked
+dpkg-deb --extract "$(echo "$scratch"/*.deb)" "$unpacked"
+/usr/bin/python3 "$here/copyright.py" "$unpacked"
+page=$(zcat "$unpacked/usr/share/man/man6/hollowmere2.6.gz")
+options=$("$unpacked/usr/games/hollowmere2" --help | grep -oE -- '--[a-z-]+' | sort -u) ||
+  { echo "FAILED: the packaged program's --help lists no options"; exit 1; }
+for option in $options; do
+  grep -qF -- "${option//-/\\-}" <<<"$page" || { echo "FAILED: the manual page has no $option"; exit 1; }
+done
+if [ "$(id -u)" != 0 ]; then
+  echo "SKIPPED: installing the package into an overlay of the system and running it as nobody, which need root"
+  echo "the package passes lintian, and its copyright file and its manual page are sound"
+  exit 0
+fi
+
 chmod a+rx "$scratch"
 unshare --mount --propagation private "$0" "$build" --installed "$scratch"
 echo "the package passes lintian, installs with dpkg, its copyright file and its manual page are sound, and it runs" \

@@ -7,6 +7,7 @@
 #include "platform/native/Protocol.h"
 #include "platform/native/ScriptedExtension.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/InterstitialAdManagerKestrum.h"
 #include "shell/adservices/Kestrum.h"
 #include "shell/adservices/RewardAdManagerKestrum.h"
@@ -17,6 +18,7 @@ namespace {
 namespace protocol = platform::protocol;
 
 using platform::Value;
+using shell::adservices::adNetwork;
 using shell::adservices::Kestrum;
 using shell::adservices::KestrumEvent;
 using shell::adservices::KestrumEventDispatcher;
@@ -276,7 +278,7 @@ TEST_F(Connector, PassesGrantsZonesStatesAndInterstitials) {
   EXPECT_NE(native().calls.back().name, "setSuccessAdsVars");
   rewards().changeMediabrixZone("achievement", "T", "R", true, "7");
   EXPECT_EQ(native().calls.back().name, "setSuccessAdsVars");
-  EXPECT_EQ(native().calls.back().arguments, (Value::List{"mediabrix", "{ \"zone\": 7 } "}));
+  EXPECT_EQ(native().calls.back().arguments, (Value::List{adNetwork("mbr").network, "{ \"zone\": 7 } "}));
 
   app->host().reportGameState("playing");
   EXPECT_EQ(native().calls.back().name, "enterGameScreen");

@@ -1,10 +1,12 @@
 #include <map>
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "platform/core/Random.h"
 #include "shell/ServiceHooks.h"
+#include "shell/adservices/AdNetworks.h"
 #include "shell/adservices/InterstitialAdManager.h"
 #include "shell/adservices/Utility.h"
 #include "tests/shell/adservices/FakeNetwork.h"
@@ -13,16 +15,42 @@
 
 namespace {
 
+using shell::adservices::adNetwork;
 using shell::adservices::InterstitialAdManager;
+using shell::adservices::kNetworkWithoutAdapter;
 using support::FakeNetwork;
 using testing::ElementsAre;
 using namespace std::chrono_literals;
+
+// The networks that the tests register, by the names that the table gives them and that the server's replies use.
+// The first is the primary network until a reply names another.
+const std::string kAdmob(adNetwork("adm").network);
+const std::string kHeyzap(adNetwork("zap").network);
+const std::string kVungle(adNetwork("vun").network);
+const std::string kChartboost(adNetwork("cbi").network);
+const std::string kAppLovin(adNetwork("lov").network);
+const std::string kFusebox(adNetwork("fus").network);
+
+/// A reply's list of networks and their weights, as the server spells it.
+std::string weightList(std::initializer_list<std::pair<std::string_view, int>> entries) {
+  std::string list;
+  for (const auto& [network, weight] : entries) {
+    if (!list.empty()) list += ", ";
+    list += fmt::format(R"({{"network": "{}", "weight": {}}})", network, weight);
+  }
+  return "[" + list + "]";
+}
+
+/// A reply that names `primary` as the network and gives the package's networks these weights.
+std::string weightsReply(std::string_view primary, std::initializer_list<std::pair<std::string_view, int>> package) {
+  return fmt::format(R"({{"network": "{}", "packageNetworkWeights": {}}})", primary, weightList(package));
+}
 
 /// The shell with a game-data server that answers the weights request with `reply`, and fake networks that register
 /// before the reply is taken in.
 struct Interstitials : testing::Test {
   support::LoopbackServer server;
-  std::string reply = R"({"network": "admob"})";
+  std::string reply = fmt::format(R"({{"network": "{}"}})", kAdmob);
   std::string query;
   std::optional<support::ShellApp> app;
   std::map<std::string, std::shared_ptr<FakeNetwork>> networks;
@@ -79,32 +107,31 @@ TEST_F(Interstitials, AskForTheWeightsWithEncodedValues) {
 }
 
 TEST_F(Interstitials, FollowTheServersWeightsOverManyRequests) {
-  reply = R"({"network": "admob", "packageNetworkWeights": [
-      {"network": "chartboost", "weight": 3}, {"network": "heyzap", "weight": 1},
-      {"network": "applovin", "weight": 0}, {"network": "nowhere", "weight": 50}]})";
-  launch({}, {{"chartboost", true}, {"heyzap", true}, {"applovin", true}});
+  reply = weightsReply(kAdmob, {{kChartboost, 3}, {kHeyzap, 1}, {kAppLovin, 0}, {kNetworkWithoutAdapter, 50}});
+  launch({}, {{kChartboost, true}, {kHeyzap, true}, {kAppLovin, true}});
   const auto counts = choices(4000);
-  EXPECT_NEAR(counts.at("chartboost"), 3000, 120);
-  EXPECT_NEAR(counts.at("heyzap"), 1000, 120);
-  EXPECT_EQ(counts.at("applovin"), 0) << "a weight of 0 is never drawn";
+  EXPECT_NEAR(counts.at(kChartboost), 3000, 120);
+  EXPECT_NEAR(counts.at(kHeyzap), 1000, 120);
+  EXPECT_EQ(counts.at(kAppLovin), 0) << "a weight of 0 is never drawn";
   EXPECT_EQ(manager().weights().privateWeights.size(), 4u) << "a network without an adapter is dropped";
 }
 
 TEST_F(Interstitials, ChooseAsTheReplySaysOrFallBackWhenItIsMalformed) {
   struct Case {
-    const char* reply;
+    std::string reply;
     std::map<std::string, int> share;  ///< In percent of 3000 requests.
     bool ready;
   };
   const Case cases[] = {
-      {R"({"network": "all"})", {{"admob", 33}, {"heyzap", 33}, {"vungle", 33}}, true},
-      {R"({"network": "x", "packageNetworkWeights": [{"network": "inmobi", "weight": 9}],
-           "defaultNetworkWeights": [{"network": "vungle", "weight": 1}, {"network": "heyzap", "weight": 1}]})",
-       {{"vungle", 50}, {"heyzap", 50}},
+      // "all" is the server's own word for drawing among every network alike.
+      {R"({"network": "all"})", {{kAdmob, 33}, {kHeyzap, 33}, {kVungle, 33}}, true},
+      {fmt::format(R"({{"network": "x", "packageNetworkWeights": {}, "defaultNetworkWeights": {}}})",
+                   weightList({{kNetworkWithoutAdapter, 9}}), weightList({{kVungle, 1}, {kHeyzap, 1}})),
+       {{kVungle, 50}, {kHeyzap, 50}},
        true},
-      {"not json", {{"admob", 100}}, false},
-      {R"({"network": "heyzap", "packageNetworkWeights": "many"})", {{"heyzap", 100}}, false},
-      {R"({"network": 4})", {{"admob", 100}}, false},
+      {"not json", {{kAdmob, 100}}, false},
+      {fmt::format(R"({{"network": "{}", "packageNetworkWeights": "many"}})", kHeyzap), {{kHeyzap, 100}}, false},
+      {R"({"network": 4})", {{kAdmob, 100}}, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.reply);
@@ -112,7 +139,7 @@ TEST_F(Interstitials, ChooseAsTheReplySaysOrFallBackWhenItIsMalformed) {
     query.clear();
     networks.clear();
     app.reset();
-    launch({}, {{"admob", true}, {"heyzap", true}, {"vungle", true}});
+    launch({}, {{kAdmob, true}, {kHeyzap, true}, {kVungle, true}});
     EXPECT_EQ(manager().weights().weightsReady, c.ready);
     auto counts = choices(3000);
     for (const auto& [name, count] : counts) {
@@ -123,10 +150,11 @@ TEST_F(Interstitials, ChooseAsTheReplySaysOrFallBackWhenItIsMalformed) {
 }
 
 TEST_F(Interstitials, ServeANameWithoutAnAdapterByTheFirstRegistered) {
-  reply = R"({"network": "admob", "packageNetworkWeights": [{"network": "default", "weight": 1}]})";
-  launch({}, {{"heyzap", true}, {"vungle", true}});
+  // "default" is the server's own word for whichever provider the app has first.
+  reply = weightsReply(kAdmob, {{"default", 1}});
+  launch({}, {{kHeyzap, true}, {kVungle, true}});
   const auto counts = choices(50);
-  EXPECT_EQ(counts.at("heyzap"), 50) << "the default provider serves \"default\"";
+  EXPECT_EQ(counts.at(kHeyzap), 50) << "the default provider serves \"default\"";
 }
 
 TEST(DrawLists, HoldEachNetworkAsOftenAsItsWeight) {
@@ -158,9 +186,9 @@ TEST_F(Interstitials, SkipTheFirstRequestsAsTheSettingsSay) {
     query.clear();
     networks.clear();
     app.reset();
-    launch({{"ask", c.ask}, {"qui", c.qui}}, {{"admob", true}});
+    launch({{"ask", c.ask}, {"qui", c.qui}}, {{kAdmob, true}});
     for (int i = 0; i < 5; ++i) manager().showAd("Main Menu");
-    EXPECT_EQ(shows("admob"), 5 - c.skipped);
+    EXPECT_EQ(shows(kAdmob), 5 - c.skipped);
     EXPECT_EQ(manager().adCount(), 5 - c.skipped) << "skipped requests are not counted";
   }
 }
@@ -181,23 +209,23 @@ struct Vetoing : shell::services::IGameServicesAPI {
 };
 
 TEST_F(Interstitials, GiveWayToTheGameServicesUnlessForced) {
-  launch({}, {{"admob", true}});
+  launch({}, {{kAdmob, true}});
   auto services = std::make_shared<Vetoing>();
   app->host().gameServicesAPI = services;
   manager().showAd("Main Menu");
-  EXPECT_EQ(shows("admob"), 0);
+  EXPECT_EQ(shows(kAdmob), 0);
   manager().showAd("main_menu", true);
-  EXPECT_THAT(networks["admob"]->shown, ElementsAre("main_menu"));
+  EXPECT_THAT(networks[kAdmob]->shown, ElementsAre("main_menu"));
   EXPECT_EQ(manager().adCount(), 2) << "a vetoed request still counts";
 }
 
 TEST_F(Interstitials, OfferTheNewsletterOnTheEighthCountedRequestOnly) {
-  launch({}, {{"admob", true}});
+  launch({}, {{kAdmob, true}});
   int offers = 0;
   shell::hooks().showEmailSignUpAd = [&] { return ++offers == 1; };
   for (int i = 0; i < 10; ++i) manager().showAd("Game Arcade");
   EXPECT_EQ(offers, 1);
-  EXPECT_EQ(shows("admob"), 9) << "the eighth gave way to the sign-up";
+  EXPECT_EQ(shows(kAdmob), 9) << "the eighth gave way to the sign-up";
 }
 
 TEST_F(Interstitials, ObeyTheDevicesSwitchOnlyWhenItIsExactlyTrue) {
@@ -206,70 +234,69 @@ TEST_F(Interstitials, ObeyTheDevicesSwitchOnlyWhenItIsExactlyTrue) {
     query.clear();
     networks.clear();
     app.reset();
-    launch({}, {{"admob", true}});
+    launch({}, {{kAdmob, true}});
     shell::hooks().readDeviceRecord = [value](const std::string& name) {
       return name == "air.com.quorvel.testapp_disableAds" ? platform::Value(value) : platform::Value();
     };
     for (int i = 0; i < 3; ++i) manager().showAd("Game Arcade");
-    EXPECT_EQ(shows("admob"), std::string(value) == "true" ? 0 : 3);
+    EXPECT_EQ(shows(kAdmob), std::string(value) == "true" ? 0 : 3);
     EXPECT_EQ(manager().adCount(), 3);
   }
 }
 
 TEST_F(Interstitials, GiveWayToTheRatingPromptWhenItsConditionsAreJustMet) {
-  launch({{"rat", "5"}}, {{"admob", true}});
+  launch({{"rat", "5"}}, {{kAdmob, true}});
   int counted = 0;
   shell::hooks().countRatingEvent = [&] { ++counted; };
   shell::hooks().ratingConditionsMet = [&] { return counted >= 2; };
   for (int i = 0; i < 4; ++i) manager().showAd("Game Arcade");
   EXPECT_EQ(counted, 4);
-  EXPECT_EQ(shows("admob"), 3) << "only the request that met the conditions gave way";
+  EXPECT_EQ(shows(kAdmob), 3) << "only the request that met the conditions gave way";
 }
 
 TEST_F(Interstitials, TryUpToFiveBackupsThatHaveNotFailed) {
-  reply = R"({"network": "admob", "packageNetworkWeights": [
-      {"network": "admob", "weight": 1}, {"network": "heyzap", "weight": 1}, {"network": "vungle", "weight": 1}]})";
-  launch({}, {{"admob", false}, {"heyzap", false}, {"vungle", true}});
+  reply = weightsReply(kAdmob, {{kAdmob, 1}, {kHeyzap, 1}, {kVungle, 1}});
+  launch({}, {{kAdmob, false}, {kHeyzap, false}, {kVungle, true}});
   for (int i = 0; i < 200; ++i) {
     for (auto& [name, network] : networks) network->shown.clear();
     manager().showAd("Game Arcade");
-    ASSERT_EQ(shows("vungle"), 1) << "the one that fills is reached in every request";
-    EXPECT_LE(shows("admob"), 1);
-    EXPECT_LE(shows("heyzap"), 1) << "a failed network is not asked again in one request";
+    ASSERT_EQ(shows(kVungle), 1) << "the one that fills is reached in every request";
+    EXPECT_LE(shows(kAdmob), 1);
+    EXPECT_LE(shows(kHeyzap), 1) << "a failed network is not asked again in one request";
   }
 }
 
 TEST_F(Interstitials, StopAfterFiveBackupsWhenNothingFills) {
-  launch({}, {{"heyzap", false}});
+  launch({}, {{kHeyzap, false}});
   manager().showAd("Game Arcade");
-  EXPECT_EQ(shows("heyzap"), 6) << "served by the default provider each time, once and then five backups";
+  EXPECT_EQ(shows(kHeyzap), 6) << "served by the default provider each time, once and then five backups";
   EXPECT_TRUE(app->logged("Unable to show an ad"));
 }
 
 TEST_F(Interstitials, FallBackOnTheOrderWhenEveryDrawHasFailed) {
-  reply = R"({"network": "admob", "packageNetworkWeights": [{"network": "admob", "weight": 1}]})";
-  launch({}, {{"admob", false}, {"heyzap", false}, {"vungle", false}, {"chartboost", false}, {"fusebox", false}});
+  reply = weightsReply(kAdmob, {{kAdmob, 1}});
+  launch({}, {{kAdmob, false}, {kHeyzap, false}, {kVungle, false}, {kChartboost, false}, {kFusebox, false}});
   manager().showAd("Game Arcade");
-  EXPECT_EQ(shows("admob"), 1);
+  EXPECT_EQ(shows(kAdmob), 1);
   EXPECT_GT(allShows(), 1) << "another adapter is reached by its position";
   for (const auto& [name, network] : networks) EXPECT_LE(shows(name), 1) << name;
   EXPECT_TRUE(app->logged("no more backup ad providers."));
 }
 
 TEST_F(Interstitials, IgnoreABackupBeforeAnyRequest) {
-  launch({}, {{"admob", true}});
+  launch({}, {{kAdmob, true}});
   manager().showBackupAd();
-  EXPECT_EQ(shows("admob"), 0);
+  EXPECT_EQ(shows(kAdmob), 0);
   EXPECT_TRUE(manager().failedNetworks.empty());
 }
 
 TEST_F(Interstitials, ShowAutomaticAdvertsOnListedStatesBeforeTheAdaptersHearThem) {
-  launch({{"gta", "main_menu,level_end"}}, {{"admob", true}});
+  launch({{"gta", "main_menu,level_end"}}, {{kAdmob, true}});
   manager().receiveGameState("level_end");
   manager().receiveGameState("level_select");
   manager().receiveGameState("Main_menu");
-  EXPECT_THAT(networks["admob"]->shown, ElementsAre("level_end_autoAd"));
-  EXPECT_THAT(networks["admob"]->states, ElementsAre("level_end", "level_select", "Main_menu"));
+  EXPECT_THAT(networks[kAdmob]->shown, ElementsAre("level_end_autoAd"));
+  EXPECT_THAT(networks[kAdmob]->states, ElementsAre("level_end", "level_select", "Main_menu"));
   manager().gameEnd();
   EXPECT_EQ(manager().adCount(), 1);
 }
