@@ -14,6 +14,11 @@ namespace game {
 
 class Achievement;
 class AdsClass;
+class AssetSource;
+class DialogScreen;
+class Game;
+class Match3MiniGame;
+class Match3MiniGameArcade;
 class DODizaDez;
 class GALib;
 class Global;
@@ -24,6 +29,8 @@ class StarReward;
 class TGlobalClass;
 struct TPlayer;
 class TSaveGame;
+class TextTable;
+class TWindowDisplay;
 
 class RegistryView {
  public:
@@ -41,6 +48,17 @@ class RegistryView {
   [[nodiscard]] DODizaDez& shellBridge() const;
   [[nodiscard]] GALib& analytics() const;
   [[nodiscard]] AdsClass& promoPanel() const;
+  [[nodiscard]] AssetSource& assetSource() const;
+  [[nodiscard]] TextTable& textTable() const;
+  /// The game's root, which runs the frames and the fades between screens.
+  [[nodiscard]] Game& root() const;
+  /// The window layer, there once the game's root has made it.
+  [[nodiscard]] TWindowDisplay& windows() const;
+  /// Screens that play leads to; null where the game has none.
+  [[nodiscard]] Screen* homeScreen() const;
+  [[nodiscard]] DialogScreen* dialogScreen() const;
+  [[nodiscard]] Match3MiniGame* storyMatch3() const;
+  [[nodiscard]] Match3MiniGameArcade* arcadeMatch3() const;
   /// The layer that every screen and window adds its objects to.
   [[nodiscard]] platform::Sprite& screenLayer() const;
   [[nodiscard]] std::string text(std::string_view key) const;
