@@ -18,6 +18,8 @@ DODizaDez& RegistryView::shellBridge() const { return *registry_._bridge; }
 GALib& RegistryView::analytics() const { return *registry_._analytics; }
 AdsClass& RegistryView::promoPanel() const { return *registry_._promoPanel; }
 AssetSource& RegistryView::assetSource() const { return *registry_.assetSource; }
+platform::AssetStore& RegistryView::lastingAssets() const { return *registry_.unPurgedAsset; }
+platform::AssetStore& RegistryView::screenAssets() const { return *registry_.assetManager; }
 TextTable& RegistryView::textTable() const { return *registry_.LanguageXMLList; }
 Game& RegistryView::root() const { return *registry_._game; }
 TWindowDisplay& RegistryView::windows() const { return *registry_._windowDisplay; }

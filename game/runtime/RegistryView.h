@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace platform {
+class AssetStore;
 class Sprite;
 }  // namespace platform
 
@@ -49,6 +50,10 @@ class RegistryView {
   [[nodiscard]] GALib& analytics() const;
   [[nodiscard]] AdsClass& promoPanel() const;
   [[nodiscard]] AssetSource& assetSource() const;
+  /// The pictures and sounds kept for the whole run.
+  [[nodiscard]] platform::AssetStore& lastingAssets() const;
+  /// The current screen's pictures and sounds, purged when it is killed.
+  [[nodiscard]] platform::AssetStore& screenAssets() const;
   [[nodiscard]] TextTable& textTable() const;
   /// The game's root, which runs the frames and the fades between screens.
   [[nodiscard]] Game& root() const;
