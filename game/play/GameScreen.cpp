@@ -101,7 +101,7 @@ void GameScreen::initialize() {
   _HOClass->initHOItems(choice_.level().scene, itemsToFind(), atlas);
   buildHud();
   opening_.openFirstWindow();
-  promoPanel().initAds(362, 190);
+  promoPanel().initAds(screenLayer(), 362, 190);
   levelEnd_.forgetBonus();
   achievements().levelBuilt();
   context.newGame = context.loadGame = false;

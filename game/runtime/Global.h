@@ -214,6 +214,5 @@ class Global {
 
 /// The running game's registry. Throws a `RegistryError` when no game runs.
 [[nodiscard]] Global& global();
-[[nodiscard]] inline platform::Sprite& screenLayer() { return *global()._gameS; }
 
 }  // namespace game

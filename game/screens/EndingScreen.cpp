@@ -41,9 +41,10 @@ platform::Texture endingPicture(const platform::AssetStore& assets, const char* 
 }
 
 /// Ambrose's six pages come first, and Greg carries the journal on from there.
-std::string noteFor(int step) {
-  const std::string page = step <= kJournalPageCount ? journalText(step - 1)
-                                                     : withJournalEscapes(text("Ending_note_" + std::to_string(step)));
+std::string noteFor(const TextTable& texts, int step) {
+  const std::string page = step <= kJournalPageCount
+                               ? journalText(texts, step - 1)
+                               : withJournalEscapes(texts.text("Ending_note_" + std::to_string(step)));
   // A note is wide and low, with no room for empty lines.
   return platform::replaceAll(page, "\n\n", "\n");
 }
@@ -132,7 +133,7 @@ void EndingScreen::showScene() {
   layers_.picture->y = 0;
   layers_.note->y = kNoteLowY;
   layers_.note->rotation = RandomRange(-35, 35) * 0.002;
-  layers_.noteText->setText(noteFor(currentPicIdx));
+  layers_.noteText->setText(noteFor(textTable(), currentPicIdx));
   timeline.add(1s, *layers_.picture, 8.3s).y(-kPictureOverflow);
   timeline.add(1s, *layers_.note, 6s).y(kNoteHighY);
 

@@ -92,7 +92,7 @@ void SecretDoor::initialize() {
 }
 
 void SecretDoor::showLastPage() {
-  const auto page = add<JournalPage>(journalPagePicture(*_global.unPurgedAsset));
+  const auto page = add<JournalPage>(journalPagePicture(lastingAssets()), textTable());
   page->closed.connect(scope(), [this] { endStory(); });
   page->flyIn(kJournalPageCount - 1);
 }
