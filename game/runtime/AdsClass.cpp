@@ -99,6 +99,4 @@ void AdsClass::reloadTexts() {
   }
 }
 
-AdsClass& promoPanel() { return *global()._promoPanel; }
-
 }  // namespace game

@@ -65,6 +65,4 @@ class AdsClass {
   platform::Scope check_;
 };
 
-[[nodiscard]] AdsClass& promoPanel();
-
 }  // namespace game

@@ -36,8 +36,8 @@ int arcadeLevel() { return game::playContext().currentLevelArcade; }
 int totalScore() { return game::scoreManager().totalScore; }
 int scoreOnShow() { return game::scoreManager().score; }
 
-std::string words(std::string_view key) { return game::text(key); }
-std::vector<std::string> wordList(std::string_view key) { return game::textList(key); }
+std::string words(std::string_view key) { return game::RegistryView(game::global()).text(key); }
+std::vector<std::string> wordList(std::string_view key) { return game::RegistryView(game::global()).textList(key); }
 const game::TextTable& textTable() { return game::RegistryView(game::global()).textTable(); }
 platform::Sprite& screenLayer() { return game::RegistryView(game::global()).screenLayer(); }
 
