@@ -64,7 +64,7 @@ void EndingScreen::Kill() {
 }
 
 void EndingScreen::OnKeyDown(platform::Key key) {
-  if (key == platform::Key::Back || key == platform::Key::Escape) fadeToScreen(*_global.homeScreen);
+  if (key == platform::Key::Back || key == platform::Key::Escape) fadeToScreen(*homeScreen());
 }
 
 void EndingScreen::initialize() {
@@ -163,7 +163,7 @@ void EndingScreen::showCompleted() {
     layers_.picture->texture = {};
   }
   if (currentPicIdx == kStudioStep) {
-    timeline.call(1s, [this] { fadeToScreen(*_global.homeScreen); });
+    timeline.call(1s, [this] { fadeToScreen(*homeScreen()); });
   } else if (currentPicIdx < kLastSceneStep && !assets().has(imageName(currentPicIdx + 1))) {
     waitingForPicture_ = true;  // The screen is black by now, and stays so until the picture is in.
   } else {
