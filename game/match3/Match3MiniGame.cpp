@@ -129,7 +129,7 @@ void Match3MiniGame::build() {
   journalBox_->centerPivot();
   journalBox_->setPosition(kBoxParked);
   journalBox_->touchable = false;
-  journalPage_ = add<JournalPage>(journalPagePicture(*_global.unPurgedAsset));
+  journalPage_ = add<JournalPage>(journalPagePicture(lastingAssets()), textTable());
   journalPage_->closed.connect(scope(), [this] {
     platform::delayedCall(scope(), 1s, [this] {
       showingDiary_ = false;

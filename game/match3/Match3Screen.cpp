@@ -68,7 +68,7 @@ void Match3Screen::Start() {
   TGlobalClass& context = playContext();
   context.gameMode = GameMode::MATCH3_MODE;
   if (std::exchange(context.loadGame, false)) continueCampaign();
-  _global._game->setLoadingText(loadingText());
+  root().setLoadingText(loadingText());
 
   const std::string table = levelTable();
   load({"match3.png", "match3.xml", "game.png", "game.xml", "match3_BG.png", "match3_backdrop.jpg",
@@ -93,7 +93,7 @@ void Match3Screen::buildOrReport(bool sceneFound) {
   try {
     initialize(sceneFound);
   } catch (const platform::Error& error) {
-    _global._game->reportLoadFailure(error);
+    root().reportLoadFailure(error);
   }
 }
 
@@ -192,7 +192,7 @@ void Match3Screen::addPauseAndScore() {
     paused = true;
     windowLayer().showWindow(TWindowState::PAUSE_GAME);
   });
-  scoreManager().initScore(*_global._gameS, static_cast<int>(kScore.x), static_cast<int>(kScore.y));
+  scoreManager().initScore(screenLayer(), static_cast<int>(kScore.x), static_cast<int>(kScore.y));
 }
 
 void Match3Screen::addDimmerAndBanners(const std::string& outOfMoves, const std::string& noPossibleMoves,

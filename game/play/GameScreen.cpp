@@ -63,15 +63,15 @@ void GameScreen::Start() {
           files.background + ".jpg"},
          [this] { initialize(); });
   } catch (const platform::Error& error) {
-    _global._game->reportLoadFailure(error);
+    root().reportLoadFailure(error);
   }
 }
 
 // ---- Building the level
 
 void GameScreen::initialize() {
-  TGlobalClass& context = *_global._context;
-  TPlayer& player = _global._saveGame->currentPlayer;
+  TGlobalClass& context = playContext();
+  TPlayer& player = saveData().currentPlayer;
   hints_.startLevel();
   if (choice_.takeNewGameSave()) {
     // A game continued from this save plays its first level from the start, as leaving it now would store it.
@@ -79,7 +79,7 @@ void GameScreen::initialize() {
     progress.currentLevel = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
     progress.gameDuration = clock_.left;
     progress.hintTimer = hints_.hintTimer();
-    _global._saveGame->save();
+    saveData().save();
   }
   buildScene();
   playMusic();
@@ -92,8 +92,7 @@ void GameScreen::initialize() {
   if ((context.inCampaign() && std::exchange(levelDone, false)) || choice_.takeFreshLevel()) {
     context.loadGame = false;
   }
-  const EngineParts parts{
-      .context = context, .saves = *_global._saveGame, .sounds = *_global._soundAsset, .score = *_global._scoreManager};
+  const EngineParts parts{.context = context, .saves = saveData(), .sounds = sounds(), .score = scoreManager()};
   _HOClass = makeEngine(context.gameMode, *this, parts, presenter_, platform::random());
   listenToEngine();
   const auto& atlas = assets().getTextureAtlas(sceneKey_);
@@ -102,14 +101,14 @@ void GameScreen::initialize() {
   _HOClass->initHOItems(choice_.level().scene, itemsToFind(), atlas);
   buildHud();
   opening_.openFirstWindow();
-  _global._promoPanel->initAds(362, 190);
+  promoPanel().initAds(screenLayer(), 362, 190);
   levelEnd_.forgetBonus();
-  _global._achievement->levelBuilt();
+  achievements().levelBuilt();
   context.newGame = context.loadGame = false;
   gameOver = paused_ = false;
-  _global.ReportGameState(GameState::GAMESTATE_PLAYING);
+  registry().ReportGameState(GameState::GAMESTATE_PLAYING);
   setReady(true);
-  _global.LanguageXMLList->textsShown().emit();
+  textTable().textsShown().emit();
 }
 
 void GameScreen::buildScene() {
@@ -119,15 +118,15 @@ void GameScreen::buildScene() {
 }
 
 void GameScreen::playMusic() const {
-  TGlobalClass& context = *_global._context;
+  TGlobalClass& context = playContext();
   const GameMode mode = context.gameMode;
   const bool fast = (mode == GameMode::CLASSIC_MODE && context.bonusLevel) || mode == GameMode::EXPRESS_MODE ||
                     mode == GameMode::MEMORYFLASH_MODE || mode == GameMode::SPECIAL_MODE;
   if (fast && context.MusicSlowPlaying) {
-    _global._soundAsset->playMusic("Minigame1");
+    sounds().playMusic("Minigame1");
     context.MusicSlowPlaying = false;
   } else if (!fast && !context.MusicSlowPlaying) {
-    _global._soundAsset->playMusic("hog1");
+    sounds().playMusic("hog1");
     context.MusicSlowPlaying = true;
   }
 }
@@ -141,41 +140,41 @@ void GameScreen::listenToEngine() {
   _HOClass->wordEntryDone.connect(level_, [this] { levelEnd_.bookWordEntryDone(); });
   _HOClass->wordEntriesListed.connect(level_, [this](int left) { levelEnd_.bookWordEntriesListed(left); });
   _HOClass->logoFound.connect(level_, [this] {
-    _global._achievement->logoFound();
+    achievements().logoFound();
     levelEnd_.bookLogoFound();
   });
-  _HOClass->itemFound.connect(level_, [this](FindKind kind) { _global._achievement->itemFound(kind); });
+  _HOClass->itemFound.connect(level_, [this](FindKind kind) { achievements().itemFound(kind); });
   _HOClass->hintPointed.connect(level_, [this](const std::string& item) {
-    _global._analytics->TrackEvent(DesignEvent::EVENT_PRESS_HINT, sceneIndex() + 1, item);
+    analytics().TrackEvent(DesignEvent::EVENT_PRESS_HINT, sceneIndex() + 1, item);
   });
 }
 
 void GameScreen::buildHud() {
-  TGlobalClass& context = *_global._context;
+  TGlobalClass& context = playContext();
   hud_.buildBack(*this, camera_->backgroundWidth());
   _HOClass->initUIObjects(assets().getTextureAtlas(sceneKey_), context.HOMode, context.gameMode);
-  if (context.gameMode == GameMode::NIGHT_MODE && !_HOClass->wordList()) camera_->castNightSpot(*_global._gameS);
+  if (context.gameMode == GameMode::NIGHT_MODE && !_HOClass->wordList()) camera_->castNightSpot(screenLayer());
   hud_.buildFront(*this);
   hud_.pressed.connect(level_, [this](PlayHud::Role role) { touchButton(role); });
   hud_.startTapped.connect(level_, [this] { bonusTouch(); });
   drawMeters();
 
-  presenter_.placeParticles(*_global._gameS);
-  _global._windowDisplay->initializeWindow(SceneId::GAMESCREEN_ID);
+  presenter_.placeParticles(screenLayer());
+  windows().initializeWindow(SceneId::GAMESCREEN_ID);
 }
 
 // ---- Play
 
-void GameScreen::openWindow(TWindowState state) const { _global._windowDisplay->showWindow(state); }
+void GameScreen::openWindow(TWindowState state) const { windows().showWindow(state); }
 
 void GameScreen::fadeTo(Screen* next) const {
-  Screen* target = next ? next : _global.homeScreen;
-  _global._game->fadeToScreen(*target);
+  Screen* target = next ? next : homeScreen();
+  root().fadeToScreen(*target);
 }
 
-void GameScreen::fadeToNextLevel() { _global._game->fadeToScreen(*this); }
+void GameScreen::fadeToNextLevel() { root().fadeToScreen(*this); }
 
-int GameScreen::itemsToFind() const { return _global._context->maxItems; }
+int GameScreen::itemsToFind() const { return playContext().maxItems; }
 
 void GameScreen::parkMemoryItems() { _HOClass->moveDisplayItems(); }
 
@@ -188,7 +187,7 @@ std::vector<platform::Rect> GameScreen::memoryListBounds() const {
   return {};
 }
 
-bool GameScreen::lessonHoldsTaps() const { return tutoring_ && _global._windowDisplay->tutorialOnEarlyLine(); }
+bool GameScreen::lessonHoldsTaps() const { return tutoring_ && windows().tutorialOnEarlyLine(); }
 
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
@@ -208,7 +207,7 @@ bool GameScreen::dragged() const { return camera_ && camera_->dragged(); }
 
 void GameScreen::zoomBack() { camera_->zoomBack(); }
 
-void GameScreen::restartClock() { clock_.left = _global._context->getGameDuration(); }
+void GameScreen::restartClock() { clock_.left = playContext().getGameDuration(); }
 
 void GameScreen::flashNextAfter(platform::Seconds delay) {
   memory2Tween = platform::delayedCall(level_, delay, [this] { bonusFlash(); });
@@ -216,7 +215,7 @@ void GameScreen::flashNextAfter(platform::Seconds delay) {
 
 void GameScreen::Update() {
   if (!ready()) return;
-  const TGlobalClass& context = *_global._context;
+  const TGlobalClass& context = playContext();
   const double dt = 1 / platform::runtime().frameRate();
   if (paused_ || tutoring_) return;
   // Relax mode takes the time out of a level, but for bonus and Express levels: the clock, the hint meter, the
@@ -224,11 +223,11 @@ void GameScreen::Update() {
   // instead.
   const bool relaxed = context.relaxModeOn && !context.bonusLevel && context.gameMode != GameMode::EXPRESS_MODE;
   if (relaxed) return;
-  ScoreManager& score = *_global._scoreManager;
+  ScoreManager& score = scoreManager();
   if (score.updatingScore) score.updateDisplayedScore();
   if (gameOver) return;
-  if (_global._windowDisplay->windowOpen() || hud_.startText().visible) return stepMemorize(dt);
-  _global._promoPanel->checkTimeOut();
+  if (windows().windowOpen() || hud_.startText().visible) return stepMemorize(dt);
+  promoPanel().checkTimeOut();
   stepClock(dt);
   if (gameOver) return;
   if (context.gameMode != GameMode::EXPRESS_MODE) hints_.step(dt);
@@ -240,16 +239,16 @@ void GameScreen::stepMemorize(double dt) {
   if (!onMemorize) return;
   if (memorizeDuration >= 0) {
     memorizeDuration -= dt;
-    _global._windowDisplay->showMemorizeSeconds(std::max(memorizeDuration, 0.0));
+    windows().showMemorizeSeconds(std::max(memorizeDuration, 0.0));
     return;
   }
   onMemorize = false;
-  _global._windowDisplay->closeMemorizeWindow();
+  windows().closeMemorizeWindow();
   setMemoryList(false);
 }
 
 void GameScreen::stepClock(double dt) {
-  const TGlobalClass& context = *_global._context;
+  const TGlobalClass& context = playContext();
   const bool express = context.gameMode == GameMode::EXPRESS_MODE;
   if (clock_.left >= 0) {
     const bool noClock =
@@ -274,7 +273,7 @@ void GameScreen::drawMeters() {
 
 void GameScreen::touchButton(PlayHud::Role role) {
   if (!ready()) return;
-  const TGlobalClass& context = *_global._context;
+  const TGlobalClass& context = playContext();
   if (role == PlayHud::Role::PAUSEBUTTON_ID) return openWindow(TWindowState::PAUSE_GAME);
   if (role == PlayHud::Role::DIARYICON_ID) return openWindow(TWindowState::DIARY_WINDOW);
   if (context.bonusLevel && _HOClass->list().inFlight()) return;
@@ -290,7 +289,7 @@ void GameScreen::touchBackground(platform::TouchEvent& event) {
   if (!event.getTouch(platform::TouchPhase::Ended)) return;
   if (lessonHoldsTaps()) return;
   if (_HOClass->list().foundCount() >= itemsToFind() || camera_->dragged() || hud_.startText().visible) return;
-  _global._soundAsset->playSFX("wrong_click");
+  sounds().playSFX("wrong_click");
   _HOClass->onMissClick();
 }
 
@@ -306,12 +305,12 @@ void GameScreen::resumeGame() {
 
 void GameScreen::Suspend() {
   pauseGame();
-  if (!_global._windowDisplay->windowOpen()) openWindow(TWindowState::PAUSE_GAME);
+  if (!windows().windowOpen()) openWindow(TWindowState::PAUSE_GAME);
   saveOnExit();
 }
 
 void GameScreen::Resume() {
-  if (!_global._windowDisplay->pauseWindowOpen() || onMemorize) resumeGame();
+  if (!windows().pauseWindowOpen() || onMemorize) resumeGame();
 }
 
 void GameScreen::OnKeyDown(platform::Key key) {
@@ -320,7 +319,7 @@ void GameScreen::OnKeyDown(platform::Key key) {
     _HOClass->finishNow();
     return;
   }
-  const bool shortcut = _global.settings.publisher == "Chrome";
+  const bool shortcut = registry().settings.publisher == "Chrome";
   if (key != platform::Key::Space || !shortcut || !ready() || _HOClass->wordList()) return;
   _HOClass->findFirstOnShow();
 }
@@ -365,7 +364,7 @@ void GameScreen::setLevelTables(platform::Xml arcade, platform::Xml story) {
 bool GameScreen::hasParticles() const { return presenter_.hasParticles(); }
 
 void GameScreen::makeParticles(const platform::Xml& settings, const platform::Texture& picture) {
-  presenter_.makeParticles(settings, picture, *_global._gameS);
+  presenter_.makeParticles(settings, picture, screenLayer());
 }
 
 void GameScreen::saveOnExit() { levelEnd_.saveOnExit(); }
@@ -385,11 +384,11 @@ void GameScreen::Kill() {
   }
   camera_.reset();
   tutoring_ = false;
-  _global._windowDisplay->tutorial().countText = 0;
-  _global._scoreManager->Kill();
-  _global._promoPanel->kill();
-  _global._windowDisplay->hideAllWindow(SceneId::GAMESCREEN_ID);
-  _global._windowDisplay->Kill(SceneId::GAMESCREEN_ID);
+  windows().tutorial().countText = 0;
+  scoreManager().Kill();
+  promoPanel().kill();
+  windows().hideAllWindow(SceneId::GAMESCREEN_ID);
+  windows().Kill(SceneId::GAMESCREEN_ID);
   hud_.kill();
   Screen::Kill();
 }

@@ -155,9 +155,9 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
   PlayHud hud_{_global};
-  LevelChoice choice_{_global};
-  LevelEnd levelEnd_{*this, choice_, _global};
-  LevelOpening opening_{*this, levelEnd_, _global};
+  LevelChoice choice_{RegistryView{_global}};
+  LevelEnd levelEnd_{*this, choice_, RegistryView{_global}};
+  LevelOpening opening_{*this, levelEnd_, RegistryView{_global}};
 
   /// The help page closed last. A level start does not open it again.
   TWindowState lastHelpShown = TWindowState::NONE;

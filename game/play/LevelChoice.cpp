@@ -42,9 +42,9 @@ SceneFiles trainingFiles(int entry) {
 }
 
 /// The saved game's own progress record, for the mode in play.
-ModeProgress* savedProgress(Global& registry) {
-  const auto mode = registry._context->saveMode();
-  return mode ? &registry._saveGame->currentPlayer.progress(*mode) : nullptr;
+ModeProgress* savedProgress(const RegistryView& view) {
+  const auto mode = view.playContext().saveMode();
+  return mode ? &view.currentPlayer().progress(*mode) : nullptr;
 }
 
 void replaceFirst(std::string& text, std::string_view from, std::string_view to) {
@@ -87,26 +87,25 @@ const std::array<std::string_view, 30> kSceneNames = {
 };
 
 SceneFiles LevelChoice::files() const {
-  return registry_._context->gameMode == GameMode::DEBUG_MODE ? trainingFiles(level_.scene)
+  return view_.playContext().gameMode == GameMode::DEBUG_MODE ? trainingFiles(level_.scene)
                                                               : filesOf(level_.scene + 1, "ABC"[level_.set - 1]);
 }
 
 void LevelChoice::checkSceneFiles(int scene) const {
-  const bool training = registry_._context->gameMode == GameMode::DEBUG_MODE;
+  const bool training = view_.playContext().gameMode == GameMode::DEBUG_MODE;
   const int count = training ? kTrainingLists : kSceneCount;
   if (scene < 0 || scene >= count)
     throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
   const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[level_.set - 1]);
-  const std::string folder = registry_.graphicsPath();
+  const std::string folder = view_.registry().graphicsPath();
   for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
                                   files.background + ".jpg"}) {
-    if (!registry_.assetSource->has(folder + file))
-      throw platform::Error(folder + file, "this scene is not in the game");
+    if (!view_.assetSource().has(folder + file)) throw platform::Error(folder + file, "this scene is not in the game");
   }
 }
 
 void LevelChoice::resolveCampaignLevel() {
-  TGlobalClass& context = *registry_._context;
+  TGlobalClass& context = view_.playContext();
   platform::Xml& table = context.arcadeMode ? arcadeXML : storyXML;
   const int level = context.arcadeMode ? context.currentLevelArcade : context.currentLevelStory;
   const std::string source = context.arcadeMode ? "data/arcade.xml" : "data/story.xml";
@@ -135,15 +134,15 @@ void LevelChoice::resolveCampaignLevel() {
 }
 
 void LevelChoice::setListLength(const platform::Xml& itemList) const {
-  TGlobalClass& context = *registry_._context;
+  TGlobalClass& context = view_.playContext();
   context.setMaxItems();
   if (context.gameMode == GameMode::DEBUG_MODE) context.maxItems = FindList::findablesIn(itemList);
 }
 
 bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
-  TGlobalClass& context = *registry_._context;
-  TPlayer& player = registry_._saveGame->currentPlayer;
-  TSaveGame& saves = *registry_._saveGame;
+  TGlobalClass& context = view_.playContext();
+  TPlayer& player = view_.saveData().currentPlayer;
+  TSaveGame& saves = view_.saveData();
   if (context.inCampaign() && !context.fromMainMenu) context.MirrorMode = context.MagicLensMode = false;
   context.fromMainMenu = false;
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
@@ -162,7 +161,7 @@ bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
       saveNewGame_ = true;
     }
     level_.scene = survival ? RandomRange(0, kSceneCount - 1) : 0;
-    registry_._scoreManager->setScore(0);
+    view_.scoreManager().setScore(0);
     hints.setReady(true);
   }
   if (context.loadGame) {
@@ -194,7 +193,7 @@ bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
   clock.left = clock.length;
   hints.fill(recoverTime, recoverTime);
   if (context.loadGame) {
-    registry_._scoreManager->setScore(saves.loadScore());
+    view_.scoreManager().setScore(saves.loadScore());
     const bool levelDone =
         (context.arcadeMode && player.forceNewGame) || (context.storyMode && player.forceNewGameStory);
     if (!levelDone) {
@@ -210,7 +209,7 @@ bool LevelChoice::prepare(HintMeter& hints, LevelClock& clock) {
 }
 
 void LevelChoice::advance() {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   const GameMode mode = context.gameMode;
   ++level_.survivalLevel;
   const int played = level_.scene;
@@ -228,13 +227,13 @@ void LevelChoice::setLevelTables(platform::Xml arcade, platform::Xml story) {
 }
 
 bool LevelChoice::skipFinishedLevel() {
-  TGlobalClass& context = *registry_._context;
-  const IntList listed = registry_._saveGame->loadListedItems();
-  const IntList found = registry_._saveGame->loadFoundItems();
+  TGlobalClass& context = view_.playContext();
+  const IntList listed = view_.saveData().loadListedItems();
+  const IntList found = view_.saveData().loadFoundItems();
   const bool finished =
       !listed.empty() && std::ranges::all_of(*listed, [&](int id) { return std::ranges::count(*found, id) > 0; });
   if (!finished) return false;
-  ModeProgress* progress = savedProgress(registry_);
+  ModeProgress* progress = savedProgress(view_);
   const bool survival = context.gameMode == GameMode::SURVIVAL_MODE;
   int next = level_.scene + 1;
   if (next >= kSceneCount) {
@@ -256,7 +255,7 @@ bool LevelChoice::skipFinishedLevel() {
 }
 
 void LevelChoice::setLoadingText() const {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   std::string first;
   int level = level_.scene + 1;
   if (context.arcadeMode) {
@@ -279,7 +278,7 @@ void LevelChoice::setLoadingText() const {
   const int scene = context.gameMode == GameMode::DEBUG_MODE
                         ? (level_.scene < 30 ? level_.scene / 2 : level_.scene - 30)
                         : level_.scene;
-  registry_._game->setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
+  view_.root().setLoadingText(first + "\nNow Loading Scene: \"" + std::string(kSceneNames.at(scene)) + "\"");
 }
 
 }  // namespace game

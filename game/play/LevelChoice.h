@@ -9,11 +9,11 @@
 #include <string_view>
 #include <utility>
 
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Xml.h"
 
 namespace game {
 
-class Global;
 class HintMeter;
 
 /// The scenes by index, as the loading text names them.
@@ -42,7 +42,7 @@ struct LevelClock {
 
 class LevelChoice {
  public:
-  explicit LevelChoice(Global& registry) : registry_(registry) {}
+  explicit LevelChoice(RegistryView registry) : view_(registry) {}
 
   /// Works out the level to play, and sets its clock and the hint meter for it. False when the save held a finished
   /// level and the next one is to be worked out.
@@ -81,7 +81,7 @@ class LevelChoice {
   [[nodiscard]] bool skipFinishedLevel();
   void checkSceneFiles(int scene) const;
 
-  Global& registry_;
+  RegistryView view_;
   LevelInPlay level_;
   platform::Xml arcadeTempXML;
   platform::Xml arcadeXML;

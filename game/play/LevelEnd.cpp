@@ -41,30 +41,30 @@ bool memoryLike(GameMode mode) { return mode == GameMode::MEMORY_MODE || mode ==
 // The summary window saves the finished level. The stars, the score and the achievements that come with it, before
 // the window or after, go into that same save: a save made in between would be one a crash could stop at.
 void LevelEnd::onLevelComplete() {
-  TGlobalClass& context = *registry_._context;
+  TGlobalClass& context = view_.playContext();
   LevelHost& play = play_;
-  const TSaveGame::Together together(*registry_._saveGame);
+  const TSaveGame::Together together(view_.saveData());
   if (context.arcadeMode) {
     if (context.currentLevelArcade >= context.arcadeLevelCount()) {
-      registry_._achievement->arcadeCompleted(scope_, [this, &play] {
-        const TSaveGame::Together together(*registry_._saveGame);
+      view_.achievements().arcadeCompleted(scope_, [this, &play] {
+        const TSaveGame::Together together(view_.saveData());
         play.openWindow(TWindowState::ARCADE_COMPLETE_ALL);
-        registry_._starReward->BonusCheck("Arcade");
-        registry_._saveGame->save();
+        view_.starReward().BonusCheck("Arcade");
+        view_.saveData().save();
       });
       return;
     }
     countLevelWithoutHint();
     play.openWindow(context.currentLevelArcade % 10 == 0 ? TWindowState::ARCADE_LEVEL_COMPLETE_ADS
                                                          : TWindowState::ARCADE_LEVEL_COMPLETE);
-    registry_._starReward->BonusCheck("Arcade");
+    view_.starReward().BonusCheck("Arcade");
     return;
   }
   if (context.storyMode) {
-    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(registry_.dialogScreen);
+    if (context.currentLevelStory >= context.storyLevelCount()) return play.fadeTo(view_.dialogScreen());
     play.openWindow(context.currentLevelStory % 10 == 0 ? TWindowState::STORY_LEVEL_COMPLETE_ADS
                                                         : TWindowState::STORY_LEVEL_COMPLETE);
-    registry_._starReward->BonusCheck("Story");
+    view_.starReward().BonusCheck("Story");
     return;
   }
   const int scenes = context.extrasSceneCount();
@@ -85,7 +85,7 @@ void LevelEnd::onLevelComplete() {
         play.openWindow(TWindowState::BONUS_LEVEL_COMPLETE);
       }
     } else {
-      registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
+      view_.analytics().TrackEvent(DesignEvent::EVENT_FINISH_SURVIVAL);
       play.openWindow(TWindowState::LEVEL_COMPLETE);
     }
   } else {
@@ -94,26 +94,26 @@ void LevelEnd::onLevelComplete() {
     play.openWindow(context.gameMode == GameMode::SURVIVAL_MODE ? TWindowState::LEVEL_COMPLETE
                                                                 : TWindowState::CONGRATULATIONS);
   }
-  if ((choice_.level().scene + 1) % context.ShowAdInterval == 0) registry_._bridge->Show3rdPartyAd("Game Extras");
+  if ((choice_.level().scene + 1) % context.ShowAdInterval == 0) view_.shellBridge().Show3rdPartyAd("Game Extras");
 }
 
 void LevelEnd::getTrackEvent() {
-  switch (registry_._context->gameMode) {
+  switch (view_.playContext().gameMode) {
     case GameMode::CLASSIC_MODE:
-      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
+      return view_.analytics().TrackEvent(DesignEvent::EVENT_FINISH_CLASSIC);
     case GameMode::MEMORY_MODE:
-      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
+      return view_.analytics().TrackEvent(DesignEvent::EVENT_FINISH_MEMORY);
     case GameMode::MEMORYFLASH_MODE:
-      return registry_._analytics->TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
+      return view_.analytics().TrackEvent(DesignEvent::EVENT_FINISH_FLASH);
     default:
       return;
   }
 }
 
 void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   if (context.inCampaign()) return;
-  TSaveGame& saves = *registry_._saveGame;
+  TSaveGame& saves = view_.saveData();
   const GameMode mode = context.gameMode;
   if (!gameIsComplete) {
     switch (mode) {
@@ -153,80 +153,78 @@ void LevelEnd::AdvancedLevelAndSaveGame(bool gameIsComplete) {
   saves.flush();
 }
 
-void LevelEnd::bookWordEntryDone() const {
-  --registry_._saveGame->currentPlayer.underWay(*registry_._context).totalItems;
-}
+void LevelEnd::bookWordEntryDone() const { --view_.saveData().currentPlayer.underWay(view_.playContext()).totalItems; }
 
 void LevelEnd::bookWordEntriesListed(int left) const {
-  registry_._saveGame->currentPlayer.underWay(*registry_._context).totalItems = left;
+  view_.saveData().currentPlayer.underWay(view_.playContext()).totalItems = left;
 }
 
 void LevelEnd::bookLogoFound() const {
-  registry_._saveGame->currentPlayer.logoFound->at(static_cast<std::size_t>(choice_.level().scene)) = true;
+  view_.saveData().currentPlayer.logoFound->at(static_cast<std::size_t>(choice_.level().scene)) = true;
 }
 
 void LevelEnd::timeUp(HOClass& engine) {
   LevelHost& play = play_;
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   const bool bonusOrFlash = context.bonusLevel || context.gameMode == GameMode::MEMORYFLASH_MODE;
   if (engine.entryTimedOut()) return;
   play.stopClock();
   if (context.arcadeMode) {
     if (bonusOrFlash) return play.openWindow(TWindowState::ARCADE_LEVEL_COMPLETE);
-    registry_._soundAsset->playSFX("level_fail");
+    view_.sounds().playSFX("level_fail");
     return play.openWindow(TWindowState::ARCADE_LEVEL_FAILED);
   }
   if (context.storyMode) {
     if (bonusOrFlash && context.currentLevelStory >= context.storyLevelCount()) {
-      return play.fadeTo(registry_.dialogScreen);
+      return play.fadeTo(view_.dialogScreen());
     }
     if (bonusOrFlash) return play.openWindow(TWindowState::STORY_LEVEL_COMPLETE);
-    registry_._soundAsset->playSFX("level_fail");
+    view_.sounds().playSFX("level_fail");
     return play.openWindow(TWindowState::STORY_LEVEL_FAILED);
   }
   if (context.bonusLevel) {
-    registry_._soundAsset->playSFX("level_complete");
+    view_.sounds().playSFX("level_complete");
     return play.openWindow(choice_.level().scene >= kSceneCount - 1 ? TWindowState::CONGRATULATIONS
                                                                     : TWindowState::BONUS_LEVEL_COMPLETE);
   }
-  registry_._soundAsset->playSFX("level_fail");
+  view_.sounds().playSFX("level_fail");
   play.openWindow(TWindowState::TIMES_UP);
 }
 
 void LevelEnd::goOn() {
   LevelHost& play = play_;
-  TGlobalClass& context = *registry_._context;
-  TPlayer& player = registry_._saveGame->currentPlayer;
+  TGlobalClass& context = view_.playContext();
+  TPlayer& player = view_.saveData().currentPlayer;
   // A match-3 level has no level end here, and counts now, by the hint flag of the level before it.
   if (!std::exchange(levelCounted_, false) && context.arcadeMode && !play.hints().usingHint())
-    registry_._achievement->arcadeLevelCompletedWithoutHint();
+    view_.achievements().arcadeLevelCompletedWithoutHint();
   const GameMode mode = context.gameMode;
   if (!context.inCampaign() && HOClassClassic::inFamily(mode) &&
       context.gameDifficulty != Difficulty::CASUAL_DIFFICULTY) {
     context.bonusLevel = !context.bonusLevel;
   } else if (context.inCampaign() || memoryLike(mode)) {
     // A campaign's score, or a memory game's, runs on from level to level.
-    player.progress(*context.saveMode()).score = registry_._scoreManager->totalScore;
+    player.progress(*context.saveMode()).score = view_.scoreManager().totalScore;
   }
   choice_.advance();
   // Every fifth campaign level is a match-3 board, on a screen of its own.
-  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(registry_._match3Arcade);
+  if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(view_.arcadeMatch3());
   if (context.storyMode) {
     const int level = context.currentLevelStory;
-    if (Screen* scene = cutSceneBefore(registry_, level)) return play.fadeTo(scene);
+    if (Screen* scene = cutSceneBefore(view_.registry(), level)) return play.fadeTo(scene);
     if (level % 5 == 0) {
       context.gameMode = GameMode::MATCH3_MODE;
-      return play.fadeTo(registry_._match3Screen);
+      return play.fadeTo(view_.storyMatch3());
     }
   }
   play.fadeToNextLevel();
 }
 
 void LevelEnd::bookFreeLevelEnd() {
-  TGlobalClass& context = *registry_._context;
-  TPlayer& player = registry_._saveGame->currentPlayer;
+  TGlobalClass& context = view_.playContext();
+  TPlayer& player = view_.saveData().currentPlayer;
   if (context.inCampaign()) return;
-  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = registry_._scoreManager->totalScore;
+  if (context.gameMode == GameMode::MEMORY_MODE) player.memory.score = view_.scoreManager().totalScore;
   // The seventh level is the one that ends now: the counter goes on to the eighth as the player goes on.
   if (context.gameMode == GameMode::SURVIVAL_MODE && choice_.level().survivalLevel + 1 == kFlashUnlockLevel &&
       !player.memoryFlashUnlock) {
@@ -237,15 +235,15 @@ void LevelEnd::bookFreeLevelEnd() {
 void LevelEnd::startLevel() { levelCounted_ = false; }
 
 void LevelEnd::countLevelWithoutHint() {
-  if (!registry_._context->arcadeMode || play_.hints().usingHint() || std::exchange(levelCounted_, true)) return;
-  registry_._achievement->arcadeLevelCompletedWithoutHint();
+  if (!view_.playContext().arcadeMode || play_.hints().usingHint() || std::exchange(levelCounted_, true)) return;
+  view_.achievements().arcadeLevelCompletedWithoutHint();
 }
 
 void LevelEnd::saveOnExit() {
   LevelHost& play = play_;
   if (!play.levelBuilt()) return;
-  TGlobalClass& context = *registry_._context;
-  TPlayer& player = registry_._saveGame->currentPlayer;
+  TGlobalClass& context = view_.playContext();
+  TPlayer& player = view_.saveData().currentPlayer;
   const auto mode = context.saveMode();
   if (!mode) return;
   ModeProgress& progress = player.progress(*mode);
@@ -279,24 +277,24 @@ void LevelEnd::saveOnExit() {
   if (!memory) {
     progress.gameDuration = play.timeLeft();
     progress.hintTimer = play.hints().hintTimer();
-    progress.score = registry_._scoreManager->totalScore;
+    progress.score = view_.scoreManager().totalScore;
   }
   player.classicJustUnlocked = context.classicJustUnlocked;
   player.memoryJustUnlocked = context.memoryJustUnlocked;
   player.survivalJustUnlocked = context.survivalJustUnlocked;
   player.memoryFlashJustUnlocked = context.memoryFlashJustUnlocked;
   if (context.storyMode) storeStoryPosition(player);
-  registry_._saveGame->save();
+  view_.saveData().save();
 }
 
 void LevelEnd::setBonusScore(const LevelClock& clock) {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   if (context.gameMode == GameMode::EXPRESS_MODE || context.relaxModeOn) return;
   // A clock can hold more than the level gave it only by a fault; the bonus is bounded by what the level gave.
   const double counted = std::min(clock.left, clock.length);
   bonusScore_ = counted > 1 ? static_cast<int>(20 * counted) : 0;
-  registry_._scoreManager->updateScore(bonusScore_);
-  registry_._saveGame->save();
+  view_.scoreManager().updateScore(bonusScore_);
+  view_.saveData().save();
 }
 
 void LevelEnd::kill() {

@@ -4,11 +4,11 @@
 // scene, a match-3 board, a cut-scene or the ending.
 #pragma once
 
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 
 namespace game {
 
-class Global;
 class HOClass;
 class LevelChoice;
 class LevelHost;
@@ -16,8 +16,8 @@ struct LevelClock;
 
 class LevelEnd {
  public:
-  LevelEnd(LevelHost& play, LevelChoice& choice, Global& registry)
-      : play_(play), choice_(choice), registry_(registry) {}
+  LevelEnd(LevelHost& play, LevelChoice& choice, RegistryView registry)
+      : play_(play), choice_(choice), view_(registry) {}
 
   /// Every entry of the list is found: books the level in the profile and opens its summary, in one save.
   void onLevelComplete();
@@ -57,7 +57,7 @@ class LevelEnd {
  private:
   LevelHost& play_;
   LevelChoice& choice_;
-  Global& registry_;
+  RegistryView view_;
   bool levelCounted_ = false;  ///< The level that ended has counted toward PRO already.
   int bonusScore_ = 0;
   platform::Scope scope_;

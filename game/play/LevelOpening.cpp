@@ -12,7 +12,7 @@
 
 namespace game {
 TWindowState LevelOpening::helpPage() const {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = view_.playContext();
   const bool level11 = context.storyMode && context.currentLevelStory == 11;
   const GameMode mode = context.gameMode;
   if (mode == GameMode::CLASSIC_MODE && context.bonusLevel)
@@ -44,8 +44,8 @@ TWindowState LevelOpening::helpPage() const {
 }
 
 void LevelOpening::openFirstWindow() {
-  TGlobalClass& context = *registry_._context;
-  TPlayer& player = registry_._saveGame->currentPlayer;
+  TGlobalClass& context = view_.playContext();
+  TPlayer& player = view_.saveData().currentPlayer;
   const auto startMemorizing = [this, &context] {
     play_.startMemorizing(3.0 * context.maxItems);
     play_.openWindow(TWindowState::SETUP_MEMORY_ITEM);
@@ -79,7 +79,7 @@ void LevelOpening::openFirstWindow() {
   }
   if (context.storyMode && context.currentLevelStory == 11) {
     play_.setTutoring(true);
-    registry_._windowDisplay->startDialog();
+    view_.windows().startDialog();
   }
 }
 

@@ -3,16 +3,17 @@
 // the last one closed, and the journal lesson of story level 11.
 #pragma once
 
+#include "game/runtime/RegistryView.h"
+
 namespace game {
 
-class Global;
 class LevelEnd;
 class LevelHost;
 enum class TWindowState : unsigned;
 
 class LevelOpening {
  public:
-  LevelOpening(LevelHost& play, LevelEnd& end, Global& registry) : play_(play), end_(end), registry_(registry) {}
+  LevelOpening(LevelHost& play, LevelEnd& end, RegistryView registry) : play_(play), end_(end), view_(registry) {}
 
   void openFirstWindow();
   /// The help page of the level's mode, or NONE.
@@ -21,7 +22,7 @@ class LevelOpening {
  private:
   LevelHost& play_;
   LevelEnd& end_;
-  Global& registry_;
+  RegistryView view_;
 };
 
 }  // namespace game

@@ -27,15 +27,15 @@ void ScenePictures::useHitMap(const platform::Bitmap& atlas) {
 void ScenePictures::make(const FindList& list, const platform::TextureAtlas& atlas, platform::Sprite& scene,
                          bool mirror) {
   pictures_.clear();
-  depthBefore_.assign(static_cast<std::size_t>(list.size()), -1);
+  pictures_.reserve(static_cast<std::size_t>(list.size()));
   for (int id = 0; id < list.size(); ++id) {
     const Item& item = list.at(id);
     if (!atlas.has(item.fileName)) {
       throw platform::Error(list.source(), "no picture named \"" + item.fileName + "\" in the scene's atlas");
     }
-    pictures_.push_back(std::make_unique<HOObjects>(atlas.getTexture(item.fileName), item.word, item.type, id, item.x,
-                                                    item.y, hitMap_, mirror));
-    pictures_.back()->showIn(scene);
+    pictures_.push_back({.picture = std::make_unique<HOObjects>(atlas.getTexture(item.fileName), item.word, item.type,
+                                                                id, item.x, item.y, hitMap_, mirror)});
+    pictures_.back().picture->showIn(scene);
   }
 }
 
@@ -63,18 +63,17 @@ void ScenePictures::putAway(int id, double x) { at(id).display().x = x; }
 std::vector<const HOObjects*> ScenePictures::pictures() const {
   std::vector<const HOObjects*> all;
   all.reserve(pictures_.size());
-  for (const auto& picture : pictures_) all.push_back(picture.get());
+  for (const auto& one : pictures_) all.push_back(one.picture.get());
   return all;
 }
 
 void ScenePictures::kill() {
   scope_.clear();
-  for (const auto& picture : pictures_) {
-    platform::killTweensOf(picture->display());
-    picture->Kill();
+  for (const auto& one : pictures_) {
+    platform::killTweensOf(one.picture->display());
+    one.picture->Kill();
   }
   pictures_.clear();
-  depthBefore_.clear();
   hitMap_.reset();
 }
 

@@ -49,12 +49,12 @@ class ScenePictures {
   /// The item's picture goes out of sight, to the left of the stage at `x`.
   void putAway(int id, double x);
   /// The item's picture was raised to the top of the scene from index `depth` among the others; -1 when it was there.
-  void raisedFrom(int id, int depth) { depthBefore_.at(static_cast<std::size_t>(id)) = depth; }
-  [[nodiscard]] int depthBefore(int id) const { return depthBefore_.at(static_cast<std::size_t>(id)); }
+  void raisedFrom(int id, int depth) { slot(id).depthBefore = depth; }
+  [[nodiscard]] int depthBefore(int id) const { return slot(id).depthBefore; }
 
   [[nodiscard]] int size() const { return static_cast<int>(pictures_.size()); }
-  [[nodiscard]] const HOObjects& at(int id) const { return *pictures_.at(static_cast<std::size_t>(id)); }
-  [[nodiscard]] HOObjects& at(int id) { return *pictures_.at(static_cast<std::size_t>(id)); }
+  [[nodiscard]] const HOObjects& at(int id) const { return *slot(id).picture; }
+  [[nodiscard]] HOObjects& at(int id) { return *slot(id).picture; }
   /// Every picture, by id.
   [[nodiscard]] std::vector<const HOObjects*> pictures() const;
 
@@ -64,8 +64,15 @@ class ScenePictures {
   platform::Signal<const ItemTouch&> touched;
 
  private:
-  std::vector<std::unique_ptr<HOObjects>> pictures_;
-  std::vector<int> depthBefore_;
+  /// One item's picture, and where it stood among the others before it was raised.
+  struct Picture {
+    std::unique_ptr<HOObjects> picture;
+    int depthBefore = -1;
+  };
+  [[nodiscard]] const Picture& slot(int id) const { return pictures_.at(static_cast<std::size_t>(id)); }
+  [[nodiscard]] Picture& slot(int id) { return pictures_.at(static_cast<std::size_t>(id)); }
+
+  std::vector<Picture> pictures_;
   std::shared_ptr<const platform::HitMap> hitMap_;
   platform::Scope scope_;
 };

@@ -17,8 +17,7 @@ constexpr const char* kReviewText = "If you like this game,\\nplease consider to
 
 }  // namespace
 
-void AdsClass::initAds(double posX, double posY) {
-  platform::Sprite& layer = screenLayer();
+void AdsClass::initAds(platform::Sprite& layer, double posX, double posY) {
   box_ = layer.add<platform::Quad>(300, 250, kTeal);
   box_->setPosition(posX, posY);
   adsInfo_ = layer.add<ExtendTextField>(500, 200, "", kMainFace, 20, platform::kWhite);
@@ -99,7 +98,5 @@ void AdsClass::reloadTexts() {
     field->setText(words);
   }
 }
-
-AdsClass& promoPanel() { return *global()._promoPanel; }
 
 }  // namespace game

@@ -9,7 +9,8 @@
 
 namespace platform {
 class Quad;
-}
+class Sprite;
+}  // namespace platform
 
 namespace game {
 
@@ -23,8 +24,8 @@ class AdsClass {
   AdsClass(const TGlobalClass& context, std::string pingUrl)
       : PING_WEBSITE_URL(std::move(pingUrl)), context_(context) {}
 
-  /// Builds the panel, hidden, on top of the screen layer. Until then, and after `kill`, nothing shows.
-  void initAds(double posX = 0, double posY = 0);
+  /// Builds the panel, hidden, on top of `layer`. Until then, and after `kill`, nothing shows.
+  void initAds(platform::Sprite& layer, double posX, double posY);
   void kill();
 
   /// Finds out whether the device is online, and then shows what suits.
@@ -63,7 +64,5 @@ class AdsClass {
   int connectionProgressCount_ = 0;
   platform::Scope check_;
 };
-
-[[nodiscard]] AdsClass& promoPanel();
 
 }  // namespace game

@@ -39,7 +39,7 @@ Game::Game(Global& registry, std::shared_ptr<platform::Viewport> display)
   const auto layer = display_->add<platform::Sprite>();
   registry.attachRoot(*this, *layer);
 
-  TSaveGame& saves = *registry._saveGame;
+  TSaveGame& saves = view_.saveData();
   saves.init();
   saves.loadAll();
   if (saves.lastPlayer > 0) saves.loadPlayer(saves.lastPlayer - 1);
@@ -64,9 +64,9 @@ Game::~Game() {
 }
 
 void Game::loadTexts() {
-  const AssetSource& source = *registry_.assetSource;
+  const AssetSource& source = view_.assetSource();
   const std::string file = source.fileFor(kTextTable);
-  registry_.LanguageXMLList->load(platform::Xml::parse(source.read(file), file));
+  view_.textTable().load(platform::Xml::parse(source.read(file), file));
 }
 
 void Game::buildLoadingOverlay() {
@@ -112,11 +112,11 @@ void Game::fadeToScreen(Screen& nextScreen, double musicVolume, double sfxVolume
   fadeStep_ = kFullyShown;
   fadingOut_ = true;
   loading_->visible = true;
-  registry_._promoPanel->forceCancel();
+  view_.promoPanel().forceCancel();
 }
 
 void Game::setLoadingText(const std::string& text) {
-  loadingText_->setText(text.empty() ? registry_.LanguageXMLList->text("now_loading") : text);
+  loadingText_->setText(text.empty() ? view_.textTable().text("now_loading") : text);
 }
 
 void Game::setDebugText(const std::string& text) { platform::trace(text); }
@@ -128,7 +128,7 @@ void Game::reportLoadFailure(const platform::Error& error) {
   const bool covered = !fading_;
   loading_->visible = true;
   if (covered) loading_->alpha = loadingText_->alpha = 1;
-  Screen* home = registry_.homeScreen;
+  Screen* home = view_.homeScreen();
   if (!home || home == registry_.currentScreen()) return;
   retreat_.clear();
   platform::clock().after(retreat_, kRetreatDelay, [this, home, covered] {
@@ -143,15 +143,15 @@ void Game::reportLoadFailure(const platform::Error& error) {
 }
 
 void Game::suspend() {
-  registry_._soundAsset->PauseMusic();
-  registry_._soundAsset->PauseSFX();
+  view_.sounds().PauseMusic();
+  view_.sounds().PauseSFX();
   if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Suspend();
   display_->stop();
   pauseGame_ = true;
 }
 
 void Game::resume() {
-  registry_._soundAsset->ResumeMusic();
+  view_.sounds().ResumeMusic();
   if (Screen* screen = registry_.currentScreen(); screen && screen->ready()) screen->Resume();
   display_->start();
   pauseGame_ = false;
@@ -201,8 +201,8 @@ void Game::switchScreen() {
 void Game::showFade() {
   const double shown = timeRatio();
   if (!registry_.Mute()) {
-    registry_._soundAsset->SetSFXVolume(shown * sfxTarget_);
-    registry_._soundAsset->SetMusicVolume(shown * musicTarget_);
+    view_.sounds().SetSFXVolume(shown * sfxTarget_);
+    view_.sounds().SetMusicVolume(shown * musicTarget_);
   }
   loading_->alpha = loadingText_->alpha = 1 - shown;
 }

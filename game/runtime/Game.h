@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 
 namespace platform {
@@ -65,6 +66,7 @@ class Game {
   void onKeyDown(platform::KeyEvent& event);
 
   Global& registry_;
+  RegistryView view_{registry_};
   std::shared_ptr<platform::Viewport> display_;
   std::unique_ptr<TWindowDisplay> windows_;
   std::shared_ptr<platform::Quad> loading_;

@@ -1,5 +1,5 @@
 // The registry: the one object that owns all of the game's state, from the module's start to its stop. Each service's
-// own header has a function that reaches it: `playContext()`, `saveData()`, `sounds()`, `text(key)` and so on. The
+// own header has a function that reaches it: `playContext()`, `saveData()`, `sounds()` and so on. The
 // screens are made with it and reach it through their own reference; `global()` is for the rest.
 #pragma once
 
@@ -214,6 +214,5 @@ class Global {
 
 /// The running game's registry. Throws a `RegistryError` when no game runs.
 [[nodiscard]] Global& global();
-[[nodiscard]] inline platform::Sprite& screenLayer() { return *global()._gameS; }
 
 }  // namespace game

@@ -17,6 +17,16 @@ SoundAsset& RegistryView::sounds() const { return *registry_._soundAsset; }
 DODizaDez& RegistryView::shellBridge() const { return *registry_._bridge; }
 GALib& RegistryView::analytics() const { return *registry_._analytics; }
 AdsClass& RegistryView::promoPanel() const { return *registry_._promoPanel; }
+AssetSource& RegistryView::assetSource() const { return *registry_.assetSource; }
+platform::AssetStore& RegistryView::lastingAssets() const { return *registry_.unPurgedAsset; }
+platform::AssetStore& RegistryView::screenAssets() const { return *registry_.assetManager; }
+TextTable& RegistryView::textTable() const { return *registry_.LanguageXMLList; }
+Game& RegistryView::root() const { return *registry_._game; }
+TWindowDisplay& RegistryView::windows() const { return *registry_._windowDisplay; }
+Screen* RegistryView::homeScreen() const { return registry_.homeScreen; }
+DialogScreen* RegistryView::dialogScreen() const { return registry_.dialogScreen; }
+Match3MiniGame* RegistryView::storyMatch3() const { return registry_._match3Screen; }
+Match3MiniGameArcade* RegistryView::arcadeMatch3() const { return registry_._match3Arcade; }
 platform::Sprite& RegistryView::screenLayer() const { return *registry_._gameS; }
 std::string RegistryView::text(std::string_view key) const { return registry_.LanguageXMLList->text(key); }
 std::vector<std::string> RegistryView::textList(std::string_view key) const {

@@ -7,6 +7,7 @@
 #include <vector>
 
 namespace platform {
+class AssetStore;
 class Sprite;
 }  // namespace platform
 
@@ -14,6 +15,11 @@ namespace game {
 
 class Achievement;
 class AdsClass;
+class AssetSource;
+class DialogScreen;
+class Game;
+class Match3MiniGame;
+class Match3MiniGameArcade;
 class DODizaDez;
 class GALib;
 class Global;
@@ -24,6 +30,8 @@ class StarReward;
 class TGlobalClass;
 struct TPlayer;
 class TSaveGame;
+class TextTable;
+class TWindowDisplay;
 
 class RegistryView {
  public:
@@ -41,6 +49,21 @@ class RegistryView {
   [[nodiscard]] DODizaDez& shellBridge() const;
   [[nodiscard]] GALib& analytics() const;
   [[nodiscard]] AdsClass& promoPanel() const;
+  [[nodiscard]] AssetSource& assetSource() const;
+  /// The pictures and sounds kept for the whole run.
+  [[nodiscard]] platform::AssetStore& lastingAssets() const;
+  /// The current screen's pictures and sounds, purged when it is killed.
+  [[nodiscard]] platform::AssetStore& screenAssets() const;
+  [[nodiscard]] TextTable& textTable() const;
+  /// The game's root, which runs the frames and the fades between screens.
+  [[nodiscard]] Game& root() const;
+  /// The window layer, there once the game's root has made it.
+  [[nodiscard]] TWindowDisplay& windows() const;
+  /// Screens that play leads to; null where the game has none.
+  [[nodiscard]] Screen* homeScreen() const;
+  [[nodiscard]] DialogScreen* dialogScreen() const;
+  [[nodiscard]] Match3MiniGame* storyMatch3() const;
+  [[nodiscard]] Match3MiniGameArcade* arcadeMatch3() const;
   /// The layer that every screen and window adds its objects to.
   [[nodiscard]] platform::Sprite& screenLayer() const;
   [[nodiscard]] std::string text(std::string_view key) const;

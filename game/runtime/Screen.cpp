@@ -16,15 +16,15 @@ void Screen::Kill() {
   for (const auto& added : std::exchange(added_, {})) {
     if (const auto object = added.lock()) object->removeFromParent();
   }
-  _global.assetManager->purge();
+  screenAssets().purge();
 }
 
 void Screen::load(const std::vector<std::string>& files, std::function<void()> onLoaded) {
-  platform::AssetStore& store = *_global.assetManager;
+  platform::AssetStore& store = screenAssets();
   // A bare name lies in the graphics folder of the texture size in use.
   for (const std::string& file : files)
     store.enqueue(file.find('/') == std::string::npos ? _global.graphicsPath() + file : file);
-  const auto fail = [this](const platform::Error& error) { _global._game->reportLoadFailure(error); };
+  const auto fail = [this](const platform::Error& error) { root().reportLoadFailure(error); };
   store.loadQueue(
       visit_,
       [onLoaded = std::move(onLoaded), fail](double ratio) {
@@ -38,12 +38,12 @@ void Screen::load(const std::vector<std::string>& files, std::function<void()> o
       fail);
 }
 
-TWindowDisplay& Screen::windowLayer() const { return *_global._windowDisplay; }
+TWindowDisplay& Screen::windowLayer() const { return RegistryView::windows(); }
 
-platform::AssetStore& Screen::assets() const { return *_global.assetManager; }
+platform::AssetStore& Screen::assets() const { return screenAssets(); }
 
 void Screen::addChild(const std::shared_ptr<platform::DisplayObject>& object) {
-  _global._gameS->addChild(object);
+  screenLayer().addChild(object);
   added_.push_back(object);
 }
 

@@ -1,6 +1,5 @@
 #include "game/runtime/TextTable.h"
 
-#include "game/runtime/Global.h"
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
 
@@ -22,10 +21,6 @@ std::vector<std::string> TextTable::list(std::string_view key) const {
   const auto found = entries_.find(key);
   return found == entries_.end() ? std::vector<std::string>() : found->second;
 }
-
-std::string text(std::string_view key) { return global().LanguageXMLList->text(key); }
-
-std::vector<std::string> textList(std::string_view key) { return global().LanguageXMLList->list(key); }
 
 std::string withLineBreaks(std::string_view text) { return platform::replaceAll(text, "\\n", "\n"); }
 

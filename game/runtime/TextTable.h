@@ -37,10 +37,6 @@ class TextTable {
   platform::Signal<> textsShown_;
 };
 
-/// From the game's table. Line breaks are still written as a backslash and n.
-[[nodiscard]] std::string text(std::string_view key);
-[[nodiscard]] std::vector<std::string> textList(std::string_view key);
-
 /// Turns each backslash followed by n into a line break.
 [[nodiscard]] std::string withLineBreaks(std::string_view text);
 

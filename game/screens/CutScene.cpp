@@ -26,7 +26,7 @@ void CutScene::addBackground(std::string_view key) {
 
 SpeechBox& CutScene::addSpeech(const platform::TextureAtlas& atlas, std::vector<SpokenLine> lines,
                                SpeechBox::Place place) {
-  const platform::Texture face = _global.unPurgedAsset->getTextureAtlas("window").getTexture("button");
+  const platform::Texture face = lastingAssets().getTextureAtlas("window").getTexture("button");
   speech_ = add<SpeechBox>(atlas, face, std::move(lines), place);
   return *speech_;
 }

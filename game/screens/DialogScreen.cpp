@@ -78,7 +78,7 @@ void DialogScreen::Start() {
   try {
     background = conversationBackground(level_, play ? play->storyTable() : platform::Xml{});
   } catch (const platform::Error& error) {
-    return _global._game->reportLoadFailure(error);
+    return root().reportLoadFailure(error);
   }
   load({"dialog.png", "dialog.xml", background + ".jpg", "data/conversation.xml"},
        [this, background] { initialize(background); });
@@ -93,7 +93,7 @@ void DialogScreen::initialize(const std::string& background) {
   const platform::TextureAtlas& atlas = assets().getTextureAtlas("dialog");
   std::vector<SpokenLine> lines = readLines(assets().getXml("conversation"), "scene", lastScene, "conversation");
   addBackground(background);
-  Portal& portal = *add<Portal>(atlas, journalPagePicture(*_global.unPurgedAsset));
+  Portal& portal = *add<Portal>(atlas, journalPagePicture(lastingAssets()));
   platform::Image& light = addLight(atlas, 0);
   SpeechBox& speech = addSpeech(atlas, std::move(lines), SpeechBox::Place::Top);
   addCloseButton();
@@ -106,7 +106,7 @@ void DialogScreen::initialize(const std::string& background) {
 }
 
 void DialogScreen::addCloseButton() {
-  const platform::Texture face = _global.unPurgedAsset->getTextureAtlas("window").getTexture("button");
+  const platform::Texture face = lastingAssets().getTextureAtlas("window").getTexture("button");
   closeBtn = add<TNonStateButton>(face, "CLOSE", kMainFace, 25, platform::kWhite);
   closeBtn->centerPivot();
   closeBtn->setPosition(kStageWidth / 2.0, kStageHeight / 2.0);
@@ -119,7 +119,7 @@ void DialogScreen::addCloseButton() {
 }
 
 void DialogScreen::finish() {
-  if (level_ % 5 == 0) return fadeToScreen(*_global._match3Screen);
+  if (level_ % 5 == 0) return fadeToScreen(*storyMatch3());
   if (level_ == kCrossPromotionLevel) return windowLayer().showWindow(TWindowState::CROSS_PROMO_ADS);
   if (lastScene == 0) return fadeToScreen(*_global._canvasScreen);
   if (leavesPainting(level_)) {

@@ -41,9 +41,10 @@ platform::Texture endingPicture(const platform::AssetStore& assets, const char* 
 }
 
 /// Ambrose's six pages come first, and Greg carries the journal on from there.
-std::string noteFor(int step) {
-  const std::string page = step <= kJournalPageCount ? journalText(step - 1)
-                                                     : withJournalEscapes(text("Ending_note_" + std::to_string(step)));
+std::string noteFor(const TextTable& texts, int step) {
+  const std::string page = step <= kJournalPageCount
+                               ? journalText(texts, step - 1)
+                               : withJournalEscapes(texts.text("Ending_note_" + std::to_string(step)));
   // A note is wide and low, with no room for empty lines.
   return platform::replaceAll(page, "\n\n", "\n");
 }
@@ -63,7 +64,7 @@ void EndingScreen::Kill() {
 }
 
 void EndingScreen::OnKeyDown(platform::Key key) {
-  if (key == platform::Key::Back || key == platform::Key::Escape) fadeToScreen(*_global.homeScreen);
+  if (key == platform::Key::Back || key == platform::Key::Escape) fadeToScreen(*homeScreen());
 }
 
 void EndingScreen::initialize() {
@@ -132,7 +133,7 @@ void EndingScreen::showScene() {
   layers_.picture->y = 0;
   layers_.note->y = kNoteLowY;
   layers_.note->rotation = RandomRange(-35, 35) * 0.002;
-  layers_.noteText->setText(noteFor(currentPicIdx));
+  layers_.noteText->setText(noteFor(textTable(), currentPicIdx));
   timeline.add(1s, *layers_.picture, 8.3s).y(-kPictureOverflow);
   timeline.add(1s, *layers_.note, 6s).y(kNoteHighY);
 
@@ -162,7 +163,7 @@ void EndingScreen::showCompleted() {
     layers_.picture->texture = {};
   }
   if (currentPicIdx == kStudioStep) {
-    timeline.call(1s, [this] { fadeToScreen(*_global.homeScreen); });
+    timeline.call(1s, [this] { fadeToScreen(*homeScreen()); });
   } else if (currentPicIdx < kLastSceneStep && !assets().has(imageName(currentPicIdx + 1))) {
     waitingForPicture_ = true;  // The screen is black by now, and stays so until the picture is in.
   } else {

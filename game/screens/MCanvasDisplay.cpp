@@ -50,15 +50,15 @@ void MCanvasDisplay::finish(platform::Image& light) {
   if (entersPainting(level_)) {
     light.visible = true;
     platform::tween(scope(), light, kLightGrows).scale(kFullLight).onComplete([this] {
-      fadeToScreen(*_global.dialogScreen);
+      fadeToScreen(*dialogScreen());
     });
     return;
   }
   if (level_ >= kFinaleLevel) return fadeToScreen(*_global._secretDoorScreen);
   // The first painting comes between the two conversations of the first level.
   if (level_ == 1) {
-    _global.dialogScreen->startDialog = true;
-    return fadeToScreen(*_global.dialogScreen);
+    dialogScreen()->startDialog = true;
+    return fadeToScreen(*dialogScreen());
   }
   if (PlayScreenLink* play = playScreenLink(_global)) fadeToScreen(play->screen());
 }

@@ -118,7 +118,7 @@ void MainMenuScreen::initialize() {
   addButtons();
   addGreeting();
 
-  if (Credits* credits = _global._creditsScreen) credits->init(*_global._gameS, titleAtlas);
+  if (Credits* credits = _global._creditsScreen) credits->init(screenLayer(), titleAtlas);
   TWindowDisplay& layer = windowLayer();
   layer.initializeWindow(SceneId::MAINMENU_ID);
   achievements().menuShown();
@@ -130,7 +130,7 @@ void MainMenuScreen::initialize() {
   // Notices of modes that play unlocked wait for the menu, in their order.
   openPendingNotice(layer);
   setReady(true);
-  _global.LanguageXMLList->textsShown().emit();
+  textTable().textsShown().emit();
 }
 
 void MainMenuScreen::addButtons() {
@@ -250,7 +250,7 @@ void MainMenuScreen::enterCampaign(bool arcade) {
   context.storyMode = !arcade;
   if (arcade) {
     if (PlayScreenLink* play = playScreenLink(_global)) play->useArcadeTable();
-  } else if (DialogScreen* dialog = _global.dialogScreen) {
+  } else if (DialogScreen* dialog = dialogScreen()) {
     dialog->lastScene = 0;
   }
   TWindowDisplay& layer = windowLayer();

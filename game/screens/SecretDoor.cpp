@@ -54,7 +54,7 @@ std::vector<SpokenLine> script() {
 
 void SecretDoor::endStory() {
   MainMenuScreen::setStarted(_global, false);
-  _global.dialogScreen->lastScene = 0;
+  dialogScreen()->lastScene = 0;
   _global._canvasScreen->scene = _global._canvasScreen->lastPaintScene = 0;
   TPlayer& player = currentPlayer();
   player.story.score = 0;
@@ -92,7 +92,7 @@ void SecretDoor::initialize() {
 }
 
 void SecretDoor::showLastPage() {
-  const auto page = add<JournalPage>(journalPagePicture(*_global.unPurgedAsset));
+  const auto page = add<JournalPage>(journalPagePicture(lastingAssets()), textTable());
   page->closed.connect(scope(), [this] { endStory(); });
   page->flyIn(kJournalPageCount - 1);
 }

@@ -23,7 +23,7 @@ platform::Texture journalPagePicture(const platform::AssetStore& lasting) {
   return lasting.getTextureAtlas("window").getTexture("diary_content");
 }
 
-JournalPage::JournalPage(const platform::Texture& picture) {
+JournalPage::JournalPage(const platform::Texture& picture, const TextTable& texts) : texts_(texts) {
   add<platform::Image>(picture)->centerPivot();
   diaryTxt_ = add<ExtendTextField>(kTextSide, kTextSide, "", kMainFace, 22, kInk);
   diaryTxt_->style.hAlign = platform::HAlign::Left;
@@ -44,7 +44,7 @@ void JournalPage::park() {
 void JournalPage::flyIn(int index) {
   state_ = State::Arriving;
   visible = true;
-  diaryTxt_->setText(journalText(index));
+  diaryTxt_->setText(journalText(texts_, index));
   platform::tween(*this, 1s).y(kStageHeight / 2.0).scale(1).onComplete([this] { state_ = State::Shown; });
 }
 

@@ -13,11 +13,12 @@ class AssetStore;
 namespace game {
 
 class ExtendTextField;
+class TextTable;
 
 class JournalPage : public platform::Sprite {
  public:
-  /// A page drawn on `picture`.
-  explicit JournalPage(const platform::Texture& picture);
+  /// A page drawn on `picture`, with its words from `texts`, which must outlive it.
+  JournalPage(const platform::Texture& picture, const TextTable& texts);
 
   /// Brings in page `index`, from 0.
   void flyIn(int index);
@@ -38,6 +39,7 @@ class JournalPage : public platform::Sprite {
   void touchDiaryPage();
 
   State state_ = State::Away;
+  const TextTable& texts_;
   std::shared_ptr<ExtendTextField> diaryTxt_;
 };
 

@@ -5,7 +5,9 @@
 
 namespace game {
 
-std::string journalText(int index) { return withJournalEscapes(text("diary_pages_" + std::to_string(index + 1))); }
+std::string journalText(const TextTable& texts, int index) {
+  return withJournalEscapes(texts.text("diary_pages_" + std::to_string(index + 1)));
+}
 
 std::string withJournalEscapes(std::string_view text) {
   return withLineBreaks(platform::replaceAll(text, "_QUOTE2_", "\""));

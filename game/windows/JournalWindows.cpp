@@ -106,7 +106,7 @@ void pageClosed(TWindowDisplay& windows) {
 JournalPage& journalPage(TWindowDisplay& windows) {
   auto& page = windows.widgets().journalPage;
   if (!page) {
-    page = std::make_shared<JournalPage>(journalPagePicture(*windows.registry().unPurgedAsset));
+    page = std::make_shared<JournalPage>(journalPagePicture(windows.lastingAssets()), windows.textTable());
     page->closed.connect(page->scope(), [&windows] { pageClosed(windows); });
   }
   return *page;

@@ -65,7 +65,7 @@ PlayScreenLink* playScreenLink(Global& registry) {
 
 TWindowDisplay::TWindowDisplay(Global& registry)
     : RegistryView(registry),
-      widgets_(*registry._gameS, *registry.LanguageXMLList),
+      widgets_(screenLayer(), textTable()),
       large_(*this, widgets_.large, layout::kLarge),
       small_(*this, widgets_.small, layout::kSmall) {
   for (auto family : {campaignWindows(), profileWindows(), modeWindows(), extrasWindows(), pauseWindows(),
@@ -82,18 +82,17 @@ TWindowDisplay::~TWindowDisplay() = default;
 void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
   const std::string& pictures = registry().graphicsPath();
-  loadInto(*registry().unPurgedAsset, loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"},
-           [this, pictures] {
-             platform::AssetStore& store = *registry().unPurgedAsset;
-             if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
-             if (PlayScreenLink* play = playScreenLink(registry()); play && store.has("arcade") && store.has("story")) {
-               play->setLevelTables(store.getXml("arcade"), store.getXml("story"));
-             }
-             loadInto(*registry().unPurgedAsset, loading_,
-                      {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
-                       pictures + "cross_promo.eag"},
-                      [this] { init(); });
-           });
+  loadInto(lastingAssets(), loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"}, [this, pictures] {
+    platform::AssetStore& store = lastingAssets();
+    if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));
+    if (PlayScreenLink* play = playScreenLink(registry()); play && store.has("arcade") && store.has("story")) {
+      play->setLevelTables(store.getXml("arcade"), store.getXml("story"));
+    }
+    loadInto(lastingAssets(), loading_,
+             {pictures + "window.png", pictures + "window.xml", pictures + "help.png", pictures + "help.xml",
+              pictures + "cross_promo.eag"},
+             [this] { init(); });
+  });
 }
 
 void TWindowDisplay::init() {
@@ -101,7 +100,7 @@ void TWindowDisplay::init() {
   widgets_._blackScreen = std::make_shared<platform::Quad>(kStageWidth, kStageHeight, platform::kBlack);
   widgets_._blackScreen->alpha = kDimmerAlpha;
   widgets_._blackScreen->visible = false;
-  registry()._gameS->addChild(widgets_._blackScreen);
+  screenLayer().addChild(widgets_._blackScreen);
   registry().windowsLoaded();
 }
 
@@ -109,10 +108,10 @@ void TWindowDisplay::initializeWindow(SceneId scene) {
   const bool first = !created_;
   const bool menu = scene == SceneId::MAINMENU_ID;
   const bool game = scene == SceneId::GAMESCREEN_ID;
-  platform::Sprite& layer = *registry()._gameS;
-  if (first && registry().unPurgedAsset->has("window")) {
-    widgets_.windowsAtlas = registry().unPurgedAsset->getTextureAtlas("window");
-    widgets_.helpAtlas = registry().unPurgedAsset->getTextureAtlas("help");
+  platform::Sprite& layer = screenLayer();
+  if (first && lastingAssets().has("window")) {
+    widgets_.windowsAtlas = lastingAssets().getTextureAtlas("window");
+    widgets_.helpAtlas = lastingAssets().getTextureAtlas("help");
   }
   tutorial_.build(layer, widgets_.windowsAtlas, first);
   if (first) {
@@ -190,8 +189,8 @@ bool TWindowDisplay::tutorialOnEarlyLine() const {
 bool TWindowDisplay::pauseWindowOpen() const { return widgets_.soundText && widgets_.soundText->visible; }
 
 int TWindowDisplay::indexBelowWindows() const {
-  if (!widgets_._blackScreen) return registry()._gameS->numChildren();
-  return registry()._gameS->getChildIndex(*widgets_._blackScreen).value_or(registry()._gameS->numChildren());
+  if (!widgets_._blackScreen) return screenLayer().numChildren();
+  return screenLayer().getChildIndex(*widgets_._blackScreen).value_or(screenLayer().numChildren());
 }
 
 void TWindowDisplay::showMemorizeSeconds(double secondsLeft) { showMemorizeCount(int(secondsLeft) + 1); }
@@ -259,7 +258,7 @@ void TWindowDisplay::dimBelow(const platform::DisplayObject& panel) {
   auto& dimmer = widgets_._blackScreen;
   if (!dimmer) return;
   dimmer->visible = true;
-  platform::Sprite& layer = *registry()._gameS;
+  platform::Sprite& layer = screenLayer();
   const int under = layer.getChildIndex(panel).value_or(layer.numChildren());
   const int now = layer.getChildIndex(*dimmer).value_or(0);
   layer.addChildAt(dimmer, now < under ? under - 1 : under);

@@ -72,7 +72,7 @@ struct PromoPanel : testing::Test {
   /// The panel as the play screen builds it, checking against `url`.
   std::unique_ptr<AdsClass> panel(const std::string& url) {
     auto built = std::make_unique<AdsClass>(support::playContextPart(), url);
-    built->initAds(362, 190);
+    built->initAds(support::screenLayer(), 362, 190);
     return built;
   }
   void waitForTheCheck(const AdsClass& ads) {

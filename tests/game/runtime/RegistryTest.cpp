@@ -3,6 +3,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Main.h"
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/Screen.h"
 #include "game/runtime/SoundAsset.h"
 #include "game/screens/AchievementScreen.h"
@@ -79,7 +80,7 @@ TEST(TheRegistry, SaysWhatWasReachedWhenItIsNotThere) {
         {[] { (void)saveData(); }, "save data"},
         {[] { (void)sounds(); }, "sound library"},
         {[] { (void)windows(); }, "window layer"},
-        {[] { (void)screenLayer(); }, "screen layer"},
+        {[] { (void)RegistryView(global()).screenLayer(); }, "screen layer"},
     };
     for (const auto& [reach, name] : early) {
       EXPECT_THAT(reach, ThrowsMessage<std::logic_error>(HasSubstr(name))) << "before init";

@@ -57,7 +57,8 @@ TEST_F(Story, MendTheEndingIsMarkedSeenAsItStartsAndShowsEachNoteAtItsOwnSlant) 
     ASSERT_NE(note(), nullptr);
     slants.insert(note()->rotation);
     EXPECT_LE(std::abs(note()->rotation), 35 * 0.002);
-    EXPECT_TRUE(robot->shows(platform::replaceAll(journalText(step - 1), "\n\n", "\n"))) << "page " << step;
+    EXPECT_TRUE(robot->shows(platform::replaceAll(journalText(support::textTable(), step - 1), "\n\n", "\n")))
+        << "page " << step;
   }
   EXPECT_GE(slants.size(), 4U);
   game->key(platform::Key::Back);

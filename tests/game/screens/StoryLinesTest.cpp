@@ -85,12 +85,12 @@ TEST_F(StoryLines, TheDoorsLinesFitTheirBox) {
 }
 
 TEST_F(StoryLines, EveryJournalPageFitsItsPage) {
-  const auto page = std::make_shared<JournalPage>(journalPagePicture(support::lastingAssets()));
+  const auto page = std::make_shared<JournalPage>(journalPagePicture(support::lastingAssets()), support::textTable());
   support::screenLayer().addChild(page);
   for (int index = 0; index < kJournalPageCount; ++index) {
     page->flyIn(index);
     game->wait(1.2s);
-    EXPECT_EQ(page->words().text(), journalText(index));
+    EXPECT_EQ(page->words().text(), journalText(support::textTable(), index));
     if (!page->words().fits()) spilled.push_back(fmt::format("journal page {}: {}", index + 1, page->words().text()));
     page->park();
   }

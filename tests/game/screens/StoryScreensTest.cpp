@@ -279,7 +279,7 @@ TEST_F(Story, AStoryStoredAtItsFinaleEndsBehindTheDoorAndIsReadyToBeginAgain) {
   EXPECT_EQ(robot->talkThrough().size(), 19U);
   JournalPage* page = openPage();
   ASSERT_NE(page, nullptr) << "the last page comes";
-  EXPECT_EQ(page->words().text(), journalText(kJournalPageCount - 1));
+  EXPECT_EQ(page->words().text(), journalText(support::textTable(), kJournalPageCount - 1));
   game->tap({600, 300});
   game->step();
   EXPECT_TRUE(page->tweeningDiary()) << "a page on its way takes no tap";

@@ -5,6 +5,7 @@
 #include "game/windows/JournalText.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Situations.h"
 
 namespace game {
@@ -85,7 +86,7 @@ TEST_F(Journal, APageFliesInOnceAndOutAtATapAfterItHasArrived) {
   robot.press("PAGE 2");
   robot.press("PAGE 2");
   ASSERT_TRUE(page().tweeningDiary());
-  EXPECT_EQ(page().words().text(), journalText(1));
+  EXPECT_EQ(page().words().text(), journalText(support::textTable(), 1));
   game.tap({600, 300});
   game.wait(1.2s);
   EXPECT_TRUE(page().isOpen()) << "the tap during its flight did nothing";

@@ -9,6 +9,7 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
 
@@ -35,9 +36,10 @@ int arcadeLevel() { return game::playContext().currentLevelArcade; }
 int totalScore() { return game::scoreManager().totalScore; }
 int scoreOnShow() { return game::scoreManager().score; }
 
-std::string words(std::string_view key) { return game::text(key); }
-std::vector<std::string> wordList(std::string_view key) { return game::textList(key); }
-platform::Sprite& screenLayer() { return game::screenLayer(); }
+std::string words(std::string_view key) { return game::RegistryView(game::global()).text(key); }
+std::vector<std::string> wordList(std::string_view key) { return game::RegistryView(game::global()).textList(key); }
+const game::TextTable& textTable() { return game::RegistryView(game::global()).textTable(); }
+platform::Sprite& screenLayer() { return game::RegistryView(game::global()).screenLayer(); }
 
 game::DODizaDez& shellBridge() { return game::shellBridge(); }
 game::StarReward& starReward() { return game::starReward(); }

@@ -17,6 +17,7 @@ namespace game {
 class DODizaDez;
 class StarReward;
 class TGlobalClass;
+class TextTable;
 struct TPlayer;
 class TWindowDisplay;
 struct WindowWidgets;
@@ -73,6 +74,8 @@ void saveTheGame();
 [[nodiscard]] std::string words(std::string_view key);
 /// The list of words that the game keeps under `key`, such as the tips it picks one of.
 [[nodiscard]] std::vector<std::string> wordList(std::string_view key);
+/// The game's table of words, for a test that reads a page of it as the game lays it out.
+[[nodiscard]] const game::TextTable& textTable();
 /// The layer that every screen adds its objects to.
 [[nodiscard]] platform::Sprite& screenLayer();
 

@@ -24,6 +24,7 @@
 #include "platform/display/Sprite.h"
 #include "tests/support/game/Match3Strategy.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -55,7 +56,7 @@ std::string backgroundShown() {
 }
 
 game::JournalPage* openPage() {
-  for (const auto& child : game::screenLayer().children()) {
+  for (const auto& child : screenLayer().children()) {
     if (auto* page = dynamic_cast<game::JournalPage*>(child.get()); page && page->isOpen()) return page;
   }
   return nullptr;
