@@ -87,8 +87,6 @@ class Screen : protected RegistryView {
   /// The screen says it is built, once its files are in and its scene is made, or that it is no longer.
   void setReady(bool ready) { ready_ = ready; }
 
-  [[nodiscard]] TWindowDisplay& windows() const { return windowLayer(); }
-
   Global& _global;
 
  private:
