@@ -92,7 +92,7 @@ function slenderness(texture) {
  */
 function colouring(render, measured) {
   const own = new Set(measured.pixels.map((p) => p.i));
-  const colours = measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
+  const colours = ownColours(measured);
   const { x0, x1, y0, y1 } = measured.box;
   const ring = [];
   ringRound(render, measured.box, Math.round(Math.max(x1 - x0, y1 - y0) / 2), 4, (i) => {
@@ -100,6 +100,9 @@ function colouring(render, measured) {
   });
   return { colours, ring };
 }
+
+/** A lit card's own colours, as it is drawn now. */
+const ownColours = (measured) => measured.pixels.filter((p) => p.a > 0.5 && p.rgb).map((p) => p.rgb);
 
 /**
  * The catalogue's pictures of the thing `row` shows, itself first: the rows of the same word and the same own
@@ -283,7 +286,7 @@ class SetBuilder {
       if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
       // Found fair here, it is dimmed to the light round it as far as it stays as fair.
-      const lit = decoration ? { contrast, blend } : this.dimToLight(measured, { contrast, blend });
+      const lit = decoration ? { contrast, blend } : this.dimToLight(measured, { contrast, blend }, ring);
       const cut = cutOut(this.render, prim, measured);
       if (!decoration && shareSeen(cut) < RULES.leastVisible) {
         fail('too hidden');
@@ -367,9 +370,9 @@ class SetBuilder {
    * Dims the lit card `measured` towards the light round it, all alike (see `lightScale`), to the dimmest of a few
    * steps that keeps it as fair as it was `found`: as clear of what lies behind it as its set asks, and melting into
    * the scenery round it no more than its set allows, with a little to spare, or than it already did where that rule
-   * was waived. Gives its contrast and blending as it is left.
+   * was waived. The scenery's `ring` round it stays as it was measured. Gives its contrast and blending as it is left.
    */
-  dimToLight(measured, found) {
+  dimToLight(measured, found, ring) {
     const target = lightScale(this.render, measured);
     if (target >= 1) return found;
     const lit = measured.pixels.map((p) => p.rgb);
@@ -377,8 +380,7 @@ class SetBuilder {
     for (const scale of [target, (2 * target + 1) / 3, (target + 2) / 3]) {
       measured.pixels.forEach((p, k) => (p.rgb = lit[k].map((v) => v * scale)));
       const { contrast, brightness } = contrastOf(this.render, measured);
-      const { colours, ring } = colouring(this.render, measured);
-      const blend = blending(colours, ring);
+      const blend = blending(ownColours(measured), ring);
       const clear = contrast >= this.rules.leastContrast * 1.1 && brightness >= RULES.leastBrightness * 1.1;
       if (clear && blend <= mostBlending) return { contrast, blend };
     }
