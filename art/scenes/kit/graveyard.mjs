@@ -3,7 +3,7 @@
 import { seededRandom } from '../../lib/random.mjs';
 import { lettered } from './frontier.mjs';
 import { ashlar, column, pediment } from './mansion.mjs';
-import { IRON, ground, plain, stone } from './materials.mjs';
+import { IRON, ground, plain } from './materials.mjs';
 import { foliage } from './outdoor.mjs';
 import { hanger } from './hangers.mjs';
 import { box, lathe, rod } from './shapes.mjs';
