@@ -36,8 +36,8 @@ constexpr double kStarsLineY = 306;
 constexpr int kStoryLastLevel = 75;
 constexpr double kWayOnY = 450;
 
-Match3MiniGame& story(TWindowDisplay& windows) { return *windows.registry()._match3Screen; }
-Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.registry()._match3Arcade; }
+Match3MiniGame& story(TWindowDisplay& windows) { return *windows.storyMatch3(); }
+Match3MiniGameArcade& arcade(TWindowDisplay& windows) { return *windows.arcadeMatch3(); }
 bool inArcade(const TWindowDisplay& windows) { return windows.playContext().arcadeMode; }
 
 /// The rules, and in the arcade the three targets and the moves.

@@ -49,19 +49,17 @@ void fadeToPlay(TWindowDisplay& windows) {
 }
 
 void continueGame(TWindowDisplay& windows) {
-  Global& registry = windows.registry();
   TGlobalClass& context = windows.playContext();
   context.loadGame = true;
   // A level is stored only once its play screen saves; before that the profile holds none, which means the first.
   if (context.inCampaign()) {
-    ModeProgress& campaign = context.arcadeMode ? windows.currentPlayer().arcade : windows.currentPlayer().story;
-    campaign.currentLevel = std::max(campaign.currentLevel, 1);
+    ModeProgress& played = campaign(windows).progress();
+    played.currentLevel = std::max(played.currentLevel, 1);
     // The story's last level is its finale: a conversation, the last painting and the door, with nothing to play.
-    if (context.storyMode && campaign.currentLevel >= kFinaleLevel) return windows.fadeToScreen(*registry.dialogScreen);
+    if (context.storyMode && played.currentLevel >= kFinaleLevel) return windows.fadeToScreen(*windows.dialogScreen());
     // Every fifth level of a campaign is a match-3 board, which has its own screen.
-    if (campaign.currentLevel % kMatch3Every == 0) {
-      windows.fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*registry._match3Arcade)
-                                              : *registry._match3Screen);
+    if (played.currentLevel % kMatch3Every == 0) {
+      windows.fadeToScreen(context.arcadeMode ? static_cast<Screen&>(*windows.arcadeMatch3()) : *windows.storyMatch3());
       return;
     }
   }
