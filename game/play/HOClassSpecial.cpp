@@ -1,14 +1,9 @@
 #include "game/play/HOClassSpecial.h"
 
 #include "game/model/TGlobalClass.h"
+#include "game/play/ListView.h"
 
 namespace game {
-namespace {
-
-/// Where the entries the counter stands for wait: the middle of the list area.
-constexpr platform::Point kCounterPlace{90, 300};
-
-}  // namespace
 
 void HOClassSpecial::initHOItems(int pack, int listItemCount, const platform::TextureAtlas& atlas) {
   createItems(pack, atlas);
@@ -34,7 +29,7 @@ void HOClassSpecial::initUIObjects(const platform::TextureAtlas& atlas, FindMode
 // The entries the counter stands for are all on show from the start; the finds fly to the counter.
 void HOClassSpecial::setListedItems() {
   for (int i = 0, listed = findList().entries(false); i < listed; ++i) {
-    listView().placeAt(i, false, kCounterPlace);
+    listView().placeAt(i, false, ListView::kCounterPlace);
     findList().showEntry(i, false, i);
   }
 }

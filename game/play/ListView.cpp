@@ -37,8 +37,6 @@ constexpr double kTrainingPictureY = 150, kTrainingSilhouetteY = 270, kTrainingN
 /// strip's middle slot: a large picture or a long name there would cross the slot's lower and right edges.
 constexpr Point kShown{100, 300};
 constexpr int kShownSlot = 1;
-/// The item hunt's counter: centred on the list's middle where it fits, else drawn back inside the middle slot.
-constexpr Point kCounterPlace{90, 300};
 constexpr double kCounterY = 270;
 
 /// The texture corners of the four halves of a half-baked picture: top left and bottom right of the top, the bottom,

@@ -42,6 +42,9 @@ class ListView {
   };
   /// The counters that stand for a list: Memory's and Memory Flash's finds of the list, and the item hunt's.
   enum class Counter { Memory, MemoryFlash, Hunt };
+  /// The item hunt's counter: centred on the list's middle where it fits, else drawn back inside the middle slot. The
+  /// hunt's entries wait there too.
+  static constexpr platform::Point kCounterPlace{90, 300};
 
   ListView(PlayTable& table, Global& registry);
   ListView(const ListView&) = delete;
