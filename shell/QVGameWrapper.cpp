@@ -253,7 +253,7 @@ void QVGameWrapper::scaleStage() {
       textDebug(std::to_string(stage_->stageWidth()) + " x " + std::to_string(stage_->stageHeight()));
     });
   };
-  if (scaling == keys::kNoScale || shellScaledToWindow(settings())) {
+  if (scaling == keys::kNoScale || scaling == keys::kNoScaleForced) {
     listen();
     stage_->setScaleMode(platform::ScaleMode::NoScale);
     stage_->align = platform::StageAlign::TopLeft;
