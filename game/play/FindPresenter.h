@@ -15,6 +15,7 @@
 #include "game/play/BezierPath.h"
 #include "game/play/ListView.h"
 #include "game/play/ScenePictures.h"
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
@@ -31,7 +32,6 @@ class Xml;
 namespace game {
 
 class FindList;
-class Global;
 class HOObjects;
 class PlayTable;
 
@@ -45,7 +45,7 @@ class FindPresenter {
   /// Where the hint particle sets out from: the hint button.
   static constexpr double HINT_X = 100, HINT_Y = 520;
 
-  FindPresenter(PlayTable& table, Global& registry, platform::Random& random);
+  FindPresenter(PlayTable& table, RegistryView registry, platform::Random& random);
   FindPresenter(const FindPresenter&) = delete;
   FindPresenter& operator=(const FindPresenter&) = delete;
   ~FindPresenter();
@@ -118,7 +118,7 @@ class FindPresenter {
   void tweenRotation(HOObjects& item, int count);
 
   PlayTable& table_;
-  Global& registry_;
+  RegistryView registry_;
   platform::Random& random_;
   std::shared_ptr<platform::ParticleSystem> hint_;   ///< Flies to a hinted item.
   std::shared_ptr<platform::ParticleSystem> found_;  ///< Bursts from a found one.

@@ -42,7 +42,7 @@ constexpr double kPlayFrameRate = 60;
 }  // namespace
 
 GameScreen::GameScreen(Global& registry)
-    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, registry, platform::random()) {}
+    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, RegistryView{registry}, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -112,7 +112,7 @@ void GameScreen::initialize() {
 }
 
 void GameScreen::buildScene() {
-  camera_ = std::make_unique<SceneCamera>(*this, _global, assets().getTexture(backgroundKey_));
+  camera_ = std::make_unique<SceneCamera>(*this, RegistryView{_global}, assets().getTexture(backgroundKey_));
   camera_->layer().touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
   camera_->background().touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
 }

@@ -154,7 +154,7 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   FindPresenter presenter_;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
-  PlayHud hud_{_global};
+  PlayHud hud_{RegistryView{_global}};
   LevelChoice choice_{RegistryView{_global}};
   LevelEnd levelEnd_{*this, choice_, RegistryView{_global}};
   LevelOpening opening_{*this, levelEnd_, RegistryView{_global}};

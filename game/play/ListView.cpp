@@ -9,7 +9,6 @@
 #include "game/play/ListSlots.h"
 #include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/TextTable.h"
 #include "platform/display/Filter.h"
 #include "platform/display/Quad.h"
@@ -71,11 +70,11 @@ const GridRow& gridFor(int count) {
 
 }  // namespace
 
-ListView::ListView(PlayTable& table, Global& registry) : table_(table), registry_(registry) {}
+ListView::ListView(PlayTable& table, RegistryView registry) : table_(table), registry_(registry) {}
 
 ListView::~ListView() = default;
 
-platform::Sprite& ListView::layer() const { return *registry_._gameS; }
+platform::Sprite& ListView::layer() const { return registry_.screenLayer(); }
 
 platform::DisplayObject& ListView::shown(int uiIdx, bool words) {
   if (words) return *at(uiIdx).word;
@@ -297,7 +296,7 @@ void ListView::revealCounter() {
 
 void ListView::countFound(int found, int of) {
   if (!counter_) return;
-  const TextTable& texts = *registry_.LanguageXMLList;
+  const TextTable& texts = registry_.textTable();
   if (counterKind_ != Counter::Hunt) {
     counter_->setText(texts.text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " +
                       texts.text("G_memory_itemsfound2") + "  " + std::to_string(of));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "game/runtime/RegistryView.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -21,7 +22,6 @@ namespace game {
 
 class ExtendTextField;
 class FindList;
-class Global;
 class HOObjects;
 class PlayTable;
 
@@ -46,7 +46,7 @@ class ListView {
   /// hunt's entries wait there too.
   static constexpr platform::Point kCounterPlace{90, 300};
 
-  ListView(PlayTable& table, Global& registry);
+  ListView(PlayTable& table, RegistryView registry);
   ListView(const ListView&) = delete;
   ListView& operator=(const ListView&) = delete;
   ~ListView();
@@ -139,7 +139,7 @@ class ListView {
   void layOutPictures(const FindList& list);
 
   PlayTable& table_;
-  Global& registry_;
+  RegistryView registry_;
   std::vector<Shown> entries_;
   std::shared_ptr<platform::Quad> area_;
   std::shared_ptr<ExtendTextField> counter_;

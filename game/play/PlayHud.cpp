@@ -26,8 +26,8 @@ namespace {
 
 constexpr double kFullWidth = kStageWidth;
 
-platform::Texture hudPicture(const Global& registry, std::string_view name) {
-  return registry.assetManager->getTextureAtlas("game").getTexture(name);
+platform::Texture hudPicture(const RegistryView& registry, std::string_view name) {
+  return registry.screenAssets().getTextureAtlas("game").getTexture(name);
 }
 
 }  // namespace
@@ -37,7 +37,7 @@ void PlayHud::buildBack(Screen& screen, double sceneWidth) {
   penaltyQuad_->alpha = 0.8;
   penaltyQuad_->visible = false;
   penaltyText_ = screen.add<ExtendTextField>(550, 400, "", kMainFace, 40, 0xFFFFFF);
-  penaltyText_->setText(registry_.LanguageXMLList->text("G_penalty_text"));
+  penaltyText_->setText(registry_.text("G_penalty_text"));
   penaltyText_->pivotX = 250;
   penaltyText_->pivotY = 200;
   penaltyText_->setPosition(kFullWidth - sceneWidth / 1.5 + 200 / 2.0, 300);
@@ -52,7 +52,7 @@ void PlayHud::buildBack(Screen& screen, double sceneWidth) {
 }
 
 void PlayHud::buildFront(Screen& screen) {
-  const TGlobalClass& context = *registry_._context;
+  const TGlobalClass& context = registry_.playContext();
   hintPixelMask_ = screen.add<platform::Sprite>();
   hintPixelMask_->setPosition(18, 517);
   hintPixelMask_->touchable = false;
@@ -61,8 +61,8 @@ void PlayHud::buildFront(Screen& screen) {
   hintButton_ = screen.add<platform::Image>(hudPicture(registry_, "hint_glass"));
   hintButton_->centerPivot();
   hintButton_->setPosition(102, 529);
-  hintText_ = screen.add<ExtendTextField>(hintButton_->width(), hintButton_->height(),
-                                          registry_.LanguageXMLList->text("G_hint_text"), kMainFace, 22);
+  hintText_ = screen.add<ExtendTextField>(hintButton_->width(), hintButton_->height(), registry_.text("G_hint_text"),
+                                          kMainFace, 22);
   hintText_->centerPivot();
   hintText_->setPosition(102, 532);
   hintText_->touchable = false;
@@ -75,7 +75,7 @@ void PlayHud::buildFront(Screen& screen) {
   const auto timerGlass = screen.add<platform::Image>(hudPicture(registry_, "timer_glass"));
   timerGlass->setPosition(157, 99);
   timerGlass->touchable = false;
-  registry_._scoreManager->initScore(*registry_._gameS, 22, -4);
+  registry_.scoreManager().initScore(registry_.screenLayer(), 22, -4);
 
   pauseButton_ = screen.add<platform::Image>(hudPicture(registry_, "pauseBtn"));
   pauseButton_->centerPivot();
@@ -99,7 +99,7 @@ void PlayHud::buildFront(Screen& screen) {
   // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
   startText_ = screen.add<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, "", kMainFace, 27, 0x381B0E);
   startText_->style.autoScale = true;
-  startText_->setText(registry_.LanguageXMLList->text("G_start_memorize_text"));
+  startText_->setText(registry_.text("G_start_memorize_text"));
   startText_->centerPivot();
   startText_->setPosition(kSlotX, 270);
   startText_->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
 
@@ -18,7 +19,6 @@ class Sprite;
 namespace game {
 
 class ExtendTextField;
-class Global;
 class Screen;
 
 class PlayHud {
@@ -27,7 +27,7 @@ class PlayHud {
   enum class Role { HINTBUTTON_ID = 1, PAUSEBUTTON_ID = 2, DIARYICON_ID = 4 };
 
   /// A HUD of the pictures and the texts of `registry`.
-  explicit PlayHud(Global& registry) : registry_(registry) {}
+  explicit PlayHud(RegistryView registry) : registry_(registry) {}
 
   /// What lies under the list: the penalty overlay, the white flash and the strip, over a scene `sceneWidth` wide.
   void buildBack(Screen& screen, double sceneWidth);
@@ -56,7 +56,7 @@ class PlayHud {
   platform::Signal<> startTapped;
 
  private:
-  Global& registry_;
+  RegistryView registry_;
   std::shared_ptr<platform::Quad> penaltyQuad_, whiteQuad_;
   std::shared_ptr<ExtendTextField> penaltyText_, startText_, hintText_;
   std::shared_ptr<platform::Image> BG_UI_, hintButton_, pauseButton_, diaryButton_;

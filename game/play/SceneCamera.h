@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
@@ -19,7 +20,6 @@ struct TouchEvent;
 
 namespace game {
 
-class Global;
 class Screen;
 class Spotlight;
 
@@ -30,7 +30,7 @@ class SceneCamera {
   static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
 
   /// Lays the scene with this background on `screen`, under whatever the screen adds after it.
-  SceneCamera(Screen& screen, Global& registry, const platform::Texture& background);
+  SceneCamera(Screen& screen, RegistryView registry, const platform::Texture& background);
   SceneCamera(const SceneCamera&) = delete;
   SceneCamera& operator=(const SceneCamera&) = delete;
   /// Takes the night spot away with the scene.
@@ -68,7 +68,7 @@ class SceneCamera {
   void placeLensFrame();
   void followDimCopy();
 
-  Global& registry_;
+  RegistryView registry_;
   std::shared_ptr<platform::Image> dimCopy_;
   std::shared_ptr<platform::Sprite> layer_;
   std::shared_ptr<platform::Image> background_;
