@@ -372,7 +372,7 @@ void Match3MiniGame::tutorialOk() {
 }
 
 void Match3MiniGame::Kill() {
-  if (_global._windowDisplay) {
+  if (windowsIfThere()) {
     windowLayer().hideTutorial();
     windowLayer().hideArrow();
   }

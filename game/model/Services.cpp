@@ -7,15 +7,16 @@
 #include "game/model/TSaveGame.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 
 namespace game {
 
-TGlobalClass& playContext() { return *global()._context; }
-TSaveGame& saveData() { return *global()._saveGame; }
+TGlobalClass& playContext() { return RegistryView(global()).playContext(); }
+TSaveGame& saveData() { return RegistryView(global()).saveData(); }
 TPlayer& currentPlayer() { return saveData().currentPlayer; }
-ScoreManager& scoreManager() { return *global()._scoreManager; }
-Achievement& achievements() { return *global()._achievement; }
-StarReward& starReward() { return *global()._starReward; }
+ScoreManager& scoreManager() { return RegistryView(global()).scoreManager(); }
+Achievement& achievements() { return RegistryView(global()).achievements(); }
+StarReward& starReward() { return RegistryView(global()).starReward(); }
 
 RewardAdverts shellAdverts() {
   return {

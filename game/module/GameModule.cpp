@@ -1,6 +1,7 @@
 // The game as a module that a host loads: its root, and its side of the shell protocol under the protocol's class name.
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/Main.h"
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/qvgameapi/QVGameAPI.h"
 #include "platform/native/ModuleInterface.h"
 
@@ -9,7 +10,7 @@ namespace {
 
 class GameModule : public platform::ModuleInstance {
  public:
-  GameModule() : main_(Settings::builtIn()) { main_.registry()._bridge->api().exposeTo(api_); }
+  GameModule() : main_(Settings::builtIn()) { RegistryView(main_.registry()).shellBridge().api().exposeTo(api_); }
 
   [[nodiscard]] std::shared_ptr<platform::Sprite> root() override { return main_.root(); }
   [[nodiscard]] platform::ModuleClass* findClass(std::string_view name) override {

@@ -59,30 +59,30 @@ void DODizaDez::onApiReady() {
   api_->addEventListener(std::string(Event::GAME_RESUMED), "onGameResumed", [this] { onGameResumed(); });
   api_->addEventListener(std::string(Event::GAME_QUITTING), "onGameQuitting", [this] { onGameQuitting(); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_COMPLETE), "onRewardVideoComplete",
-                         [this] { registry_._starReward->BonusSuccess(StarReward::kVideoStars); });
+                         [this] { registry_.starReward().BonusSuccess(StarReward::kVideoStars); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_FAIL), "onRewardVideoFail",
-                         [this] { registry_._starReward->BonusSuccess(StarReward::kLevelStars); });
-  TGlobalClass& context = *registry_._context;
+                         [this] { registry_.starReward().BonusSuccess(StarReward::kLevelStars); });
+  TGlobalClass& context = registry_.playContext();
   context.EnableLeaderboardBtn = api_->config.showLeaderboardButtons;
   context.EnableMoregamesBtn = api_->config.showMoreGamesButtons;
   context.EnableQuitBtn = api_->config.showQuitButtons;
 }
 
 void DODizaDez::onGamePausing() {
-  if (Game* game = registry_._game) game->suspend();
+  if (Game* game = registry_.rootIfThere()) game->suspend();
 }
 
 void DODizaDez::onGameResumed() {
-  if (Game* game = registry_._game) game->resume();
+  if (Game* game = registry_.rootIfThere()) game->resume();
 }
 
 void DODizaDez::onGameQuitting() {
-  registry_.SetMute(true, false);
-  if (Game* game = registry_._game; game && hosted()) game->dispose();
+  registry_.registry().SetMute(true, false);
+  if (Game* game = registry_.rootIfThere(); game && hosted()) game->dispose();
 }
 
 void DODizaDez::onMoreGamesDismissed() {
-  if (!registry_.Mute()) registry_.SetMute(false, false);
+  if (!registry_.registry().Mute()) registry_.registry().SetMute(false, false);
   moreGamesShowing_ = false;
 }
 
@@ -166,6 +166,6 @@ void DODizaDez::ShowPocketChangeReward() {
   if (showsAdverts()) api_->showRewardScreen();
 }
 
-DODizaDez& shellBridge() { return *global()._bridge; }
+DODizaDez& shellBridge() { return RegistryView(global()).shellBridge(); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 
 namespace game {
 
@@ -62,7 +63,7 @@ class DODizaDez {
   void onGameQuitting();
   void onMoreGamesDismissed();
 
-  Global& registry_;
+  RegistryView registry_;
   Publisher publisher_;
   std::string packageName_;
   bool gameIsReady_ = false;

@@ -23,6 +23,16 @@ platform::AssetStore& RegistryView::screenAssets() const { return *registry_.ass
 TextTable& RegistryView::textTable() const { return *registry_.LanguageXMLList; }
 Game& RegistryView::root() const { return *registry_._game; }
 TWindowDisplay& RegistryView::windows() const { return *registry_._windowDisplay; }
+Game* RegistryView::rootIfThere() const { return registry_._game; }
+TWindowDisplay* RegistryView::windowsIfThere() const { return registry_._windowDisplay; }
+dumLoading& RegistryView::startScreen() const { return *registry_._dumLoadingScreen; }
+MainMenuScreen& RegistryView::mainMenu() const { return *registry_._mainMenuScreen; }
+GameScreen& RegistryView::playScreen() const { return *registry_.gameScreen; }
+Credits& RegistryView::credits() const { return *registry_._creditsScreen; }
+AchievementScreen& RegistryView::achievementScreen() const { return *registry_._achievementScreen; }
+MCanvasDisplay& RegistryView::painting() const { return *registry_._canvasScreen; }
+SecretDoor& RegistryView::secretDoor() const { return *registry_._secretDoorScreen; }
+EndingScreen& RegistryView::ending() const { return *registry_._endingScreen; }
 Screen* RegistryView::homeScreen() const { return registry_.homeScreen; }
 DialogScreen* RegistryView::dialogScreen() const { return registry_.dialogScreen; }
 Match3MiniGame* RegistryView::storyMatch3() const { return registry_._match3Screen; }

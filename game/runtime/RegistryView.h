@@ -14,13 +14,21 @@ class Sprite;
 namespace game {
 
 class Achievement;
+class AchievementScreen;
 class AdsClass;
 class AssetSource;
+class Credits;
 class DialogScreen;
+class dumLoading;
+class EndingScreen;
 class Game;
+class GameScreen;
+class MainMenuScreen;
 class Match3MiniGame;
 class Match3MiniGameArcade;
+class MCanvasDisplay;
 class DODizaDez;
+class SecretDoor;
 class GALib;
 class Global;
 class ScoreManager;
@@ -59,6 +67,18 @@ class RegistryView {
   [[nodiscard]] Game& root() const;
   /// The window layer, there once the game's root has made it.
   [[nodiscard]] TWindowDisplay& windows() const;
+  /// The root and the window layer while they live, and null before and after, for what may be asked of either then.
+  [[nodiscard]] Game* rootIfThere() const;
+  [[nodiscard]] TWindowDisplay* windowsIfThere() const;
+  /// The screens that the registry makes with the rest of the game.
+  [[nodiscard]] dumLoading& startScreen() const;
+  [[nodiscard]] MainMenuScreen& mainMenu() const;
+  [[nodiscard]] GameScreen& playScreen() const;
+  [[nodiscard]] Credits& credits() const;
+  [[nodiscard]] AchievementScreen& achievementScreen() const;
+  [[nodiscard]] MCanvasDisplay& painting() const;
+  [[nodiscard]] SecretDoor& secretDoor() const;
+  [[nodiscard]] EndingScreen& ending() const;
   /// Screens that play leads to; null where the game has none.
   [[nodiscard]] Screen* homeScreen() const;
   [[nodiscard]] DialogScreen* dialogScreen() const;

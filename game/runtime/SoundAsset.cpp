@@ -5,6 +5,7 @@
 
 #include "game/runtime/AssetSource.h"
 #include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 #include "game/runtime/SoundLib.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Error.h"
@@ -95,6 +96,6 @@ const platform::Sound* SoundAsset::find(std::string_view name) const {
   return nullptr;
 }
 
-SoundAsset& sounds() { return *global()._soundAsset; }
+SoundAsset& sounds() { return RegistryView(global()).sounds(); }
 
 }  // namespace game

@@ -73,7 +73,7 @@ void AchievementScreen::initialize() {
   back->setPosition(kBack);
   back->useHandCursor = true;
   back->touched.connect(scope(), [this](platform::TouchEvent& event) {
-    if (event.getTouch(platform::TouchPhase::Began)) fadeToScreen(*_global._mainMenuScreen);
+    if (event.getTouch(platform::TouchPhase::Began)) fadeToScreen(mainMenu());
   });
   auto caption = add<ExtendTextField>(back->width(), back->height(), "BACK", kMainFace, 34, platform::kWhite, true);
   caption->centerPivot();

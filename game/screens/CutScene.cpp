@@ -9,7 +9,7 @@ namespace game {
 
 void CutScene::Start() {
   Screen::Start();
-  if (TWindowDisplay* windows = _global._windowDisplay) windows->undim();
+  if (TWindowDisplay* windows = windowsIfThere()) windows->undim();
 }
 
 void CutScene::Kill() {

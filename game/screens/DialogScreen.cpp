@@ -52,7 +52,7 @@ int packOf(const platform::Xml& storyLevels, int level) {
 
 /// The level's own play, on `registry`'s play screen.
 void playLevel(Global& registry) {
-  if (PlayScreenLink* play = playScreenLink(registry)) registry._game->fadeToScreen(play->screen());
+  if (PlayScreenLink* play = playScreenLink(registry)) RegistryView(registry).fadeToScreen(play->screen());
 }
 
 }  // namespace
@@ -121,10 +121,10 @@ void DialogScreen::addCloseButton() {
 void DialogScreen::finish() {
   if (level_ % 5 == 0) return fadeToScreen(*storyMatch3());
   if (level_ == kCrossPromotionLevel) return windowLayer().showWindow(TWindowState::CROSS_PROMO_ADS);
-  if (lastScene == 0) return fadeToScreen(*_global._canvasScreen);
+  if (lastScene == 0) return fadeToScreen(painting());
   if (leavesPainting(level_)) {
-    _global._canvasScreen->scene = canvasAt(level_);
-    platform::delayedCall(scope(), kHomeAfter, [this] { fadeToScreen(*_global._canvasScreen); });
+    painting().scene = canvasAt(level_);
+    platform::delayedCall(scope(), kHomeAfter, [this] { fadeToScreen(painting()); });
     return;
   }
   playLevel(_global);

@@ -54,7 +54,7 @@ void MCanvasDisplay::finish(platform::Image& light) {
     });
     return;
   }
-  if (level_ >= kFinaleLevel) return fadeToScreen(*_global._secretDoorScreen);
+  if (level_ >= kFinaleLevel) return fadeToScreen(secretDoor());
   // The first painting comes between the two conversations of the first level.
   if (level_ == 1) {
     dialogScreen()->startDialog = true;

@@ -118,7 +118,7 @@ void MainMenuScreen::initialize() {
   addButtons();
   addGreeting();
 
-  if (Credits* credits = _global._creditsScreen) credits->init(screenLayer(), titleAtlas);
+  credits().init(screenLayer(), titleAtlas);
   TWindowDisplay& layer = windowLayer();
   layer.initializeWindow(SceneId::MAINMENU_ID);
   achievements().menuShown();
@@ -233,11 +233,11 @@ void MainMenuScreen::onButton(int id) {
     case MenuRole::ACHIEVEMENT_BUTTON:
       if (!ready()) return;
       bolehKlik_ = false;
-      if (AchievementScreen* screen = _global._achievementScreen) fadeToScreen(*screen);
+      fadeToScreen(achievementScreen());
       return;
     case MenuRole::CREDITS_BUTTON:
       analytics().TrackEvent(DesignEvent::EVENT_CHECK_CREDITS);
-      if (Credits* credits = _global._creditsScreen) credits->show();
+      credits().show();
       return;
     case MenuRole::CHANGE_PLAYER:
       return layer.showWindow(TWindowState::CHANGE_PLAYER);
@@ -275,7 +275,7 @@ void MainMenuScreen::toggleSound() {
 void MainMenuScreen::Kill() {
   bolehKlik_ = false;
   buttonAr.clear();
-  if (Credits* credits = _global._creditsScreen) credits->Kill();
+  credits().Kill();
   if (windowLayer().widgets()._blackScreen || _global.windowLoaded()) {
     windowLayer().hideAllWindow(SceneId::MAINMENU_ID);
     windowLayer().Kill(SceneId::MAINMENU_ID);
@@ -291,8 +291,9 @@ void MainMenuScreen::Kill() {
 }
 
 void MainMenuScreen::setStarted(Global& registry, bool val) {
-  const TGlobalClass& context = *registry._context;
-  TPlayer& player = registry._saveGame->currentPlayer;
+  const RegistryView view(registry);
+  const TGlobalClass& context = view.playContext();
+  TPlayer& player = view.currentPlayer();
   const std::optional<SaveMode> mode = context.saveMode();
   if (!mode) return;
   player.progress(*mode).started = val;
@@ -301,7 +302,7 @@ void MainMenuScreen::setStarted(Global& registry, bool val) {
     player.story.score = 0;
     player.lastScene = player.lastPaintScene = player.scenePainting = 0;
   }
-  registry._saveGame->saveStarted();
+  view.saveData().saveStarted();
 }
 
 }  // namespace game

@@ -55,7 +55,7 @@ std::vector<SpokenLine> script() {
 void SecretDoor::endStory() {
   MainMenuScreen::setStarted(_global, false);
   dialogScreen()->lastScene = 0;
-  _global._canvasScreen->scene = _global._canvasScreen->lastPaintScene = 0;
+  painting().scene = painting().lastPaintScene = 0;
   TPlayer& player = currentPlayer();
   player.story.score = 0;
   player.story.currentLevel = 1;
@@ -65,7 +65,7 @@ void SecretDoor::endStory() {
   saveData().save();
   TGlobalClass& context = playContext();
   context.newGame = context.loadGame = false;
-  fadeToScreen(*_global._mainMenuScreen);
+  fadeToScreen(mainMenu());
 }
 
 void SecretDoor::Start() {

@@ -1,7 +1,7 @@
 #include "game/screens/StoryRoute.h"
 
 #include "game/model/TPlayer.h"
-#include "game/runtime/Global.h"
+#include "game/runtime/RegistryView.h"
 #include "game/screens/DialogScreen.h"
 #include "game/screens/MCanvasDisplay.h"
 #include "game/screens/StoryPath.h"
@@ -9,8 +9,9 @@
 namespace game {
 
 Screen* cutSceneBefore(Global& registry, int level) {
-  if (entersPainting(level)) return registry._canvasScreen;
-  return hasConversation(level) ? registry.dialogScreen.get() : nullptr;
+  const RegistryView view(registry);
+  if (entersPainting(level)) return &view.painting();
+  return hasConversation(level) ? view.dialogScreen() : nullptr;
 }
 
 void storeStoryPosition(TPlayer& player) {

@@ -39,7 +39,7 @@ void dumLoading::Start() {
   });
 }
 
-void dumLoading::toMenu() { fadeToScreen(*_global._mainMenuScreen); }
+void dumLoading::toMenu() { fadeToScreen(mainMenu()); }
 
 void dumLoading::onSplashComplete() {
   try {

@@ -34,7 +34,7 @@ std::string arcadeCount(const TWindowDisplay& windows) {
 
 /// The story opens with a conversation when the game has one.
 void fadeToStoryStart(TWindowDisplay& windows) {
-  if (DialogScreen* dialog = windows.registry().dialogScreen) return windows.fadeToScreen(*dialog);
+  if (DialogScreen* dialog = windows.dialogScreen()) return windows.fadeToScreen(*dialog);
   fadeToPlay(windows);
 }
 
@@ -64,7 +64,7 @@ void startOver(TWindowDisplay& windows, bool arcade) {
     context.storyMode = false;
   } else {
     context.arcadeMode = false;
-    if (DialogScreen* dialog = windows.registry().dialogScreen) dialog->lastScene = 0;
+    if (DialogScreen* dialog = windows.dialogScreen()) dialog->lastScene = 0;
   }
   context.newGame = true;
   if (PlayScreenLink* play = playScreenLink(windows.registry())) play->startNewCampaign();

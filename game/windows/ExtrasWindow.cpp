@@ -103,7 +103,7 @@ void showExtras(TWindowDisplay& windows) {
   if (windows.currentPlayer().tamat) {
     panel.centreButton("SHOW ENDING", Role::ENDING_BUTTON, [&windows] {
       closeExtras(windows);
-      if (EndingScreen* ending = windows.registry()._endingScreen) windows.fadeToScreen(*ending);
+      windows.fadeToScreen(windows.ending());
     });
   }
   widgets.star->_text->setText(std::to_string(windows.currentPlayer().starEarned));

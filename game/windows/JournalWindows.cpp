@@ -172,7 +172,7 @@ void showJournal(TWindowDisplay& windows) {
 
 std::shared_ptr<cSprite>& promotionPicture(TWindowDisplay& windows) {
   auto& picture = windows.widgets().crossPromoImage;
-  const platform::AssetStore& store = *windows.registry().unPurgedAsset;
+  const platform::AssetStore& store = windows.lastingAssets();
   if (!picture && store.has("cross_promo")) {
     picture = std::make_shared<cSprite>(store.getTexture("cross_promo"));
     picture->centerPivot();
@@ -194,7 +194,7 @@ void showCrossPromotion(TWindowDisplay& windows) {
     picture->visible = true;
     windows.screenLayer().addChild(picture);
   }
-  if (DialogScreen* dialog = windows.registry().dialogScreen; dialog && dialog->closeBtn) {
+  if (DialogScreen* dialog = windows.dialogScreen(); dialog && dialog->closeBtn) {
     dialog->closeBtn->setPosition(layout::kLarge.centre.x, layout::kLarge.centre.y + kPromoCloseBelow);
     dialog->closeBtn->visible = true;
     windows.screenLayer().addChild(dialog->closeBtn);

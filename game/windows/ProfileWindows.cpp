@@ -18,7 +18,7 @@
 namespace game {
 namespace {
 
-MainMenuScreen& menu(TWindowDisplay& windows) { return *windows.registry()._mainMenuScreen; }
+MainMenuScreen& menu(TWindowDisplay& windows) { return windows.mainMenu(); }
 
 bool used(const TWindowDisplay& windows, int slot) { return windows.saveData().slots.at(slot).usedSlot; }
 

@@ -77,7 +77,7 @@ void leaveForMainMenu(TWindowDisplay& windows) {
   } else if (PlayScreenLink* play = playScreenLink(windows.registry())) {
     play->saveOnExit();
   }
-  windows.fadeToScreen(*registry._mainMenuScreen);
+  windows.fadeToScreen(windows.mainMenu());
 }
 
 void retryCampaignLevel(TWindowDisplay& windows) {
