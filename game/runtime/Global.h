@@ -120,44 +120,12 @@ class Global {
   [[nodiscard]] double scale() const { return scale_; }              ///< Pixels of a picture to the point.
   [[nodiscard]] const std::string& graphicsPath() const { return graphicsPath_; }
   [[nodiscard]] const std::string& soundsPath() const { return soundsPath_; }
-  Part<AssetSource> assetSource{"asset source"};
-  Part<platform::AssetStore> unPurgedAsset{"lasting asset store"};  ///< Kept for the whole run.
-  Part<platform::AssetStore> assetManager{"screen's asset store"};  ///< The current screen's; purged when it is killed.
-
-  Part<Game> _game{"root"};
-  /// The screen layer, which every screen and window adds its objects to.
-  Part<platform::Sprite> _gameS{"screen layer"};
-  Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
-
-  Part<MainMenuScreen> _mainMenuScreen{"main menu"};
-  Part<DialogScreen> dialogScreen{"dialogue screen"};
-  Part<GameScreen> gameScreen{"play screen"};
-  Part<Credits> _creditsScreen{"credits"};
-  Part<Match3MiniGame> _match3Screen{"story match-3 screen"};
-  Part<Match3MiniGameArcade> _match3Arcade{"arcade match-3 screen"};
-  Part<MCanvasDisplay> _canvasScreen{"painting screen"};
-  Part<SecretDoor> _secretDoorScreen{"secret door"};
-  Part<dumLoading> _dumLoadingScreen{"start screen"};
-  Part<AchievementScreen> _achievementScreen{"achievement screen"};
-  Part<EndingScreen> _endingScreen{"ending"};
   /// Every screen made, in the order of making.
   [[nodiscard]] const std::vector<Screen*>& screens() const { return screens_; }
   /// Puts a screen made elsewhere ahead of the registry's own, so that a look-up by scene finds it first.
   void putFirst(Screen& screen);
   /// Takes a screen put in by `putFirst` out again.
   void takeOut(Screen& screen);
-  Part<Screen> homeScreen{"home screen"};  ///< Where the player is taken when a screen fails to load.
-
-  Part<TGlobalClass> _context{"play context"};
-  Part<DODizaDez> _bridge{"shell bridge"};
-  Part<TSaveGame> _saveGame{"save data"};
-  Part<TextTable> LanguageXMLList{"text table"};
-  Part<SoundAsset> _soundAsset{"sound library"};
-  Part<ScoreManager> _scoreManager{"score counter"};
-  Part<Achievement> _achievement{"achievements"};
-  Part<StarReward> _starReward{"star reward"};
-  Part<AdsClass> _promoPanel{"promo panel"};
-  Part<GALib> _analytics{"analytics"};
 
   /// The game's root puts itself and its layers here while it lives, and takes them away as it goes.
   void attachRoot(Game& root, platform::Sprite& layer);
@@ -181,6 +149,41 @@ class Global {
   void windowsLoaded() { windowLoaded_ = true; }
 
  private:
+  // The parts, read by the rest of the game through a `RegistryView` of the registry and put in place only here.
+  friend class RegistryView;
+  Part<AssetSource> assetSource{"asset source"};
+  Part<platform::AssetStore> unPurgedAsset{"lasting asset store"};  ///< Kept for the whole run.
+  Part<platform::AssetStore> assetManager{"screen's asset store"};  ///< The current screen's; purged when it is killed.
+
+  Part<Game> _game{"root"};
+  /// The screen layer, which every screen and window adds its objects to.
+  Part<platform::Sprite> _gameS{"screen layer"};
+  Part<TWindowDisplay> _windowDisplay{"window layer"};  ///< Null until the game's root has made it.
+
+  Part<MainMenuScreen> _mainMenuScreen{"main menu"};
+  Part<DialogScreen> dialogScreen{"dialogue screen"};
+  Part<GameScreen> gameScreen{"play screen"};
+  Part<Credits> _creditsScreen{"credits"};
+  Part<Match3MiniGame> _match3Screen{"story match-3 screen"};
+  Part<Match3MiniGameArcade> _match3Arcade{"arcade match-3 screen"};
+  Part<MCanvasDisplay> _canvasScreen{"painting screen"};
+  Part<SecretDoor> _secretDoorScreen{"secret door"};
+  Part<dumLoading> _dumLoadingScreen{"start screen"};
+  Part<AchievementScreen> _achievementScreen{"achievement screen"};
+  Part<EndingScreen> _endingScreen{"ending"};
+  Part<Screen> homeScreen{"home screen"};  ///< Where the player is taken when a screen fails to load.
+
+  Part<TGlobalClass> _context{"play context"};
+  Part<DODizaDez> _bridge{"shell bridge"};
+  Part<TSaveGame> _saveGame{"save data"};
+  Part<TextTable> LanguageXMLList{"text table"};
+  Part<SoundAsset> _soundAsset{"sound library"};
+  Part<ScoreManager> _scoreManager{"score counter"};
+  Part<Achievement> _achievement{"achievements"};
+  Part<StarReward> _starReward{"star reward"};
+  Part<AdsClass> _promoPanel{"promo panel"};
+  Part<GALib> _analytics{"analytics"};
+
   /// Makes a `T` that lives as long as the game and puts it in `part`. Parts are destroyed in the reverse of their
   /// order of making.
   template <class T, class... Args>

@@ -2,6 +2,7 @@
 
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/Game.h"
+#include "game/runtime/RegistryView.h"
 #include "platform/core/Runtime.h"
 #include "platform/display/Stage.h"
 #include "platform/display/Viewport.h"
@@ -15,7 +16,7 @@ Main::Main(Settings settings, std::span<const EmbeddedAsset> embedded)
   stage.align = platform::StageAlign::TopLeft;
   hd_ = global_.settings.wantsHD(stage.windowWidth());
 
-  DODizaDez& bridge = *global_._bridge;
+  DODizaDez& bridge = RegistryView(global_).shellBridge();
   bridge.InitLib(global_.settings.packageName);
   if (!bridge.hosted()) {
     StartGame();

@@ -26,15 +26,16 @@ TEST(TheRegistry, IsMadeOnceWithThePathsOfItsTextureSize) {
   EXPECT_EQ(registry.soundsPath(), "data/sounds/");
   EXPECT_EQ(registry.scale(), 0.8);
   ASSERT_FALSE(registry.screens().empty());
-  EXPECT_EQ(registry.currentScreen(), registry._dumLoadingScreen) << "current, but not started";
-  EXPECT_EQ(registry.homeScreen, registry._mainMenuScreen);
+  const RegistryView view(registry);
+  EXPECT_EQ(registry.currentScreen(), &view.startScreen()) << "current, but not started";
+  EXPECT_EQ(view.homeScreen(), &view.mainMenu());
 
   const auto screens = registry.screens();
-  platform::AssetStore* const store = registry.assetManager;
+  const platform::AssetStore* const store = &view.screenAssets();
   registry.init(true, true, true);
   EXPECT_EQ(registry.graphicsPath(), "data/graphic/sd/");
   EXPECT_EQ(registry.screens(), screens);
-  EXPECT_EQ(registry.assetManager, store);
+  EXPECT_EQ(&view.screenAssets(), store);
   EXPECT_FALSE(registry.assetEncrypt());
 }
 
