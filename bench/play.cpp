@@ -27,6 +27,7 @@
 #include "tests/support/TemporaryFolder.h"
 #include "tests/support/game/FixtureScenes.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 #include "tests/support/game/Situations.h"
 
@@ -73,7 +74,7 @@ class PlayBench {
     main_ = std::make_unique<Main>(Settings::alone());
     platform::stage().addChild(main_->root());
     settle();
-    if (!saveData().hasProfile()) (void)saveData().createProfile("Bench");
+    if (!support::hasProfile()) (void)support::createProfile("Bench");
   }
   ~PlayBench() {
     main_.reset();

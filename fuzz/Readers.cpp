@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/SharedList.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TSaveGame.h"
@@ -35,6 +34,7 @@
 #include "shell/services/daily/DailyLevelUpdater.h"
 #include "tests/support/LoopbackServer.h"
 #include "tests/support/game/FixtureScenes.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/RunningGame.h"
 #include "tests/support/game/Screens.h"
 
@@ -144,14 +144,14 @@ class Level {
   Level() {
     scenes_.addPlainScene(1);
     game_.emplace(support::aloneSettings(), platform::RuntimeOptions{.appFolder = scenes_.appFolder()});
-    if (!game::saveData().hasProfile()) std::ignore = game::saveData().createProfile("Robin");
+    if (!support::hasProfile()) std::ignore = support::createProfile("Robin");
   }
 
   void play(std::string_view items) {
     for (const char set : {'A', 'B', 'C'}) {
       scenes_.write(std::string("data/graphic/hd/HO1_data_") + set + ".xml", std::string(items));
     }
-    game::TGlobalClass& context = game::playContext();
+    game::TGlobalClass& context = support::playContextPart();
     context.arcadeMode = context.storyMode = false;
     context.gameMode = game::GameMode::CLASSIC_MODE;
     context.HOMode = game::FindMode::PICTURE_MODE;

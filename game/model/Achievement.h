@@ -79,6 +79,4 @@ class Achievement {
   std::unique_ptr<AchievementToast> toast_;
 };
 
-[[nodiscard]] Achievement& achievements();
-
 }  // namespace game

@@ -32,6 +32,4 @@ class ScoreManager {
   void show();
 };
 
-[[nodiscard]] ScoreManager& scoreManager();
-
 }  // namespace game

@@ -53,9 +53,4 @@ class StarReward {
   RewardAdverts adverts_;
 };
 
-/// The running game's shell bridge, asked at the moment of each call.
-[[nodiscard]] RewardAdverts shellAdverts();
-
-[[nodiscard]] StarReward& starReward();
-
 }  // namespace game

@@ -114,7 +114,4 @@ struct TPlayer {
   IntList achievementCounter;
 };
 
-/// The profile being played, or an empty record when there is none.
-[[nodiscard]] TPlayer& currentPlayer();
-
 }  // namespace game

@@ -146,6 +146,4 @@ class TSaveGame {
   bool toldReadInPart_ = false;
 };
 
-[[nodiscard]] TSaveGame& saveData();
-
 }  // namespace game

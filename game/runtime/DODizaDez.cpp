@@ -166,6 +166,4 @@ void DODizaDez::ShowPocketChangeReward() {
   if (showsAdverts()) api_->showRewardScreen();
 }
 
-DODizaDez& shellBridge() { return RegistryView(global()).shellBridge(); }
-
 }  // namespace game

@@ -72,6 +72,4 @@ class DODizaDez {
   std::unique_ptr<QVGameAPI> api_;
 };
 
-[[nodiscard]] DODizaDez& shellBridge();
-
 }  // namespace game

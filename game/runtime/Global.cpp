@@ -48,6 +48,15 @@ struct ScreenRow {
   Entry entry;
 };
 
+/// The shell's rewarded videos and adverts, asked of the bridge at the moment of each call.
+RewardAdverts advertsOf(DODizaDez& bridge) {
+  return {
+      [&bridge] { return bridge.IsRewardedVideoAvailable(); },
+      [&bridge] { bridge.RequestRewardedVideo(); },
+      [&bridge](const std::string& location) { bridge.Show3rdPartyAd(location); },
+  };
+}
+
 }  // namespace
 
 template <class T, Part<T> Global::*field>
@@ -93,7 +102,7 @@ void Global::init(bool hd, bool embed, bool encrypt) {
   TSaveGame& saves = make(_saveGame, *_context);
   make(_scoreManager);
   make(_achievement, saves, *_context);
-  make(_starReward, saves, *_context, shellAdverts());
+  make(_starReward, saves, *_context, advertsOf(*_bridge));
   make(_promoPanel, *_context, settings.PING_WEBSITE_URL);
   make(_analytics, settings);
 

@@ -1,6 +1,6 @@
-// The registry: the one object that owns all of the game's state, from the module's start to its stop. Each service's
-// own header has a function that reaches it: `playContext()`, `saveData()`, `sounds()` and so on. The
-// screens are made with it and reach it through their own reference; `global()` is for the rest.
+// The registry: the one object that owns all of the game's state, from the module's start to its stop. Its parts are
+// read through a `RegistryView` of it (`game/runtime/RegistryView.h`); the screens and the window layer are made with
+// it and are views of it, and hand a view on to what they make. `global()` finds the running one, for the tests.
 #pragma once
 
 #include <functional>

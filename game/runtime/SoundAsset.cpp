@@ -4,8 +4,6 @@
 #include <cctype>
 
 #include "game/runtime/AssetSource.h"
-#include "game/runtime/Global.h"
-#include "game/runtime/RegistryView.h"
 #include "game/runtime/SoundLib.h"
 #include "platform/audio/Sound.h"
 #include "platform/core/Error.h"
@@ -95,7 +93,5 @@ const platform::Sound* SoundAsset::find(std::string_view name) const {
   platform::trace("Error: no sound named " + std::string(name));
   return nullptr;
 }
-
-SoundAsset& sounds() { return RegistryView(global()).sounds(); }
 
 }  // namespace game

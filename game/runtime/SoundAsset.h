@@ -53,6 +53,4 @@ class SoundAsset {
   bool gameSoundsLoaded_ = false;
 };
 
-[[nodiscard]] SoundAsset& sounds();
-
 }  // namespace game

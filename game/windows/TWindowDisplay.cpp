@@ -326,6 +326,4 @@ void TWindowDisplay::showArrow(double x, double y, bool reverse) { tutorial_.sho
 void TWindowDisplay::hideArrow() { tutorial_.hideArrow(); }
 void TWindowDisplay::hideTutorial() { tutorial_.hide(); }
 
-TWindowDisplay& windows() { return RegistryView(global()).windows(); }
-
 }  // namespace game

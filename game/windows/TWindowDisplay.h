@@ -150,8 +150,6 @@ class TWindowDisplay : public RegistryView {
   platform::Scope run_;
 };
 
-[[nodiscard]] TWindowDisplay& windows();
-
 /// The windows of each family, in their own files.
 [[nodiscard]] std::span<const WindowRow> campaignWindows();
 [[nodiscard]] std::span<const WindowRow> profileWindows();

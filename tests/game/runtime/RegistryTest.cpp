@@ -78,9 +78,9 @@ TEST(TheRegistry, SaysWhatWasReachedWhenItIsNotThere) {
     Global registry(support::aloneSettings());
     EXPECT_EQ(&global(), &registry);
     const std::pair<std::function<void()>, const char*> early[] = {
-        {[] { (void)saveData(); }, "save data"},
-        {[] { (void)sounds(); }, "sound library"},
-        {[] { (void)windows(); }, "window layer"},
+        {[] { (void)RegistryView(global()).saveData(); }, "save data"},
+        {[] { (void)RegistryView(global()).sounds(); }, "sound library"},
+        {[] { (void)RegistryView(global()).windows(); }, "window layer"},
         {[] { (void)RegistryView(global()).screenLayer(); }, "screen layer"},
     };
     for (const auto& [reach, name] : early) {

@@ -6,12 +6,11 @@
 
 #include "game/match3/Match3Board.h"
 #include "game/match3/Match3Screen.h"
-#include "game/model/ScoreManager.h"
 #include "game/play/GameScreen.h"
-#include "game/runtime/Global.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -55,9 +54,7 @@ void printScores(const std::vector<int>& scores) {
 
 bool LevelRobot::endsALevel(TWindowState state) { return std::ranges::count(kEndings, state) > 0; }
 
-TWindowState LevelRobot::window() {
-  return game::windows().windowOpen() ? game::windows().activeState : TWindowState::NONE;
-}
+TWindowState LevelRobot::window() { return windowOpen() ? windowOnShow() : TWindowState::NONE; }
 
 bool LevelRobot::pressAny(std::initializer_list<const char*> captions) {
   for (const char* caption : captions) {
@@ -76,7 +73,7 @@ void LevelRobot::stuck(const std::string& where) const {
 }
 
 TWindowState LevelRobot::ended(TWindowState state) {
-  scores.push_back(game::scoreManager().totalScore);
+  scores.push_back(totalScore());
   return state;
 }
 

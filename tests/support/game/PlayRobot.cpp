@@ -4,7 +4,6 @@
 #include <cctype>
 
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/play/HOObjects.h"
@@ -17,6 +16,7 @@
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -162,7 +162,7 @@ std::vector<PlayRobot::Wanted> PlayRobot::wanted() const {
   std::vector<Wanted> entries;
   const platform::Sprite* scene = PlayView::sceneLayer();
   // The memorised list is laid out over the scene; every other list stands in the strip on the left.
-  const bool memorising = game::playContext().gameMode == game::GameMode::MEMORY_MODE;
+  const bool memorising = playState().gameMode == game::GameMode::MEMORY_MODE;
   for (const game::PixelPerfectObject* icon : HeadlessStage::showing<game::PixelPerfectObject>()) {
     if ((memorising || inList(*icon)) && !(scene && scene->contains(*icon))) entries.push_back({icon->texture, {}});
   }
@@ -221,7 +221,7 @@ bool PlayRobot::bringLensTo(const platform::Sprite& item) {
 }
 
 bool PlayRobot::tapItem(platform::Sprite& item) {
-  if (game::playContext().MagicLensMode) bringLensTo(item);
+  if (playState().MagicLensMode) bringLensTo(item);
   const auto at = tapPoint(item);
   if (!at) return false;
   tapped_.insert(std::stoi(item.name));
@@ -235,7 +235,7 @@ bool PlayRobot::findOne() {
     lookAtList();
     return false;
   }
-  const game::GameMode mode = game::playContext().gameMode;
+  const game::GameMode mode = playState().gameMode;
   if (mode == game::GameMode::MEMORYFLASH_MODE) {
     if (const game::ExtendTextField* prompt = PlayView::startPrompt()) {
       for (platform::Sprite* item : sceneItems()) decoys_.insert(std::stoi(item->name));
@@ -316,7 +316,7 @@ int PlayRobot::findAll(int atMost) {
     if (findOne()) {
       ++found;
       idle = 0;
-      hand_.wait(game::playContext().gameMode == game::GameMode::MEMORYFLASH_MODE ? 2.6s : 0.2s);
+      hand_.wait(playState().gameMode == game::GameMode::MEMORYFLASH_MODE ? 2.6s : 0.2s);
     } else {
       ++idle;
       hand_.wait(0.25s);
@@ -363,7 +363,7 @@ bool PlayRobot::press(std::string_view caption) {
   return false;
 }
 
-bool PlayRobot::windowOpen() { return game::windows().windowOpen(); }
+bool PlayRobot::windowOpen() { return support::windowOpen(); }
 
 bool PlayRobot::waitForWindow(platform::Seconds limit) {
   return hand_.waitUntil([] { return windowOpen(); }, limit);

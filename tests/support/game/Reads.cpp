@@ -1,6 +1,7 @@
 #include "tests/support/game/Reads.h"
 
-#include "game/model/PlayContext.h"
+#include "game/model/Achievement.h"
+#include "game/model/AchievementToast.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
@@ -12,37 +13,45 @@
 #include "game/runtime/RegistryView.h"
 #include "game/runtime/TextTable.h"
 #include "game/windows/TWindowDisplay.h"
+#include "platform/display/TextField.h"
 
 namespace support {
+namespace {
 
-bool windowOpen() { return game::windows().windowOpen(); }
-game::TWindowState windowOnShow() { return game::windows().activeState; }
-game::WindowWidgets& windowWidgets() { return game::windows().widgets(); }
-game::TWindowDisplay& windowLayer() { return game::windows(); }
+game::RegistryView running() { return game::RegistryView(game::global()); }
 
-game::TPlayer& profile() { return game::currentPlayer(); }
-int stars() { return game::currentPlayer().starEarned; }
-const game::TPlayer& profileInSlot(int slot) { return game::saveData().slots.at(slot).player; }
-bool slotUsed(int slot) { return game::saveData().slots.at(slot).usedSlot; }
-int lastProfile() { return game::saveData().lastPlayer; }
-bool hasProfile() { return game::saveData().hasProfile(); }
-bool createProfile(const std::string& name) { return game::saveData().createProfile(name); }
-void saveTheGame() { game::saveData().save(); }
-const std::vector<std::string>& saveNoticesTold() { return game::saveData().toldSoFar(); }
+}  // namespace
 
-const game::TGlobalClass& playState() { return game::playContext(); }
-int storyLevel() { return game::playContext().currentLevelStory; }
-int arcadeLevel() { return game::playContext().currentLevelArcade; }
-int totalScore() { return game::scoreManager().totalScore; }
-int scoreOnShow() { return game::scoreManager().score; }
+bool windowOpen() { return running().windows().windowOpen(); }
+game::TWindowState windowOnShow() { return running().windows().activeState; }
+game::WindowWidgets& windowWidgets() { return running().windows().widgets(); }
+game::TWindowDisplay& windowLayer() { return running().windows(); }
 
-std::string words(std::string_view key) { return game::RegistryView(game::global()).text(key); }
-std::vector<std::string> wordList(std::string_view key) { return game::RegistryView(game::global()).textList(key); }
-const game::TextTable& textTable() { return game::RegistryView(game::global()).textTable(); }
-platform::Sprite& screenLayer() { return game::RegistryView(game::global()).screenLayer(); }
+game::TPlayer& profile() { return running().currentPlayer(); }
+int stars() { return profile().starEarned; }
+const game::TPlayer& profileInSlot(int slot) { return running().saveData().slots.at(slot).player; }
+bool slotUsed(int slot) { return running().saveData().slots.at(slot).usedSlot; }
+int lastProfile() { return running().saveData().lastPlayer; }
+bool hasProfile() { return running().saveData().hasProfile(); }
+bool createProfile(const std::string& name) { return running().saveData().createProfile(name); }
+void saveTheGame() { running().saveData().save(); }
+const std::vector<std::string>& saveNoticesTold() { return running().saveData().toldSoFar(); }
 
-game::DODizaDez& shellBridge() { return game::shellBridge(); }
-game::StarReward& starReward() { return game::starReward(); }
-game::TGlobalClass& playContextPart() { return game::playContext(); }
+const game::TGlobalClass& playState() { return running().playContext(); }
+int storyLevel() { return playState().currentLevelStory; }
+int arcadeLevel() { return playState().currentLevelArcade; }
+int totalScore() { return running().scoreManager().totalScore; }
+int scoreOnShow() { return running().scoreManager().score; }
+
+std::string words(std::string_view key) { return running().text(key); }
+std::vector<std::string> wordList(std::string_view key) { return running().textList(key); }
+const game::TextTable& textTable() { return running().textTable(); }
+platform::Sprite& screenLayer() { return running().screenLayer(); }
+std::string achievementToastTitle() { return running().achievements().toast().achievementNotifTitle->text(); }
+
+game::DODizaDez& shellBridge() { return running().shellBridge(); }
+game::StarReward& starReward() { return running().starReward(); }
+game::ScoreManager& scoreCounter() { return running().scoreManager(); }
+game::TGlobalClass& playContextPart() { return running().playContext(); }
 
 }  // namespace support

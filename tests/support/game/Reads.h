@@ -15,6 +15,7 @@ class Sprite;
 
 namespace game {
 class DODizaDez;
+class ScoreManager;
 class StarReward;
 class TGlobalClass;
 class TextTable;
@@ -78,6 +79,8 @@ void saveTheGame();
 [[nodiscard]] const game::TextTable& textTable();
 /// The layer that every screen adds its objects to.
 [[nodiscard]] platform::Sprite& screenLayer();
+/// The title of the notice of the achievement awarded last.
+[[nodiscard]] std::string achievementToastTitle();
 
 // The parts that a test drives itself.
 
@@ -85,6 +88,8 @@ void saveTheGame();
 [[nodiscard]] game::DODizaDez& shellBridge();
 /// What gives the profile its stars.
 [[nodiscard]] game::StarReward& starReward();
+/// The score of the level under way and of the campaign, for a test that sets where it stands.
+[[nodiscard]] game::ScoreManager& scoreCounter();
 /// The play context, for a test that makes a part of the game with it.
 [[nodiscard]] game::TGlobalClass& playContextPart();
 

@@ -4,17 +4,14 @@
 #include <stdexcept>
 
 #include "game/match3/Match3Screen.h"
-#include "game/model/Achievement.h"
-#include "game/model/AchievementToast.h"
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/play/GameScreen.h"
 #include "game/runtime/Role.h"
 #include "game/screens/MainMenuScreen.h"
-#include "platform/display/TextField.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -48,18 +45,17 @@ void PrintTo(const Award& award, std::ostream* out) {
 RunRobot::RunRobot(HeadlessStage& stage) : stage_(stage), windows_(stage), levels_(stage) { watchAchievements(); }
 
 void RunRobot::watchAchievements() {
-  const game::TPlayer& player = game::currentPlayer();
+  const game::TPlayer& player = profile();
   for (int id = 0; id < game::kAchievementCount; ++id) unlocked_.push_back(player.unlocked[id]);
   // Every frame, so that an award is seen with the toast that the game showed for it, wherever it came.
   platform::runtime().enterFrame.connect(scope_, [this] {
-    const game::TPlayer& now = game::currentPlayer();
+    const game::TPlayer& now = profile();
     for (int id = 0; id < game::kAchievementCount; ++id) {
       const bool set = now.unlocked[id];
       if (set && !unlocked_[static_cast<std::size_t>(id)]) {
         const std::string where = current() == &support::mainMenu() ? "main menu" : road.back();
-        awards.push_back({static_cast<game::AchievementId>(id),
-                          game::achievements().toast().achievementNotifTitle->text(), where,
-                          now.achievementCounter[id]});
+        awards.push_back(
+            {static_cast<game::AchievementId>(id), achievementToastTitle(), where, now.achievementCounter[id]});
       }
       unlocked_[static_cast<std::size_t>(id)] = set;
     }
@@ -98,7 +94,7 @@ void RunRobot::startFree(const FreeModeChoice& mode) {
 }
 
 std::string RunRobot::levelName() const {
-  const game::TGlobalClass& context = game::playContext();
+  const game::TGlobalClass& context = playState();
   if (context.arcadeMode) {
     const bool board = dynamic_cast<const game::Match3Screen*>(current()) != nullptr;
     return (board ? "board " : "level ") + std::to_string(context.currentLevelArcade);

@@ -7,10 +7,10 @@
 
 #include "game/match3/Match3Grid.h"
 #include "game/model/ConstClass.h"
-#include "game/model/PlayContext.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
+#include "tests/support/game/Reads.h"
 
 namespace support {
 namespace {
@@ -60,112 +60,112 @@ void saved(game::ModeProgress& record, bool started, int level, int score) {
 }  // namespace
 
 void inCampaign(bool arcade) {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.arcadeMode = arcade;
   context.storyMode = !arcade;
 }
 void inStory() { inCampaign(false); }
 void inStoryLevel(int level) {
   inCampaign(false);
-  game::playContext().currentLevelStory = level;
+  playContextPart().currentLevelStory = level;
 }
 void inArcade(game::GameMode kind) {
   inCampaign(true);
-  game::playContext().gameMode = kind;
+  playContextPart().gameMode = kind;
 }
 void inArcadeLevel(int level) {
   inCampaign(true);
-  game::playContext().currentLevelArcade = level;
+  playContextPart().currentLevelArcade = level;
 }
 void inFreeMode(game::GameMode mode) {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.arcadeMode = context.storyMode = false;
   context.gameMode = mode;
 }
 void inFreeLevel(game::GameMode mode, game::FindMode find, game::Difficulty difficulty) {
   inFreeMode(mode);
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.HOMode = find;
   context.gameDifficulty = difficulty;
 }
 void campaignsAt(int arcadeLevel, int storyLevel) {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.currentLevelArcade = arcadeLevel;
   context.currentLevelStory = storyLevel;
 }
-void atDifficulty(game::Difficulty difficulty) { game::playContext().gameDifficulty = difficulty; }
-void itemsListed(int items) { game::playContext().maxItems = items; }
-void mirrored(bool on) { game::playContext().MirrorMode = on; }
-void magicLens(bool on) { game::playContext().MagicLensMode = on; }
-void enteredFromTheExtras(bool fromExtras) { game::playContext().fromMainMenu = fromExtras; }
-void relaxMode(bool on) { game::playContext().relaxModeOn = on; }
+void atDifficulty(game::Difficulty difficulty) { playContextPart().gameDifficulty = difficulty; }
+void itemsListed(int items) { playContextPart().maxItems = items; }
+void mirrored(bool on) { playContextPart().MirrorMode = on; }
+void magicLens(bool on) { playContextPart().MagicLensMode = on; }
+void enteredFromTheExtras(bool fromExtras) { playContextPart().fromMainMenu = fromExtras; }
+void relaxMode(bool on) { playContextPart().relaxModeOn = on; }
 void continuingTheSavedGame() {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.loadGame = true;
   context.newGame = false;
 }
 void newGameDue() {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.newGame = true;
   context.loadGame = false;
 }
 void noGameDue() {
-  game::TGlobalClass& context = game::playContext();
+  game::TGlobalClass& context = playContextPart();
   context.newGame = context.loadGame = false;
 }
-void findModeUnchosen() { game::playContext().HOMode = game::FindMode::NONE; }
+void findModeUnchosen() { playContextPart().HOMode = game::FindMode::NONE; }
 void scoreAt(int points) {
-  game::ScoreManager& score = game::scoreManager();
+  game::ScoreManager& score = scoreCounter();
   score.score = score.totalScore = points;
 }
 
-void starsEarned(int stars) { game::currentPlayer().starEarned = stars; }
-void modeLocked(SaveMode mode) { game::currentPlayer().*fieldOf(kLocks, mode, "lock") = false; }
-void modeUnlocked(SaveMode mode) { game::currentPlayer().*fieldOf(kLocks, mode, "lock") = true; }
+void starsEarned(int stars) { profile().starEarned = stars; }
+void modeLocked(SaveMode mode) { profile().*fieldOf(kLocks, mode, "lock") = false; }
+void modeUnlocked(SaveMode mode) { profile().*fieldOf(kLocks, mode, "lock") = true; }
 void unlockNoticeWaiting(SaveMode mode) {
-  game::playContext().*fieldOf(kNotices, mode, "notice of its unlocking") = true;
+  playContextPart().*fieldOf(kNotices, mode, "notice of its unlocking") = true;
 }
-void gameUnderWay(SaveMode mode) { game::currentPlayer().progress(mode).started = true; }
-void arcadeReached(int level) { game::currentPlayer().arcade.currentLevel = level; }
-void storyReached(int level) { game::currentPlayer().story.currentLevel = level; }
-void arcadeSaved(int level, int score) { saved(game::currentPlayer().arcade, true, level, score); }
-void storySaved(int level, int score) { saved(game::currentPlayer().story, true, level, score); }
-void storyOver(int level, int score) { saved(game::currentPlayer().story, false, level, score); }
-void freshArcadeLevelDue() { game::currentPlayer().forceNewGame = true; }
+void gameUnderWay(SaveMode mode) { profile().progress(mode).started = true; }
+void arcadeReached(int level) { profile().arcade.currentLevel = level; }
+void storyReached(int level) { profile().story.currentLevel = level; }
+void arcadeSaved(int level, int score) { saved(profile().arcade, true, level, score); }
+void storySaved(int level, int score) { saved(profile().story, true, level, score); }
+void storyOver(int level, int score) { saved(profile().story, false, level, score); }
+void freshArcadeLevelDue() { profile().forceNewGame = true; }
 void arcadeCountsLeftOver() {
-  game::TPlayer& player = game::currentPlayer();
+  game::TPlayer& player = profile();
   player.arcade.totalItems = 400;
   player.match3Arcade.minTarget = 9;
 }
 void storyLevelBeganWith(int score) {
-  game::TPlayer& player = game::currentPlayer();
+  game::TPlayer& player = profile();
   player.initScoreStory = player.story.score = score;
 }
-void storyFinished() { game::currentPlayer().tamat = true; }
+void storyFinished() { profile().tamat = true; }
 
-void storyBoardsDone(int boards) { game::currentPlayer().match3Story.level = boards; }
-void storyBoardLessonAt(int step) { game::currentPlayer().match3Story.tutorStep = step; }
-void storyBoardMovesLeft(int moves) { game::currentPlayer().match3Story.totalMoveLeft = moves; }
-void arcadeBoardMovesLeft(int moves) { game::currentPlayer().match3Arcade.totalMoveLeft = moves; }
+void storyBoardsDone(int boards) { profile().match3Story.level = boards; }
+void storyBoardLessonAt(int step) { profile().match3Story.tutorStep = step; }
+void storyBoardMovesLeft(int moves) { profile().match3Story.totalMoveLeft = moves; }
+void arcadeBoardMovesLeft(int moves) { profile().match3Arcade.totalMoveLeft = moves; }
 void storyGoalItemDue() {
-  game::StoryMatch3Progress& board = game::currentPlayer().match3Story;
+  game::StoryMatch3Progress& board = profile().match3Story;
   board.itemProgress = board.minTarget;
 }
 void arcadeTargetsOneTileShort() {
-  game::ArcadeMatch3Progress& board = game::currentPlayer().match3Arcade;
+  game::ArcadeMatch3Progress& board = profile().match3Arcade;
   const std::vector<int>& total = *board.targetTotal;
   *board.targetCurrent = {total[0] - 1, total[1], total[2]};
 }
 
 void boardsStartedWithoutTheirRecords() {
-  game::TPlayer& player = game::currentPlayer();
+  game::TPlayer& player = profile();
   player.match3Story.started = player.match3Arcade.started = true;
   player.match3Story.tiles = std::vector<int>{};
   player.match3Arcade.tiles = std::vector<int>(game::kBoardCells, 1);
   player.match3Arcade.targetType = std::vector<int>{};
 }
 
-void splashShown(bool shown) { game::playContext().EnableSplashScreen = shown; }
-void crossPromotion(bool on) { game::playContext().EnableCrossPromo = on; }
+void splashShown(bool shown) { playContextPart().EnableSplashScreen = shown; }
+void crossPromotion(bool on) { playContextPart().EnableCrossPromo = on; }
 
 }  // namespace support

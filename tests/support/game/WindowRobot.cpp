@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "game/runtime/Global.h"
 #include "game/runtime/Screen.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"
@@ -11,6 +10,7 @@
 #include "platform/display/Keyboard.h"
 #include "platform/display/Quad.h"
 #include "platform/display/TextField.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -65,7 +65,7 @@ void WindowRobot::press(game::Role role) {
 
 void WindowRobot::pickRow(int index) {
   stage_.step();
-  const game::ListRow& row = game::windows().widgets().rows.at(index);
+  const game::ListRow& row = windowWidgets().rows.at(index);
   stage_.tap(*row.area);
   stage_.step();
 }
