@@ -6,7 +6,6 @@
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3MiniGameArcade.h"
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/GALib.h"

@@ -1,7 +1,6 @@
 #include "tests/game/screens/StoryFixture.h"
 
 #include "game/match3/Match3MiniGame.h"
-#include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/screens/SecretDoor.h"
 #include "game/windows/TWindowDisplay.h"

@@ -2,7 +2,6 @@
 // arcade, out through the pause, and back into the same level after the app is closed and opened again.
 #include <gmock/gmock.h>
 
-#include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
 #include "game/screens/MainMenuScreen.h"
 #include "game/windows/TWindowDisplay.h"
