@@ -127,8 +127,7 @@ void ListView::giveWord(int uiIdx, const std::string& text, double size) {
   at(uiIdx).word = std::move(word);
 }
 
-void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index,
-                                const std::string& name) {
+void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index) {
   auto icon = makePicture(atlas, list, id, index);
   auto silhouette = makePicture(atlas, list, id, index);
   silhouette->image().color = platform::kBlack;
@@ -142,7 +141,6 @@ void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindL
   icon->showIn(layer());
   silhouette->showIn(layer());
   entries_.push_back({.picture = std::move(icon), .silhouette = std::move(silhouette)});
-  giveWord(static_cast<int>(entries_.size()) - 1, name, 28);
 }
 
 // ---- Where the entries stand

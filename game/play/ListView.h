@@ -60,9 +60,9 @@ class ListView {
   void addWord(const std::string& text, double size);
   /// A word for the entry that has a picture already.
   void giveWord(int uiIdx, const std::string& text, double size);
-  /// Training's entry: the picture, its silhouette beside it at the same fit, and the name; the `index`th of the list.
-  void addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index,
-                        const std::string& name);
+  /// Training's entry: the picture and its silhouette beside it at the same fit, for a word to be given; the `index`th
+  /// of the list.
+  void addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index);
 
   // Where the entries stand.
   /// The entry's word, or picture, stands in slot `slot` of the strip.
