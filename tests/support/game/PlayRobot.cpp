@@ -11,12 +11,12 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/windows/TWindowDisplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
 #include "platform/display/Sprite.h"
 #include "tests/support/game/PlayView.h"
+#include "tests/support/game/Reads.h"
 #include "tests/support/game/Screens.h"
 
 namespace support {
@@ -362,8 +362,6 @@ bool PlayRobot::press(std::string_view caption) {
   }
   return false;
 }
-
-bool PlayRobot::windowOpen() { return game::windows().windowOpen(); }
 
 bool PlayRobot::waitForWindow(platform::Seconds limit) {
   return hand_.waitUntil([] { return windowOpen(); }, limit);

@@ -17,6 +17,7 @@ namespace support {
 
 bool windowOpen() { return game::windows().windowOpen(); }
 game::TWindowState windowOnShow() { return game::windows().activeState; }
+game::TWindowState windowUp() { return windowOpen() ? windowOnShow() : game::TWindowState::NONE; }
 game::WindowWidgets& windowWidgets() { return game::windows().widgets(); }
 game::TWindowDisplay& windowLayer() { return game::windows(); }
 

@@ -6,10 +6,8 @@
 
 #include "game/match3/Match3MiniGame.h"
 #include "game/match3/Match3Object.h"
-#include "game/model/PlayContext.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/GameScreen.h"
-#include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/runtime/cSprite.h"
 #include "game/screens/DialogScreen.h"
@@ -40,7 +38,6 @@ constexpr int kStepsPerStory = 1000;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
 game::Screen* current() { return support::currentScreen(); }
-TWindowState window() { return game::windows().windowOpen() ? game::windows().activeState : TWindowState::NONE; }
 
 /// The picture that the cut-scene stands in front of: the only scene or painting in its store.
 std::string backgroundShown() {
@@ -66,7 +63,7 @@ game::JournalPage* openPage() {
 
 void StoryRobot::startStory() {
   windows_.press("STORY");
-  if (game::windows().activeState == TWindowState::SHOWSTORY_SAVED) {
+  if (windowOnShow() == TWindowState::SHOWSTORY_SAVED) {
     windows_.press("NEW GAME");
     windows_.press("NEW GAME");
   } else {
@@ -92,7 +89,7 @@ bool StoryRobot::pressAny(std::initializer_list<const char*> captions) {
 }
 
 void StoryRobot::waitToLeave(const void* screen, platform::Seconds limit) {
-  if (!game_.waitUntil([screen] { return current() != screen || game::windows().windowOpen(); }, limit)) {
+  if (!game_.waitUntil([screen] { return current() != screen || windowOpen(); }, limit)) {
     throw std::runtime_error("the story stayed where it was after \"" + road.back() + "\"");
   }
   windows_.settle();
@@ -103,7 +100,7 @@ void StoryRobot::talk(const std::string& what) {
   game::Screen* screen = current();
   windows_.talkThrough();
   waitToLeave(screen, 10s);
-  if (window() == TWindowState::CROSS_PROMO_ADS) {
+  if (windowUp() == TWindowState::CROSS_PROMO_ADS) {
     windows_.press("CLOSE");
     windows_.settle();
   }
@@ -114,7 +111,7 @@ bool StoryRobot::playOn(const std::function<bool(int level)>& stopAt) {
     if (step == kStepsPerStory) throw std::runtime_error("the story went on without end after " + road.back());
     windows_.settle();
     game::Screen* screen = current();
-    const int level = game::playContext().currentLevelStory;
+    const int level = playState().currentLevelStory;
     if (screen == &homeScreen()) return false;
     // The story's last level has no play of its own; its conversation is where a stored story goes on.
     const bool finale = screen == &conversation() && level >= game::kFinaleLevel;
@@ -158,13 +155,13 @@ bool StoryRobot::closePage() {
 
 bool StoryRobot::followLesson() {
   if (!PlayView::tutoring()) return false;
-  game::TutorialOverlay& lesson = game::windows().tutorial();
+  game::TutorialOverlay& lesson = windowLayer().tutorial();
   if (closePage()) return true;
   if (lesson.okBtn->showing()) {
     windows_.press(lesson.okBtn->_text->text());
     return true;
   }
-  if (window() == TWindowState::DIARY_WINDOW) {
+  if (windowUp() == TWindowState::DIARY_WINDOW) {
     if (road.back() != "journal") road.push_back("journal");
     windows_.press("PAGE 1");
     return true;
@@ -184,7 +181,7 @@ void StoryRobot::stuck(const std::string& seen) const {
 }
 
 void StoryRobot::playLevel() {
-  road.push_back("level " + std::to_string(game::playContext().currentLevelStory));
+  road.push_back("level " + std::to_string(playState().currentLevelStory));
   for (int tries = 0;;) {
     switch (levels_.playLevel([this] { return followLesson(); })) {
       case TWindowState::STORY_LEVEL_COMPLETE:
@@ -206,7 +203,7 @@ void StoryRobot::playLevel() {
 }
 
 void StoryRobot::playBoard() {
-  road.push_back("board " + std::to_string(game::playContext().currentLevelStory));
+  road.push_back("board " + std::to_string(playState().currentLevelStory));
   for (int tries = 0;;) {
     switch (levels_.playBoard([this] { return closePage() || followBoardLesson(); })) {
       case TWindowState::MATCH3_COMPLETE:
@@ -232,7 +229,7 @@ void StoryRobot::playBoard() {
 }
 
 bool StoryRobot::followBoardLesson() {
-  game::TutorialOverlay& tutorial = game::windows().tutorial();
+  game::TutorialOverlay& tutorial = windowLayer().tutorial();
   if (tutorial.okBtn->showing()) {
     windows_.press(tutorial.okBtn->_text->text());
     return true;
