@@ -82,11 +82,8 @@ class PlayBench {
   }
 
   void startLevel(const Variant& variant) {
-    support::inFreeLevel(variant.mode, variant.find, Difficulty::NORMAL_DIFFICULTY);
-    support::magicLens(variant.lens);
-    support::mirrored(false);
-    support::enteredFromTheExtras(true);
-    support::newGameDue();
+    support::newFreeGameFromTheExtras(variant.mode, variant.find, Difficulty::NORMAL_DIFFICULTY, /*mirror=*/false,
+                                      variant.lens);
     support::PlayView::enter();
     settle();
     if (variant.zoomed) support::playScreen().sceneLayer().setScale(2);

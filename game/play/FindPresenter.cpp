@@ -160,20 +160,23 @@ void FindPresenter::flyToEntry(int id, int uiIdx, bool words, Bend bend, std::fu
   const Landing to = listView_.landing(uiIdx, words);
   HOObjects& flying = scene_.at(id);
   const Point from = flying.display().position();
-  const double dy = from.y - to.at.y;
   const double seconds = BezierPath::flightTime(std::hypot(to.at.x - from.x, to.at.y - from.y));
-  const int b = bend.b * (bend.a < 0 ? -1 : 1);
-  fly(flying, {from, {from.x + bend.a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to.at}, seconds, to.scale,
-      to.turn, std::move(landed));
+  flyBent(flying, to, to.at.y, seconds, bend, std::move(landed));
 }
 
 void FindPresenter::flyToShownEntry(int id, int uiIdx, Bend bend, std::function<void()> landed) {
   const platform::Sprite& icon = listView_.picture(uiIdx).display();
-  const Landing to{listView_.shownAt(), {icon.scaleX, icon.scaleY}, kFullTurn};
   HOObjects& flying = scene_.at(id);
   const Point from = flying.display().position();
-  const double dy = from.y - icon.y;
   const double seconds = BezierPath::flightTime(std::hypot(from.x - 300, from.y - 900));
+  flyBent(flying, {listView_.shownAt(), {icon.scaleX, icon.scaleY}, kFullTurn}, icon.y, seconds, bend,
+          std::move(landed));
+}
+
+void FindPresenter::flyBent(HOObjects& flying, const Landing& to, double measuredFrom, double seconds, Bend bend,
+                            std::function<void()> landed) {
+  const Point from = flying.display().position();
+  const double dy = from.y - measuredFrom;
   const int b = bend.b * (bend.a < 0 ? -1 : 1);
   fly(flying, {from, {from.x + bend.a, from.y + dy / 3}, {from.x + b, from.y - 4 * dy / 3}, to.at}, seconds, to.scale,
       to.turn, std::move(landed));

@@ -113,6 +113,10 @@ class FindPresenter {
   /// while the level still plays.
   void fly(HOObjects& item, const std::array<platform::Point, 4>& curve, double seconds, platform::Point scale,
            double turn, std::function<void()> landed);
+  /// Flies the item to `to` in `seconds`, along a curve that `bend` swings out sideways and that climbs the higher the
+  /// further below the height `measuredFrom` the item sets out; `landed` runs at the end while the level still plays.
+  void flyBent(HOObjects& flying, const Landing& to, double measuredFrom, double seconds, Bend bend,
+               std::function<void()> landed);
   /// One frame of the particle's circle round the item; the circle ends after so many turns.
   void tweenCircle();
   void tweenRotation(HOObjects& item, int count);

@@ -106,6 +106,11 @@ void HOClass::rewrite(int uiIdx, const std::string& text) {
   listView().writeWord(uiIdx, text);
 }
 
+void HOClass::giveWord(int uiIdx, const std::string& text, double size) {
+  listView().giveWord(uiIdx, text, size);
+  list_.giveWord(uiIdx, text);
+}
+
 void HOClass::hideCoinsAndLogo(GameMode gameMode) {
   if (context().arcadeMode) {
     if (!context().loadGame || gameMode == GameMode::MEMORY_MODE) {
@@ -140,11 +145,14 @@ void HOClass::initUIObjects(const platform::TextureAtlas& atlas, FindMode findMo
   }
 }
 
-void HOClass::freeSlot(int slot) { list_.freeSlot(slot); }
-
 void HOClass::placeEntry(int uiIdx, int slot) {
   list_.placeEntry(uiIdx, slot, wordList_);
   listView().placeInSlot(uiIdx, wordList_, slot);
+}
+
+void HOClass::putAwayEntry(int uiIdx, double x) {
+  listView().putAway(uiIdx, x);
+  list_.freeSlot(list_.entry(uiIdx).slot);
 }
 
 void HOClass::setDisplayedItems() {
@@ -310,8 +318,7 @@ void HOClass::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 }
 
 void HOClass::removeItem(int targetIdx, int uiIdx) {
-  listView().putAway(uiIdx, kOffStage);
-  freeSlot(list_.entry(uiIdx).slot);
+  putAwayEntry(uiIdx, kOffStage);
   presenter_.scene().putAway(targetIdx, kOffStage);
   const int left = list_.entryDone();
   list_.flightLanded(targetIdx);

@@ -146,6 +146,8 @@ class HOClass {
   void buildWordEntries(bool mystery);
   /// The entry's word reads `text` now.
   void rewrite(int uiIdx, const std::string& text);
+  /// The entry that has a picture gets a word too, in type of `size`.
+  void giveWord(int uiIdx, const std::string& text, double size);
   void hideCoinsAndLogo(GameMode gameMode);
   /// Lifts an item from the scene onto the screen layer, under any open window, where it looks the same.
   void liftToScreen(int id) { presenter_.liftToScreen(id); }
@@ -165,7 +167,8 @@ class HOClass {
   /// Sends the hint particle to the revealed item to circle it, or wobbles the item when particles are off.
   void pointAtRevealed();
   void placeEntry(int uiIdx, int slot);
-  void freeSlot(int slot);
+  /// The entry is done: it goes out of sight at `x`, and its slot is free for the next.
+  void putAwayEntry(int uiIdx, double x);
   [[nodiscard]] const std::string& groupWord(int id) const { return list_.groupWord(id); }
   [[nodiscard]] bool stillPlaying() const { return table_.stillPlaying(); }
   /// The items the level lists, as the play context's rules count them.

@@ -8,8 +8,8 @@ namespace game {
 
 namespace {
 
-/// The list area's middle; where a done entry goes, out of sight.
-constexpr double kListY = 300, kDoneX = -100;
+/// The list area's middle; where a done entry goes, out of sight; the type of an entry's name.
+constexpr double kListY = 300, kDoneX = -100, kNameSize = 28;
 
 /// The name as training shows it: the first letter, and the first after a blank, in capitals.
 std::string trainingName(const std::string& word) {
@@ -26,19 +26,17 @@ void HOClassDebug::initUIObjects(const platform::TextureAtlas& atlas, FindMode /
   listView().placeArea(kListY);
   for (int index = 0; index < static_cast<int>(findList().listed().size()); ++index) {
     const int id = findList().listed()[static_cast<std::size_t>(index)];
-    const std::string name = trainingName(groupWord(id));
-    listView().addTrainingEntry(atlas, findList(), id, index, name);
+    listView().addTrainingEntry(atlas, findList(), id, index);
     findList().addPicture(id);
-    findList().giveWord(index, name);
+    giveWord(index, trainingName(groupWord(id)), kNameSize);
   }
   setListedItems();
 }
 
 void HOClassDebug::show(int uiIdx) {
   listView().showTraining(uiIdx);
-  findList().showEntry(uiIdx, false, 0);
+  findList().placeEntry(uiIdx, 0, false);
   findList().showEntry(uiIdx, true, 0);
-  findList().takeSlot(0);
 }
 
 void HOClassDebug::setListedItems() {
@@ -77,8 +75,7 @@ void HOClassDebug::tweenFoundItem(int targetID, int uiIdx, int /*tweenCount*/) {
 }
 
 void HOClassDebug::removeItem(int targetIdx, int uiIdx) {
-  listView().putAway(uiIdx, kDoneX);
-  findList().freeSlot(0);
+  putAwayEntry(uiIdx, kDoneX);
   settleBack(targetIdx);
   const int left = findList().entryDone();
   findList().flightLanded(targetIdx);

@@ -24,9 +24,7 @@ void HOClassExpress::initUIObjects(const platform::TextureAtlas& atlas, FindMode
   listView().placeArea(kListY);
   buildIcons(atlas, false, false);
   for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
-    const std::string label = entryLabel(groupWord(findList().entry(ui).id));
-    listView().giveWord(ui, label, kWordSize);
-    findList().giveWord(ui, label);
+    giveWord(ui, entryLabel(groupWord(findList().entry(ui).id)), kWordSize);
   }
   if (!context().loadGame) {
     for (const int coin : findList().hideCoins(kCoinsHidden, random())) presenter().scene().show(coin, false);
@@ -45,8 +43,7 @@ void HOClassExpress::setListedItems() {
     if (findList().entry(ui).found) continue;
     if (randMode == 1) listView().invertTurned(ui);
     listView().placeAlone(ui, randMode == 2);
-    findList().showEntry(ui, randMode == 2, 0);
-    findList().takeSlot(0);
+    findList().placeEntry(ui, 0, randMode == 2);
     currentItemIdx_ = findList().entry(ui).id;
     currentItemUIIdx_ = ui;
     return;
@@ -101,8 +98,7 @@ void HOClassExpress::tweenFoundItem(int targetID, int uiIdx, int tweenCount) {
 }
 
 void HOClassExpress::completeEntry(int targetIdx, int uiIdx, bool leaveScene) {
-  listView().putAway(uiIdx, kOffStage);
-  findList().freeSlot(0);
+  putAwayEntry(uiIdx, kOffStage);
   if (leaveScene) presenter().scene().putAway(targetIdx, kOffStage);
   const int left = findList().entryDone();
   findList().flightLanded(targetIdx);

@@ -126,8 +126,7 @@ void ListView::giveWord(int uiIdx, const std::string& text, double size) {
   at(uiIdx).word = std::move(word);
 }
 
-void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index,
-                                const std::string& name) {
+void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index) {
   auto icon = makePicture(atlas, list, id, index);
   auto silhouette = makePicture(atlas, list, id, index);
   silhouette->image().color = platform::kBlack;
@@ -141,7 +140,6 @@ void ListView::addTrainingEntry(const platform::TextureAtlas& atlas, const FindL
   icon->showIn(layer());
   silhouette->showIn(layer());
   entries_.push_back({.picture = std::move(icon), .silhouette = std::move(silhouette)});
-  giveWord(static_cast<int>(entries_.size()) - 1, name, 28);
 }
 
 // ---- Where the entries stand
@@ -280,6 +278,7 @@ void ListView::showCounter(Counter kind) {
       break;
     case Counter::Hunt:
       counter_ = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, kInk);
+      huntCategory_ = registry_.text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
       break;
   }
   counter_->style.autoScale = true;
@@ -302,8 +301,7 @@ void ListView::countFound(int found, int of) {
                       texts.text("G_memory_itemsfound2") + "  " + std::to_string(of));
     return;
   }
-  const std::string category = texts.text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
-  counter_->setText("Find " + category + "\n" + std::to_string(found) + "  OF  " + std::to_string(of));
+  counter_->setText("Find " + huntCategory_ + "\n" + std::to_string(found) + "  OF  " + std::to_string(of));
   placeNearestInSlot(*counter_, kCounterPlace, 1);
 }
 
@@ -324,29 +322,20 @@ Landing ListView::landing(int uiIdx, bool words) const {
 
 const HOObjects& ListView::picture(int uiIdx) const { return *at(uiIdx).picture; }
 
-std::vector<const HOObjects*> ListView::pictures() const {
-  std::vector<const HOObjects*> shown;
+template <typename Part>
+std::vector<const typename Part::element_type*> ListView::each(Part Shown::*part) const {
+  std::vector<const typename Part::element_type*> shown;
   for (const Shown& entry : entries_) {
-    if (entry.picture) shown.push_back(entry.picture.get());
+    if (const Part& held = entry.*part) shown.push_back(held.get());
   }
   return shown;
 }
 
-std::vector<const ExtendTextField*> ListView::words() const {
-  std::vector<const ExtendTextField*> shown;
-  for (const Shown& entry : entries_) {
-    if (entry.word) shown.push_back(entry.word.get());
-  }
-  return shown;
-}
+std::vector<const HOObjects*> ListView::pictures() const { return each(&Shown::picture); }
 
-std::vector<const HOObjects*> ListView::silhouettes() const {
-  std::vector<const HOObjects*> shown;
-  for (const Shown& entry : entries_) {
-    if (entry.silhouette) shown.push_back(entry.silhouette.get());
-  }
-  return shown;
-}
+std::vector<const ExtendTextField*> ListView::words() const { return each(&Shown::word); }
+
+std::vector<const HOObjects*> ListView::silhouettes() const { return each(&Shown::silhouette); }
 
 void ListView::kill() {
   for (const Shown& entry : entries_) {

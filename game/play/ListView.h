@@ -60,9 +60,9 @@ class ListView {
   void addWord(const std::string& text, double size);
   /// A word for the entry that has a picture already.
   void giveWord(int uiIdx, const std::string& text, double size);
-  /// Training's entry: the picture, its silhouette beside it at the same fit, and the name; the `index`th of the list.
-  void addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index,
-                        const std::string& name);
+  /// Training's entry: the picture and its silhouette beside it at the same fit, for a word to be given; the `index`th
+  /// of the list.
+  void addTrainingEntry(const platform::TextureAtlas& atlas, const FindList& list, int id, int index);
 
   // Where the entries stand.
   /// The entry's word, or picture, stands in slot `slot` of the strip.
@@ -100,7 +100,8 @@ class ListView {
   [[nodiscard]] std::vector<platform::Rect> shownBounds(const FindList& list) const;
 
   // The counter.
-  /// Makes the counter of that kind; Memory Flash's waits hidden until its flashes start.
+  /// Makes the counter of that kind; Memory Flash's waits hidden until its flashes start, and the item hunt's names
+  /// the category of the level's scene.
   void showCounter(Counter kind);
   void revealCounter();
   /// Writes so many found of so many.
@@ -137,6 +138,9 @@ class ListView {
                                                               int id, int index);
   void layOutWords(const FindList& list);
   void layOutPictures(const FindList& list);
+  /// What the entries have of one part, in list order.
+  template <typename Part>
+  [[nodiscard]] std::vector<const typename Part::element_type*> each(Part Shown::*part) const;
 
   PlayTable& table_;
   RegistryView registry_;
@@ -144,6 +148,7 @@ class ListView {
   std::shared_ptr<platform::Quad> area_;
   std::shared_ptr<ExtendTextField> counter_;
   Counter counterKind_ = Counter::Memory;
+  std::string huntCategory_;  ///< What the item hunt's counter asks for.
   platform::Point shownAt_;
 };
 

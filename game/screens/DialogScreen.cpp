@@ -13,6 +13,7 @@
 #include "game/windows/JournalPage.h"
 #include "game/windows/PlayScreenLink.h"
 #include "game/windows/TWindowDisplay.h"
+#include "game/windows/WindowActions.h"
 #include "platform/core/Error.h"
 #include "platform/core/Text.h"
 #include "platform/core/Xml.h"
@@ -48,11 +49,6 @@ int packOf(const platform::Xml& storyLevels, int level) {
   } catch (const std::exception&) {
     throw platform::Error("data/story.xml", "the scene number \"" + pack + "\" is not a number");
   }
-}
-
-/// The level's own play, on `registry`'s play screen.
-void playLevel(Global& registry) {
-  if (PlayScreenLink* play = playScreenLink(registry)) RegistryView(registry).fadeToScreen(play->screen());
 }
 
 }  // namespace
@@ -114,7 +110,7 @@ void DialogScreen::addCloseButton() {
   closeBtn->onPress(scope(), [this] {
     windowLayer().hideAllWindow(SceneId::GAMESCREEN_ID);
     windowLayer().undim();
-    playLevel(_global);
+    fadeToPlay(windowLayer());
   });
 }
 
@@ -127,7 +123,7 @@ void DialogScreen::finish() {
     platform::delayedCall(scope(), kHomeAfter, [this] { fadeToScreen(painting()); });
     return;
   }
-  playLevel(_global);
+  fadeToPlay(windowLayer());
 }
 
 void DialogScreen::goHome(Portal& portal, platform::Image& light) {

@@ -46,7 +46,7 @@ TEST_F(PlayedLevel, TheScoreAndTheAwardsOfPlayReachEveryGameService) {
   for (const char* sdk : {"com.vyk.LootsieExtension", "sdk.sessionM", "sdk.googlePlayGames", "sdk.gameCircle"}) {
     simulated(sdk).calls.clear();
   }
-  playTheLevel([] { return support::PlayRobot::windowOpen(); });
+  playTheLevel([] { return support::windowOpen(); });
   ASSERT_TRUE(app->stage().waitUntil([this] { return robot->press("Submit"); }, 10s)) << "the result window's button";
   app->stage().wait(1s);
 

@@ -84,7 +84,7 @@ struct RewardedLevel : support::HostedLevel {
     EXPECT_EQ(support::stars(), now) << "given once";
     ASSERT_NE(app->root().gpuDisplayReference(), nullptr);
     EXPECT_TRUE(app->root().gpuDisplayReference()->touchable) << "the game takes taps again";
-    EXPECT_TRUE(robot->windowOpen());
+    EXPECT_TRUE(support::windowOpen());
   }
 };
 

@@ -29,22 +29,14 @@ void PlayTest::startApp() {
 
 void PlayTest::startFree(const FreeGame& free) {
   if (!game) startApp();
-  support::inFreeLevel(free.mode, free.find, free.difficulty);
-  support::mirrored(free.mirror);
-  support::magicLens(free.lens);
-  support::enteredFromTheExtras(true);
-  support::newGameDue();
+  support::newFreeGameFromTheExtras(free.mode, free.find, free.difficulty, free.mirror, free.lens);
   PlayView::enter();
   waitForLevel();
 }
 
 void PlayTest::continueFree(const FreeGame& free) {
   if (!game) startApp();
-  support::inFreeMode(free.mode);
-  support::mirrored(free.mirror);
-  support::magicLens(free.lens);
-  support::enteredFromTheExtras(true);
-  support::continuingTheSavedGame();
+  support::savedFreeGameFromTheExtras(free.mode, free.mirror, free.lens);
   PlayView::enter();
   waitForLevel();
 }

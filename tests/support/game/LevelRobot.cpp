@@ -7,7 +7,6 @@
 #include "game/match3/Match3Board.h"
 #include "game/match3/Match3Screen.h"
 #include "game/play/GameScreen.h"
-#include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/PlayRobot.h"
 #include "tests/support/game/PlayView.h"
 #include "tests/support/game/Reads.h"
@@ -54,8 +53,6 @@ void printScores(const std::vector<int>& scores) {
 
 bool LevelRobot::endsALevel(TWindowState state) { return std::ranges::count(kEndings, state) > 0; }
 
-TWindowState LevelRobot::window() { return windowOpen() ? windowOnShow() : TWindowState::NONE; }
-
 bool LevelRobot::pressAny(std::initializer_list<const char*> captions) {
   for (const char* caption : captions) {
     if (windows_.canPress(caption)) {
@@ -69,7 +66,7 @@ bool LevelRobot::pressAny(std::initializer_list<const char*> captions) {
 void LevelRobot::stuck(const std::string& where) const {
   HeadlessStage::screenshot("level-robot-stuck");
   throw std::runtime_error("the robot got nowhere " + where + ", under window " +
-                           std::to_string(static_cast<int>(window())));
+                           std::to_string(static_cast<int>(windowUp())));
 }
 
 TWindowState LevelRobot::ended(TWindowState state) {
@@ -82,7 +79,7 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
   PlayRobot finder(stage_);
   for (int step = 0;; ++step) {
     if (step == kStepsPerLevel) stuck("on scene " + std::to_string(PlayView::scene()));
-    const TWindowState state = window();
+    const TWindowState state = windowUp();
     if (endsALevel(state)) return ended(state);
     if (current() != play || support::fading()) return TWindowState::NONE;
     if (aside && aside()) continue;
@@ -103,7 +100,7 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
 TWindowState LevelRobot::loseLevel() {
   for (int step = 0;; ++step) {
     if (step == kStepsPerLevel) stuck("waiting for the clock on scene " + std::to_string(PlayView::scene()));
-    const TWindowState state = window();
+    const TWindowState state = windowUp();
     if (endsALevel(state)) return state;
     if (state == TWindowState::NONE) {
       stage_.wait(10s);
@@ -126,7 +123,7 @@ TWindowState LevelRobot::playBoard(const Aside& aside) {
                                             : "busy") +
             " with " + std::to_string(board->totalMoveLeft()) + " moves left");
     }
-    const TWindowState state = window();
+    const TWindowState state = windowUp();
     if (endsALevel(state)) return ended(state);
     if (current() != board || support::fading()) return TWindowState::NONE;
     if (state == TWindowState::MATCH3_START) {

@@ -33,7 +33,6 @@ class LevelRobot {
 
   /// A summary, a loss, or the end of a whole game.
   [[nodiscard]] static bool endsALevel(game::TWindowState state);
-  [[nodiscard]] static game::TWindowState window();
 
   /// The player taps the studio logo whenever a scene shows it.
   bool tapLogos = true;

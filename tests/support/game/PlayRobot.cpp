@@ -10,7 +10,6 @@
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/TNonStateButton.h"
-#include "game/windows/TWindowDisplay.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
 #include "platform/display/Image.h"
@@ -362,8 +361,6 @@ bool PlayRobot::press(std::string_view caption) {
   }
   return false;
 }
-
-bool PlayRobot::windowOpen() { return support::windowOpen(); }
 
 bool PlayRobot::waitForWindow(platform::Seconds limit) {
   return hand_.waitUntil([] { return windowOpen(); }, limit);

@@ -56,7 +56,6 @@ class PlayRobot {
   bool press(std::string_view caption);
   /// Waits until a window opens.
   bool waitForWindow(platform::Seconds limit = 30s);
-  [[nodiscard]] static bool windowOpen();
 
   /// Where a tap reaches the scene item, if anywhere: a point inside its picture that nothing covers.
   [[nodiscard]] static std::optional<platform::Point> tapPoint(const platform::Sprite& item);

@@ -24,6 +24,7 @@ game::RegistryView running() { return game::RegistryView(game::global()); }
 
 bool windowOpen() { return running().windows().windowOpen(); }
 game::TWindowState windowOnShow() { return running().windows().activeState; }
+game::TWindowState windowUp() { return windowOpen() ? windowOnShow() : game::TWindowState::NONE; }
 game::WindowWidgets& windowWidgets() { return running().windows().widgets(); }
 game::TWindowDisplay& windowLayer() { return running().windows(); }
 

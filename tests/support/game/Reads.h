@@ -32,6 +32,8 @@ namespace support {
 [[nodiscard]] bool windowOpen();
 /// The window on show, or, once it has closed, the one shown last.
 [[nodiscard]] game::TWindowState windowOnShow();
+/// The window that is up over the screen, or NONE when none is.
+[[nodiscard]] game::TWindowState windowUp();
 /// The buttons, fields and pictures of the window on show.
 [[nodiscard]] game::WindowWidgets& windowWidgets();
 /// The window layer, for a test that drives the windows themselves.

@@ -64,7 +64,7 @@ void RunRobot::watchAchievements() {
 
 void RunRobot::startArcade() {
   windows_.press("ARCADE");
-  if (LevelRobot::window() == TWindowState::SHOWARCADE_SAVED) {
+  if (windowUp() == TWindowState::SHOWARCADE_SAVED) {
     windows_.press("NEW GAME");
     windows_.press("NEW GAME");
   } else {
@@ -83,7 +83,7 @@ void RunRobot::startFree(const FreeModeChoice& mode) {
   windows_.press("EXTRAS");
   if (mode.secondPage) windows_.press(game::Role::NEXTARROW);
   windows_.press(mode.button);
-  if (LevelRobot::window() == TWindowState::BUY_EXTRAS) {
+  if (windowUp() == TWindowState::BUY_EXTRAS) {
     windows_.press("YES");
     windows_.press("OK");
     windows_.press(mode.button);

@@ -50,6 +50,13 @@ bool Record::*fieldOf(const std::array<bool Record::*, game::kModeCount>& table,
   return field;
 }
 
+/// A free mode entered from the extras, with its scene mirrored or not and dark but for the lens or lit.
+void fromTheExtras(bool mirror, bool lens) {
+  mirrored(mirror);
+  magicLens(lens);
+  enteredFromTheExtras(true);
+}
+
 /// Only the fields named: the record's lists stay the ones that the profile's slot shares.
 void saved(game::ModeProgress& record, bool started, int level, int score) {
   record.started = started;
@@ -87,6 +94,17 @@ void inFreeLevel(game::GameMode mode, game::FindMode find, game::Difficulty diff
   game::TGlobalClass& context = playContextPart();
   context.HOMode = find;
   context.gameDifficulty = difficulty;
+}
+void newFreeGameFromTheExtras(game::GameMode mode, game::FindMode find, game::Difficulty difficulty, bool mirror,
+                              bool lens) {
+  inFreeLevel(mode, find, difficulty);
+  fromTheExtras(mirror, lens);
+  newGameDue();
+}
+void savedFreeGameFromTheExtras(game::GameMode mode, bool mirror, bool lens) {
+  inFreeMode(mode);
+  fromTheExtras(mirror, lens);
+  continuingTheSavedGame();
 }
 void campaignsAt(int arcadeLevel, int storyLevel) {
   game::TGlobalClass& context = playContextPart();

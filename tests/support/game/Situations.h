@@ -1,7 +1,7 @@
 // The situations that a test sets up before it plays, in the player's terms: what is being played, where the profile
-// stands, how a board was left and which of the game's switches are on. Each one sets what it names and nothing else.
-// Tests arrange the game only through here, so that a change in how the game keeps these changes this file and not
-// the tests.
+// stands, how a board was left and which of the game's switches are on. Each one sets what it names and nothing else;
+// one that names a choice of two, as a new game rather than the saved one, sets both sides of it. Tests arrange the
+// game only through here, so that a change in how the game keeps these changes this file and not the tests.
 #pragma once
 
 namespace game {
@@ -29,6 +29,13 @@ void inArcadeLevel(int level);
 void inFreeMode(game::GameMode mode);
 /// A level of a free mode is being played, its items found this way, at this difficulty.
 void inFreeLevel(game::GameMode mode, game::FindMode find, game::Difficulty difficulty);
+/// A new game of a free mode is due, entered from the extras as its windows enter it: its items found this way, at
+/// this difficulty, the scene mirrored or as it is, and dark but for the magic lens or lit.
+void newFreeGameFromTheExtras(game::GameMode mode, game::FindMode find, game::Difficulty difficulty, bool mirror,
+                              bool lens);
+/// The saved game of a free mode is due, entered from the extras in the same way; how its items are found, and at
+/// which difficulty, are the saved game's.
+void savedFreeGameFromTheExtras(game::GameMode mode, bool mirror, bool lens);
 /// The arcade and the story stand at these levels, from 1, whichever campaign is on.
 void campaignsAt(int arcadeLevel, int storyLevel);
 /// The level is played at this difficulty.
@@ -43,7 +50,8 @@ void magicLens(bool on);
 void enteredFromTheExtras(bool fromExtras);
 /// The relax mode holds the clock, the hint's meter and the score on show, or lets them run.
 void relaxMode(bool on);
-/// The next level that the play screen builds continues the saved game rather than starting one.
+/// The next level that the play screen builds continues the saved game rather than starting one: the one is due and
+/// the other is not.
 void continuingTheSavedGame();
 /// The next level that the play screen builds starts a new game rather than continuing the saved one.
 void newGameDue();

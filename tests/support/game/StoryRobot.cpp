@@ -38,7 +38,6 @@ constexpr int kStepsPerStory = 1000;
 constexpr const char* kPaintings[] = {"Farm_BG", "GhostTown_BG", "LostCity_BG", "Medieval_BG", "Ocean_BG"};
 
 game::Screen* current() { return support::currentScreen(); }
-TWindowState window() { return windowOpen() ? windowOnShow() : TWindowState::NONE; }
 
 /// The picture that the cut-scene stands in front of: the only scene or painting in its store.
 std::string backgroundShown() {
@@ -101,7 +100,7 @@ void StoryRobot::talk(const std::string& what) {
   game::Screen* screen = current();
   windows_.talkThrough();
   waitToLeave(screen, 10s);
-  if (window() == TWindowState::CROSS_PROMO_ADS) {
+  if (windowUp() == TWindowState::CROSS_PROMO_ADS) {
     windows_.press("CLOSE");
     windows_.settle();
   }
@@ -162,7 +161,7 @@ bool StoryRobot::followLesson() {
     windows_.press(lesson.okBtn->_text->text());
     return true;
   }
-  if (window() == TWindowState::DIARY_WINDOW) {
+  if (windowUp() == TWindowState::DIARY_WINDOW) {
     if (road.back() != "journal") road.push_back("journal");
     windows_.press("PAGE 1");
     return true;
