@@ -129,7 +129,11 @@ test('a hunt spreads its things: smaller and larger than the least size, turned 
   const drawn = (options) =>
     propose(places, { size: 0.06, poses: ['s'] }, seededRandom('spread'), { camera, ...options });
   // Drawn past life, every thing once stood at the least size, however small its set asked for it.
-  const [small, even] = [drawn({ sizeScale: 0.8, spread: true }), drawn({ sizeScale: 1, spread: true })];
+  const depths = [5, 9];
+  const [small, even] = [
+    drawn({ sizeScale: 0.8, spread: true, depths }),
+    drawn({ sizeScale: 1, spread: true, depths }),
+  ];
   assert.ok(small.size < even.size * 0.95, `asked for 0.8, drawn ${(small.size / even.size).toFixed(2)} of the least`);
   assert.equal(drawn({ sizeScale: 0.8 }).size, drawn({ sizeScale: 1 }).size, 'a list that does not spread keeps to it');
   const random = seededRandom('turns');
