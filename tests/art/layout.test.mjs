@@ -122,6 +122,35 @@ test('a thing proposed beside another lies within reach of it, and a small thing
   assert.ok(drawn(3) > drawn(9) * 1.1, 'a die at the front is drawn larger on screen than one at the back');
 });
 
+test('a hunt spreads its things: smaller and larger than the least size, turned a little, and swimmers off the ground', () => {
+  const camera = { width: 1648, height: 1200, focal: 1400, horizon: 400, eye: 1.6, enlarge: 10 };
+  const spot = { kind: 'rest', tag: 'floor', a: [0, 0, 5], b: [0.01, 0, 5], room: 0.5, depth: 0 };
+  const places = [{ spot, weight: 1 }];
+  const drawn = (options) =>
+    propose(places, { size: 0.06, poses: ['s'] }, seededRandom('spread'), { camera, ...options });
+  // Drawn past life, every thing once stood at the least size, however small its set asked for it.
+  const depths = [5, 9];
+  const [small, even] = [
+    drawn({ sizeScale: 0.8, spread: true, depths }),
+    drawn({ sizeScale: 1, spread: true, depths }),
+  ];
+  assert.ok(small.size < even.size * 0.95, `asked for 0.8, drawn ${(small.size / even.size).toFixed(2)} of the least`);
+  assert.equal(drawn({ sizeScale: 0.8 }).size, drawn({ sizeScale: 1 }).size, 'a list that does not spread keeps to it');
+  const random = seededRandom('turns');
+  const turns = Array.from({ length: 60 }, () => {
+    const { across } = propose(places, { size: 0.06, poses: ['s'] }, random, { camera, yaw: 40 });
+    assert.ok(Math.abs(Math.hypot(...across) - 1) < 1e-9, 'its face stays a unit across');
+    return (Math.asin(across[2]) * 180) / Math.PI;
+  });
+  assert.ok(Math.max(...turns.map(Math.abs)) <= 40 + 1e-9, 'turned no further than asked');
+  assert.ok(Math.min(...turns) < -20 && Math.max(...turns) > 20, 'turned both ways');
+  for (let k = 0; k < 20; k++) {
+    const fish = propose(places, { size: 0.25, poses: ['l', 's'] }, random, { camera, rise: [0.25, 1.3] });
+    assert.ok(fish.foot[1] >= 0.25 && fish.foot[1] <= 1.3, `a fish keeps station ${fish.foot[1].toFixed(2)} m up`);
+    assert.equal(fish.pose, 's', 'upright in the water, not lying on the sand');
+  }
+});
+
 test('a thing drawn many times its size beside one drawn at life size is out of scale; apart or far behind, it is not', () => {
   const at = (x, stretch, depth = 4, y = 300) => ({ box: { x, y, width: 40, height: 40 }, stretch, depth });
   for (const [a, b, expected, why] of [

@@ -2,7 +2,7 @@
 // as a flat fill.
 import assert from 'node:assert/strict';
 import test from 'node:test';
-import { LIGHT_MATCH, card, litPixels, measure } from '../../art/scenes/kit/cards.mjs';
+import { LIGHT_MATCH, airedPixels, card, cutOut, litPixels, measure } from '../../art/scenes/kit/cards.mjs';
 import { composeScene } from '../../art/scenes/kit/compose.mjs';
 import { SOLID_ALPHA, luma } from '../../art/scenes/kit/fairness.mjs';
 import { hanger } from '../../art/scenes/kit/hangers.mjs';
@@ -127,4 +127,52 @@ test('a findable before dim scenery is dimmed towards its light, yet keeps enoug
     `before the dim wall the bell is ${(ratio * 100).toFixed(0)}% as bright as before the pale one`,
   );
   assert.ok(ratio >= LIGHT_MATCH.least * 0.95, `it keeps ${(ratio * 100).toFixed(0)}% of its light`);
+});
+
+/**
+ * A stage of a far wall 12 m off under a sunbeam slanting through the air before it, with a card of a grey disc
+ * standing `at` metres from the eye; gives the card's mean brightness as first lit, and once it takes the air.
+ */
+function inTheBeam(at) {
+  const stage = new Stage('beam');
+  stage.tiled([-20, 0, 12], [40, 0, 0], [0, 0, -12], plain(), { tint: '#404040' });
+  stage.flat([-20, 12, 12], [40, 0, 0], [0, -12, 0], plain(), { tint: '#404040' });
+  stage.light([-8, 20, 6], '#ffffff', 3, { aim: [0, 0, 8], span: 40, shaft: 0.02, shaftTo: 12 });
+  const camera = { width: 320, height: 240, eye: 1.2, focal: 500, horizon: 120, sky: '#203040', bounce: '#302010' };
+  const render = new Render(stage, { ...camera, ambient: 0.2 }).draw();
+  const prim = card(stage, disc([120, 120, 120]), { foot: [0, 0.9, at], size: 0.1 * at, pose: 'h', clings: true });
+  const measured = measure(render, prim);
+  const before = litPixels(render, prim, measured).brightness;
+  return { before, after: airedPixels(render, measured).brightness };
+}
+
+test('a findable deep in a beam of light is as hazy as the scenery there, and one near the eye stays clear', () => {
+  const [near, deep] = [inTheBeam(2), inTheBeam(11)];
+  const gain = ({ before, after }) => after - before;
+  assert.ok(gain(deep) > 8, `deep in the beam it gains ${gain(deep).toFixed(1)} of brightness from the air`);
+  assert.ok(gain(near) < gain(deep) / 3, `near the eye ${gain(near).toFixed(1)}, deep ${gain(deep).toFixed(1)}`);
+});
+
+test('a findable standing on a shelf casts a shadow at its foot, and one keeping station in the water does not', () => {
+  const stage = new Stage('shadow');
+  stage.tiled([-3, 0.8, 4], [6, 0, 0], [0, 0, -3], plain(), { tint: '#a0a0a0' });
+  stage.flat([-3, 3, 4], [6, 0, 0], [0, -3, 0], plain(), { tint: '#a0a0a0' });
+  stage.light([0, 3, 0], '#ffffff', 2);
+  const camera = { width: 320, height: 240, eye: 1.2, focal: 500, horizon: 120, sky: '#203040', bounce: '#302010' };
+  const render = new Render(stage, { ...camera, ambient: 0.3 }).draw();
+  /** The shadow's strongest alpha in the rows just under the card's foot. */
+  const underFoot = (afloat) => {
+    const prim = card(stage, disc([200, 60, 40]), { foot: [0, 0.8, 2], size: 0.2, pose: 's', afloat });
+    const measured = measure(render, prim);
+    litPixels(render, prim, measured);
+    const { frame, item } = cutOut(render, prim, measured);
+    const foot = (measured.box.y1 - frame.top) >> 1;
+    let most = 0;
+    for (let y = foot + 1; y < Math.min(item.height, foot + 3); y++) {
+      for (let x = 0; x < item.width; x++) most = Math.max(most, item.data[(y * item.width + x) * 4 + 3]);
+    }
+    return most;
+  };
+  assert.ok(underFoot(false) > 60, `standing, the shadow under its foot reaches ${underFoot(false)}`);
+  assert.ok(underFoot(true) < 20, `afloat, ${underFoot(true)}`);
 });

@@ -15,13 +15,14 @@ export const hangGap = (depth) => 0.02 + 0.006 * depth;
 /**
  * The card of `texture` `size` metres long at world point `foot` (the middle of its bottom edge, or for a hanging
  * thing the point it hangs from), in `pose` 's', 'l' or 'h', its face along `across` (a unit vector in world space).
- * A live thing that `clings` sits on its spot itself rather than hanging below it by a cord.
+ * A live thing that `clings` sits on its spot itself rather than hanging below it by a cord; one `afloat` keeps
+ * station in the water, touching nothing, and casts no shadow at its foot.
  */
-export function card(stage, texture, { foot, size, pose, across = [1, 0, 0], clings = false }) {
+export function card(stage, texture, { foot, size, pose, across = [1, 0, 0], clings = false, afloat = false }) {
   const k = size / Math.max(texture.width, texture.height);
   const [w, h] = [texture.width * k, texture.height * k];
-  // A lying thing leans back on what it lies on, so that the camera above still sees its face.
-  const up = pose === 'l' ? [0, h * 0.55, h * 0.83] : [0, h, 0];
+  // A lying thing leans back on what it lies on, away from its face, so that the camera above still sees its face.
+  const up = pose === 'l' ? [-(h * 0.83) * across[2], h * 0.55, h * 0.83 * across[0]] : [0, h, 0];
   const top = pose === 'h' ? add(foot, [0, clings ? 0 : -hangGap(foot[2]), -0.012]) : add(foot, up);
   const prim = stage.primitive(add(top, across, -w / 2), scale(across, w), scale(up, -1), texture, {
     wrap: 0.25,
@@ -29,6 +30,7 @@ export function card(stage, texture, { foot, size, pose, across = [1, 0, 0], cli
     metres: Math.max(w, h),
   });
   prim.pose = pose;
+  if (afloat) prim.afloat = true;
   return prim;
 }
 
@@ -180,19 +182,36 @@ export function lightScale(render, measured) {
  */
 export function litPixels(render, prim, measured) {
   for (const p of measured.pixels) {
-    const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' ? 1 : 0.3);
+    const ao = 0.04 + 0.35 * p.v ** 4 * (prim.pose === 's' && !prim.afloat ? 1 : 0.3);
     render.shade(prim, p.u, p.v, p.i, ao);
-    p.rgb = [0, 1, 2].map((c) => render.toneFindable(render.colour[c], c, p.i));
+    p.lin = [...render.colour];
+    p.rgb = [0, 1, 2].map((c) => render.toneFindable(p.lin[c], c, p.i));
   }
   const strongest = ownStrongest(measured, chroma);
   const allowed = ringChroma(render, measured.box) * COLOUR_MATCH.over + COLOUR_MATCH.plus;
-  const keep = strongest > allowed ? Math.max(COLOUR_MATCH.least, allowed / strongest) : 1;
-  if (keep < 1) {
-    for (const p of measured.pixels) {
-      const grey = luma(...p.rgb);
-      p.rgb = p.rgb.map((v) => Math.min(255, Math.max(0, grey + (v - grey) * keep)));
-    }
+  measured.keep = strongest > allowed ? Math.max(COLOUR_MATCH.least, allowed / strongest) : 1;
+  keepColour(measured);
+  return contrastOf(render, measured);
+}
+
+/** Greys the lit card `measured` to the share of its colour that `litPixels` found the scenery round it leaves. */
+function keepColour(measured) {
+  const { keep } = measured;
+  if (keep >= 1) return;
+  for (const p of measured.pixels) {
+    const grey = luma(...p.rgb);
+    p.rgb = p.rgb.map((v) => Math.min(255, Math.max(0, grey + (v - grey) * keep)));
   }
+}
+
+/**
+ * Lays the shafts of light in the air over the card `measured`, lit by `litPixels`, as far as it stands in them at
+ * its depth (see `toneFindable`): a thing deep in a sunlit haze is as hazy as the scenery there, one near the eye
+ * clear of it. Gives its contrast and brightness as `contrastOf` does.
+ */
+export function airedPixels(render, measured) {
+  for (const p of measured.pixels) p.rgb = [0, 1, 2].map((c) => render.toneFindable(p.lin[c], c, p.i, measured.depth));
+  keepColour(measured);
   return contrastOf(render, measured);
 }
 
@@ -261,7 +280,8 @@ export function cutOut(render, prim, measured) {
     own[at(p.i)] = p.a;
     if (p.hidden) hiddenMask[at(p.i)] = 1;
   }
-  // The shadow: the outline blurred and dropped down-right onto whatever lies just behind.
+  // The shadow: the outline blurred and dropped down-right onto whatever lies just behind; a thing afloat in the
+  // water casts its shadow far below it, out of its picture.
   const soft = blurred(own, width, height, 4);
   const shadow = new Float32Array(width * height);
   const [dx, dy] = prim.pose === 'h' ? [4, 6] : [3, 4];
@@ -269,11 +289,11 @@ export function cutOut(render, prim, measured) {
   for (let y = dy; y < height; y++) {
     for (let x = dx; x < width; x++) {
       const i = (y + top) * W + x + left;
-      const near = Math.max(0, 1 - Math.abs(Z[i] - measured.depth) * 2);
+      const near = prim.afloat ? 0 : Math.max(0, 1 - Math.abs(Z[i] - measured.depth) * 2);
       shadow[y * width + x] = soft[(y - dy) * width + x - dx] * 0.45 * near;
     }
   }
-  if (prim.pose === 's') {
+  if (prim.pose === 's' && !prim.afloat) {
     // Where a standing thing meets the shelf: a soft ellipse under its foot.
     const { x0, x1, y1 } = measured.box;
     const [cx, half] = [(x0 + x1) / 2 - left, (x1 - x0) / 2 + 2];

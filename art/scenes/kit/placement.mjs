@@ -37,7 +37,7 @@ export function placesFor(spots, row, camera) {
 }
 
 /** How many stage pixels longer than at the back a small thing drawn past life is drawn at the front of a scene. */
-const DEPTH_GROWTH = 7;
+export const DEPTH_GROWTH = 7;
 
 /** The point along `spot` nearest to world point `p`: how far along it (0 to 1), how long it is, and how far off. */
 function nearestAlong(spot, p) {
@@ -61,13 +61,30 @@ export function depthsOf(places) {
  * a slender thing may be drawn, in stage pixels, and still be thick enough to see; `enlarge`, when given, stands for
  * the scene's own limit on how far past life a small thing may be drawn; `near` and `reach`, when given, a world
  * point the thing should lie within `reach` metres of, and `depths` the nearest and furthest depths of the places
- * (see `depthsOf`), for a least size that follows them.
+ * (see `depthsOf`), for a least size that follows them, `growth` stage pixels larger at the front than at the back.
+ * With `spread`, `sizeScale` makes that least size smaller as well as larger, so that things drawn past life are
+ * not all drawn at it. `yaw`, the most in degrees a standing or lying card is turned about the upright, shows it
+ * from a little to one side; `rise`, `[low, high]` metres, lifts a thing that swims that far above the ground it
+ * keeps station over.
  */
 export function propose(
   places,
   row,
   random,
-  { camera, sizeScale = 1, aspect = 1, least = 0, enlarge = camera.enlarge, near = null, reach = 0, depths = null },
+  {
+    camera,
+    sizeScale = 1,
+    aspect = 1,
+    least = 0,
+    enlarge = camera.enlarge,
+    near = null,
+    reach = 0,
+    depths = null,
+    growth = DEPTH_GROWTH,
+    spread = false,
+    yaw = 0,
+    rise = null,
+  },
 ) {
   if (!places.length) return null;
   // Beside a thing already placed, when one is given: a place that reaches within `reach` of it, at the point along
@@ -91,6 +108,10 @@ export function propose(
     foot[2] -= random(0, spot.depth);
     const stands = row.poses.includes('s') && (!row.poses.includes('l') || random() < 0.5);
     pose = stands ? 's' : 'l';
+    if (rise) {
+      foot[1] += random(...rise);
+      pose = 's';
+    }
   }
   const perMetre = pixelsPerMetre(camera, foot[2]);
   // A set scales what it shows on screen; the scene says how far past life a small thing may be enlarged.
@@ -99,8 +120,9 @@ export function propose(
   // Drawn larger than life, a small thing is drawn no smaller than can be tapped; across a deep scene, with `depths`
   // (the nearest and the furthest its places reach), that least size grows towards the front as life's would.
   const nearness = depths ? Math.min(1, Math.max(0, (depths[1] - foot[2]) / (depths[1] - depths[0] || 1))) : null;
-  const smallest = RULES.shortestLong + 8 + (depths ? DEPTH_GROWTH * nearness : 0);
-  const target = Math.min(RULES.longest - 18, Math.max(smallest * grow, least, natural * sizeScale));
+  const smallest = RULES.shortestLong + 8 + (depths ? growth * nearness : 0);
+  const floor = spread ? Math.max(RULES.shortestLong + 4, smallest * sizeScale) : smallest * grow;
+  const target = Math.min(RULES.longest - 18, Math.max(floor, least, natural * sizeScale));
   const stretch = target / natural;
   // A slender thing may be enlarged past the scene's limit as far as it must be to be thick enough to see.
   const slender = Math.max(1, least / ((RULES.shortestLong + 8) * grow));
@@ -109,7 +131,8 @@ export function propose(
   // The card's height against the room above a shelf, or the wall below a peg.
   const tall = size * Math.min(1, 1 / aspect) * (pose === 'l' ? 0.55 : 1);
   if (spot.kind === 'peg' ? tall > spot.drop : tall > spot.room) return null;
-  const across = spot.kind === 'peg' ? spot.across : [1, 0, 0];
+  const turn = spot.kind === 'peg' || !yaw ? 0 : (random(-yaw, yaw) * Math.PI) / 180;
+  const across = spot.kind === 'peg' ? spot.across : [Math.cos(turn), 0, Math.sin(turn)];
   return { foot, size, pose, across, spot };
 }
 

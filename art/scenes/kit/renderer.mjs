@@ -386,6 +386,8 @@ export class Render {
       shaft = new Float32Array(W * H);
       for (let i = 0; i < W * H; i++)
         shaft[i] = soft[Math.min(h - 1, ((i / W) | 0) >> 1) * w + Math.min(w - 1, i % W >> 1)];
+      // Kept apart as well: it is light in the air before the scenery, which a findable stands in as far as it is deep.
+      this.shaft = { light: shaftLight, glow: shaft };
     }
     // Bloom is soft, so it is blurred at half size and read back by the nearest pixel.
     const [w, h] = [W >> 1, H >> 1];
@@ -411,14 +413,26 @@ export class Render {
 
   /**
    * A findable's linear light to an sRGB byte, as `tone` does for the scenery but under only part of the bloom: a
-   * thing before a bright window keeps its own colour, in the scene and in the find list alike.
+   * thing before a bright window keeps its own colour, in the scene and in the find list alike. The shafts of light
+   * in the air lie over it, given its `depth` in metres from the eye, as over the scenery behind it, for as much of
+   * their depth as lies before it; without `depth`, as the rest of the bloom.
    */
-  toneFindable(value, channel, pixel) {
-    return this.tone(value, channel, pixel, FORM.bloom);
+  toneFindable(value, channel, pixel, depth = null) {
+    if (!this.shaft || depth === null) return this.tone(value, channel, pixel, FORM.bloom);
+    const { light, glow } = this.shaft;
+    const air = glow[pixel] * light.colour[channel];
+    const far = Math.min(this.cam.depth[pixel], light.shaftTo ?? 1e9);
+    const before = far > 1 ? Math.min(1, Math.max(0, (depth - 1) / (far - 1))) : 1;
+    return this.toned(value + (this.bloom[channel][pixel] - air) * FORM.bloom + air * before, channel, pixel);
   }
 
   /** Linear light to an sRGB byte: exposure, `bloom` (a share of the picture's), vignette and a filmic curve. */
   tone(value, channel, pixel, bloom = 1) {
+    return this.toned(value + this.bloom[channel][pixel] * bloom, channel, pixel);
+  }
+
+  /** Linear light with its bloom to an sRGB byte: exposure, vignette and a filmic curve. */
+  toned(value, channel, pixel) {
     if (!this.darkening) {
       const { width: W, height: H, exposure = 1, vignette = 1.05 } = this.camera;
       this.darkening = Float32Array.from({ length: W * H }, (_, i) => {
@@ -426,7 +440,7 @@ export class Render {
         return exposure * (1 - (x * x + y * y) * vignette);
       });
     }
-    const v = (value + this.bloom[channel][pixel] * bloom) * this.darkening[pixel];
+    const v = value * this.darkening[pixel];
     const curve = (v * (2.51 * v + 0.12)) / (v * (2.43 * v + 0.59) + 0.14) + [0.003, 0.003, 0.008][channel];
     return 255 * Math.min(1, Math.max(0, curve)) ** (1 / 2.2);
   }

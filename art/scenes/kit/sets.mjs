@@ -2,7 +2,18 @@
 // rule of fairness, then cuts its picture and the picture of whatever covers it. Each thing draws its chances from
 // a stream of its own, so that changing one leaves the others where they were.
 import { seededRandom } from '../../lib/random.mjs';
-import { card, contrastOf, cordPicture, cutOut, lightScale, litPixels, measure, outline, ringRound } from './cards.mjs';
+import {
+  airedPixels,
+  card,
+  contrastOf,
+  cordPicture,
+  cutOut,
+  lightScale,
+  litPixels,
+  measure,
+  outline,
+  ringRound,
+} from './cards.mjs';
 import { CATALOGUE, entry, outOfWorld } from './catalogue.mjs';
 import {
   LINEUP,
@@ -20,7 +31,16 @@ import {
   thickness,
 } from './fairness.mjs';
 import { LOGO_WORD, logoMarkup } from './logo.mjs';
-import { OPEN_GROUND, OUT_OF_SCALE, depthsOf, outOfScaleBeside, placesFor, propose, tucked } from './placement.mjs';
+import {
+  DEPTH_GROWTH,
+  OPEN_GROUND,
+  OUT_OF_SCALE,
+  depthsOf,
+  outOfScaleBeside,
+  placesFor,
+  propose,
+  tucked,
+} from './placement.mjs';
 import { iconLook } from './icons.mjs';
 import { CLINGING, SWIMMING, Supports, cordFrom, hangingFault } from './seating.mjs';
 import { painted } from './textures.mjs';
@@ -42,7 +62,7 @@ const DIFFICULTY = {
     sizeScale: 1,
     leastVisible: RULES.leastVisible + 0.06,
     leastContrast: 40,
-    coverChance: 0.45,
+    coverChance: 0.5,
     mostBlending: RULES.mostBlending + 0.2,
   },
 };
@@ -56,7 +76,40 @@ const CHOOSY = 0.5;
  * How a hunt's things gather, as such things do: the chance that one joins a cluster already placed, the most a
  * cluster holds, and how far from a thing of its cluster it may lie, in that thing's own lengths.
  */
-const GATHER = { join: 0.6, most: 4, reach: 2.5 };
+const GATHER = { join: 0.6, most: 3, reach: 2.5 };
+/**
+ * How a hunt's twenty things differ from one another where they lie: how many stage pixels larger the least of them
+ * is drawn at the front than at the back (an easy list's grow by `DEPTH_GROWTH`), the most a standing or lying one is
+ * turned about the upright, in degrees, so that it is seen a little from one side, how high above the ground a thing
+ * that swims keeps station, in metres, and how many of them may stand along one level line, each near the next.
+ */
+const SPREAD = { growth: DEPTH_GROWTH * 2, yaw: 40, rise: [0.25, 1.3], inLine: 3 };
+/** The most a hunt's thing that came out too small to tap is drawn larger for it, against the size it was given. */
+const BOOST = 1.25;
+/**
+ * Where a hunt's things are looked for first, as such things are found: what flies or climbs up in the scenery (on
+ * shelves, sills, beams and boughs, off the floor), and what hangs hanging. Each such place is that many times as
+ * likely to be tried as another, and a place on the ground for what flies that share as likely.
+ */
+const HAUNTS = { up: 3, hung: 2, ground: 0.4 };
+/** The look-alike groups of things that fly or climb, and are found up in the scenery more than on the ground. */
+const ALOFT = new Set(['bat', 'bird', 'butterfly', 'lizard', 'owl', 'parrot', 'spider']);
+
+/**
+ * `places` (see `placesFor`) weighted for a hunt of `row` by where such a thing is found (see `HAUNTS`): off the
+ * ground for what flies or climbs, and on a peg for what can hang.
+ */
+function haunts(places, row) {
+  const aloft = ALOFT.has(row.group);
+  const hangs = row.poses.includes('h') && !aloft;
+  if (!aloft && !hangs) return places;
+  return places.map((place) => {
+    const { spot } = place;
+    const ground = spot.tag === 'floor';
+    const k = aloft ? (ground ? HAUNTS.ground : HAUNTS.up) : spot.kind === 'peg' ? HAUNTS.hung : 1;
+    return { ...place, weight: place.weight * k };
+  });
+}
 /** The most a hunt's thing that can stand is tipped from upright, in degrees. */
 const STANDING_TIP = 20;
 
@@ -150,21 +203,25 @@ class SetBuilder {
     this.supports = Supports.of(stage);
     this.choosy = choosy;
     // A hunt's things lie in clusters, each the feet and sizes of things placed near one another.
-    this.clusters = difficulty === 'hunt' && choosy ? [] : null;
+    this.hunt = difficulty === 'hunt';
+    this.clusters = this.hunt && choosy ? [] : null;
   }
 
   /**
    * Tries `thing` (`{ name, group, row, texture, word }`) until it sits fairly; true when it does. With `waive`, a
    * spot that keeps every rule but how the thing is seated, lined up, blended or lit takes it all the same, and the
    * rules it breaks go with it into the item list for the scene checks to name; such a try takes the first place
-   * that will do, holding out for no better one.
+   * that will do, holding out for no better one. A hunt's thing, which holds out against standing in a row or along
+   * a band with its kind even so, gives that up too only when `loose`.
    */
-  place(thing, { decoration = false, waive = false } = {}) {
+  place(thing, { decoration = false, waive = false, loose = false } = {}) {
     const random = seededRandom(`${this.scene.number} ${this.letter} ${thing.name}`);
     // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
     // only from what is drawn to hold it, and stands only on what can carry it.
     const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
     const places = placesFor(this.stage.spots, thing.row, this.render.camera);
+    // A hunt's thing looks first where such a thing is found, while it holds out for a better place.
+    const haunted = this.hunt && !decoration && thing.alike ? haunts(places, thing.row) : places;
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = this.choosy && random.chance(this.rules.coverChance);
     // A hunt's thing sizes follow the scene's depth, and most of them join a cluster of their kind.
@@ -186,6 +243,12 @@ class SetBuilder {
     // The shortest a slender thing is drawn, from how thick its picture is; longer each time it comes out too thin,
     // lying foreshortened or turned across.
     let least = decoration ? 0 : (RULES.thinnest * 1.1) / slenderness(thing.texture);
+    // A hunt's thing drawn at the least of its sizes may come out too small to tap: each time, a little larger.
+    let boost = 1;
+    const spread = this.hunt && !decoration && Boolean(thing.alike);
+    // A hunt's thing holds out against rows and bands even with its other rules waived, unless let `loose` at last.
+    const strict = spread && this.choosy && !loose;
+    const swims = spread && SWIMMING.has(thing.row.group);
     // The rules waived for the try in hand; any other fault rules the try out. Without `waive`, whether one of those
     // rules stood in the way: where none did, trying again with them waived would only fail the same way. A choosy
     // search passes over places that the waived one, which is not choosy, may take, so it is always worth a retry.
@@ -203,13 +266,14 @@ class SetBuilder {
     for (let attempt = 0, spare = TRIES; attempt < TRIES; attempt++) {
       waived.length = 0;
       const choosy = this.choosy && !decoration && !waive && attempt < TRIES * CHOOSY;
-      const proposal = propose(places, thing.row, random, {
+      const proposal = propose(choosy ? haunted : places, thing.row, random, {
         camera: this.render.camera,
-        sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1),
+        sizeScale: this.rules.sizeScale * (thing.sizeScale ?? 1) * boost,
         aspect,
         least,
         enlarge: this.enlarge,
         depths,
+        ...(spread ? { growth: SPREAD.growth, spread: true, yaw: SPREAD.yaw, rise: swims ? SPREAD.rise : null } : {}),
         ...(anchor && choosy ? { near: anchor.foot, reach: anchor.size * GATHER.reach } : {}),
       });
       if (!proposal) {
@@ -223,7 +287,7 @@ class SetBuilder {
       }
       const unsupported = !clings && proposal.pose !== 'h' && !this.supports.carries(proposal.spot, proposal.foot);
       if (unsupported && breaks('nothing under it to stand or lie on')) continue;
-      const prim = card(this.stage, thing.texture, { ...proposal, clings });
+      const prim = card(this.stage, thing.texture, { ...proposal, clings, afloat: swims });
       // The card's corners rule out most bad spots before its pixels are looked at.
       const rough = outline(this.render, prim);
       if (!rough || (boxFault(rough) && boxFault(shrunk(rough)))) {
@@ -246,6 +310,7 @@ class SetBuilder {
       // A little margin: halving the picture softens its edge, and the game measures what is left.
       if (long < RULES.shortestLong + 2 || long > RULES.longest - 2) {
         fail(long < RULES.shortestLong + 2 ? 'too small' : 'too large');
+        if (spread && long < RULES.shortestLong + 2) boost = Math.min(BOOST, boost * 1.08);
         continue;
       }
       const width = (solid.x1 - solid.x0 + 1) / 2;
@@ -274,7 +339,7 @@ class SetBuilder {
         fail('too hidden');
         continue;
       }
-      if (wantsCover && attempt < TRIES / 3 && measured.visible > 0.93 && !decoration) continue;
+      if (wantsCover && attempt < TRIES * (this.hunt ? 0.4 : 1 / 3) && measured.visible > 0.93 && !decoration) continue;
       const { contrast, brightness } = litPixels(this.render, prim, measured);
       if (!decoration && (contrast < this.rules.leastContrast || brightness < RULES.leastBrightness)) {
         fail(contrast < this.rules.leastContrast ? 'too like what is behind it' : 'too dark');
@@ -285,8 +350,10 @@ class SetBuilder {
       if (!decoration && blend > this.rules.mostBlending && breaks('too like the scenery round it')) continue;
       if (!decoration && glare(colours, ring) > RULES.mostGlare && breaks('brighter than the light round it allows'))
         continue;
-      // Found fair here, it is dimmed to the light round it as far as it stays as fair.
-      const lit = decoration ? { contrast, blend } : this.dimToLight(measured, { contrast, blend }, ring);
+      // Found fair here, it takes the air it stands in and is dimmed to the light round it, as far as it stays fair.
+      const lit = decoration
+        ? { contrast, blend }
+        : this.dimToLight(measured, this.airIn(measured, { contrast, blend }, ring), ring);
       const cut = cutOut(this.render, prim, measured);
       if (!decoration && shareSeen(cut) < RULES.leastVisible) {
         fail('too hidden');
@@ -304,12 +371,25 @@ class SetBuilder {
       const cutLong = Math.max(feet.width, feet.height);
       if (!decoration && (cutLong < RULES.shortestLong || cutLong > RULES.longest)) {
         fail(cutLong < RULES.shortestLong ? 'too small' : 'too large');
+        if (spread && cutLong < RULES.shortestLong) boost = Math.min(BOOST, boost * 1.08);
         continue;
       }
       const feetSoFar = this.placed.map((other) => other.feet);
       const lined = lineUp([...feetSoFar, feet], { tolerance: LINEUP.tolerance + 1 });
+      // A hunt's things hold out for places that set no three of them along one level line, and never take one that
+      // sets four, waived or not.
+      if (strict && lined.length >= (choosy ? SPREAD.inLine : LINEUP.least)) {
+        fail('it stands in a row with others');
+        if (choosy && spare-- > 0) attempt--;
+        continue;
+      }
       if (!decoration && lined.length >= LINEUP.least && breaks('it lines up with others along a row')) continue;
-      if (choosy && band([...feetSoFar, feet], { through: feetSoFar.length }).length) {
+      // A hunt's things, twenty of a kind to strew, never stand dealt out along a band, waived or not, whether the
+      // band runs through this one's foot or only near it.
+      const banded = strict
+        ? band([...feetSoFar, feet]).length
+        : choosy && band([...feetSoFar, feet], { through: feetSoFar.length }).length;
+      if (banded) {
         fail('it stands in an even row with others');
         if (spare-- > 0) attempt--;
         continue;
@@ -364,6 +444,26 @@ class SetBuilder {
       return true;
     }
     return false;
+  }
+
+  /**
+   * Lays the light in the air over the lit card `measured` as far as it stands in it (see `airedPixels`), where it is
+   * left as fair as it was `found`, as `dimToLight` asks, and glares no more than the rules allow; else leaves it as
+   * it was. Gives its contrast and blending as it is left.
+   */
+  airIn(measured, found, ring) {
+    const lit = measured.pixels.map((p) => p.rgb);
+    const { contrast, brightness } = airedPixels(this.render, measured);
+    const colours = ownColours(measured);
+    const blend = blending(colours, ring);
+    const fair =
+      contrast >= this.rules.leastContrast &&
+      brightness >= RULES.leastBrightness &&
+      blend <= Math.max(found.blend, this.rules.mostBlending - 0.05) &&
+      glare(colours, ring) <= RULES.mostGlare;
+    if (fair) return { contrast, blend };
+    measured.pixels.forEach((p, k) => (p.rgb = lit[k]));
+    return found;
   }
 
   /**
@@ -632,7 +732,7 @@ async function fillHunt(set, plan) {
   const missed = [];
   for (const thing of things) {
     if (set.place(thing) || (thing.endwise && set.place({ ...thing, texture: thing.endwise }))) continue;
-    if (set.place(thing, { waive: true })) continue;
+    if (set.place(thing, { waive: true }) || set.place(thing, { waive: true, loose: true })) continue;
     missed.push(`${thing.name.split(',')[0]} (${set.lastFailure()})`);
   }
   if (missed.length) {
