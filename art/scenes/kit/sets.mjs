@@ -164,7 +164,13 @@ class SetBuilder {
     // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
     // only from what is drawn to hold it, and stands only on what can carry it.
     const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
-    const places = placesFor(this.stage.spots, thing.row, this.render.camera);
+    // A hunt's swimmers, where its plan keeps them afloat, keep station in the water, whatever else they could rest on.
+    const afloat = this.afloat && SWIMMING.has(thing.row.group);
+    const places = afloat
+      ? placesFor(this.stage.spots, { ...thing.row, poses: ['h'] }, this.render.camera).filter(
+          ({ spot }) => spot.kind === 'peg',
+        )
+      : placesFor(this.stage.spots, thing.row, this.render.camera);
     const aspect = thing.texture.width / thing.texture.height;
     const wantsCover = this.choosy && random.chance(this.rules.coverChance);
     // A hunt's thing sizes follow the scene's depth, and most of them join a cluster of their kind.
@@ -566,8 +572,9 @@ async function fillSearch(set, plan, earlier) {
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
  * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's; enlarge, how far
- * past life its things may be drawn, when twenty tiny things need more than the scene's other sets), or twenty different
- * things of one family (`{ icons }`).
+ * past life its things may be drawn, when twenty tiny things need more than the scene's other sets; afloat, true where
+ * things that swim keep station in the water at the scene's pegs and none lies on a floor or shelf), or twenty
+ * different things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
   const faults = checkPlans(scene);
@@ -583,6 +590,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
 async function fillHunt(set, plan) {
   const { scene, letter } = set;
   set.enlarge = plan.enlarge;
+  set.afloat = plan.afloat ?? false;
   await set.decorate(plan.decorations ?? []);
   const things = [];
   if (plan.icons) {

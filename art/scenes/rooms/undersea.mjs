@@ -491,6 +491,24 @@ export default {
     spill(stage);
     reef(stage, random);
     await strewn(stage);
+    // A shoal's water, where the fish of the hunt swim at every depth: in among the near kelp either side, low over
+    // the spill and the rubble, round the wreck and over her, and by the corals further out.
+    stage.named('water', () => {
+      const random = stage.randomFor('shoal');
+      for (const [count, [x0, x1], [y0, y1], [z0, z1]] of [
+        [14, [-3.0, -1.8], [0.4, 2.4], [3.6, 6.0]],
+        [14, [2.0, 3.6], [0.4, 2.4], [3.8, 7.0]],
+        [12, [-1.5, 1.8], [0.4, 1.6], [4.2, 7.0]],
+        [10, [-2.4, 3.4], [1.7, 4.0], [8.0, 11.0]],
+        [5, [-4.8, -3.4], [0.8, 3.0], [7.0, 11.5]],
+        [5, [3.4, 4.8], [0.8, 3.0], [7.0, 11.5]],
+      ])
+        for (let k = 0; k < count; k++) {
+          const z = random(z0, z1);
+          // Room for a fish drawn large enough to see at that depth.
+          stage.peg([random(x0, x1), random(y0, y1), z], { drop: 0.1 * z, width: 0.1 * z, groups: ['fish'] });
+        }
+    });
     stage.light([3, 30, 14], '#d8f4ff', 2.6, { aim: [0.4, 0, 8], span: 22, shaft: 0.012, shaftTo: 16, soft: 8 });
     // A lantern still burning warm in the wreck's hold draws the eye to her.
     stage.light([0.9, 0.9, 8.3], '#ffb860', 5, { fill: true });
@@ -531,6 +549,7 @@ export default {
       ],
       without: ['shrimp'],
     },
-    C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
+    // The fish swim, among the kelp and round the wreck; none lies on the sand as if dead.
+    C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170], afloat: true } },
   },
 };
