@@ -149,6 +149,7 @@ class SetBuilder {
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
     this.supports = Supports.of(stage);
     this.choosy = choosy;
+    this.afloat = [];
     // A hunt's things lie in clusters, each the feet and sizes of things placed near one another.
     this.clusters = difficulty === 'hunt' && choosy ? [] : null;
   }
@@ -164,8 +165,8 @@ class SetBuilder {
     // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
     // only from what is drawn to hold it, and stands only on what can carry it.
     const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
-    // A hunt's swimmers, where its plan keeps them afloat, keep station in the water, whatever else they could rest on.
-    const afloat = this.afloat && SWIMMING.has(thing.row.group);
+    // A swimmer the set keeps afloat keeps station in the water, whatever else it could rest on.
+    const afloat = this.afloat.includes(thing.row.group);
     const places = afloat
       ? placesFor(this.stage.spots, { ...thing.row, poses: ['h'] }, this.render.camera).filter(
           ({ spot }) => spot.kind === 'peg',
@@ -478,10 +479,12 @@ class SetBuilder {
 }
 
 /**
- * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without }`. Draws from the
+ * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without, afloat }`. Draws from the
  * catalogue rows of the scene's theme (and `extra` icons, less the `without` icons that would look out of place in
  * this scene), as far as the game's variety leaves them to it (`variety.mjs`), in an order of the set's own; of what
- * the scene's `earlier` list (entries) hunts, only a few things again.
+ * the scene's `earlier` list (entries) hunts, only a few things again. `afloat` names the look-alike groups of things
+ * that swim ('fish', 'shark' and the like) that keep station in the water at the scene's pegs, none of them lying on a
+ * floor or shelf as if landed there.
  */
 export async function searchSet(render, stage, scene, letter, plan, earlier = []) {
   return fillOnce((how) =>
@@ -513,6 +516,7 @@ async function fillOnce(fill, [how, ...rest] = FILLS) {
 async function fillSearch(set, plan, earlier) {
   const { scene, letter } = set;
   const rows = rowsFor(scene, letter);
+  set.afloat = plan.afloat ?? [];
   await set.decorate(plan.decorations ?? []);
   try {
     await set.multiple(...plan.multiple);
@@ -572,9 +576,9 @@ async function fillSearch(set, plan, earlier) {
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
  * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's; enlarge, how far
- * past life its things may be drawn, when twenty tiny things need more than the scene's other sets; afloat, true where
- * things that swim keep station in the water at the scene's pegs and none lies on a floor or shelf), or twenty
- * different things of one family (`{ icons }`).
+ * past life its things may be drawn, when twenty tiny things need more than the scene's other sets; afloat, the
+ * look-alike groups of things that swim that keep station in the water at the scene's pegs, none lying on a floor
+ * or shelf), or twenty different things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
   const faults = checkPlans(scene);
@@ -590,7 +594,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
 async function fillHunt(set, plan) {
   const { scene, letter } = set;
   set.enlarge = plan.enlarge;
-  set.afloat = plan.afloat ?? false;
+  set.afloat = plan.afloat ?? [];
   await set.decorate(plan.decorations ?? []);
   const things = [];
   if (plan.icons) {
