@@ -89,6 +89,9 @@ const SWIMMERS = ['fish', 'shark', 'dolphin', 'jellyfish', 'squid', 'seal'];
  */
 const NOT_HERE = ['bone', 'game-die', 'crown', 'magnifying-glass-tilted-left'];
 
+/** The reef fish is one of the hunt's fish, and neither list's. */
+const HUNTED = ['reef-fish'];
+
 /**
  * How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. Near the eye
  * the bed is flat, where the sand's mesh is too coarse to follow a dune's curve closely enough to set things on it.
@@ -561,7 +564,7 @@ export default {
       // Pale paper fades into the blue water: no scroll. A blue gem is lost in the blue light on the sand.
       without: [
         ...['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus', 'scroll', 'mirror'],
-        ...['chess-pawn', 'gem-stone', ...NOT_HERE],
+        ...['chess-pawn', 'gem-stone', ...NOT_HERE, ...HUNTED],
       ],
     },
     B: {
@@ -586,7 +589,7 @@ export default {
         'turtle',
         'honey-pot',
       ],
-      without: ['shrimp', ...NOT_HERE],
+      without: ['shrimp', ...NOT_HERE, ...HUNTED],
     },
     // The fish swim, among the kelp and round the wreck; none lies on the sand as if dead.
     C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170], afloat: ['fish'] } },
