@@ -632,7 +632,7 @@ const hemp = () =>
     painted(
       64,
       64,
-      '<rect width="64" height="64" fill="#8a7a58"/>' +
+      '<rect width="64" height="64" fill="#b0a078"/>' +
         repeat(
           24,
           (k) =>
@@ -720,14 +720,14 @@ export function mainmast(stage, foot, top, { chains, yard = 2.6, hooks = [], ran
   // The shrouds, from the mast's head down to the chains at each rail, with ratlines from one to the next.
   const head = at(0.8);
   for (const side of chains) {
-    for (const end of side) slackRope(stage, add(head, [0, -0.1 * random(), 0]), end, 0.1, 0.025);
+    for (const end of side) slackRope(stage, add(head, [0, -0.1 * random(), 0]), end, 0.1, 0.04);
     for (let k = 1; k < side.length; k++)
       for (let s = 0.2; s < 0.9; s += 0.14) {
         const [p, q] = [side[k - 1], side[k]].map((end) => head.map((v, i) => v + (end[i] - v) * s));
-        slackRope(stage, p, q, 0.02, 0.012);
+        slackRope(stage, p, q, 0.02, 0.022);
       }
   }
   // A halyard parted at the cap, streaming up and away in the current.
   const loose = at(0.95);
-  slackRope(stage, loose, add(loose, [1.2, 1.1, 0.4]), -0.3, 0.02);
+  slackRope(stage, loose, add(loose, [1.2, 1.1, 0.4]), -0.3, 0.03);
 }
