@@ -274,6 +274,7 @@ jellyfish                     | jellyfish      | jellyfish     | 0.3  | stand ha
 blowfish                      | puffer fish    | puffer fish   | 0.2  | stand        | fish       | sea
 tropical-fish                 | angelfish      | angelfish     | 0.2  | stand        | fish       | sea treehouse
 fish                          | fish           | fish          | 0.25 | stand lie hang | fish     | sea ship town
+reef-fish                     | fish           | fish          | 0.25 | stand lie hang | fish     | sea
 coral                         | coral          | corals        | 0.3  | stand        | coral      | sea lostcity
 anchor                        | anchor         | anchors       | 0.5  | stand lie hang | anchor   | beach ship sea
 ring-buoy                     | lifebuoy       | lifebuoys     | 0.6  | hang stand   | buoy       | beach ship

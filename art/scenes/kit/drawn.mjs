@@ -387,6 +387,29 @@ export const DRAWN = {
       '</g>',
   },
   // A worn iron horseshoe, open end up, its nail holes along the groove.
+  // A slim reef fish, side on: a blue back paling to a silver belly, a yellow stripe from eye to tail, a tall dorsal
+  // fin and a forked tail, so that the hunt's fish are not one picture recoloured.
+  'reef-fish': {
+    body:
+      gradient(
+        'drawn-reef-fish',
+        [
+          [0, '#2a5a9a'],
+          [0.45, '#5a9ad0'],
+          [0.62, '#d8e4ec'],
+          [1, '#f4f4f0'],
+        ],
+        [0, 0, 0, 1],
+      ) +
+      '<path d="M50 40Q58 14 84 22Q80 32 80 42Z" fill="#2a5a9a" stroke="#142a44" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M56 86Q62 104 76 104Q72 94 74 86Z" fill="#4a7ab0" stroke="#142a44" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M104 58L124 30Q116 64 124 98L104 70Z" fill="#3a6aa8" stroke="#142a44" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M8 64Q26 36 62 36Q92 36 108 58L108 70Q92 92 62 92Q26 92 8 64Z" fill="url(#drawn-reef-fish)" ' +
+      'stroke="#142a44" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M22 58Q60 52 106 63" fill="none" stroke="#f0c830" stroke-width="6" stroke-linecap="round"/>' +
+      '<path d="M38 46Q32 64 40 80" fill="none" stroke="#1e3a5a" stroke-width="2.5" opacity=".7"/>' +
+      '<circle cx="24" cy="58" r="6" fill="#f8f8f0" stroke="#142a44" stroke-width="2"/><circle cx="23" cy="58" r="3" fill="#101418"/>',
+  },
   horseshoe: {
     body:
       '<g transform="translate(-6 -6) scale(.6)">' +

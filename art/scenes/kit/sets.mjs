@@ -202,6 +202,7 @@ class SetBuilder {
     this.label = `scene ${scene.number} (${scene.name}) set ${letter}`;
     this.supports = Supports.of(stage);
     this.choosy = choosy;
+    this.afloat = [];
     // A hunt's things lie in clusters, each the feet and sizes of things placed near one another.
     this.hunt = difficulty === 'hunt';
     this.clusters = this.hunt && choosy ? [] : null;
@@ -219,7 +220,13 @@ class SetBuilder {
     // A thing that clings sits on whatever it is put, and one that swims where the water holds it; any other hangs
     // only from what is drawn to hold it, and stands only on what can carry it.
     const clings = CLINGING.has(thing.row.group) || SWIMMING.has(thing.row.group);
-    const places = placesFor(this.stage.spots, thing.row, this.render.camera);
+    // A swimmer the set keeps afloat keeps station in the water, whatever else it could rest on.
+    const afloat = this.afloat.includes(thing.row.group);
+    const places = afloat
+      ? placesFor(this.stage.spots, { ...thing.row, poses: ['h'] }, this.render.camera).filter(
+          ({ spot }) => spot.kind === 'peg',
+        )
+      : placesFor(this.stage.spots, thing.row, this.render.camera);
     // A hunt's thing looks first where such a thing is found, while it holds out for a better place.
     const haunted = this.hunt && !decoration && thing.alike ? haunts(places, thing.row) : places;
     const aspect = thing.texture.width / thing.texture.height;
@@ -248,7 +255,8 @@ class SetBuilder {
     const spread = this.hunt && !decoration && Boolean(thing.alike);
     // A hunt's thing holds out against rows and bands even with its other rules waived, unless let `loose` at last.
     const strict = spread && this.choosy && !loose;
-    const swims = spread && SWIMMING.has(thing.row.group);
+    // A hunt's swimmer rises off the ground it is given, unless the set already keeps it at a place in the water.
+    const swims = spread && SWIMMING.has(thing.row.group) && !afloat;
     // The rules waived for the try in hand; any other fault rules the try out. Without `waive`, whether one of those
     // rules stood in the way: where none did, trying again with them waived would only fail the same way. A choosy
     // search passes over places that the waived one, which is not choosy, may take, so it is always worth a retry.
@@ -572,10 +580,12 @@ class SetBuilder {
 }
 
 /**
- * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without }`. Draws from the
+ * Set A or B: `{ count, multiple: [icon, members], difficulty, decorations, extra, without, afloat }`. Draws from the
  * catalogue rows of the scene's theme (and `extra` icons, less the `without` icons that would look out of place in
  * this scene), as far as the game's variety leaves them to it (`variety.mjs`), in an order of the set's own; of what
- * the scene's `earlier` list (entries) hunts, only a few things again.
+ * the scene's `earlier` list (entries) hunts, only a few things again. `afloat` names the look-alike groups of things
+ * that swim ('fish', 'shark' and the like) that keep station in the water at the scene's pegs, none of them lying on a
+ * floor or shelf as if landed there.
  */
 export async function searchSet(render, stage, scene, letter, plan, earlier = []) {
   return fillOnce((how) =>
@@ -607,6 +617,7 @@ async function fillOnce(fill, [how, ...rest] = FILLS) {
 async function fillSearch(set, plan, earlier) {
   const { scene, letter } = set;
   const rows = rowsFor(scene, letter);
+  set.afloat = plan.afloat ?? [];
   await set.decorate(plan.decorations ?? []);
   try {
     await set.multiple(...plan.multiple);
@@ -666,8 +677,9 @@ async function fillSearch(set, plan, earlier) {
  * hue turns in degrees; towards minus, red goes to yellow and green; or `tints`, colours to shade grey things in;
  * turn the most it tips either way, 40 unless given; smallest the least of its sizes, for a picture with wide
  * margins; largest the most, for a scene with little room; size, metres in place of the catalogue's; enlarge, how far
- * past life its things may be drawn, when twenty tiny things need more than the scene's other sets), or twenty different
- * things of one family (`{ icons }`).
+ * past life its things may be drawn, when twenty tiny things need more than the scene's other sets; afloat, the
+ * look-alike groups of things that swim that keep station in the water at the scene's pegs, none lying on a floor
+ * or shelf), or twenty different things of one family (`{ icons }`).
  */
 export async function huntSet(render, stage, scene, letter, plan) {
   const faults = checkPlans(scene);
@@ -683,6 +695,7 @@ export async function huntSet(render, stage, scene, letter, plan) {
 async function fillHunt(set, plan) {
   const { scene, letter } = set;
   set.enlarge = plan.enlarge;
+  set.afloat = plan.afloat ?? [];
   await set.decorate(plan.decorations ?? []);
   const things = [];
   if (plan.icons) {

@@ -2,6 +2,8 @@
 // overhead, branching, brain, fan and tube corals, kelp, bubbles rising, and a wreck gone down on its side.
 import { seededRandom } from '../../lib/random.mjs';
 import { hsl, plain, wood } from './materials.mjs';
+import { hanger } from './hangers.mjs';
+import { tube } from './jungle.mjs';
 import { lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -493,24 +495,35 @@ export function distantWhale(stage, base, length, { tint = '#ffffff', haze = 0.5
 }
 
 /**
- * What breaks the sunlight into shafts: a sheet high above the view, solid where the waves turn the light aside
- * and holed where they gather it, from `x0` to `x1` and `z0` to `z1` at height `y`. It casts shadow but lies above
- * everything the eye can see.
+ * What breaks the sunlight as the waves do: a sheet high above the view, from `x0` to `x1` and `z0` to `z1` at
+ * height `y`, solid in rounded cells packed edge to edge and open in the narrow, wandering net between them, so that
+ * the sand below lies in a dapple of bright threads and soft shade rather than in round pools. It casts shadow but
+ * lies above everything the eye can see.
  */
 export function shafts(stage, [x0, x1], [z0, z1], y) {
-  const sheet = made('shaft sheet', (random) => {
-    const holes = repeat(
-      70,
-      () =>
-        `<ellipse cx="${random(12, 244).toFixed(0)}" cy="${random(12, 244).toFixed(0)}" rx="${random(8, 18).toFixed(0)}" ry="${random(5, 12).toFixed(0)}" fill="#000"/>`,
-    );
+  const sheet = made('dapple sheet', (random) => {
+    // A jittered grid of cells, each drawn again across the tile's edges so that the net runs on from tile to tile.
+    const n = 13;
+    const step = 256 / n;
+    const cells = [];
+    for (let j = 0; j < n; j++) {
+      for (let i = 0; i < n; i++) {
+        const [cx, cy] = [(i + 0.5) * step + random(-5, 5), (j + 0.5) * step + random(-5, 5)];
+        const [rx, ry, turn] = [step * random(0.54, 0.62), step * random(0.48, 0.56), random(0, 180)];
+        for (const ox of [-256, 0, 256])
+          for (const oy of [-256, 0, 256])
+            cells.push(
+              `<ellipse transform="translate(${(cx + ox).toFixed(1)} ${(cy + oy).toFixed(1)}) rotate(${turn.toFixed(0)})" rx="${rx.toFixed(1)}" ry="${ry.toFixed(1)}" fill="#fff"/>`,
+            );
+      }
+    }
     return painted(
       256,
       256,
-      `<mask id="m"><rect width="256" height="256" fill="#fff"/>${holes}</mask>` +
+      `<mask id="m"><rect width="256" height="256" fill="#000"/>${cells.join('')}</mask>` +
         '<rect width="256" height="256" fill="#202020" mask="url(#m)"/>',
       [],
-      { metres: 6, bump: 0 },
+      { metres: 4, bump: 0 },
     );
   });
   stage.named('shafts', () => stage.tiled([x0, y, z1], [x1 - x0, 0, 0], [0, 0, z0 - z1], sheet));
@@ -531,4 +544,190 @@ export function seaGrass(stage, base, h, random, { count = 9, tint = '#6a9a4a' }
       ),
     );
   }
+}
+
+/**
+ * The ribs of a boat long gone, `count` of them curving up out of the sand along a keel from `base` for `length`
+ * metres at `yaw` degrees, `h` high, black and furred, with a strake or two still fast to them and others fallen,
+ * and an iron hook still in the head of each near rib listed in `nails`. Places lie between and behind them, where
+ * the sand has drifted in.
+ */
+export function ribs(stage, base, { length, h, yaw = 0, count = 6, beam = 0.9, random, nails = [] }) {
+  const timber = wood('#4a4234');
+  const furred = { tint: '#a89a80' };
+  stage.at(base, [yaw], () => {
+    stage.tiled([-0.06, 0.08, 0], [0.12, 0, 0], [0, 0, length], timber, { tint: '#8a8070' });
+    for (let k = 0; k < count; k++) {
+      const z = (length * (k + 0.5)) / count;
+      for (const side of [-1, 1]) {
+        // Broken off short here and there, the far side more than the near.
+        const tall = h * (side > 0 ? random(0.45, 0.85) : random(0.7, 1));
+        // An iron spike still standing out of a rib's head, where what drifted against it caught.
+        if (side < 0 && nails.includes(k))
+          hanger(stage, [-beam * 0.5 * Math.sin(Math.PI / 2.4) * 0.97, tall * 0.88, z - 0.05], {
+            kind: 'hook',
+            drop: 0.45,
+            width: 0.35,
+          });
+        stage.at([0, 0, z], [], () =>
+          stage.mesh(
+            4,
+            8,
+            (u, v) => {
+              const a = (v * Math.PI) / 2.4;
+              const [cx, cy] = [
+                side * beam * 0.5 * Math.sin(a),
+                (tall * (1 - Math.cos(a))) / (1 - Math.cos(Math.PI / 2.4)),
+              ];
+              const s = u * 2 * Math.PI;
+              return [
+                cx + 0.035 * Math.cos(s) * Math.cos(a),
+                cy + 0.035 * Math.cos(s) * -Math.sin(a) * side,
+                0.04 * Math.sin(s),
+              ];
+            },
+            timber,
+            furred,
+          ),
+        );
+      }
+    }
+    // A strake still fast along the near side, and one fallen into the sand.
+    stage.at([-beam * 0.4, h * 0.35, length * 0.1], [0, 0, 50], () =>
+      stage.tiled([0, 0, 0], [0.16, 0, 0], [0, 0, length * 0.7], wood('#5a5a48'), furred),
+    );
+    stage.at([beam * 0.75, 0.02, length * 0.2], [-14, 0, 4], () =>
+      stage.tiled([0, 0.03, 0], [0.18, 0, 0], [0, 0, length * 0.6], wood('#5a5a48'), furred),
+    );
+  });
+}
+
+/**
+ * A ship's crate sunk at `base` to `sunk` metres of its height in the sand, `size` on a side: its lid slid off and
+ * leaning on it, one slat stove in. Its top takes a thing, and so does the sand at one end and in its lee.
+ */
+export function sunkCrate(stage, base, size, { yaw = 0, sunk = 0.1 } = {}) {
+  const planks = wood('#7a6a50');
+  const s = size;
+  const top = s * 0.7 - sunk;
+  stage.at(base, [yaw], () => {
+    for (const z of [0, s]) stage.tiled([-s / 2, top, z], [s, 0, 0], [0, -top, 0], planks);
+    for (const x of [-s / 2, s / 2]) stage.tiled([x, top, 0], [0, 0, s], [0, -top, 0], planks);
+    stage.tiled([-s / 2, top, 0], [s, 0, 0], [0, 0, s * 0.6], planks, { tint: '#b0a890' });
+    // The stove slat: a dark gap across the front.
+    stage.flat([-s * 0.3, top * 0.7, -0.004], [s * 0.5, 0, 0], [0, -s * 0.09, 0], plain(), { tint: '#1a1a14' });
+    // The lid, slid off and leaning against its side.
+    stage.at([s / 2 + 0.06, 0, s * 0.15], [0, 0, 18], () =>
+      stage.tiled([0, top + 0.1, 0], [0, 0, s * 0.9], [0, -top - 0.1, 0], planks, { tint: '#a09a80' }),
+    );
+    stage.rest([-s * 0.3, top, s * 0.3], [s * 0.15, top, s * 0.3], { room: 0.5, tag: 'table' });
+    stage.rest([-s / 2 - 0.28, 0.01, s * 0.2], [-s / 2 - 0.08, 0.01, s * 0.2], { room: 0.8, tag: 'floor' });
+    stage.rest([-s * 0.2, 0.01, s + 0.12], [s * 0.25, 0.01, s + 0.12], { room: 0.8, tag: 'floor' });
+  });
+}
+
+/** Old hemp rope, weed-furred, and the canvas of a sail rotted to rags: both drawn once. */
+const hemp = () =>
+  made('hemp', (random) =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#b0a078"/>' +
+        repeat(
+          24,
+          (k) =>
+            `<path d="M0 ${k * 2.8}L64 ${k * 2.8 + 10}" stroke="${hsl(42, 20, random(28, 48))}" stroke-width="1.4"/>`,
+        ),
+      [],
+      { bump: 0.8 },
+    ),
+  );
+const rags = () =>
+  made('sail rags', (random) => {
+    // The foot of the sail torn away in tongues, and holes rotted through it.
+    let edge = 'M0 0L256 0';
+    for (let x = 256; x >= 0; x -= 16) edge += `L${x} ${(150 + random(-40, 90)).toFixed(0)}`;
+    const holes = repeat(
+      9,
+      () =>
+        `<ellipse cx="${random(20, 236).toFixed(0)}" cy="${random(20, 150).toFixed(0)}" rx="${random(5, 16).toFixed(0)}" ry="${random(4, 12).toFixed(0)}" fill="#000"/>`,
+    );
+    const seams = repeat(5, (k) => `<path d="M${30 + k * 48} 0V256" stroke="#9a9074" stroke-width="2" opacity=".6"/>`);
+    return painted(
+      256,
+      256,
+      `<mask id="m"><path d="${edge}z" fill="#fff"/>${holes}</mask>` +
+        `<g mask="url(#m)"><rect width="256" height="256" fill="#c8c0a0"/>${seams}</g>`,
+      [{ cells: [4, 4], octaves: 3, colour: '#5a6a4a', strength: 0.9, offset: -0.35, name: 'sail rot' }],
+      { bump: 0.3 },
+    );
+  });
+
+/**
+ * A rope hanging slack from `a` to `b` (world points), sagging `sag` metres at its middle, `r` thick. Fine ropes
+ * are drawn only where they show against the water.
+ */
+export function slackRope(stage, a, b, sag = 0.15, r = 0.02) {
+  tube(
+    stage,
+    (t) => [a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t - sag * 4 * t * (1 - t), a[2] + (b[2] - a[2]) * t],
+    () => r,
+    hemp(),
+    { sides: 5, steps: 10 },
+  );
+}
+
+/**
+ * The wreck's mainmast, still standing from `foot` to `top` (world points), with iron hooks in its face at `hooks`
+ * of its height, the stump of its yard hanging askew from the cap and the rags of its sail, its shrouds run down to `chains` on either rail with ratlines across
+ * them, and a loose line or two streaming up into the water.
+ */
+export function mainmast(stage, foot, top, { chains, yard = 2.6, hooks = [], random }) {
+  const timber = wood('#4a4a3a');
+  const along = [top[0] - foot[0], top[1] - foot[1], top[2] - foot[2]];
+  const at = (t) =>
+    add(
+      foot,
+      along.map((v) => v * t),
+    );
+  tube(stage, at, (t) => 0.17 - 0.07 * t, timber, { sides: 10, steps: 6 });
+  // Iron hooks still in her mast's face at `hooks` of its height, where the crew hung their gear.
+  for (const t of hooks) hanger(stage, add(at(t), [0, 0, -0.19 + 0.07 * t]), { kind: 'hook', drop: 1.1, width: 0.5 });
+  // The yard, fallen from its sling at one end and hanging from the other, and the sail's rags hanging off it.
+  const cap = at(0.86);
+  const [y0, y1] = [add(cap, [-yard * 0.45, 0.1, -0.1]), add(cap, [yard * 0.5, -yard * 0.55, 0.15])];
+  tube(
+    stage,
+    (t) => add(y0, [(y1[0] - y0[0]) * t, (y1[1] - y0[1]) * t, (y1[2] - y0[2]) * t]),
+    () => 0.07,
+    timber,
+    {
+      sides: 8,
+      steps: 4,
+    },
+  );
+  stage.mesh(
+    6,
+    6,
+    (u, v) => {
+      const p = add(y0, [(y1[0] - y0[0]) * u, (y1[1] - y0[1]) * u, (y1[2] - y0[2]) * u]);
+      // The cloth hangs straight down from the yard, billowing a little with the current.
+      return add(p, [0.12 * Math.sin(v * 3 + u * 2), -v * yard * 0.7, 0.18 * Math.sin(u * Math.PI) * v]);
+    },
+    rags(),
+    { wrap: 0.7 },
+  );
+  // The shrouds, from the mast's head down to the chains at each rail, with ratlines from one to the next.
+  const head = at(0.8);
+  for (const side of chains) {
+    for (const end of side) slackRope(stage, add(head, [0, -0.1 * random(), 0]), end, 0.1, 0.04);
+    for (let k = 1; k < side.length; k++)
+      for (let s = 0.2; s < 0.9; s += 0.14) {
+        const [p, q] = [side[k - 1], side[k]].map((end) => head.map((v, i) => v + (end[i] - v) * s));
+        slackRope(stage, p, q, 0.02, 0.022);
+      }
+  }
+  // A halyard parted at the cap, streaming up and away in the current.
+  const loose = at(0.95);
+  slackRope(stage, loose, add(loose, [1.2, 1.1, 0.4]), -0.3, 0.03);
 }

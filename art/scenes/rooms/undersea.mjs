@@ -15,14 +15,18 @@ import {
   bubbles,
   distantWhale,
   kelp,
+  mainmast,
   openWater,
   reefMound,
+  ribs,
   seaFan,
   seaGrass,
   seabed,
   shafts,
+  sunkCrate,
   tubeSponges,
 } from '../kit/undersea.mjs';
+import { add } from '../kit/vector.mjs';
 
 /**
  * What the sea keeps: the wreck's gear and her passengers' things of her own day, and those who live here now. No
@@ -33,11 +37,9 @@ const WRECKAGE = [
   'coin',
   'ring',
   'key',
-  'bone',
   'military-medal',
   'crab',
   'skull',
-  'crown',
   'money-bag',
   'old-key',
   'chains',
@@ -58,9 +60,7 @@ const WRECKAGE = [
   'gem-stone',
 ];
 const TREASURE = [
-  'bone',
   'hook',
-  'magnifying-glass-tilted-left',
   'military-medal',
   'trumpet',
   'coin',
@@ -78,6 +78,19 @@ const TREASURE = [
   '3rd-place-medal',
   'sponge',
 ];
+
+/** What swims here, and so is never laid on the sand or stood on a rock as if landed. */
+const SWIMMERS = ['fish', 'shark', 'dolphin', 'jellyfish', 'squid', 'seal'];
+
+/**
+ * What neither list hides here: a bone the picture draws as a yellow shoe, and a die, which no one plays on the sea
+ * bed; a crown, whose gold the blue water turns to weed, and a magnifier, whose lens takes the water's blue and reads
+ * as a shell or a bubble.
+ */
+const NOT_HERE = ['bone', 'game-die', 'crown', 'magnifying-glass-tilted-left'];
+
+/** The reef fish is one of the hunt's fish, and neither list's. */
+const HUNTED = ['reef-fish'];
 
 /**
  * How high the sand lies at (x, z): low dunes the currents have piled, falling away beyond the wreck. Near the eye
@@ -129,10 +142,10 @@ function bed(stage) {
     // Further out and higher, room for the big swimmers.
     for (let k = 0; k < 5; k++) {
       const z = random(8, 12);
-      stage.peg([random(-0.8, 0.8) * z * 0.5, random(1.6, 3.0), z], {
-        drop: 1.0,
+      stage.peg([random(-0.8, 0.8) * z * 0.5, random(1.6, 3.0) + 0.8, z], {
+        drop: 2.0,
         width: 1.6,
-        groups: ['shark', 'dolphin'],
+        groups: ['shark', 'dolphin', 'seal'],
       });
     }
     for (const p of [
@@ -141,7 +154,7 @@ function bed(stage) {
       [-1.2, 2.6, 9.4],
       [3.0, 2.4, 10.2],
     ])
-      stage.peg(p, { drop: 0.9, width: 1.4, groups: ['shark', 'dolphin'] });
+      stage.peg(add(p, [0, 0.8, 0]), { drop: 1.8, width: 1.4, groups: ['shark', 'dolphin', 'seal'] });
   });
   stage.named('rocks', () => {
     const face = rockFace(200, 10, 34);
@@ -173,11 +186,36 @@ function wreck(stage) {
       sheer: 0.4,
     });
     brokenMast(stage, [0.7, 0.2, 8.7], 3.0, [64, -22, 40]);
+    // Her mainmast still stands, heeled with her, its rigging run down to her rails and its sail in rags.
+    mainmast(stage, [2.0, 0.2, 9.8], [2.9, 5.9, 10.4], {
+      chains: [
+        [
+          [0.6, 1.4, 8.0],
+          [1.1, 1.45, 8.4],
+        ],
+        [
+          [3.9, 1.3, 10.8],
+          [4.3, 1.25, 11.2],
+        ],
+      ],
+      hooks: [0.3, 0.44, 0.57],
+      random: stage.randomFor('mainmast'),
+    });
+    // The iron hoops of her foremast's stump, each with its hook for the gear that was made fast there.
+    stage.at([0.7, 0.2, 8.7], [64, -22, 40], () => {
+      for (const [y, a] of [
+        [0.9, 0],
+        [1.6, 90],
+        [2.2, 180],
+        [1.2, 270],
+      ])
+        stage.at([0, y, 0], [a], () => hanger(stage, [0, 0, -0.17], { kind: 'hook', drop: 0.9, width: 0.4 }));
+    });
     // What caught on the iron hooks of her raised rail as she went down.
     stage.at([0.7, -0.4, 8.6], [64, 4, 40], () => {
       for (const t of [-0.55, -0.25, 0.15, 0.45]) {
         const [x, y] = [-1.5 * (1 - t * t) ** 0.55, 1.7 * (1 + 0.4 * t * t)];
-        hanger(stage, [x - 0.05, y + 0.02, t * 4.25], { kind: 'hook', drop: 0.6, width: 0.4 });
+        hanger(stage, [x - 0.05, y + 0.02, t * 4.25], { kind: 'hook', drop: 1.0, width: 0.4 });
       }
     });
     brokenMast(stage, [-2.4, 0, 8.8], 1.6, [20, -75, 0], 0.12);
@@ -245,23 +283,15 @@ function spill(stage) {
       box(stage, [0.1, 0.35, 0.1], [0.4, 0.03, 0.3], wood('#6a6450'));
       stage.rest([-0.2, 0.37, 0.15], [0.2, 0.37, 0.15], { room: 0.6, tag: 'table' });
     });
-    // The ribs of a far older wreck, black and furred, curving up out of the sand.
-    for (const [k, x] of [-0.45, -0.15, 0.15, 0.45].entries())
-      stage.at([1.35 + x, 0, 3.6 + x * 0.3], [10, 0, 0], () =>
-        lathe(
-          stage,
-          [0, 0, 0],
-          1,
-          [
-            [0.05, 0],
-            [0.04, 0.5 - k * 0.06],
-          ],
-          wood('#4a4234'),
-          { tint: '#a89a80' },
-        ),
-      );
-    onSand(stage, [0.8, 3.35, 1.2, 3.3]);
-    onSand(stage, [1.6, 3.55, 2.0, 3.6]);
+    // The ribs of a far older boat, black and furred, curving up out of the sand, with the sand drifted in between
+    // them and in their lee.
+    ribs(stage, [1.05, 0, 3.15], { length: 1.5, h: 0.55, yaw: -24, count: 5, beam: 0.8, random, nails: [1, 3] });
+    onSand(stage, [0.8, 3.35, 1.05, 3.3]);
+    onSand(stage, [1.45, 3.75, 1.7, 3.8]);
+    onSand(stage, [1.85, 4.5, 2.05, 4.55]);
+    // Crates broken out of her hold, sunk to their middles.
+    sunkCrate(stage, [0.45, 0, 2.75], 0.42, { yaw: -18 });
+    sunkCrate(stage, [-2.1, 0, 5.4], 0.5, { yaw: 25, sunk: 0.14 });
     // Rubble in heaps, where stone ballast burst from her: stones near at hand, standing proud of the sand and lit
     // as the solid things they are, so that what rolled among them lies against them.
     const face = rockFace(200, 8, 36);
@@ -290,7 +320,7 @@ function spill(stage) {
       [3.0, 4.6, 0.14],
       [-0.2, 8.0, 0.16],
     ])
-      boulder(stage, [x, -0.05, z], [r, r * 0.85, r * 0.8], random, { texture: face, flat: 0.9 });
+      boulder(stage, [x, 0, z], [r * 1.15, r, r * 0.9], random, { texture: face, flat: 0.9 });
     for (const [x0, x1, z] of [
       [-0.8, -0.55, 3.15],
       [-1.7, -1.45, 3.4],
@@ -399,15 +429,25 @@ function reef(stage, random) {
     ])
       tubeSponges(stage, [x, 0, z], h, random, tint);
   });
+  stage.named('far kelp', () => {
+    // Beyond the wreck, forests of it rising to the light.
+    const random = stage.randomFor('far kelp');
+    for (const [x, z, h] of [
+      [-3.2, 12.5, 8],
+      [6.4, 14, 10],
+      [0.4, 16, 9],
+    ])
+      kelp(stage, [x, 0, z], h, random);
+  });
   stage.named('kelp', () => {
     for (const [x, z, h] of [
       [-2.6, 3.4, 2.6],
       [2.9, 3.8, 3.0],
       [-3.4, 5.2, 3.2],
-      [-4.6, 9.8, 4.5],
-      [5.2, 11.5, 5],
-      [-1.8, 14, 4],
-      [3.6, 15, 4.5],
+      [-4.6, 9.8, 6.5],
+      [5.2, 11.5, 8],
+      [-1.8, 14, 8.5],
+      [3.6, 15, 9.5],
       [3.4, 6.4, 3.4],
     ])
       kelp(stage, [x, 0, z], h, random);
@@ -491,6 +531,24 @@ export default {
     spill(stage);
     reef(stage, random);
     await strewn(stage);
+    // Where the fish swim, at every depth: in among the near kelp either side, low over the spill and the rubble,
+    // round the wreck and over her, and by the corals further out.
+    stage.named('water', () => {
+      const random = stage.randomFor('shoal');
+      for (const [count, [x0, x1], [y0, y1], [z0, z1]] of [
+        [14, [-3.0, -1.8], [0.4, 2.4], [3.6, 6.0]],
+        [14, [2.0, 3.6], [0.4, 2.4], [3.8, 7.0]],
+        [12, [-1.5, 1.8], [0.4, 1.6], [4.2, 7.0]],
+        [10, [-2.4, 3.4], [1.7, 4.0], [8.0, 11.0]],
+        [5, [-4.8, -3.4], [0.8, 3.0], [7.0, 11.5]],
+        [5, [3.4, 4.8], [0.8, 3.0], [7.0, 11.5]],
+      ])
+        for (let k = 0; k < count; k++) {
+          const z = random(z0, z1);
+          // Room for a fish drawn large enough to see at that depth.
+          stage.peg([random(x0, x1), random(y0, y1), z], { drop: 0.1 * z, width: 0.1 * z, groups: ['fish'] });
+        }
+    });
     stage.light([3, 30, 14], '#d8f4ff', 2.6, { aim: [0.4, 0, 8], span: 22, shaft: 0.012, shaftTo: 16, soft: 8 });
     // A lantern still burning warm in the wreck's hold draws the eye to her.
     stage.light([0.9, 0.9, 8.3], '#ffb860', 5, { fill: true });
@@ -500,18 +558,20 @@ export default {
       count: 30,
       multiple: ['shrimp', 3],
       difficulty: 'easy',
+      afloat: SWIMMERS,
       extra: [...WRECKAGE, 'broken-chain', 'fishing-pole', 'skull-and-crossbones'],
       // The octopus is left to set B, and so are a passenger's mirror and chessmen, where it has less else to hide.
       // Pale paper fades into the blue water: no scroll. A blue gem is lost in the blue light on the sand.
       without: [
         ...['jellyfish', 'trident-emblem', 'telescope', 'closed-umbrella', 'octopus', 'scroll', 'mirror'],
-        ...['chess-pawn', 'gem-stone'],
+        ...['chess-pawn', 'gem-stone', ...NOT_HERE, ...HUNTED],
       ],
     },
     B: {
       count: 30,
       multiple: ['jellyfish', 2],
       difficulty: 'hard',
+      afloat: SWIMMERS,
       // What the wreck flew, carried and fished with and her surgeon's flask, beside her treasure; and a turtle come
       // to look.
       extra: [
@@ -529,8 +589,9 @@ export default {
         'turtle',
         'honey-pot',
       ],
-      without: ['shrimp'],
+      without: ['shrimp', ...NOT_HERE, ...HUNTED],
     },
-    C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170] } },
+    // The fish swim, among the kelp and round the wreck; none lies on the sand as if dead.
+    C: { hunt: { icon: 'fish', count: 20, hues: [-170, 170], afloat: ['fish'] } },
   },
 };
