@@ -1,7 +1,9 @@
 // A smock windmill: an eight-sided boarded tower on a brick base, a gallery round its waist, a boat-shaped cap
-// and four lattice sails on the windshaft; and the millstones and flour sacks about its foot.
-import { IRON, boards, plain, stone, wood } from './materials.mjs';
+// and four lattice sails on the windshaft; the millstones and flour sacks about its foot; and the farmyard's hen
+// house, trough and pump, and the stooks drying in the field.
+import { IRON, boards, plain, stone, straw, wood } from './materials.mjs';
 import { hanger } from './hangers.mjs';
+import { hookBoard } from './ironwork.mjs';
 import { box, lathe } from './shapes.mjs';
 import { once, painted } from './textures.mjs';
 import { add } from './vector.mjs';
@@ -57,7 +59,8 @@ function sail(stage, length, { cloth = 0.7 } = {}) {
 
 /**
  * The mill at `base`, its tower `height` metres to the cap, its sails `sails` of that long and turned `turn` degrees; gives the places it
- * declares places on the gallery rail and floor, the sills and the door step, and pegs beside the door.
+ * declares places on the gallery rail and floor (unless `gallery` is false), the sills and the door step, and pegs
+ * beside the door.
  */
 export function windmill(
   stage,
@@ -69,6 +72,7 @@ export function windmill(
     sails = 0.78,
     brick = stone(8, 40, 40, { rows: 14, metres: 2, mortar: 0.6 }),
     lit = true,
+    gallery = true,
   } = {},
 ) {
   const tower = once('weatherboard', () =>
@@ -138,19 +142,22 @@ export function windmill(
         box(stage, [r * Math.cos(a), g + 0.12, -r * Math.sin(a)], [0.06, 0.95, 0.06], wood('#4a3a2a'));
       }
       const front = -radius * 1.44 * Math.cos(Math.PI / 8);
-      // Something set down on the rail here and there, never a row of them, and a little on the boards.
-      for (const [x0, x1] of [
-        [-0.7, -0.52],
-        [0.38, 0.56],
-      ])
-        stage.rest([radius * x0, g + 1.08, front + 0.2], [radius * x1, g + 1.08, front + 0.2], {
-          room: 0.5,
-          tag: 'table',
+      // Something set down on the rail here and there, never a row of them, and a little on the boards; none where
+      // the gallery stands so high above the eye that neither its rail's top nor its boards can be seen (`gallery`).
+      if (gallery) {
+        for (const [x0, x1] of [
+          [-0.7, -0.52],
+          [0.38, 0.56],
+        ])
+          stage.rest([radius * x0, g + 1.08, front + 0.2], [radius * x1, g + 1.08, front + 0.2], {
+            room: 0.5,
+            tag: 'table',
+          });
+        stage.rest([-radius * 0.3, g + 0.12, front + 0.35], [radius * 0.1, g + 0.12, front + 0.35], {
+          room: 0.9,
+          tag: 'floor',
         });
-      stage.rest([-radius * 0.3, g + 0.12, front + 0.35], [radius * 0.1, g + 0.12, front + 0.35], {
-        room: 0.9,
-        tag: 'floor',
-      });
+      }
       // Door and windows on the front faces.
       const faceZ = (y) => -rAt(y) * Math.cos(Math.PI / 8) - 0.02;
       const doorZ = -radius * 1.05 * Math.cos(Math.PI / 8) - 0.02;
@@ -243,4 +250,295 @@ export function millstone(stage, base, r, lean = 12) {
     face,
     { mask: once('disc', () => painted(64, 64, '<circle cx="32" cy="32" r="32" fill="#fff"/>')) },
   );
+}
+
+/**
+ * A hen house at `base`, turned by `yaw`: a boarded coop `w` wide and `d` deep on four legs `legs` high, under a
+ * pent roof falling to the back, its pop-hole in the front with a landing board and a slatted ramp down to the grass,
+ * and a nest box on its left side under a flat lid. Gives places in the shade under it between the legs, on the
+ * landing board, on the nest box's lid and at the ramp's foot, a hook on its front right corner post and a board of
+ * two hooks on its front.
+ */
+export function henHouse(stage, base, yaw = 0, { w = 1.1, d = 0.7, h = 0.6, legs = 0.45 } = {}) {
+  const board = boards(24, 26, 40, 6);
+  const frame = wood('#5a4230');
+  const hole = once('pop hole', () =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#5a4230"/><path d="M10 64V26Q32 0 54 26V64z" fill="#120c08"/>',
+      [],
+      { bump: 0.3 },
+    ),
+  );
+  stage.at(base, [yaw], () => {
+    for (const x of [-w / 2 + 0.05, w / 2 - 0.05])
+      for (const z of [0.03, d - 0.09]) box(stage, [x, 0, z], [0.07, legs, 0.07], frame);
+    box(stage, [0, legs, 0], [w, h, d], board);
+    for (const x of [-w / 2, w / 2]) box(stage, [x, legs - 0.03, -0.025], [0.07, h + 0.08, 0.07], frame);
+    // The roof overhangs front and sides and falls to the back, with a fascia board along its front edge.
+    const [front, back] = [legs + h + 0.14, legs + h - 0.02];
+    stage.tiled([-w / 2 - 0.12, front, -0.16], [0, back - front, d + 0.32], [w + 0.24, 0, 0], boards(10, 14, 30, 5));
+    box(stage, [0, front - 0.07, -0.18], [w + 0.26, 0.08, 0.03], frame);
+    // The pop-hole right of centre, the landing board before it and the ramp down to the ground.
+    const px = w * 0.18;
+    stage.flat([px - 0.13, legs + 0.3, -0.006], [0.26, 0, 0], [0, -0.3, 0], hole);
+    box(stage, [px, legs - 0.03, -0.2], [0.34, 0.03, 0.2], frame);
+    const run = 0.62;
+    stage.at([px, legs - 0.03, -0.2], [0, -Math.atan2(legs - 0.03, run) * (180 / Math.PI), 0], () => {
+      const along = Math.hypot(legs, run);
+      box(stage, [0, -0.02, -along], [0.28, 0.02, along], wood('#7a6048'));
+      for (let s = 0.1; s < along; s += 0.12) box(stage, [0, 0, -s], [0.28, 0.018, 0.022], frame);
+    });
+    // The nest box on the left, its lid flat so that the eggs' basket can be set on it.
+    const nx = -w / 2 - 0.2;
+    box(stage, [nx, legs + 0.04, 0.12], [0.4, 0.34, 0.46], board);
+    box(stage, [nx - 0.01, legs + 0.38, 0.09], [0.44, 0.035, 0.5], wood('#6a5038'));
+    stage.rest([nx - 0.1, legs + 0.415, 0.2], [nx + 0.1, legs + 0.415, 0.2], { room: 0.8, tag: 'table' });
+    stage.rest([px - 0.08, legs, -0.1], [px + 0.08, legs, -0.1], { room: 0.34, tag: 'table' });
+    stage.rest([-w * 0.32, 0.01, d * 0.35], [w * 0.05, 0.01, d * 0.35], { room: legs - 0.05, tag: 'floor' });
+    stage.rest([px + 0.22, 0.01, -0.72], [px + 0.4, 0.01, -0.66], { room: 0.9, tag: 'floor' });
+    hanger(stage, [w / 2, legs + h * 0.75, -0.06], { kind: 'hook', drop: 0.45, width: 0.3 });
+    // A board of hooks on the front left of the pop-hole, for the egg basket and the feed scoop.
+    hookBoard(stage, [-w / 2 + 0.08, px - 0.2], legs + h * 0.92, -0.004, 2, { drop: 0.5 });
+  });
+}
+
+/**
+ * A stone water trough `l` long at `base`, turned by `yaw`, brimming, with a cast-iron pump at its right end whose
+ * spout runs out over the water. Gives places at its foot, before it and at both ends, and a hook under the spout
+ * where a pail hangs to fill.
+ */
+export function troughAndPump(stage, base, yaw = 0, { l = 1.3, w = 0.5, h = 0.45 } = {}) {
+  const slab = stone(34, 8, 52, { rows: 2, metres: 0.8, mortar: 0.5 });
+  const water = once('trough water', () =>
+    painted(
+      64,
+      64,
+      '<rect width="64" height="64" fill="#4a6a80"/><path d="M6 20h22M30 40h26M10 52h14" stroke="#d8e8f8" stroke-width="2" opacity=".5"/>',
+      [],
+      { bump: 0.1 },
+    ),
+  );
+  const t = 0.07;
+  stage.at(base, [yaw], () => {
+    box(stage, [0, 0, 0], [l, 0.08, w], slab);
+    box(stage, [0, 0, 0], [l, h, t], slab);
+    box(stage, [0, 0, w - t], [l, h, t], slab);
+    for (const x of [-l / 2 + t / 2, l / 2 - t / 2]) box(stage, [x, 0, t], [t, h, w - 2 * t], slab);
+    stage.flat([-l / 2 + t, h - 0.06, w - t], [l - 2 * t, 0, 0], [0, 0, -(w - 2 * t)], water, { spec: 0.8 });
+    // The pump on its block behind the trough's right end.
+    const [px, pz] = [l / 2 - 0.12, w + 0.16];
+    box(stage, [px + 0.04, 0, pz - 0.14], [0.42, 0.28, 0.34], slab);
+    const iron = { ...IRON, tint: '#3a4a48' };
+    lathe(
+      stage,
+      [px, 0.28, pz],
+      1,
+      [
+        [0.085, 0],
+        [0.07, 0.06],
+        [0.065, 0.9],
+        [0.09, 0.94],
+        [0.09, 1.0],
+        [0.03, 1.06],
+        [0.001, 1.08],
+      ],
+      plain(),
+      iron,
+    );
+    // The spout, stepping forward and down over the water.
+    box(stage, [px, 0.28 + 0.72, pz - 0.32], [0.06, 0.07, 0.3], plain(), iron);
+    box(stage, [px, 0.28 + 0.63, pz - 0.34], [0.06, 0.16, 0.05], plain(), iron);
+    // The handle, raised, on its pivot at the top of the barrel.
+    stage.at([px + 0.06, 0.28 + 0.98, pz], [0, 0, 28], () =>
+      box(stage, [0.3, -0.02, -0.02], [0.6, 0.04, 0.04], plain(), iron),
+    );
+    stage.rest([-l / 2 - 0.28, 0.01, w * 0.3], [-l / 2 - 0.12, 0.01, w * 0.5], { room: 0.9, tag: 'floor' });
+    stage.rest([-l * 0.38, 0.01, -0.12], [-l * 0.05, 0.01, -0.14], { room: 0.9, tag: 'floor' });
+    stage.rest([l / 2 + 0.12, 0.01, 0.05], [l / 2 + 0.3, 0.01, 0.1], { room: 0.9, tag: 'floor' });
+    hanger(stage, [px, 0.28 + 0.6, pz - 0.36], { kind: 'hook', drop: 0.3, width: 0.25 });
+  });
+}
+
+/**
+ * A stook at `base`: sheaves of cut wheat stood together, heads up, in a ragged cone `h` high, to dry at the field's
+ * edge. Gives a place at its foot on the side towards the viewer.
+ */
+export function stook(stage, base, h, random) {
+  const r = h * 0.36;
+  const sway = random(-0.06, 0.06);
+  stage.mesh(
+    14,
+    5,
+    (u, v) => {
+      const a = u * 2 * Math.PI;
+      const rag = 1 + 0.12 * Math.sin(a * 5 + sway * 40) * (1 - v);
+      const k = v < 0.75 ? 1 - v * 0.75 : 0.44 + (v - 0.75) * 0.8;
+      const rr = r * k * rag * (v > 0.95 ? 0.3 : 1);
+      return add(base, [rr * Math.cos(a) + sway * v, v * h, rr * Math.sin(a) * 0.8]);
+    },
+    straw(),
+    { tint: '#f4dca0', repeatU: 2, repeatV: 1 },
+  );
+  for (const side of [-1, 1])
+    stage.rest(add(base, [side * r * 0.95, 0.01, -r * 0.7]), add(base, [side * r * 0.5, 0.01, -r * 0.85]), {
+      room: 0.9,
+      tag: 'floor',
+    });
+}
+
+/** A milk churn `h` tall at `base`: a tinned steel body, a shoulder, a neck and a lid, two handles. Its lid is a place. */
+export function churn(stage, base, h) {
+  const steel = { tint: '#a8acb0', spec: 0.6 };
+  lathe(
+    stage,
+    base,
+    h,
+    [
+      [0.2, 0],
+      [0.21, 0.04],
+      [0.21, 0.6],
+      [0.19, 0.66],
+      [0.12, 0.78],
+      [0.11, 0.9],
+      [0.13, 0.92],
+      [0.13, 0.97],
+      [0.06, 1.0],
+      [0.001, 1.0],
+    ],
+    plain(),
+    steel,
+  );
+  for (const y of [0.1, 0.55])
+    lathe(
+      stage,
+      add(base, [0, y * h, 0]),
+      h,
+      [
+        [0.216, 0],
+        [0.216, 0.03],
+      ],
+      plain(),
+      IRON,
+    );
+  for (const x of [-1, 1]) box(stage, add(base, [x * h * 0.2, h * 0.68, -0.015]), [0.02, h * 0.1, 0.03], plain(), IRON);
+  stage.rest(add(base, [-h * 0.03, h, -h * 0.03]), add(base, [h * 0.03, h, -h * 0.03]), { room: 0.8, tag: 'table' });
+}
+
+/**
+ * A duck house at `base`, turned by `yaw`, on the pond's bank: a little boarded hut with a pitched roof and an arched
+ * door, on a low platform that runs out before it. Gives a place on the platform before the door.
+ */
+export function duckHouse(stage, base, yaw = 0, { w = 0.6, h = 0.5, d = 0.55 } = {}) {
+  const board = boards(20, 30, 44, 5);
+  const hole = once('duck door', () =>
+    painted(64, 64, '<rect width="64" height="64" fill="#6a4a30"/><path d="M16 64V30Q32 8 48 30V64z" fill="#140e0a"/>'),
+  );
+  stage.at(base, [yaw], () => {
+    box(stage, [0, 0, -0.3], [w + 0.12, 0.1, d + 0.36], wood('#6a5038'));
+    box(stage, [0, 0.1, 0], [w, h, d], board);
+    stage.flat([-w * 0.22, 0.1 + h * 0.7, -0.006], [w * 0.44, 0, 0], [0, -h * 0.7, 0], hole);
+    // The roof: two slopes meeting at a ridge from front to back.
+    const [eave, ridge] = [0.1 + h, 0.1 + h + w * 0.42];
+    const roof = boards(8, 30, 28, 4);
+    for (const side of [-1, 1])
+      stage.tiled(
+        [side * (w / 2 + 0.06), eave - 0.03, -0.06],
+        [0, 0, d + 0.12],
+        [-side * (w / 2 + 0.06), ridge - eave + 0.03, 0],
+        roof,
+      );
+    stage.flat([-w / 2, eave, -0.002], [w, 0, 0], [w / 2, ridge - eave, 0], board, { triangle: true });
+    stage.rest([w * 0.2, 0.1, -0.18], [w * 0.42, 0.1, -0.2], { room: 0.8, tag: 'table' });
+  });
+}
+
+/**
+ * A dovecote at `base`: a boarded house of pigeonholes `w` wide on a post `h` high, under a pitched roof, with two
+ * landing ledges across its front. Gives a perch for birds on each ledge, at either end so that they never stand in
+ * a row, and a hook on the post.
+ */
+export function dovecote(stage, base, h, { w = 0.8, tall = 0.75 } = {}) {
+  const board = boards(30, 18, 78, 6);
+  const frame = wood('#5a4634');
+  const holes = once('pigeonholes', () =>
+    painted(
+      128,
+      128,
+      '<rect width="128" height="128" fill="#e8e0d0"/>' +
+        [
+          [24, 52],
+          [64, 52],
+          [104, 52],
+          [24, 112],
+          [64, 112],
+          [104, 112],
+        ]
+          .map(
+            ([x, y]) => `<path d="M${x - 11} ${y}V${y - 18}Q${x} ${y - 34} ${x + 11} ${y - 18}V${y}z" fill="#1a1410"/>`,
+          )
+          .join(''),
+      [{ cells: [3, 6], octaves: 3, colour: '#6a5a48', strength: 0.5, offset: -0.3, name: 'dovecote stain' }],
+      { bump: 0.4 },
+    ),
+  );
+  stage.at(base, [], () => {
+    box(stage, [0, 0, -0.06], [0.12, h, 0.12], frame);
+    for (const x of [-1, 1])
+      stage.at([x * 0.05, h - 0.05, 0], [0, 0, x * 35], () => box(stage, [0, -0.5, -0.04], [0.06, 0.55, 0.06], frame));
+    box(stage, [0, h, -w * 0.4], [w, tall, w * 0.8], board);
+    stage.flat([-w / 2, h + tall, -w * 0.4 - 0.004], [w, 0, 0], [0, -tall, 0], holes);
+    const ridge = h + tall + w * 0.38;
+    const roof = boards(6, 26, 30, 4);
+    for (const side of [-1, 1])
+      stage.tiled(
+        [side * (w / 2 + 0.08), h + tall - 0.05, -w * 0.5],
+        [0, 0, w],
+        [-side * (w / 2 + 0.08), ridge - h - tall + 0.05, 0],
+        roof,
+      );
+    stage.flat([-w / 2, h + tall, -w * 0.4 - 0.004], [w, 0, 0], [w / 2, ridge - h - tall, 0], board, {
+      triangle: true,
+    });
+    for (const [y, [a, b]] of [
+      [h + tall * 0.08, [-0.48, -0.15]],
+      [h + tall * 0.56, [0.12, 0.46]],
+    ]) {
+      box(stage, [0, y - 0.03, -w * 0.4 - 0.12], [w + 0.04, 0.03, 0.13], frame);
+      stage.rest([w * a, y, -w * 0.4 - 0.06], [w * b, y, -w * 0.4 - 0.06], {
+        room: 1.0,
+        tag: 'table',
+        groups: ['bird'],
+      });
+    }
+    hanger(stage, [0, h * 0.55, -0.07], { kind: 'hook', drop: 0.5, width: 0.3 });
+  });
+}
+
+/** A three-legged milking stool at `base`, its round seat `h` high: a place to put things, and one at its foot. */
+export function stool(stage, base, h = 0.32) {
+  const seat = wood('#7a5a3a');
+  stage.at(base, [], () => {
+    for (let k = 0; k < 3; k++) {
+      const a = (k / 3) * 2 * Math.PI + 0.5;
+      stage.at([Math.cos(a) * 0.08, 0, Math.sin(a) * 0.08], [0, 0, 0], () =>
+        stage.at([0, 0, 0], [(-a * 180) / Math.PI, 10, 0], () => box(stage, [0, 0, -0.015], [0.03, h, 0.03], seat)),
+      );
+    }
+    lathe(
+      stage,
+      [0, h - 0.04, 0],
+      1,
+      [
+        [0.14, 0],
+        [0.15, 0.02],
+        [0.15, 0.04],
+        [0.001, 0.045],
+      ],
+      seat,
+    );
+    stage.rest([-0.05, h + 0.005, -0.04], [0.05, h + 0.005, -0.04], { room: 0.8, tag: 'table' });
+    stage.rest([0.18, 0.01, -0.05], [0.3, 0.01, 0.0], { room: 0.9, tag: 'floor' });
+  });
 }
