@@ -195,6 +195,13 @@ async function fittings(stage) {
       stage.rest([-0.06, 1.295, -0.1], [0.06, 1.295, -0.1], { room: 0.3, tag: 'table' });
     });
   });
+  stage.named('corner shelf', () => {
+    // A small glass shelf between the washstand and the alcove, for the tooth mugs and the powder.
+    box(stage, [-0.9, 1.08, BACK - 0.14], [0.26, 0.015, 0.14], plain(), { tint: '#d8e8e4', spec: 1.2 });
+    for (const dx of [-0.11, 0.11]) box(stage, [-0.9 + dx, 1.03, BACK - 0.03], [0.02, 0.06, 0.03], plain(), BRASS);
+    jar(stage, [-0.97, 1.095, BACK - 0.07], 0.07, random);
+    stage.rest([-0.88, 1.095, BACK - 0.08], [-0.82, 1.095, BACK - 0.08], { room: 0.3, tag: 'shelf' });
+  });
   stage.named('washstand', () => marbleWashstand(stage, [-1.5, 0, BACK - 0.52], 0, { w: 0.95, random }));
   stage.named('looking-glass', () =>
     stage.at([-1.5, 0, BACK], [], () => {
@@ -261,6 +268,12 @@ async function fittings(stage) {
   stage.named('cabinet', () =>
     stage.at([RIGHT, 0, 3.0], [-90], () => bottleCabinet(stage, [0, 1.2, 0], 0.55, 0.8, 3, random)),
   );
+  stage.named('left cabinet', () =>
+    // A second cabinet over the radiator, of medicines and tooth powder.
+    stage.at([LEFT, 0, 2.3], [90], () =>
+      bottleCabinet(stage, [0, 1.15, 0], 0.5, 0.72, 3, random, { paintColour: '#e6e0d0' }),
+    ),
+  );
   stage.named('hooks', () => {
     // Brass hooks over the chair, and a shelf of scent and powder on the left wall by the door.
     stage.at([RIGHT, 0, 3.85], [-90], () =>
@@ -277,24 +290,27 @@ async function fittings(stage) {
     stage.at([LEFT, 0, 3.0], [90], () => towel(stage, [0.15, 1.73, -0.06], 0.3, 0.55, '#8ab8b0'));
   });
   stage.named('airer', () => {
-    const hang = airer(stage, [-0.85, 0.85], 2.4, 3.1, CEILING, {
+    // Hauled up over the washstand, clear of the window.
+    const hang = airer(stage, [-1.8, -0.25], 2.4, 3.1, CEILING, {
       towels: [
-        { slat: 0, at: -0.45, w: 0.4, drop: 0.35, colour: '#f0e8d8' },
-        { slat: 2, at: 0.45, w: 0.5, drop: 0.42, colour: '#c86a5a' },
-        { slat: 1, at: 0.0, w: 0.3, drop: 0.28, colour: '#e8d8a8' },
+        { slat: 0, at: -1.45, w: 0.4, drop: 0.35, colour: '#f0e8d8' },
+        { slat: 2, at: -0.55, w: 0.5, drop: 0.42, colour: '#c86a5a' },
+        { slat: 1, at: -1.0, w: 0.3, drop: 0.28, colour: '#e8d8a8' },
       ],
       groups: HUNG,
     });
-    hang(1, 0.5);
-    hang(0, -0.05);
-    hang(3, -0.6);
-    hang(3, 0.15);
+    hang(1, -0.45);
+    hang(0, -1.05);
+    hang(3, -1.6);
+    hang(3, -0.8);
+    hang(2, -1.25);
+    hang(1, -0.3);
   });
   stage.named('lamp', () => {
-    box(stage, [-0.95, 2.4, 3.3], [0.012, CEILING - 2.4, 0.012], plain(), BRASS);
+    box(stage, [0.95, 2.4, 3.1], [0.012, CEILING - 2.4, 0.012], plain(), BRASS);
     lathe(
       stage,
-      [-0.95, 2.17, 3.3],
+      [0.95, 2.17, 3.1],
       0.26,
       [
         [0.05, 0],
@@ -455,19 +471,12 @@ async function fittings(stage) {
     laundryBasket(stage, [1.3, 0, 2.35], 0.27, 0.42, ['#f4f0e8', '#c86a5a', '#8ab8b0', '#e8d8a8'], random),
   );
   stage.named('floor', () => {
-    // Places on the floor, each against something standing there: the bath's feet, the washstand's legs, the
-    // hamper, the shelves, the pan, the chair, the stool and the can.
+    // A few places on the floor, each against something standing there: the bath's foot, the washstand's leg, the
+    // pail, the chair, the stool, the bath stool and the laundry basket.
     for (const [x0, x1, z] of [
-      [mid + 0.35, mid + 0.5, BACK - 0.3],
       [mid - 0.85, mid - 0.7, BACK - 0.15],
-      [-1.95, -1.8, 3.3],
-      [1.55, 1.7, 3.85],
-      [-1.25, -1.15, 2.95],
-      [1.15, 1.25, 2.85],
       [-1.85, -1.6, BACK - 0.6],
-      [-1.3, -1.2, 2.6],
       [0.7, 0.8, 2.7],
-      [1.4, 1.6, BACK - 0.5],
       [1.65, 1.8, 3.0],
       [0.9, 1.0, BACK - 0.75],
       [-0.82, -0.74, 2.18],
@@ -540,11 +549,10 @@ export default {
         'teddy-bear',
         'turtle',
         'bouquet',
-        'closed-umbrella',
-        'glass-of-milk',
         'yarn',
       ],
-      without: ['one-piece-swimsuit', 'goggles', 'thong-sandal'],
+      // The glass of milk reads as a jar of rice.
+      without: ['one-piece-swimsuit', 'goggles', 'thong-sandal', 'glass-of-milk'],
     },
     B: {
       count: 30,
@@ -576,7 +584,6 @@ export default {
         'lemon',
         'cherries',
         'envelope',
-        'fountain-pen',
         'magnifying-glass-tilted-left',
         'hourglass-done',
         'crown',
