@@ -261,9 +261,20 @@ async function fittings(stage) {
   stage.named('towel rail', () => towelRail(stage, [LEFT + 0.25, 0, 3.55], 0.7, 90, ['#f0e8d8', '#c86a5a']));
   stage.named('hamper', () => hamper(stage, [-1.55, 0, 2.75], 0.24, 0.85, { weave: 12 }));
   stage.named('linen shelves', () =>
-    stage.at([1.75, 0, BACK - 0.4], [], () =>
-      linenShelves(stage, 0.9, 1.6, 3, ['#f0e8d8', '#c86a5a', '#e8d8a8', '#8ab8b0', '#f4f0e8'], random),
-    ),
+    stage.at([1.75, 0, BACK - 0.4], [], () => {
+      // Its shelves are stacked with linen; a thing is put down only in a gap here and there, one to a shelf and
+      // each at its own end, so that the shelves hold no grid of things.
+      const before = stage.spots.length;
+      linenShelves(stage, 0.9, 1.6, 3, ['#f0e8d8', '#c86a5a', '#e8d8a8', '#8ab8b0', '#f4f0e8'], random);
+      stage.spots.splice(before);
+      for (const [x0, x1, y, room] of [
+        [0.14, 0.3, 0.08, 0.45],
+        [-0.32, -0.18, 0.587, 0.45],
+        [0.1, 0.28, 1.093, 0.45],
+        [-0.12, 0.04, 1.64, 0.4],
+      ])
+        stage.rest([x0, y, 0.04], [x1, y, 0.04], { room });
+    }),
   );
   stage.named('cabinet', () =>
     stage.at([RIGHT, 0, 3.0], [-90], () => bottleCabinet(stage, [0, 1.2, 0], 0.55, 0.8, 3, random)),
@@ -560,7 +571,6 @@ export default {
       difficulty: 'hard',
       extra: [
         'lipstick',
-        'nail-polish',
         'womans-clothes',
         't-shirt',
         'necktie',
@@ -595,7 +605,8 @@ export default {
         'pear',
       ],
       // A shower head is grey on the grey wall beside the shelf.
-      without: ['roll-of-paper', 'shower'],
+      // The bottle of nail varnish, drawn large enough to see, is out of scale beside the clothes.
+      without: ['roll-of-paper', 'shower', 'nail-polish'],
     },
     // Bath ducks of painted rubber, in the colours a toy-shop sells them.
     C: {
