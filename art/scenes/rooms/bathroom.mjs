@@ -317,11 +317,21 @@ async function fittings(stage) {
     hang(2, -1.25);
     hang(1, -0.3);
   });
+  stage.named('small airer', () => {
+    // A second, shorter airer nearer the door, for the flannels and the things brought in to dry.
+    const hang = airer(stage, [0.3, 0.95], 2.45, 2.6, CEILING, {
+      slats: 3,
+      towels: [{ slat: 1, at: 0.8, w: 0.22, drop: 0.26, colour: '#8ab8b0' }],
+      groups: HUNG,
+    });
+    hang(0, 0.45);
+    hang(2, 0.6);
+  });
   stage.named('lamp', () => {
-    box(stage, [0.95, 2.4, 3.1], [0.012, CEILING - 2.4, 0.012], plain(), BRASS);
+    box(stage, [0.2, 2.4, 3.6], [0.012, CEILING - 2.4, 0.012], plain(), BRASS);
     lathe(
       stage,
-      [0.95, 2.17, 3.1],
+      [0.2, 2.17, 3.6],
       0.26,
       [
         [0.05, 0],
