@@ -156,10 +156,10 @@ export function toyChest(stage, base, [w, h, d], yaw = 0, { colour = '#b8463a', 
     if (open) {
       // Four walls round a heap of toys a little below the rim: balls, a drum and a skittle.
       for (const side of [-1, 1])
-        box(stage, [(side * (w - 0.04)) / 2, 0.04, -d / 2], [0.04, h - 0.04, d], plain(), painting);
-      box(stage, [0, 0.04, d / 2 - 0.04], [w, h - 0.04, 0.04], plain(), painting);
+        box(stage, [(side * (w - 0.04)) / 2, 0.04, -d / 2], [0.04, h - 0.04, d], smooth(), painting);
+      box(stage, [0, 0.04, d / 2 - 0.04], [w, h - 0.04, 0.04], smooth(), painting);
       box(stage, [0, 0.04, -d / 2], [w, h * 0.7, d], plain(), paint('#3a2418'));
-      box(stage, [0, 0.04, -d / 2], [w, h - 0.04, 0.02], plain(), painting);
+      box(stage, [0, 0.04, -d / 2], [w, h - 0.04, 0.02], smooth(), painting);
       const heap = 0.04 + h * 0.7;
       const round = (r) => [
         [0.001, 0],
@@ -190,13 +190,13 @@ export function toyChest(stage, base, [w, h, d], yaw = 0, { colour = '#b8463a', 
       stage.rest([-w / 2 + 0.1, heap, -d * 0.25], [w / 2 - 0.1, heap, -d * 0.25], { room: 0.4, tag: 'table' });
       // The lid swung up past upright on its hinges, leaning back.
       stage.at([0, h, d / 2 + 0.02], [0, 100], () =>
-        box(stage, [0, 0, -lid[2]], [lid[0], lid[1], lid[2]], plain(), paint(trim, 0.2)),
+        box(stage, [0, 0, -lid[2]], [lid[0], lid[1], lid[2]], smooth(), paint(trim, 0.2)),
       );
     } else {
-      box(stage, [0, 0.04, -d / 2], [w, h - 0.1, d], plain(), painting);
+      box(stage, [0, 0.04, -d / 2], [w, h - 0.1, d], smooth(), painting);
     }
     stage.flat([-w / 2, h - 0.06, -d / 2 - 0.003], [w, 0, 0], [0, -(h - 0.1), 0], front, { spec: 0.15 });
-    if (!open) box(stage, [0, h - 0.06, -d / 2 - 0.02], lid, plain(), paint(trim, 0.2));
+    if (!open) box(stage, [0, h - 0.06, -d / 2 - 0.02], lid, smooth(), paint(trim, 0.2));
     for (const x of [-w / 2 + 0.05, w / 2 - 0.05])
       box(stage, [x, 0, -d / 2 + 0.02], [0.06, 0.05, d - 0.04], wood('#4a2e1c'));
     if (!open) stage.rest([-w / 2 + 0.08, h, -d * 0.1], [w / 2 - 0.08, h, -d * 0.1], { room: 0.45, tag: 'table' });
@@ -288,7 +288,7 @@ const dollsFront = (colour) =>
 export function dollsHouse(stage, base, [w, h, d], yaw = 0, colour = '#e8c8a8') {
   stage.at(base, [yaw], () => {
     box(stage, [0, 0, -0.06], [w + 0.16, 0.06, d + 0.12], wood('#5a3a24'));
-    box(stage, [0, 0.06, 0], [w, h, d], plain(), paint(colour));
+    box(stage, [0, 0.06, 0], [w, h, d], smooth(), paint(colour));
     stage.flat([-w / 2, h + 0.06, -0.004], [w, 0, 0], [0, -h, 0], dollsFront(colour), { glow: 0.12 });
     const tiles = once('dolls roof', () =>
       painted(
@@ -313,7 +313,7 @@ export function dollsHouse(stage, base, [w, h, d], yaw = 0, colour = '#e8c8a8') 
     for (const side of [-1, 1])
       stage.flat([(side * (w + 0.08)) / 2, top, -0.05], [(-side * (w + 0.08)) / 2, rise, 0], [0, 0, d + 0.1], tiles);
     for (const z of [0, d])
-      stage.flat([-w / 2, top, z], [w, 0, 0], [w / 2, rise, 0], plain(), { ...paint(colour), triangle: true });
+      stage.flat([-w / 2, top, z], [w, 0, 0], [w / 2, rise, 0], smooth(), { ...paint(colour), triangle: true });
     box(stage, [w * 0.25, top + rise * 0.4, d * 0.4], [0.07, rise * 0.7, 0.07], plain(), paint('#8a4a3a'));
     stage.light([0, 0.25, d * 0.4], '#ffb060', 0.18, { fill: true });
     stage.rest([-w / 2 - 0.04, 0.06, -0.09], [w / 2 + 0.04, 0.06, -0.09], { room: 0.5, tag: 'table' });
@@ -694,7 +694,7 @@ export function roofWindow(stage, [x0, x1], [z0, z1], view, { frame = '#f4ecdc',
   for (const z of [z0, z1]) stage.flat([x0, 0, z], [0, lining, 0], [w, 0, 0], smooth(), white);
   const joinery = paint(frame, 0.2);
   const bar = 0.05;
-  for (const x of [x0 + bar / 2, x1 - bar / 2]) box(stage, [x, lining - 0.06, z0], [bar, 0.06, d], plain(), joinery);
+  for (const x of [x0 + bar / 2, x1 - bar / 2]) box(stage, [x, lining - 0.06, z0], [bar, 0.06, d], smooth(), joinery);
   for (const z of [z0, (z0 + z1) / 2 - bar / 2, z1 - bar])
     box(stage, [(x0 + x1) / 2, lining - 0.06, z], [w, 0.06, bar], smooth(), joinery);
 }

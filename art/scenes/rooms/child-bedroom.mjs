@@ -5,7 +5,7 @@
 // rafters carry bunting and toys on cords. The dolls' house in the corner has its windows lit, and a drum and a cart
 // of blocks lie on a rag rug before the bed.
 import { bookPile, pot } from '../kit/containers.mjs';
-import { HUNG, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, hungOnly, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
 import { chair, rug, window } from '../kit/interior.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { paint, plain, wood } from '../kit/materials.mjs';
@@ -325,8 +325,11 @@ async function furniture(stage) {
     pot(stage, [-1.95, 1.85, BACK - 0.2], 0.2, random);
   });
   stage.named('pegs', () => {
+    // The rail's own pegs are lost seen along the wall, so each carries a forged hook that shows.
     stage.at([LEFT, 0, 4.55], [90], () =>
-      pegRail(stage, [0, 2.1, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc'), groups: HUNG }),
+      hungOnly(stage, () => pegRail(stage, [0, 2.1, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc') }), {
+        hook: 1.3,
+      }),
     );
     nails(
       stage,
