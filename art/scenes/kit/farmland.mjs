@@ -508,9 +508,9 @@ const fieldSkin = () =>
  */
 export const PUMPKIN_KINDS = [
   { share: 0.4, tints: ['#e8782a', '#f09030', '#d86820'], lobes: 10, squash: null, depth: 0.09 },
-  { share: 0.2, tints: ['#e89a34', '#f0a848'], lobes: 12, squash: 0.9, depth: 0.06 },
+  { share: 0.2, tints: ['#e89a34', '#f0a848'], lobes: 12, squash: 0.82, depth: 0.07 },
   { share: 0.2, tints: ['#d0581e', '#c44a1c'], lobes: 12, squash: 0.52, depth: 0.17 },
-  { share: 0.1, tints: ['#ecd8a8', '#e0cc98'], lobes: 10, squash: 0.6, depth: 0.1 },
+  { share: 0.1, tints: ['#ecd8a8', '#e0cc98'], lobes: 10, squash: 0.5, depth: 0.13 },
   { share: 0.1, tints: ['#8a9a98', '#9aa4a0'], lobes: 9, squash: 0.62, depth: 0.15 },
 ];
 
