@@ -688,7 +688,8 @@ export function letterBlocks(stage, base, rows, random, side = 0.07) {
  */
 export function roofWindow(stage, [x0, x1], [z0, z1], view, { frame = '#f4ecdc', lining = 0.2 } = {}) {
   const [w, d] = [x1 - x0, z1 - z0];
-  stage.flat([x0 - 0.3, lining + 0.4, z0 - 0.3], [w + 0.6, 0, 0], [0, 0, d + 0.6], view, { glow: 0.9 });
+  // The sky lies wide beyond the glass: seen from below, the eye looks up through the opening and far along the room.
+  stage.flat([x0 - 0.6, lining + 0.3, z0 - 0.4], [w + 1.2, 0, 0], [0, 0, d + 2.2], view, { glow: 0.9 });
   const white = paint('#e8e0d0', 0.1);
   for (const x of [x0, x1]) stage.flat([x, 0, z0], [0, lining, 0], [0, 0, d], smooth(), white);
   for (const z of [z0, z1]) stage.flat([x0, 0, z], [0, lining, 0], [w, 0, 0], smooth(), white);
