@@ -220,7 +220,12 @@ export function mobile(stage, top, r, colours) {
     ),
   );
   const moon = once('mobile moon', () =>
-    painted(64, 64, '<path d="M40 4A28 28 0 1 0 40 60A22 22 0 1 1 40 4z" fill="#fff"/>'),
+    painted(
+      64,
+      64,
+      '<mask id="m"><rect width="64" height="64" fill="#fff"/><circle cx="40" cy="26" r="22" fill="#000"/></mask>' +
+        '<circle cx="30" cy="32" r="27" fill="#fff" mask="url(#m)"/>',
+    ),
   );
   colours.forEach((colour, i) => {
     const a = (i / colours.length) * 2 * Math.PI + 0.4;

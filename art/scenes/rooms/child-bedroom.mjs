@@ -285,7 +285,7 @@ async function furniture(stage) {
         [-0.5, 0.25],
         [0.5, 0.2],
       ])
-        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], wood(x < 0 ? '#b8566a' : '#5a7ab0'));
+        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], smooth(), paint(x < 0 ? '#b8566a' : '#5a7ab0', 0.15));
       stage.rest([-0.58, 0.28, 0.17], [-0.42, 0.28, 0.17], { room: 0.4, tag: 'table' });
     });
   });
@@ -374,6 +374,28 @@ async function furniture(stage) {
     stage.at([0.55, 0, 1.95], [-20], () => {
       box(stage, [0, 0, 0], [0.6, 0.3, 0.32], smooth(), { ...paint('#4a78a8', 0.15), wrap: 0.2 });
       box(stage, [0, 0.3, -0.01], [0.62, 0.03, 0.34], smooth(), paint('#e8c060', 0.15));
+      // Its front is painted with a border and a moon among stars, worn where little feet have kicked it.
+      const front = painted(
+        240,
+        120,
+        '<rect width="240" height="120" fill="#4a78a8"/>' +
+          '<rect x="8" y="8" width="224" height="104" rx="8" fill="none" stroke="#f0e4c0" stroke-width="5"/>' +
+          '<circle cx="118" cy="60" r="30" fill="#f0d070"/><circle cx="131" cy="53" r="26" fill="#4a78a8"/>' +
+          [
+            [40, 36, 1],
+            [62, 82, 0.7],
+            [176, 40, 0.8],
+            [200, 84, 1.1],
+          ]
+            .map(
+              ([x, y, k]) =>
+                `<path transform="translate(${x} ${y}) scale(${k})" d="M0 -12L3.5 -4L12 -3.7L5.5 2L7.5 10.5L0 6L-7.5 10.5L-5.5 2L-12 -3.7L-3.5 -4z" fill="#f0e4c0"/>`,
+            )
+            .join(''),
+        [{ cells: [6, 3], octaves: 3, colour: '#1a2030', strength: 0.45, offset: -0.25 }],
+        { bump: 0.4 },
+      );
+      stage.flat([-0.3, 0.3, -0.003], [0.6, 0, 0], [0, -0.3, 0], front, { spec: 0.1 });
       bookPile(stage, [-0.12, 0.33, 0.12], 2, random, 0.9);
       stage.rest([0.1, 0.33, 0.14], [0.24, 0.33, 0.14], { room: 0.4, tag: 'table' });
     });
