@@ -117,8 +117,19 @@ export const stubble = (h = 44, l = 52) =>
     return painted(512, 512, markup, [], { metres: 2, bump: 0.8 });
   });
 
-/** A pumpkin `r` metres in radius at `base`: lobed, squat, its stalk a little askew. */
-export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 } = {}) {
+/**
+ * A pumpkin `r` metres in radius at `base`: lobed, squat, its stalk a little askew. `squash` (its height over its
+ * width, drawn at random between 0.7 and 0.85 when not given), `depth` (how deep the grooves between its lobes run),
+ * `spec` (how glossy its skin is) and `skin` (a texture in place of its ribbed one) make the field's kinds: a tall
+ * one, a flat one deeply grooved, a dull grey-blue one.
+ */
+export function pumpkin(
+  stage,
+  base,
+  r,
+  random,
+  { tint = '#e8782a', lobes = 10, squash: shape = null, depth = 0.09, spec = 0.12, skin = null } = {},
+) {
   const ribs = once('pumpkin ribs', () =>
     painted(
       256,
@@ -130,7 +141,8 @@ export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 }
       { bump: 0.4 },
     ),
   );
-  const squash = random(0.7, 0.85);
+  const drawn = random(0.7, 0.85);
+  const squash = shape ?? drawn;
   const phase = random(0, 6);
   stage.mesh(
     lobes * 4,
@@ -138,14 +150,14 @@ export function pumpkin(stage, base, r, random, { tint = '#e8782a', lobes = 10 }
     (u, v) => {
       const a = u * 2 * Math.PI;
       const b = v * Math.PI;
-      const lobe = 1 - 0.09 * Math.abs(Math.sin((a * lobes) / 2));
+      const lobe = 1 - depth * Math.abs(Math.sin((a * lobes) / 2));
       const k = lobe * (1 + 0.03 * Math.sin(a * 2 + phase));
       // Dimpled at the bottom and the top, where the lobes meet.
       const y = r * squash * (1 - Math.cos(b)) * (1 - 0.08 * Math.sin(b * 2) ** 2);
       return add(base, [r * k * Math.sin(b) * Math.cos(a), y, r * k * Math.sin(b) * Math.sin(a)]);
     },
-    ribs,
-    { repeatU: lobes / 4, tint, spec: 0.12 },
+    skin ?? ribs,
+    { repeatU: lobes / 4, tint, spec },
   );
   const top = add(base, [0, r * squash * 2 - r * 0.06, 0]);
   stage.at(top, [0, random(-12, 12), random(-15, 15)], () =>
@@ -465,6 +477,95 @@ export function patch(stage, spots, random, { tints = ['#e8782a', '#f09030', '#d
         groups: ON_PUMPKINS,
       });
   }
+}
+
+/** A pumpkin's ribbed skin, mottled and scarred as a field's are, with a dull bloom rather than a shine. */
+const fieldSkin = () =>
+  once('field pumpkin skin', () => {
+    const random = seededRandom('field pumpkin skin');
+    return painted(
+      256,
+      128,
+      `<linearGradient id="r"><stop stop-color="#6a6050"/><stop offset=".5" stop-color="#fff"/>` +
+        `<stop offset="1" stop-color="#6a6050"/></linearGradient>` +
+        Array.from({ length: 4 }, (_, i) => `<rect x="${i * 64}" width="64" height="128" fill="url(#r)"/>`).join('') +
+        Array.from(
+          { length: 70 },
+          () =>
+            `<ellipse cx="${random(0, 256).toFixed(1)}" cy="${random(0, 128).toFixed(1)}" rx="${random(1, 4).toFixed(1)}" ry="${random(0.6, 2).toFixed(1)}" fill="${random.chance(0.5) ? '#f8e8b0' : '#5a4a20'}" opacity="${random(0.2, 0.5).toFixed(2)}"/>`,
+        ).join(''),
+      [
+        { cells: [8, 4], octaves: 3, colour: '#5a4a18', strength: 1.1, offset: -0.35, name: 'pumpkin blotch' },
+        { cells: [32, 16], octaves: 2, colour: '#3a3010', strength: 0.5, offset: -0.3, name: 'pumpkin pits' },
+      ],
+      { bump: 0.7 },
+    );
+  });
+
+/**
+ * The kinds of pumpkin a patch grows, for `fieldPatch`: the common orange, a tall one, a flat deep-grooved red-orange
+ * one, a white one and a dull grey-blue one, each with its own lobes and colours.
+ */
+export const PUMPKIN_KINDS = [
+  { share: 0.4, tints: ['#e8782a', '#f09030', '#d86820'], lobes: 10, squash: null, depth: 0.09 },
+  { share: 0.2, tints: ['#e89a34', '#f0a848'], lobes: 12, squash: 0.82, depth: 0.07 },
+  { share: 0.2, tints: ['#d0581e', '#c44a1c'], lobes: 12, squash: 0.52, depth: 0.17 },
+  { share: 0.1, tints: ['#ecd8a8', '#e0cc98'], lobes: 10, squash: 0.5, depth: 0.13 },
+  { share: 0.1, tints: ['#8a9a98', '#9aa4a0'], lobes: 9, squash: 0.62, depth: 0.15 },
+];
+
+/**
+ * A patch of pumpkins of mixed kinds (`PUMPKIN_KINDS`) at `spots` ([x, z, r]), dull-skinned and mottled as field
+ * pumpkins are; the top of each big one is a perch for what climbs or lands there, as in `patch`.
+ */
+export function fieldPatch(stage, spots, random, kinds = PUMPKIN_KINDS) {
+  for (const [x, z, r] of spots) {
+    let pick = random(0, 1);
+    const kind = kinds.find((k) => (pick -= k.share) < 0) ?? kinds[0];
+    const top = pumpkin(stage, [x, 0, z], r, random, {
+      tint: random.pick(kind.tints),
+      lobes: kind.lobes,
+      squash: kind.squash ?? null,
+      depth: kind.depth,
+      spec: 0.04,
+      skin: fieldSkin(),
+    });
+    if (r > 0.2)
+      stage.rest(add(top, [-r * 0.35, -r * 0.08, -r * 0.3]), add(top, [r * 0.35, -r * 0.08, -r * 0.3]), {
+        room: 0.35,
+        tag: 'table',
+        groups: ON_PUMPKINS,
+      });
+  }
+}
+
+/**
+ * An open harvest crate `size` across, turned by `yaw`: narrow slats with gaps between them nailed to corner posts,
+ * heaped inside with `fill` (a function given the crate's heap height that draws what lies in it). What is put in it
+ * lies in among the heap, its lower part behind the slats.
+ */
+export function harvestCrate(stage, base, size, yaw, fill = null) {
+  stage.at(base, [yaw], () => {
+    const h = size * 0.7;
+    const slat = wood('#b08a58');
+    const post = wood('#8a6a40');
+    const slats = 4;
+    const gap = 0.015;
+    const step = h / slats;
+    for (let i = 0; i < slats; i++) {
+      const y = i * step + gap / 2;
+      for (const z of [-size / 2, size / 2 - 0.012]) box(stage, [0, y, z], [size, step - gap, 0.012], slat);
+      for (const x of [-size / 2 + 0.006, size / 2 - 0.006])
+        box(stage, [x, y, -size / 2], [0.012, step - gap, size], slat);
+    }
+    for (const x of [-1, 1])
+      for (const z of [-1, 1])
+        box(stage, [x * (size / 2 - 0.025), 0, z * (size / 2 - 0.025) - 0.025], [0.05, h + 0.02, 0.05], post);
+    box(stage, [0, 0.01, -size / 2], [size - 0.03, 0.012, size - 0.03], plain(), { tint: '#3a2a18' });
+    const heap = h * 0.85;
+    if (fill) fill(heap);
+    stage.rest([-size * 0.3, heap, -size * 0.25], [size * 0.3, heap, -size * 0.25], { room: 0.5, tag: 'table' });
+  });
 }
 
 /** Leaves of a tree line far off, a row of rounded crowns along x at depth `z`. */

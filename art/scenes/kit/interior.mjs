@@ -304,8 +304,11 @@ export function milkCan(stage, base, h) {
   stage.rest(add(base, [-0.03, h, -0.06]), add(base, [0.03, h, -0.06]), { room: 0.3, tag: 'table' });
 }
 
-/** A rag rug of coloured stripes lying on the floor, `w` by `d`, turned by `yaw`. */
-export function rug(stage, base, w, d, yaw = 0) {
+/**
+ * A rag rug of coloured stripes lying on the floor, `w` by `d`, turned by `yaw`; `filter` reads its texture over
+ * each pixel's patch of it, for a rug seen close and slantwise.
+ */
+export function rug(stage, base, w, d, yaw = 0, { filter = false } = {}) {
   const stripes = ['#8a3a2e', '#c8a050', '#3a5a6a', '#d8c8a0', '#6a7a3a', '#a85a3a'];
   const texture = once('rug', () =>
     painted(
@@ -320,7 +323,7 @@ export function rug(stage, base, w, d, yaw = 0) {
       { bump: 0.6, metres: w },
     ),
   );
-  stage.at(base, [yaw], () => stage.flat([-w / 2, 0.004, d / 2], [w, 0, 0], [0, 0, -d], texture));
+  stage.at(base, [yaw], () => stage.flat([-w / 2, 0.004, d / 2], [w, 0, 0], [0, 0, -d], texture, { filter }));
 }
 
 /** A kitchen chair with a rail back; its seat is a place for things. */

@@ -1,7 +1,7 @@
 // Lights a stage as one picture: every surface, prop and placed object under the same lamps, with cast shadows,
 // ambient occlusion in the corners, haze and a little bloom. Works at twice the game's size; the caller scales down.
 import { castInto, scan, view } from './raster.mjs';
-import { blurred, linear, mipFor } from './textures.mjs';
+import { blurred, linear, mipChain, mipFor } from './textures.mjs';
 import { length, sub } from './vector.mjs';
 
 /** Points on a disc, for soft shadows and occlusion: a different start per pixel hides the pattern. */
@@ -66,6 +66,9 @@ export const FORM = {
   bloom: 0.4,
 };
 
+/** The most texture reads a `filter`ed primitive takes along what one pixel covers of it. */
+export const FILTER_TAPS = 8;
+
 const forms = new WeakMap();
 /** The dome of `texture`'s outline: its height (0 at the edge, 1 well inside) and slope, `FORM.side` across. */
 function formOf(texture) {
@@ -113,6 +116,7 @@ export class Render {
     this.ground = linear(camera.bounce).map((c) => c * camera.ambient);
     this.fog = linear(camera.fog ?? '#000000');
     this.sample = new Float32Array(10);
+    this.slope = new Float32Array(2);
     this.colour = new Float32Array(3);
     this.face = new Float32Array(3);
     this.outward = new Float32Array(3);
@@ -163,13 +167,12 @@ export class Render {
     return mipFor(prim.texture, (this.camera.focal * prim.metres) / z);
   }
 
-  /** Fills `this.sample` with colour, alpha, normal and position of `prim` at (u, v). */
-  surface(prim, u, v) {
+  /**
+   * Adds `weight` of `t`'s colour at texture point (a, b) to `this.sample`, bilinearly, and of its slope to
+   * `this.slope`, from the texel nearest.
+   */
+  texel(t, a, b, weight) {
     const o = this.sample;
-    const m = prim.uv;
-    const t = prim.sampled ?? prim.texture;
-    let a = m[0] + u * m[2] + v * m[4];
-    let b = m[1] + u * m[3] + v * m[5];
     a = Math.max(0, (a - Math.floor(a)) * t.width - 0.5);
     b = Math.max(0, (b - Math.floor(b)) * t.height - 0.5);
     const x = a | 0;
@@ -181,7 +184,85 @@ export class Render {
     const dy = y < t.height - 1 ? t.width * 4 : 0;
     const d = t.colour;
     for (let c = 0, j = i * 4; c < 4; c++, j++) {
-      o[c] = (d[j] * (1 - fx) + d[j + dx] * fx) * (1 - fy) + (d[j + dy] * (1 - fx) + d[j + dx + dy] * fx) * fy;
+      o[c] +=
+        weight * ((d[j] * (1 - fx) + d[j + dx] * fx) * (1 - fy) + (d[j + dy] * (1 - fx) + d[j + dx + dy] * fx) * fy);
+    }
+    this.slope[0] += weight * t.slope[i * 2];
+    this.slope[1] += weight * t.slope[i * 2 + 1];
+  }
+
+  /**
+   * Samples a `filter`ed primitive's texture over what one pixel covers of it at (u, v): a floor or a rug seen
+   * slantwise covers a long, thin patch of its texture at each pixel, long the further off it lies. The patch is
+   * walked in up to `FILTER_TAPS` steps along its length, each read at the halving that suits the patch's width,
+   * and blended between two halvings, so that nothing streaks where the halving changes.
+   */
+  filtered(prim, u, v) {
+    const o = this.sample;
+    const m = prim.uv;
+    const t = prim.texture;
+    const eye = this.cam.origin;
+    const n = prim.normal;
+    const [rx, ry, rz] = [0, 1, 2].map((c) => prim.origin[c] + u * prim.u[c] + v * prim.v[c] - eye[c]);
+    const far = Math.hypot(rx, ry, rz);
+    const along = (rx * n[0] + ry * n[1] + rz * n[2]) / far;
+    const slant = Math.max(0.03, Math.abs(along));
+    // One pixel's width at this distance; the patch is as wide, and longer by the slant along the surface.
+    const width = far / this.camera.focal;
+    // The way the patch runs: the eye's ray laid into the surface, or any way in the surface when seen square on.
+    let [lx, ly, lz] = [rx / far - along * n[0], ry / far - along * n[1], rz / far - along * n[2]];
+    let l = Math.hypot(lx, ly, lz);
+    if (l < 1e-4) [lx, ly, lz, l] = [...prim.tangent, 1];
+    [lx, ly, lz] = [lx / l, ly / l, lz / l];
+    const [sx, sy, sz] = [n[1] * lz - n[2] * ly, n[2] * lx - n[0] * lz, n[0] * ly - n[1] * lx];
+    // A step in the surface, in the primitive's own (u, v) and then in texels of the whole texture.
+    const U = prim.u;
+    const V = prim.v;
+    const uu = U[0] * U[0] + U[1] * U[1] + U[2] * U[2];
+    const uv = U[0] * V[0] + U[1] * V[1] + U[2] * V[2];
+    const vv = V[0] * V[0] + V[1] * V[1] + V[2] * V[2];
+    const det = uu * vv - uv * uv || 1e-12;
+    const inTexture = (wx, wy, wz, size) => {
+      const wu = (wx * U[0] + wy * U[1] + wz * U[2]) * size;
+      const wv = (wx * V[0] + wy * V[1] + wz * V[2]) * size;
+      const du = (vv * wu - uv * wv) / det;
+      const dv = (uu * wv - uv * wu) / det;
+      return [du * m[2] + dv * m[4], du * m[3] + dv * m[5]];
+    };
+    const long = inTexture(lx, ly, lz, width / slant);
+    const across = inTexture(sx, sy, sz, width);
+    const texels = (w) => Math.hypot(w[0] * t.width, w[1] * t.height);
+    const [major, minor] = [texels(long), texels(across)];
+    const taps = Math.min(FILTER_TAPS, Math.max(1, Math.ceil(major / Math.max(minor, 1e-6))));
+    const lod = Math.max(0, Math.log2(Math.max(minor, major / taps, 1e-6)));
+    const chain = mipChain(t);
+    const level = Math.min(chain.length - 1, Math.floor(lod));
+    const finer = chain[level];
+    const coarser = chain[Math.min(chain.length - 1, level + 1)];
+    const blend = level + 1 < chain.length ? Math.min(1, lod - level) : 0;
+    o[0] = o[1] = o[2] = o[3] = 0;
+    this.slope[0] = this.slope[1] = 0;
+    const a = m[0] + u * m[2] + v * m[4];
+    const b = m[1] + u * m[3] + v * m[5];
+    const share = 1 / taps;
+    for (let k = 0; k < taps; k++) {
+      const f = (k + 0.5) / taps - 0.5;
+      const [ta, tb] = [a + long[0] * f, b + long[1] * f];
+      this.texel(finer, ta, tb, share * (1 - blend));
+      if (blend > 0) this.texel(coarser, ta, tb, share * blend);
+    }
+  }
+
+  /** Fills `this.sample` with colour, alpha, normal and position of `prim` at (u, v). */
+  surface(prim, u, v) {
+    const o = this.sample;
+    const m = prim.uv;
+    if (prim.filter) {
+      this.filtered(prim, u, v);
+    } else {
+      o[0] = o[1] = o[2] = o[3] = 0;
+      this.slope[0] = this.slope[1] = 0;
+      this.texel(prim.sampled ?? prim.texture, m[0] + u * m[2] + v * m[4], m[1] + u * m[3] + v * m[5], 1);
     }
     const eye = this.cam.origin;
     let facing = 0;
@@ -194,8 +275,8 @@ export class Render {
     // Relief: the slope map tilts the normal along the texture's axes, whichever way the texture is turned.
     // A picture card's own relief is its drawing's grain; its form comes from its outline (see `rounded`).
     const relief = prim.pose ? FORM.relief : 1;
-    const sx = (m[2] ? t.slope[i * 2] : t.slope[i * 2 + 1]) * relief;
-    const sy = (m[2] ? t.slope[i * 2 + 1] : t.slope[i * 2]) * relief;
+    const sx = (m[2] ? this.slope[0] : this.slope[1]) * relief;
+    const sy = (m[2] ? this.slope[1] : this.slope[0]) * relief;
     const side = facing < 0 ? -1 : 1;
     let sum = 0;
     for (let c = 0; c < 3; c++) {

@@ -16,6 +16,8 @@ function look(options = {}) {
     wrap: options.wrap ?? 0,
     mask: options.mask ?? null,
     ghost: Boolean(options.ghost),
+    // A floor or rug seen slantwise reads its texture over what each pixel covers of it, not at one size for all.
+    filter: Boolean(options.filter),
     // Below one, a thing stands clearer of the scene's haze than its distance alone would leave it.
     haze: options.haze ?? 1,
   };

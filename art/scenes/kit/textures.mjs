@@ -162,7 +162,18 @@ export function halved(texture) {
     slope: shrink(texture.slope, 2),
   };
   delete texture.half.half;
+  delete texture.half.chain;
   return texture.half;
+}
+
+/** The texture and each of its halvings down to the smallest `mipFor` makes, made once. */
+export function mipChain(texture) {
+  if (!texture.chain) {
+    const chain = [texture];
+    while (Math.min(chain.at(-1).width, chain.at(-1).height) > 8) chain.push(halved(chain.at(-1)));
+    texture.chain = chain;
+  }
+  return texture.chain;
 }
 
 /** The smallest halving of `texture` that still has about `pixels` across where it is drawn. */

@@ -1,12 +1,14 @@
 // Scene 7, the Child Bedroom: the children's room under the eaves, late at night. The ceiling, painted as a night
 // sky, slopes down on the right to a low wall where the bed is tucked in, with a mobile of stars over it and a
 // little lamp burning by its head. A full moon looks in at the small casement over the toy chest, whose lid stands
-// open, and lays a cold pool of light round the rocking horse; the dolls' house in the corner has its windows lit.
+// open, and lays a cold pool of light round the rocking horse; it looks in at the roof window in the slope too, whose
+// rafters carry bunting and toys on cords. The dolls' house in the corner has its windows lit, and a drum and a cart
+// of blocks lie on a rag rug before the bed.
 import { bookPile, pot } from '../kit/containers.mjs';
-import { HUNG, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
+import { HUNG, hungOnly, nails, pegRail, rack, table, wallShelf } from '../kit/furniture.mjs';
 import { chair, rug, window } from '../kit/interior.mjs';
 import { hanger } from '../kit/hangers.mjs';
-import { boards, paint, plain, wood } from '../kit/materials.mjs';
+import { paint, plain, wood } from '../kit/materials.mjs';
 import { dress } from '../kit/icons.mjs';
 import {
   bunting,
@@ -15,10 +17,14 @@ import {
   floorCushion,
   letterBlocks,
   mobile,
+  paintedBoards,
   rockingHorse,
+  roofWindow,
   roundRug,
   starStripes,
+  toyCart,
   toyChest,
+  toyDrum,
 } from '../kit/nursery.mjs';
 import { giltFrame, lampTable, smooth } from '../kit/parlour.mjs';
 import { wardrobe } from '../kit/bedroom.mjs';
@@ -30,6 +36,11 @@ const [LEFT, RIGHT, BACK, CEILING] = [-2.5, 2.6, 5.2, 2.7];
 /** The ceiling is flat as far as the purlin at BREAK, and slopes from there down to a knee wall KNEE high. */
 const [BREAK, KNEE] = [0.7, 1.0];
 const under = (x) => CEILING - ((x - BREAK) * (CEILING - KNEE)) / (RIGHT - BREAK);
+const RUN = Math.hypot(RIGHT - BREAK, CEILING - KNEE);
+const PITCH = (Math.atan2(CEILING - KNEE, RIGHT - BREAK) * 180) / Math.PI;
+/** The rafters, where they stand along the room, and the roof window between two of them, down the slope and along. */
+const RAFTERS = [1.5, 2.85, 4.0];
+const ROOF = { x: [0.8, 1.5], z: [1.85, 2.65] };
 const PANE = { x0: -0.05, x1: 0.65, y0: 1.1, y1: 1.85 };
 const PAINT = '#f0e8d8';
 const QUILT = ['#5a7ab0', '#e8d8b8', '#b8566a', '#8ab0a0'];
@@ -63,7 +74,10 @@ function room(stage) {
   });
   // Painted boards, scrubbed pale where the children play.
   stage.named('floor', () =>
-    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], boards(32, 22, 46, 10), { turn: true }),
+    stage.tiled([LEFT, 0, BACK], [RIGHT - LEFT, 0, 0], [0, 0, -4.6], paintedBoards('#968a78'), {
+      turn: true,
+      filter: true,
+    }),
   );
   // Someone painted the ceiling as a night sky for the children, down the slope as well.
   const stars = painted(
@@ -83,15 +97,35 @@ function room(stage) {
   );
   stage.named('ceiling', () => {
     stage.tiled([LEFT, CEILING, BACK], [BREAK - LEFT, 0, 0], [0, 0, -4.4], stars);
-    stage.tiled([BREAK, CEILING, 0.8], [RIGHT - BREAK, KNEE - CEILING, 0], [0, 0, BACK - 0.8], stars);
-    // The purlin where the slope begins, and two rafters standing proud of it.
+    // The slope, with the opening for its roof window.
+    const [run, depth] = [RUN * 100, (BACK - 0.8) * 100];
+    const opening = painted(
+      Math.round(run),
+      Math.round(depth),
+      `<path fill-rule="evenodd" fill="#fff" d="M0 0H${run}V${depth}H0z` +
+        `M${ROOF.x[0] * 100} ${(ROOF.z[0] - 0.8) * 100}H${ROOF.x[1] * 100}V${(ROOF.z[1] - 0.8) * 100}H${ROOF.x[0] * 100}z"/>`,
+    );
+    stage.tiled([BREAK, CEILING, 0.8], [RIGHT - BREAK, KNEE - CEILING, 0], [0, 0, BACK - 0.8], stars, {
+      mask: opening,
+    });
+    // The purlin where the slope begins, and the rafters standing proud of the slope.
     const beam = wood('#e8dccc');
     box(stage, [BREAK, CEILING - 0.12, 0.8], [0.14, 0.12, BACK - 0.8], beam);
-    const run = Math.hypot(RIGHT - BREAK, CEILING - KNEE);
-    const pitch = (Math.atan2(CEILING - KNEE, RIGHT - BREAK) * 180) / Math.PI;
-    for (const z of [2.2, 3.9])
-      stage.at([BREAK, CEILING - 0.02, z], [0, 0, -pitch], () => box(stage, [run / 2, -0.1, 0], [run, 0.1, 0.1], beam));
+    onSlope(stage, () => {
+      for (const z of RAFTERS) box(stage, [RUN / 2, -0.1, z], [RUN, 0.1, 0.1], beam);
+    });
   });
+}
+
+/** Builds `fn` in the slope's frame: x down the slope from the purlin, y out through the roof, z along the room. */
+function onSlope(stage, fn) {
+  stage.at([BREAK, CEILING - 0.02, 0], [0, 0, -PITCH], fn);
+}
+
+/** Where a point `x` down the slope and `y` out from it (below it when less than 0) lies in the room. */
+function slopePoint(x, y, z) {
+  const a = (PITCH * Math.PI) / 180;
+  return [BREAK + x * Math.cos(a) + y * Math.sin(a), CEILING - 0.02 - x * Math.sin(a) + y * Math.cos(a), z];
 }
 
 function moonlight(stage) {
@@ -106,6 +140,26 @@ function moonlight(stage) {
       ).join('') +
       '<circle cx="110" cy="100" r="40" fill="#f4f0dc"/><circle cx="100" cy="92" r="7" fill="#d8d4c0"/><circle cx="124" cy="112" r="9" fill="#dcd8c4"/>' +
       '<path d="M0 250Q30 215 60 236Q90 200 120 230Q160 205 200 228V300H0z" fill="#14203a"/>',
+  );
+  const sky = painted(
+    200,
+    200,
+    '<radialGradient id="s" cx=".7" cy=".3" r=".9"><stop stop-color="#4a6a98"/><stop offset=".5" stop-color="#223a66"/><stop offset="1" stop-color="#0e1a38"/></radialGradient>' +
+      '<rect width="200" height="200" fill="url(#s)"/>' +
+      Array.from(
+        { length: 30 },
+        (_, i) => `<circle cx="${(i * 71) % 200}" cy="${(i * 43) % 200}" r="${i % 4 ? 0.9 : 1.6}" fill="#eef4ff"/>`,
+      ).join(''),
+  );
+  stage.named('roof window', () => onSlope(stage, () => roofWindow(stage, ROOF.x, ROOF.z, sky)));
+  // The moon stands high over the roof window too, and lays a second cold patch on the rug by the horse.
+  const sill = slopePoint((ROOF.x[0] + ROOF.x[1]) / 2, 0, (ROOF.z[0] + ROOF.z[1]) / 2);
+  const patch = [-0.5, 0, 2.9];
+  stage.light(
+    sill.map((x, c) => x + (x - patch[c]) * 3),
+    '#aabfff',
+    1.6,
+    { aim: patch, span: 2.6, outside: 0, soft: 2.5 },
   );
   stage.named('window', () => {
     const { x0, x1, y0, y1 } = PANE;
@@ -153,13 +207,31 @@ async function furniture(stage) {
   stage.named('rocking horse', () => rockingHorse(stage, [-0.8, 0, 3.3], 24, 0.85));
   stage.named('wardrobe', () => wardrobe(stage, [LEFT + 0.32, 0, 3.4], 1.0, 1.9, 90));
   stage.named('rug', () =>
-    roundRug(stage, [-0.45, 0, 3.1], 1.05, ['#b8566a', '#e8d8b8', '#5a7ab0', '#e8c060', '#8ab0a0']),
+    roundRug(stage, [-0.45, 0, 3.1], 1.05, ['#b8566a', '#e8d8b8', '#5a7ab0', '#e8c060', '#8ab0a0'], { filter: true }),
   );
   stage.named('bunting', () => {
     bunting(stage, [LEFT, 2.5, BACK - 0.02], [-0.3, 2.45, BACK - 0.02], ['#b8566a', '#e8c060', '#8ab0d0', '#f0ece0'], {
       count: 9,
       sag: 0.2,
     });
+  });
+  stage.named('eaves', () => {
+    // Bunting strung from rafter to rafter down the slope, and toys hung from the rafters on cords.
+    bunting(
+      stage,
+      slopePoint(1.05, -0.1, RAFTERS[1] + 0.05),
+      slopePoint(1.05, -0.1, RAFTERS[2] + 0.05),
+      ['#e8c060', '#b8566a', '#f0ece0', '#8ab0d0'],
+      { count: 7, sag: 0.16 },
+    );
+    for (const [x, z, reach] of [
+      [0.45, RAFTERS[0], 0.3],
+      [1.45, RAFTERS[1], 0.22],
+      [0.35, RAFTERS[2], 0.35],
+    ]) {
+      const [px, py, pz] = slopePoint(x, -0.1, z + 0.05);
+      hanger(stage, [px, py - reach, pz + 0.02], { kind: 'cord', reach, drop: 0.45, width: 0.3, groups: HUNG });
+    }
   });
   stage.named('shelves', () => {
     wallShelf(stage, [-1.75, 1.85, BACK], 0.95, {
@@ -168,6 +240,8 @@ async function furniture(stage) {
       texture: wood('#e8dccc'),
     });
     wallShelf(stage, [-1.0, 2.2, BACK], 0.8, { kinds: ['gap', 'books', 'gap'], random, texture: wood('#e8dccc') });
+    // A short shelf on brackets over the bed's head, where the slope comes down to meet the wall.
+    wallShelf(stage, [1.85, 1.38, BACK], 0.5, { kinds: ['gap', 'books'], random, texture: wood('#e8dccc') });
     stage.at([LEFT, 0, 4.55], [90], () =>
       wallShelf(stage, [0, 1.15, 0], 0.8, { kinds: ['books', 'gap'], random, texture: wood('#e8dccc') }),
     );
@@ -211,7 +285,7 @@ async function furniture(stage) {
         [-0.5, 0.25],
         [0.5, 0.2],
       ])
-        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], wood(x < 0 ? '#b8566a' : '#5a7ab0'));
+        box(stage, [x, 0, z - 0.14], [0.26, 0.28, 0.26], smooth(), paint(x < 0 ? '#b8566a' : '#5a7ab0', 0.15));
       stage.rest([-0.58, 0.28, 0.17], [-0.42, 0.28, 0.17], { room: 0.4, tag: 'table' });
     });
   });
@@ -251,14 +325,16 @@ async function furniture(stage) {
     pot(stage, [-1.95, 1.85, BACK - 0.2], 0.2, random);
   });
   stage.named('pegs', () => {
+    // The rail's own pegs are lost seen along the wall, so each carries a forged hook that shows.
     stage.at([LEFT, 0, 4.55], [90], () =>
-      pegRail(stage, [0, 2.1, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc'), groups: HUNG }),
+      hungOnly(stage, () => pegRail(stage, [0, 2.1, 0], 0.8, 3, { drop: 0.6, texture: wood('#e8dccc') }), {
+        hook: 1.3,
+      }),
     );
     nails(
       stage,
       [
         [-0.45, 1.95, BACK],
-        [1.75, 1.55, BACK],
         [-2.3, 2.3, BACK],
       ],
       { drop: 0.45, hook: true, groups: HUNG },
@@ -289,17 +365,50 @@ async function furniture(stage) {
   });
   stage.named('cushions', () => {
     // Patchwork floor cushions and a rag rug where the children sit to play; a low box of picture books.
-    rug(stage, [-1.25, 0, 2.35], 1.3, 0.8, 8);
+    rug(stage, [1.25, 0, 2.05], 1.2, 0.75, -8, { filter: true });
     for (const [x, z, colours, turn] of [
       [-1.65, 1.85, ['#e8c060', '#f0e4c0', '#b8566a', '#8ab0a0'], 20],
       [-1.15, 1.55, QUILT, -15],
     ])
       floorCushion(stage, [x, 0, z], [0.55, 0.16, 0.45], turn, colours);
     stage.at([0.55, 0, 1.95], [-20], () => {
-      box(stage, [0, 0, 0], [0.6, 0.3, 0.32], wood('#e8dccc'));
-      bookPile(stage, [-0.12, 0.3, 0.12], 2, random, 0.9);
-      stage.rest([0.1, 0.3, 0.14], [0.24, 0.3, 0.14], { room: 0.4, tag: 'table' });
+      box(stage, [0, 0, 0], [0.6, 0.3, 0.32], smooth(), { ...paint('#4a78a8', 0.15), wrap: 0.2 });
+      box(stage, [0, 0.3, -0.01], [0.62, 0.03, 0.34], smooth(), paint('#e8c060', 0.15));
+      // Its front is painted with a border and a moon among stars, worn where little feet have kicked it.
+      const front = painted(
+        240,
+        120,
+        '<rect width="240" height="120" fill="#4a78a8"/>' +
+          '<rect x="8" y="8" width="224" height="104" rx="8" fill="none" stroke="#f0e4c0" stroke-width="5"/>' +
+          '<circle cx="118" cy="60" r="30" fill="#f0d070"/><circle cx="131" cy="53" r="26" fill="#4a78a8"/>' +
+          [
+            [40, 36, 1],
+            [62, 82, 0.7],
+            [176, 40, 0.8],
+            [200, 84, 1.1],
+          ]
+            .map(
+              ([x, y, k]) =>
+                `<path transform="translate(${x} ${y}) scale(${k})" d="M0 -12L3.5 -4L12 -3.7L5.5 2L7.5 10.5L0 6L-7.5 10.5L-5.5 2L-12 -3.7L-3.5 -4z" fill="#f0e4c0"/>`,
+            )
+            .join(''),
+        [{ cells: [6, 3], octaves: 3, colour: '#1a2030', strength: 0.45, offset: -0.25 }],
+        { bump: 0.4 },
+      );
+      stage.flat([-0.3, 0.3, -0.003], [0.6, 0, 0], [0, -0.3, 0], front, { spec: 0.1 });
+      bookPile(stage, [-0.12, 0.33, 0.12], 2, random, 0.9);
+      stage.rest([0.1, 0.33, 0.14], [0.24, 0.33, 0.14], { room: 0.4, tag: 'table' });
     });
+  });
+  stage.named('playthings', () => {
+    // A drum and a pull-along cart of blocks left on the striped rug before the bed.
+    toyDrum(stage, [1.6, 0, 2.0], 0.13, 0.15);
+    toyCart(stage, [0.95, 0, 2.3], 0.32, 25, random);
+    for (const [x0, x1, z] of [
+      [1.25, 1.42, 1.9],
+      [1.1, 1.3, 2.45],
+    ])
+      stage.rest([x0, 0, z], [x1, 0, z], { room: 1, tag: 'floor' });
   });
   stage.named('blocks', () => {
     letterBlocks(stage, [-0.75, 0, 2.0], [4, 3, 2, 1], random);
@@ -350,8 +459,6 @@ export default {
         'telephone',
         'kite',
         'yo-yo',
-        'puzzle-piece',
-        'chess-pawn',
         'nesting-dolls',
         'game-die',
         'drum',

@@ -1,6 +1,6 @@
 // Scene 17, the Pumpkin Field: the farm's pumpkin patch on an autumn morning, mist still over the hollow, the
 // scarecrow keeping watch in the middle of the rows, the harvest cart half loaded, the windmill on the far hill.
-import { crate, sack } from '../kit/containers.mjs';
+import { sack } from '../kit/containers.mjs';
 import { hanger } from '../kit/hangers.mjs';
 import { dress } from '../kit/icons.mjs';
 import { ground, leaves, straw } from '../kit/materials.mjs';
@@ -10,10 +10,11 @@ import {
   cart,
   daySky,
   fence,
+  fieldPatch,
   furrows,
+  harvestCrate,
   hayBale,
   hills,
-  patch,
   pumpkin,
   roundBale,
   scarecrow,
@@ -115,7 +116,7 @@ function pumpkins(stage) {
         spots.push([px + random.pick([-1, 1]) * r * 1.6, z + random(-0.1, 0.2), random(0.09, 0.13)]);
     }
   }
-  stage.named('pumpkins', () => patch(stage, spots, random));
+  stage.named('pumpkins', () => fieldPatch(stage, spots, random));
   stage.named('vines', () => {
     const leaf = [];
     for (const [x, z, r] of spots) {
@@ -126,7 +127,7 @@ function pumpkins(stage) {
   });
   stage.named('pumpkins', () => {
     // Big ones close by at the foot of the picture, half out of it, to frame the patch.
-    patch(
+    fieldPatch(
       stage,
       [
         [-2.35, 2.5, 0.42],
@@ -213,14 +214,25 @@ function harvest(stage) {
     stage.rest([1.6, 0.01, 3.75], [1.75, 0.01, 4.2], { room: 0.6, tag: 'floor' });
   });
   stage.named('crates', () => {
-    crate(stage, [-2.15, 0, 3.75], 0.55, 12);
-    crate(stage, [-1.5, 0, 3.45], 0.5, -8);
-    crate(stage, [-1.95, 0.44, 3.75], 0.5, 4);
-    for (const [x, y, z, r] of [
-      [-1.55, 0.4, 3.15, 0.14],
-      [-2.2, 0.84, 3.5, 0.13],
-    ])
-      pumpkin(stage, [x, y, z], r, random, { tint: '#f09030' });
+    // Open harvest crates of slats, heaped with the small gourds picked from the end of the rows, one stacked on
+    // another.
+    const gourds = (size) => (heap) => {
+      for (const [x, z, r] of [
+        [-0.28, -0.2, 0.085],
+        [0.02, -0.25, 0.09],
+        [0.28, -0.18, 0.08],
+        [-0.15, 0.1, 0.085],
+        [0.18, 0.12, 0.09],
+      ])
+        pumpkin(stage, [x * size, heap - r * 0.9, z * size], r * size * 1.8, random, {
+          tint: random.pick(['#e8a040', '#d8c050', '#a8a848', '#e87a2a']),
+          lobes: 8,
+          spec: 0.05,
+        });
+    };
+    harvestCrate(stage, [-2.15, 0, 3.75], 0.55, 12, gourds(0.55));
+    harvestCrate(stage, [-1.5, 0, 3.45], 0.5, -8, gourds(0.5));
+    harvestCrate(stage, [-2.0, 0.405, 3.78], 0.5, 4, gourds(0.5));
   });
   stage.named('shed', () => {
     // A lean-to for the harvest baskets and tools behind the fence, its shelves stacked with picked pumpkins.
