@@ -59,7 +59,7 @@ hourglass-done                | hourglass      | hourglasses   | 0.2  | stand   
 money-bag                     | money bag      | money bags    | 0.22 | stand        | sack       | basement ghosttown towngate mill sea ship
 bellhop-bell                  | bell           | bells         | 0.12 | stand        | bell       | house ship vault
 bell                          | bell           | bells         | 0.18 | hang         | bell       | gate town mill lostcity sea
-violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement parlour ghosthouse town ship
+violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement parlour ghosthouse town ship | rendered
 accordion                     | accordion      | accordions    | 0.4  | stand        | accordion  | basement ghosthouse
 trumpet/-20                   | trumpet        | trumpets      | 0.45 | hang lie     | horn       | basement vault sea
 postal-horn                   | horn           | horns         | 0.3  | hang         | horn       | gate town vault
@@ -96,7 +96,7 @@ kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang
 spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house town vault ship
 cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house town ship
 butter                        | butter         | butter        | 0.12 | stand        | butter chick | house mill town
-cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house mill town ship
+cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house mill town ship | rendered
 bread                         | loaf           | loaves        | 0.25 | lie stand    | bread      | house mill town ship
 baguette-bread/-20            | baguette       | baguettes     | 0.45 | lie          | bread      | house mill town
 pretzel                       | pretzel        | pretzels      | 0.14 | lie hang     | pretzel    | house town mill
@@ -298,7 +298,7 @@ flying-disc                   | frisbee        | frisbees      | 0.25 | lie stan
 tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
 cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
 bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
-water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach treehouse
+water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach treehouse | rendered
 hot-dog                       | hot dog        | hot dogs      | 0.16 | lie          | sausage    | beach
 popcorn                       | popcorn        | popcorn       | 0.16 | stand        | popcorn    | beach treehouse
 lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach nursery treehouse
@@ -450,7 +450,7 @@ cow                           | cow            | cows          | 2.2  | stand   
 ox                            | bull           | bulls         | 2.4  | stand        | cattle     | field
 ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
 // The windmill: the miller's swan on the pond and the donkey that carries the flour.
-swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity
+swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity | rendered
 donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey goat | mill field towngate town
 // The ghost town: what is left in its empty streets.
 skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse ship
