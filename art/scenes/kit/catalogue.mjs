@@ -118,7 +118,7 @@ baby-chick                    | chick          | chicks        | 0.1  | stand   
 nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate field lostcity mansion
 yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn glass | house town
 scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement mill town ship
-sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house ghosthouse mill town
+sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house mill town
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house sea
 soap                          | soap           | soap          | 0.1  | lie          | soap       |
 broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate town mansion field mill ship basement
@@ -362,7 +362,7 @@ hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie     
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum lantern | lostcity treehouse jungle
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity town vault parlour
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle lostcity ship
-roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato mango | treehouse lostcity jungle
+roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato mango | lostcity jungle
 bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle lostcity treehouse
 monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
 orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape monkey | jungle lostcity
@@ -608,6 +608,19 @@ const HOUSEWARE = list(`
   bucket scissors glasses trophy accordion roller-skate
 `);
 
+/**
+ * What a house or a nursery keeps that a player takes for a traveller's litter on the jungle floor: a tea set and a
+ * fan, a toy elephant and a toy dragon, a bag of kitchen beans and a soldier's medal.
+ */
+const HOUSE_IN_THE_WILD = list(`
+  teapot teacup-without-handle folding-hand-fan elephant dragon beans military-medal
+`);
+
+/** What wants the damp, or a party, and is never found in a desert town's empty streets: a toadstool, a snail, a gift. */
+const NOT_DESERT = list(`
+  mushroom brown-mushroom snail wrapped-gift
+`);
+
 /** What a cartoon draws to be funny, and that looks like a sticker in a painted world: the ghost. */
 const CARTOON = list(`
   ghost
@@ -635,8 +648,8 @@ const WORLDS = {
   },
   town: { where: 'in a walled town', forbids: [ELECTRIC_AGE, MACHINE_AGE] },
   lostcity: { where: 'in a lost city', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD], allows: EXPLORER },
-  jungle: { where: 'in the jungle', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD] },
-  ghosttown: { where: 'in a frontier town', forbids: [ELECTRIC_AGE] },
+  jungle: { where: 'in the jungle', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD], strays: [HOUSE_IN_THE_WILD] },
+  ghosttown: { where: 'in a frontier town', forbids: [ELECTRIC_AGE], strays: [NOT_DESERT] },
   ghosthouse: { where: 'in a frontier house', forbids: [ELECTRIC_AGE] },
   towngate: { where: "at a frontier town's gate", forbids: [ELECTRIC_AGE], strays: [CARTOON] },
   // What is worn in the bedroom and the bathroom has no place among the pans.
