@@ -55,6 +55,11 @@ test('a thing out of its scene world is a fault that names the set and the thing
     ['ghosttown', 'dollar-banknote', 'jar', null],
     ['ghosttown', 'video-game', 'jar', /a game controller is out of its time in a frontier town/],
     ['basement', 'television', 'jar', null],
+    ['jungle', 'teacup-without-handle', 'jar', /set A: a cup does not belong in the jungle/],
+    ['jungle', 'elephant', 'jar', /set A: an elephant does not belong in the jungle/],
+    ['ghosttown', 'mushroom', 'jar', /set A: a mushroom does not belong in a frontier town/],
+    ['ghosttown', 'wrapped-gift', 'jar', /set A: a present does not belong in a frontier town/],
+    ['ghosthouse', 'teapot', 'jar', null],
   ];
   for (const [theme, extra, a, expected] of cases) {
     const found = faults(plan(1, theme, { a, b: a, extra: [extra], hunt: a }));

@@ -59,7 +59,7 @@ hourglass-done                | hourglass      | hourglasses   | 0.2  | stand   
 money-bag                     | money bag      | money bags    | 0.22 | stand        | sack       | basement ghosttown towngate mill sea ship
 bellhop-bell                  | bell           | bells         | 0.12 | stand        | bell       | house ship vault
 bell                          | bell           | bells         | 0.18 | hang         | bell       | gate town mill lostcity sea
-violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement parlour ghosthouse town ship
+violin/-30                    | violin         | violins       | 0.5  | hang         | strings    | basement parlour ghosthouse town ship | rendered
 accordion                     | accordion      | accordions    | 0.4  | stand        | accordion  | basement ghosthouse
 trumpet/-20                   | trumpet        | trumpets      | 0.45 | hang lie     | horn       | basement vault sea
 postal-horn                   | horn           | horns         | 0.3  | hang         | horn       | gate town vault
@@ -96,7 +96,7 @@ kitchen-knife/-30             | knife          | knives        | 0.25 | lie hang
 spoon/-30                     | spoon          | spoons        | 0.18 | lie hang     | spoon      | house town vault ship
 cooking                       | frying pan     | frying pans   | 0.3  | hang         | pan        | house town ship
 butter                        | butter         | butter        | 0.12 | stand        | butter chick | house mill town
-cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house mill town ship
+cheese-wedge                  | cheese         | cheeses       | 0.15 | lie stand    | cheese     | house mill town ship | rendered
 bread                         | loaf           | loaves        | 0.25 | lie stand    | bread      | house mill town ship
 baguette-bread/-20            | baguette       | baguettes     | 0.45 | lie          | bread      | house mill town
 pretzel                       | pretzel        | pretzels      | 0.14 | lie hang     | pretzel    | house town mill
@@ -118,7 +118,7 @@ baby-chick                    | chick          | chicks        | 0.1  | stand   
 nest-with-eggs                | nest           | nests         | 0.2  | stand        | nest       | house gate field lostcity mansion
 yarn                          | yarn           | yarn          | 0.12 | lie stand    | yarn glass | house town
 scissors/-30                  | scissors       | scissors      | 0.16 | lie hang     | scissors   | house basement mill town ship
-sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house ghosthouse mill town
+sewing-needle                 | needle         | needles       | 0.1  | lie          | needle     | house mill town
 sponge                        | sponge         | sponges       | 0.12 | lie          | sponge     | house sea
 soap                          | soap           | soap          | 0.1  | lie          | soap       |
 broom/-38                     | broom          | brooms        | 0.7  | hang stand       | broom      | house gate town mansion field mill ship basement
@@ -299,7 +299,7 @@ flying-disc                   | frisbee        | frisbees      | 0.25 | lie stan
 tropical-drink                | cocktail       | cocktails     | 0.18 | stand        | glass      | beach
 cup-with-straw                | lemonade       | lemonades     | 0.16 | stand        | cup        | beach
 bikini                        | bikini         | bikinis       | 0.35 | hang lie     | swimsuit   | beach
-water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach treehouse
+water-pistol                  | water pistol   | water pistols | 0.2  | lie          | pistol     | beach treehouse | rendered
 hot-dog                       | hot dog        | hot dogs      | 0.16 | lie          | sausage    | beach
 popcorn                       | popcorn        | popcorn       | 0.16 | stand        | popcorn    | beach treehouse
 lollipop/-20                  | lollipop       | lollipops     | 0.15 | lie          | sweet      | beach nursery treehouse
@@ -363,7 +363,7 @@ hibiscus                      | hibiscus       | hibiscuses    | 0.15 | lie     
 long-drum                     | bongo drum     | bongo drums   | 0.5  | stand        | drum lantern | lostcity treehouse jungle
 harp                          | harp           | harps         | 0.6  | stand        | harp       | lostcity town vault parlour
 lime                          | lime           | limes         | 0.06 | lie          | citrus     | jungle lostcity ship
-roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato mango | treehouse lostcity jungle
+roasted-sweet-potato          | sweet potato   | sweet potatoes | 0.15 | lie         | potato mango | lostcity jungle
 bug                           | caterpillar    | caterpillars  | 0.07 | stand hang   | caterpillar | jungle lostcity treehouse
 monarch-butterfly             | butterfly      | butterflies   | 0.1  | hang         | butterfly  | jungle
 orangutan                     | orangutan      | orangutans    | 1.0  | stand        | ape monkey | jungle lostcity
@@ -451,7 +451,7 @@ cow                           | cow            | cows          | 2.2  | stand   
 ox                            | bull           | bulls         | 2.4  | stand        | cattle     | field
 ram                           | ram            | rams          | 1.2  | stand        | sheep      | field mill
 // The windmill: the miller's swan on the pond and the donkey that carries the flour.
-swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity
+swan                          | swan           | swans         | 1.0  | stand        | swan       | mill lostcity | rendered
 donkey                        | donkey         | donkeys       | 1.4  | stand        | donkey goat | mill field towngate town
 // The ghost town: what is left in its empty streets.
 skull-and-crossbones          | skull and crossbones | skulls and crossbones | 0.3 | hang lie | skull | ghosttown ghosthouse ship
@@ -609,6 +609,19 @@ const HOUSEWARE = list(`
   bucket scissors glasses trophy accordion roller-skate
 `);
 
+/**
+ * What a house or a nursery keeps that a player takes for a traveller's litter on the jungle floor: a tea set and a
+ * fan, a toy elephant and a toy dragon, a bag of kitchen beans and a soldier's medal.
+ */
+const HOUSE_IN_THE_WILD = list(`
+  teapot teacup-without-handle folding-hand-fan elephant dragon beans military-medal
+`);
+
+/** What wants the damp, or a party, and is never found in a desert town's empty streets: a toadstool, a snail, a gift. */
+const NOT_DESERT = list(`
+  mushroom brown-mushroom snail wrapped-gift
+`);
+
 /** What a cartoon draws to be funny, and that looks like a sticker in a painted world: the ghost. */
 const CARTOON = list(`
   ghost
@@ -636,8 +649,8 @@ const WORLDS = {
   },
   town: { where: 'in a walled town', forbids: [ELECTRIC_AGE, MACHINE_AGE] },
   lostcity: { where: 'in a lost city', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD], allows: EXPLORER },
-  jungle: { where: 'in the jungle', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD] },
-  ghosttown: { where: 'in a frontier town', forbids: [ELECTRIC_AGE] },
+  jungle: { where: 'in the jungle', forbids: [ELECTRIC_AGE, MACHINE_AGE, NOT_WILD], strays: [HOUSE_IN_THE_WILD] },
+  ghosttown: { where: 'in a frontier town', forbids: [ELECTRIC_AGE], strays: [NOT_DESERT] },
   ghosthouse: { where: 'in a frontier house', forbids: [ELECTRIC_AGE] },
   towngate: { where: "at a frontier town's gate", forbids: [ELECTRIC_AGE], strays: [CARTOON] },
   // What is worn in the bedroom and the bathroom has no place among the pans.

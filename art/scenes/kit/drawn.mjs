@@ -432,4 +432,48 @@ export const DRAWN = {
         .join('') +
       '</g>',
   },
+  // A plain bagel seen from above and a little to the side: a fat ring of glossy baked dough round a wide hole, pale
+  // where it rose and split, seeds on its crown. Without the hole showing it was taken for a bun or a doughnut.
+  bagel: {
+    body:
+      gradient('drawn-crust', [
+        [0, '#f0c070'],
+        [0.5, '#c07a2a'],
+        [1, '#6e3e10'],
+      ]) +
+      '<path d="M64 28C100 28 122 46 122 68C122 92 98 108 64 108C30 108 6 92 6 68C6 46 28 28 64 28Z' +
+      'M64 56C52 56 44 60 44 66C44 72 52 76 64 76C76 76 84 72 84 66C84 60 76 56 64 56Z" fill="url(#drawn-crust)" ' +
+      'fill-rule="evenodd" stroke="#4a2608" stroke-width="3"/>' +
+      '<path d="M44 66C44 74 52 80 64 80C76 80 84 74 84 66" fill="none" stroke="#5a3008" stroke-width="4"/>' +
+      '<path d="M18 60Q30 38 64 36Q96 36 110 56" fill="none" stroke="#fbe0a0" stroke-width="5" stroke-linecap="round" opacity=".6"/>' +
+      '<path d="M14 80Q24 100 64 102Q102 100 114 80" fill="none" stroke="#8a4e16" stroke-width="4" opacity=".5"/>' +
+      [
+        [34, 50, 20],
+        [52, 42, -10],
+        [80, 42, 15],
+        [98, 52, -25],
+        [28, 74, 40],
+        [102, 76, -40],
+        [70, 94, 5],
+        [46, 92, -15],
+        [92, 90, 30],
+      ]
+        .map(
+          ([x, y, turn]) =>
+            `<ellipse cx="${x}" cy="${y}" rx="3.5" ry="1.8" transform="rotate(${turn} ${x} ${y})" fill="#fff4d8" stroke="#8a6030" stroke-width=".8"/>`,
+        )
+        .join(''),
+  },
+  // A luggage label of brown card: clipped corners at its eyelet end, the eyelet ringed, a loop of red string
+  // through it, and a name and an address written across it in ink.
+  label: {
+    body:
+      '<path d="M30 40L48 24H118V104H48L30 88Z" fill="#d4a868" stroke="#5a3a14" stroke-width="3" stroke-linejoin="round"/>' +
+      '<path d="M34 44L50 30H112V98" fill="none" stroke="#f0d098" stroke-width="3" opacity=".7"/>' +
+      '<circle cx="46" cy="64" r="8" fill="#f2e6c8" stroke="#6a4a1c" stroke-width="3"/>' +
+      '<circle cx="46" cy="64" r="3.5" fill="#3a2810"/>' +
+      '<path d="M46 64Q24 52 10 30Q4 20 14 14Q24 10 26 24Q28 44 46 64" fill="none" stroke="#c02828" stroke-width="4" stroke-linecap="round"/>' +
+      '<path d="M64 48Q72 42 80 48T96 46T110 48M64 66Q74 60 84 66T104 64M64 84Q72 78 82 84T98 82" fill="none" ' +
+      'stroke="#2a2440" stroke-width="3" stroke-linecap="round"/>',
+  },
 };

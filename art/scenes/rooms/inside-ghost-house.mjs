@@ -412,7 +412,7 @@ export default {
       hunt: {
         icon: 'game-die',
         count: 20,
-        tints: ['#f4eee0', '#e86a58', '#8ad07a', '#8ab0f0', '#f0d060', '#d08ae0', '#f0a860'],
+        tints: ['#f4eee0', '#e8dcc0', '#c83828', '#f8f4ea', '#ece4d0', '#a82418'],
         turn: 35,
         largest: 1.1,
       },

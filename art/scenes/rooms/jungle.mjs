@@ -466,8 +466,6 @@ export default {
         'strawberry',
         'ledger',
         'mirror',
-        'folding-hand-fan',
-        'teacup-without-handle',
         'fly',
         'lady-beetle',
         ...TRAIL,
