@@ -448,7 +448,7 @@ export default {
       count: 30,
       multiple: ['pineapple', 2],
       difficulty: 'hard',
-      extra: [...STORES, 'peach', 'bagel', 'sandwich', 'four-leaf-clover'],
+      extra: [...STORES, 'peach', 'sandwich', 'four-leaf-clover'],
       without: [...AT_PLAY, 'clipboard'],
     },
     C: { hunt: { icon: 'banana', count: 20, hues: [-25, 25], smallest: 0.9 } },
