@@ -1,6 +1,5 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/windows/TWindowDisplay.h"
 #include "tests/support/game/Reads.h"
 
@@ -44,7 +43,7 @@ class GalleryTest : public PlayTest {
     game->wait(0.5s);
     closeStartWindow();
     ASSERT_TRUE(robot->findOne());
-    game->wait(context().gameMode == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
+    game->wait(support::gameMode() == GameMode::MEMORYFLASH_MODE ? 2.6s : 0.3s);
     robot->findOne();
     game->wait(0.25s);
   }

@@ -1,6 +1,5 @@
 #include "PlayFixture.h"
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/play/ListSlots.h"
 #include "game/play/WordEntry.h"
 #include "game/runtime/ExtendTextField.h"
@@ -64,7 +63,7 @@ TEST_F(RealScenes, TheFirstArcadeLevelAtTheFarmHouseBySilhouette) {
 
 TEST_F(RealScenes, TheStorysItemHuntAtTheFarmHouse) {
   startCampaign(false, 9);
-  EXPECT_EQ(context().gameMode, GameMode::SPECIAL_MODE);
+  EXPECT_EQ(support::gameMode(), GameMode::SPECIAL_MODE);
   finishLevel("play-real-farmhouse-hunt");
   EXPECT_EQ(support::windowOnShow(), TWindowState::STORY_LEVEL_COMPLETE);
 }

@@ -4,8 +4,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/StarReward.h"
-#include "game/model/TGlobalClass.h"
-#include "game/model/TPlayer.h"
 #include "game/runtime/DODizaDez.h"
 #include "game/runtime/qvgameapi/QVGameAPI.h"
 #include "platform/audio/Audio.h"
@@ -228,7 +226,7 @@ struct Hosted : testing::Test {
 };
 
 TEST_F(Hosted, AsksForMoreGamesOnceUntilThePageCloses) {
-  EXPECT_TRUE(support::playState().EnableLeaderboardBtn);
+  EXPECT_TRUE(support::leaderboardEnabled());
   support::shellBridge().ShowMoreGames();
   support::shellBridge().ShowMoreGames();
   EXPECT_EQ(commands[protocol::CMD_SHOW_MORE_GAMES], 1);

@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include "game/model/ConstClass.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
 #include "game/runtime/Global.h"
 #include "game/screens/AchievementScreen.h"
@@ -33,7 +32,7 @@ TEST_F(Menu, TheGameStartsOnTheMenuWithItsParticlesAndAGreeting) {
   EXPECT_EQ(current(), &support::mainMenu());
   EXPECT_TRUE(support::particlesMade());
   EXPECT_TRUE(robot.shows("Please tap here to create New Profile!"));
-  EXPECT_TRUE(support::playState().MusicSlowPlaying);
+  EXPECT_TRUE(support::calmMusicPlaying());
 }
 
 TEST_F(Menu, TheCreditsNameWhatMadeTheGameAndGoAtATap) {

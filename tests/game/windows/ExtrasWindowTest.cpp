@@ -1,7 +1,5 @@
 #include "game/model/ConstClass.h"
-#include "game/model/SaveSlot.h"
-#include "game/model/TGlobalClass.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"
@@ -88,7 +86,7 @@ TEST_F(Extras, MendUnlockNoticesWaitForTheMenuAndComeInTheirOrder) {
   robot.press("OK");
   EXPECT_FALSE(windowOpen());
   EXPECT_TRUE(support::profile().memoryFlashUnlock);
-  EXPECT_FALSE(support::playState().memoryJustUnlocked || support::playState().memoryFlashJustUnlocked);
+  EXPECT_FALSE(support::unlockNoticeDue(SaveMode::Memory) || support::unlockNoticeDue(SaveMode::MemoryFlash));
 }
 
 TEST_F(Extras, MendANameTakenConsumesNoNotice) {
@@ -98,7 +96,7 @@ TEST_F(Extras, MendANameTakenConsumesNoNotice) {
   robot.type("Ada");
   robot.press("DONE");
   robot.press("OK");
-  EXPECT_TRUE(support::playState().survivalJustUnlocked);
+  EXPECT_TRUE(support::unlockNoticeDue(SaveMode::Survival));
 }
 
 }  // namespace

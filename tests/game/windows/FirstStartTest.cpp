@@ -1,5 +1,4 @@
 // The whole way a new player takes, by mouse but for the name: from an empty save into the arcade and back.
-#include "game/model/TGlobalClass.h"
 #include "game/screens/MainMenuScreen.h"
 #include "tests/game/windows/PlayStandIn.h"
 #include "tests/game/windows/WindowsFixture.h"
@@ -37,7 +36,7 @@ TEST_F(OnTheMenu, ANewPlayerMakesAProfilePlaysTheArcadePausesLeavesAndContinuesA
   robot.press("CONTINUE");
   robot.settle();
   EXPECT_EQ(current(), &play);
-  EXPECT_TRUE(support::playState().loadGame && support::playState().arcadeMode);
+  EXPECT_TRUE(support::continuesSavedGame() && support::arcadeCampaignOn());
 }
 
 }  // namespace

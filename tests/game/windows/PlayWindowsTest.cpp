@@ -1,9 +1,6 @@
 #include "game/model/ConstClass.h"
-#include "game/model/SaveSlot.h"
 #include "game/model/StarReward.h"
-#include "game/model/TGlobalClass.h"
 #include "game/model/TPlayer.h"
-#include "game/model/TSaveGame.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"
@@ -52,7 +49,7 @@ TEST_F(InPlay, PauseSwitchesSoundAndRelaxMode) {
   EXPECT_TRUE(support::muted());
   EXPECT_EQ(sound._text->text(), support::words("W_off_button"));
   game.tap(*layer().widgets().relaxButton);
-  EXPECT_TRUE(support::playState().relaxModeOn);
+  EXPECT_TRUE(support::relaxOn());
   EXPECT_TRUE(support::profile().relaxMode);
   EXPECT_TRUE(support::profileInSlot(0).relaxMode);
   game.tap(sound);
@@ -134,7 +131,7 @@ TEST_F(InPlay, FinishingClassicAtChallengingUnlocksMemory) {
   support::modeLocked(SaveMode::Memory);
   layer().showWindow(TWindowState::CONGRATULATIONS);
   shoot("window-congratulations");
-  EXPECT_TRUE(support::playState().memoryJustUnlocked);
+  EXPECT_TRUE(support::unlockNoticeDue(SaveMode::Memory));
   EXPECT_TRUE(support::profile().memoryUnlock);
 }
 

@@ -1,7 +1,6 @@
 #include <algorithm>
 
-#include "game/model/SaveSlot.h"
-#include "game/model/TSaveGame.h"
+#include "game/model/TPlayer.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/TNonStateButton.h"
 #include "game/screens/MainMenuScreen.h"

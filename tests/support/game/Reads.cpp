@@ -1,7 +1,10 @@
 #include "tests/support/game/Reads.h"
 
+#include <stdexcept>
+
 #include "game/model/Achievement.h"
 #include "game/model/AchievementToast.h"
+#include "game/model/ConstClass.h"
 #include "game/model/SaveSlot.h"
 #include "game/model/ScoreManager.h"
 #include "game/model/StarReward.h"
@@ -39,6 +42,27 @@ void saveTheGame() { running().saveData().save(); }
 const std::vector<std::string>& saveNoticesTold() { return running().saveData().toldSoFar(); }
 
 const game::TGlobalClass& playState() { return running().playContext(); }
+game::GameMode gameMode() { return playState().gameMode; }
+bool arcadeCampaignOn() { return playState().arcadeMode; }
+bool continuesSavedGame() { return playState().loadGame; }
+bool unlockNoticeDue(game::SaveMode mode) {
+  const game::TGlobalClass& state = playState();
+  switch (mode) {
+    case game::SaveMode::Classic:
+      return state.classicJustUnlocked;
+    case game::SaveMode::Memory:
+      return state.memoryJustUnlocked;
+    case game::SaveMode::Survival:
+      return state.survivalJustUnlocked;
+    case game::SaveMode::MemoryFlash:
+      return state.memoryFlashJustUnlocked;
+    default:
+      throw std::invalid_argument("this mode has no notice of its unlocking");
+  }
+}
+bool relaxOn() { return playState().relaxModeOn; }
+bool calmMusicPlaying() { return playState().MusicSlowPlaying; }
+bool leaderboardEnabled() { return playState().EnableLeaderboardBtn; }
 int storyLevel() { return playState().currentLevelStory; }
 int arcadeLevel() { return playState().currentLevelArcade; }
 int totalScore() { return running().scoreManager().totalScore; }

@@ -15,6 +15,8 @@ class Sprite;
 
 namespace game {
 class DODizaDez;
+enum class GameMode : int;
+enum class SaveMode : int;
 class ScoreManager;
 class StarReward;
 class TGlobalClass;
@@ -64,6 +66,20 @@ void saveTheGame();
 
 /// The switches of the level under way and of the next one: its mode, campaign, difficulty and the rest.
 [[nodiscard]] const game::TGlobalClass& playState();
+/// The kind of game chosen for the level under way or the next one.
+[[nodiscard]] game::GameMode gameMode();
+/// The arcade campaign is on.
+[[nodiscard]] bool arcadeCampaignOn();
+/// The next level continues the saved game rather than beginning one.
+[[nodiscard]] bool continuesSavedGame();
+/// The notice that the mode, won by playing, is open is still to be shown. A mode with no such notice throws.
+[[nodiscard]] bool unlockNoticeDue(game::SaveMode mode);
+/// The relaxed game, with no clock, is on.
+[[nodiscard]] bool relaxOn();
+/// The calm track is the one playing.
+[[nodiscard]] bool calmMusicPlaying();
+/// The leaderboard's button is switched on.
+[[nodiscard]] bool leaderboardEnabled();
 /// The levels that the story and the arcade stand at, from 1.
 [[nodiscard]] int storyLevel();
 [[nodiscard]] int arcadeLevel();
