@@ -156,6 +156,23 @@ export function clawBath(stage, base, l, w, { outside = '#2e5a52' } = {}) {
   });
 }
 
+/** A basin's brass tap standing at `at`, its spout turned up from the deck. */
+function basinTap(stage, at) {
+  lathe(
+    stage,
+    at,
+    1,
+    [
+      [0.02, 0],
+      [0.015, 0.08],
+      [0.035, 0.1],
+      [0.001, 0.12],
+    ],
+    plain(),
+    BRASS,
+  );
+}
+
 /**
  * A basin on a fluted pedestal against a wall at z, `base` its foot, with brass taps, a splashback of tiles and a
  * looking-glass above in a frame; a glass shelf under the glass. The basin's rim and the shelf take things.
@@ -182,20 +199,7 @@ export function pedestalBasin(stage, base, yaw = 0, { glassView }) {
       mask: once('basin bowl', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="31" ry="29" fill="#fff"/>')),
       ...paint('#c8ccc8', 1),
     });
-    for (const dx of [-0.14, 0.14])
-      lathe(
-        stage,
-        [dx, 0.86, 0.46],
-        1,
-        [
-          [0.02, 0],
-          [0.015, 0.08],
-          [0.035, 0.1],
-          [0.001, 0.12],
-        ],
-        plain(),
-        BRASS,
-      );
+    for (const dx of [-0.14, 0.14]) basinTap(stage, [dx, 0.86, 0.46]);
     const frame = paint('#c89a48', 0.9);
     box(stage, [0, 1.25, 0.5], [0.6, 0.76, 0.03], plain(), frame);
     stage.flat([-0.26, 1.97, 0.495], [0.52, 0, 0], [0, -0.68, 0], glassView, { spec: 1.2, glow: 0.4 });
@@ -516,20 +520,7 @@ export function marbleWashstand(stage, base, yaw = 0, { w = 0.95, random }) {
       mask: once('basin bowl', () => painted(64, 64, '<ellipse cx="32" cy="32" rx="31" ry="29" fill="#fff"/>')),
       ...paint('#b8bcb8', 1),
     });
-    for (const tap of [-0.1, 0.1])
-      lathe(
-        stage,
-        [tap, h + 0.04, 0.42],
-        1,
-        [
-          [0.02, 0],
-          [0.015, 0.08],
-          [0.035, 0.1],
-          [0.001, 0.12],
-        ],
-        plain(),
-        BRASS,
-      );
+    for (const tap of [-0.1, 0.1]) basinTap(stage, [tap, h + 0.04, 0.42]);
     stage.rest([-w / 2 + 0.06, h + 0.04, 0.1], [-0.26, h + 0.04, 0.1], { room: 0.35, tag: 'table' });
     stage.rest([0.26, h + 0.04, 0.3], [w / 2 - 0.06, h + 0.04, 0.3], { room: 0.3, tag: 'table' });
     // The shelf below: a ewer standing at one end, towels folded at the other.
