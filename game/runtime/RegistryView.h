@@ -35,6 +35,7 @@ class ScoreManager;
 class Screen;
 class SoundAsset;
 class StarReward;
+struct Settings;
 class TGlobalClass;
 struct TPlayer;
 class TSaveGame;
@@ -63,6 +64,10 @@ class RegistryView {
   /// The current screen's pictures and sounds, purged when it is killed.
   [[nodiscard]] platform::AssetStore& screenAssets() const;
   [[nodiscard]] TextTable& textTable() const;
+  /// What this build of the game was made with: its publisher, its keys and its switches.
+  [[nodiscard]] const Settings& settings() const;
+  /// The folder of the pictures for the display's size, ending in a slash.
+  [[nodiscard]] const std::string& graphicsPath() const;
   /// The game's root, which runs the frames and the fades between screens.
   [[nodiscard]] Game& root() const;
   /// The window layer, there once the game's root has made it.
