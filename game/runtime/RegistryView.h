@@ -47,7 +47,6 @@ class RegistryView {
   explicit RegistryView(Global& registry) : registry_(registry) {}
 
   /// The game's screens and stores.
-  [[nodiscard]] Global& registry() const { return registry_; }
   [[nodiscard]] TGlobalClass& playContext() const;
   [[nodiscard]] TSaveGame& saveData() const;
   [[nodiscard]] TPlayer& currentPlayer() const;
@@ -95,6 +94,11 @@ class RegistryView {
   [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
   /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
   void fadeToScreen(Screen& next) const;
+
+ protected:
+  /// The registry itself, for its own operations (the current screen, the mute, the state reported to the shell),
+  /// which only the screens and the window layer ask of it.
+  [[nodiscard]] Global& registry() const { return registry_; }
 
  private:
   Global& registry_;
