@@ -79,7 +79,7 @@ void Match3Screen::Start() {
          const bool listed = level >= 1 && level <= static_cast<int>(levels.size());
          selectedPackMatch3_ = listed ? sceneOf(levels[level - 1]) : 0;
          // A scene without its picture still plays, on plain wood: the picture is only a backdrop to the board.
-         assets().enqueue(_global.graphicsPath() + "HO" + std::to_string(selectedPackMatch3_ + 1) + "_BG.jpg");
+         assets().enqueue(graphicsPath() + "HO" + std::to_string(selectedPackMatch3_ + 1) + "_BG.jpg");
          assets().loadQueue(
              scope(),
              [this](double ratio) {

@@ -7,7 +7,6 @@
 #include "game/model/ScoreManager.h"
 #include "game/play/HOObjects.h"
 #include "game/play/PlayTable.h"
-#include "game/windows/TWindowDisplay.h"
 #include "platform/core/Random.h"
 #include "platform/core/Runtime.h"
 #include "platform/core/Xml.h"
@@ -37,8 +36,8 @@ constexpr Point kHintEmitter{20, 40};
 
 }  // namespace
 
-FindPresenter::FindPresenter(PlayTable& table, RegistryView registry, platform::Random& random)
-    : table_(table), registry_(registry), random_(random), listView_(table, registry) {}
+FindPresenter::FindPresenter(PlayTable& table, Parts parts, platform::Random& random)
+    : table_(table), parts_(parts), random_(random), listView_(table, parts.texts) {}
 
 FindPresenter::~FindPresenter() = default;
 
@@ -90,7 +89,7 @@ void FindPresenter::liftToScreen(int id) {
   const double zoom = table_.sceneLayer().scaleX;
   shown.scaleX *= zoom;
   shown.scaleY *= zoom;
-  lifted.showIn(registry_.screenLayer(), registry_.windows().indexBelowWindows());
+  lifted.showIn(table_.screenLayer(), table_.belowWindows());
   shown.setPosition(at);
 }
 
@@ -136,7 +135,7 @@ void FindPresenter::sparkle(int id) {
   if (!particle) return;
   const platform::Sprite& shown = scene_.at(id).display();
   particle->start();
-  registry_.screenLayer().addChildAt(particle, registry_.windows().indexBelowWindows());
+  table_.screenLayer().addChildAt(particle, table_.belowWindows());
   const Point at = shown.parent()->localToGlobal(shown.position());
   particle->emitterX = at.x;
   particle->emitterY = at.y;
@@ -189,7 +188,7 @@ void FindPresenter::flyToScore(int id, Bend bend, std::function<void()> landed) 
   if (from.y > kCoinLow) a = -100;
   if (from.y < kCoinHigh) a = 100;
   const int b = bend.b * (a < 0 ? -1 : 1);
-  const auto& score = registry_.scoreManager().scoreDisplayText;
+  const auto& score = parts_.score.scoreDisplayText;
   const Point to = score ? score->globalBounds().center() : kScoreCorner;
   const double dx = from.x - to.x;
   const double seconds = BezierPath::flightTime(std::hypot(to.x - from.x, to.y - from.y));

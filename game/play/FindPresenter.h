@@ -15,7 +15,6 @@
 #include "game/play/BezierPath.h"
 #include "game/play/ListView.h"
 #include "game/play/ScenePictures.h"
-#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
@@ -34,6 +33,8 @@ namespace game {
 class FindList;
 class HOObjects;
 class PlayTable;
+class ScoreManager;
+class TextTable;
 
 /// How a flight swings out, as the rules draw it: `a` to one side, -100 or 100, and `b` further, on the same side.
 struct Bend {
@@ -45,7 +46,15 @@ class FindPresenter {
   /// Where the hint particle sets out from: the hint button.
   static constexpr double HINT_X = 100, HINT_Y = 520;
 
-  FindPresenter(PlayTable& table, RegistryView registry, platform::Random& random);
+  /// What the presenter uses of the game besides the table it shows on.
+  struct Parts {
+    /// The score whose display a find's points fly to.
+    ScoreManager& score;
+    /// The list's words and counters.
+    const TextTable& texts;
+  };
+
+  FindPresenter(PlayTable& table, Parts parts, platform::Random& random);
   FindPresenter(const FindPresenter&) = delete;
   FindPresenter& operator=(const FindPresenter&) = delete;
   ~FindPresenter();
@@ -122,7 +131,7 @@ class FindPresenter {
   void tweenRotation(HOObjects& item, int count);
 
   PlayTable& table_;
-  RegistryView registry_;
+  Parts parts_;
   platform::Random& random_;
   std::shared_ptr<platform::ParticleSystem> hint_;   ///< Flies to a hinted item.
   std::shared_ptr<platform::ParticleSystem> found_;  ///< Bursts from a found one.

@@ -42,7 +42,7 @@ constexpr double kPlayFrameRate = 60;
 }  // namespace
 
 GameScreen::GameScreen(Global& registry)
-    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, RegistryView{registry}, platform::random()) {}
+    : Screen(registry, SceneId::GAMESCREEN_ID), presenter_(*this, {scoreManager(), textTable()}, platform::random()) {}
 GameScreen::~GameScreen() = default;
 
 // ---- Setting the level up
@@ -112,7 +112,8 @@ void GameScreen::initialize() {
 }
 
 void GameScreen::buildScene() {
-  camera_ = std::make_unique<SceneCamera>(*this, RegistryView{_global}, assets().getTexture(backgroundKey_));
+  camera_ = std::make_unique<SceneCamera>(*this, SceneCamera::Parts{playContext(), screenAssets()},
+                                          assets().getTexture(backgroundKey_));
   camera_->layer().touched.connect(level_, [this](platform::TouchEvent& event) { camera_->zoomEvent(event); });
   camera_->background().touched.connect(level_, [this](platform::TouchEvent& event) { touchBackground(event); });
 }
@@ -192,6 +193,8 @@ bool GameScreen::lessonHoldsTaps() const { return tutoring_ && windows().tutoria
 bool GameScreen::waitingForStart() const { return hud_.built() && hud_.startText().visible; }
 
 platform::Sprite& GameScreen::sceneLayer() const { return camera_->layer(); }
+
+int GameScreen::belowWindows() const { return windows().indexBelowWindows(); }
 
 const platform::Sprite* GameScreen::scene() const { return camera_ ? &camera_->layer() : nullptr; }
 
@@ -319,7 +322,7 @@ void GameScreen::OnKeyDown(platform::Key key) {
     _HOClass->finishNow();
     return;
   }
-  const bool shortcut = registry().settings.publisher == "Chrome";
+  const bool shortcut = settings().publisher == "Chrome";
   if (key != platform::Key::Space || !shortcut || !ready() || _HOClass->wordList()) return;
   _HOClass->findFirstOnShow();
 }

@@ -89,6 +89,8 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
 
   // What the rules engine asks of the table it is played on.
   [[nodiscard]] platform::Sprite& sceneLayer() const override;
+  [[nodiscard]] platform::Sprite& screenLayer() const override { return RegistryView::screenLayer(); }
+  [[nodiscard]] int belowWindows() const override;
   [[nodiscard]] int sceneIndex() const override { return choice_.level().scene; }
   [[nodiscard]] bool stillPlaying() const override { return ready(); }
   [[nodiscard]] bool paused() const override { return paused_; }
@@ -154,10 +156,10 @@ class GameScreen : public Screen, public PlayScreenLink, public PlayTable, publi
   FindPresenter presenter_;
   std::unique_ptr<HOClass> _HOClass;
   HintMeter hints_;
-  PlayHud hud_{RegistryView{_global}};
-  LevelChoice choice_{RegistryView{_global}};
-  LevelEnd levelEnd_{*this, choice_, RegistryView{_global}};
-  LevelOpening opening_{*this, levelEnd_, RegistryView{_global}};
+  PlayHud hud_{*this, {playContext(), scoreManager(), screenAssets(), textTable()}};
+  LevelChoice choice_{RegistryView{*this}};
+  LevelEnd levelEnd_{*this, choice_, RegistryView{*this}};
+  LevelOpening opening_{*this, levelEnd_, RegistryView{*this}};
 
   /// The help page closed last. A level start does not open it again.
   TWindowState lastHelpShown = TWindowState::NONE;

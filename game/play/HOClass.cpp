@@ -184,10 +184,6 @@ void HOClass::touchItem(const ItemTouch& touch) {
   if (touch.began) list_.touchBegan(id);
   if (!touch.ended) return;
   if (table_.dragged() || !list_.touchEndsWhereBegan(id)) return;
-  const auto wrongTap = [&] {
-    onMissClick();
-    parts_.sounds.playSFX("wrong_click");
-  };
   if (list_.sought(id)) {
     const auto entry = list_.entryFor(id, wordList_);
     if (!entry) return;
@@ -207,10 +203,12 @@ void HOClass::touchItem(const ItemTouch& touch) {
     if (!list_.flying(id)) getLogo();
     return;
   }
-  if (!list_.at(id).listed) {
-    parts_.sounds.playSFX("wrong_click");
-    onMissClick();
-  }
+  if (!list_.at(id).listed) wrongTap();
+}
+
+void HOClass::wrongTap() {
+  onMissClick();
+  parts_.sounds.playSFX("wrong_click");
 }
 
 void HOClass::onMissClick() {

@@ -117,6 +117,8 @@ class HOClass {
   /// The score of a find.
   virtual void addScore();
 
+  /// A tap that finds nothing: it counts as a miss, with its sound.
+  void wrongTap();
   void readItemData(const platform::Xml& itemData);
   /// A member of a multiple group has reached its word, which counts one fewer.
   void removeMultipleItem(int targetIdx, int uiIdx);

@@ -62,8 +62,7 @@ void HOClassDebug::touchItem(const ItemTouch& touch) {
       getCorrectItem(id, ui);
       parts().sounds.playSFX("right_click");
     } else {
-      onMissClick();
-      parts().sounds.playSFX("wrong_click");
+      wrongTap();
     }
     return;
   }

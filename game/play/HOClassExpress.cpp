@@ -64,10 +64,6 @@ void HOClassExpress::touchItem(const ItemTouch& touch) {
   if (touch.began) findList().touchBegan(id);
   if (!touch.ended) return;
   if (findList().foundCount() >= itemsToFind() || table().dragged() || !findList().touchEndsWhereBegan(id)) return;
-  const auto wrongTap = [&] {
-    onMissClick();
-    parts().sounds.playSFX("wrong_click");
-  };
   if (findList().sought(id)) {
     for (int ui = 0, listed = findList().entries(false); ui < listed; ++ui) {
       if (findList().entry(ui).id != id) continue;
@@ -79,8 +75,7 @@ void HOClassExpress::touchItem(const ItemTouch& touch) {
   }
   if ((findList().isCoin(id) || findList().isLogo(id)) && !findList().flying(id))
     return findList().isCoin(id) ? getCoin(id) : getLogo();
-  parts().sounds.playSFX("wrong_click");
-  onMissClick();
+  wrongTap();
 }
 
 void HOClassExpress::getCorrectItem(int targetID, int uiIdx) {

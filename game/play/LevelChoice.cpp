@@ -97,7 +97,7 @@ void LevelChoice::checkSceneFiles(int scene) const {
   if (scene < 0 || scene >= count)
     throw platform::Error("scene " + std::to_string(scene + 1), "there is no such scene");
   const SceneFiles files = training ? trainingFiles(scene) : filesOf(scene + 1, "ABC"[level_.set - 1]);
-  const std::string folder = view_.registry().graphicsPath();
+  const std::string& folder = view_.graphicsPath();
   for (const std::string& file : {files.atlas + files.pictureExtension, files.atlas + ".xml", files.itemList + ".xml",
                                   files.background + ".jpg"}) {
     if (!view_.assetSource().has(folder + file)) throw platform::Error(folder + file, "this scene is not in the game");

@@ -211,7 +211,7 @@ void LevelEnd::goOn() {
   if (context.arcadeMode && context.currentLevelArcade % 5 == 0) return play.fadeTo(view_.arcadeMatch3());
   if (context.storyMode) {
     const int level = context.currentLevelStory;
-    if (Screen* scene = cutSceneBefore(view_.registry(), level)) return play.fadeTo(scene);
+    if (Screen* scene = cutSceneBefore(view_, level)) return play.fadeTo(scene);
     if (level % 5 == 0) {
       context.gameMode = GameMode::MATCH3_MODE;
       return play.fadeTo(view_.storyMatch3());

@@ -70,11 +70,11 @@ const GridRow& gridFor(int count) {
 
 }  // namespace
 
-ListView::ListView(PlayTable& table, RegistryView registry) : table_(table), registry_(registry) {}
+ListView::ListView(PlayTable& table, const TextTable& texts) : table_(table), texts_(texts) {}
 
 ListView::~ListView() = default;
 
-platform::Sprite& ListView::layer() const { return registry_.screenLayer(); }
+platform::Sprite& ListView::layer() const { return table_.screenLayer(); }
 
 platform::DisplayObject& ListView::shown(int uiIdx, bool words) {
   if (words) return *at(uiIdx).word;
@@ -278,7 +278,7 @@ void ListView::showCounter(Counter kind) {
       break;
     case Counter::Hunt:
       counter_ = std::make_shared<ExtendTextField>(kSlotTextWidth, 150, "", kMainFace, 23, kInk);
-      huntCategory_ = registry_.text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
+      huntCategory_ = texts_.text("G_HO_Special_" + std::to_string(table_.sceneIndex() + 1));
       break;
   }
   counter_->style.autoScale = true;
@@ -295,7 +295,7 @@ void ListView::revealCounter() {
 
 void ListView::countFound(int found, int of) {
   if (!counter_) return;
-  const TextTable& texts = registry_.textTable();
+  const TextTable& texts = texts_;
   if (counterKind_ != Counter::Hunt) {
     counter_->setText(texts.text("G_memory_itemsfound1") + "\n" + std::to_string(found) + "  " +
                       texts.text("G_memory_itemsfound2") + "  " + std::to_string(of));

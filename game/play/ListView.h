@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "game/runtime/RegistryView.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
@@ -24,6 +23,7 @@ class ExtendTextField;
 class FindList;
 class HOObjects;
 class PlayTable;
+class TextTable;
 
 /// Where a find lands and how it arrives there: the point, its scale there and how far it turns on the way.
 struct Landing {
@@ -46,7 +46,8 @@ class ListView {
   /// hunt's entries wait there too.
   static constexpr platform::Point kCounterPlace{90, 300};
 
-  ListView(PlayTable& table, RegistryView registry);
+  /// A list on `table`'s screen layer, whose words and counters come from `texts`.
+  ListView(PlayTable& table, const TextTable& texts);
   ListView(const ListView&) = delete;
   ListView& operator=(const ListView&) = delete;
   ~ListView();
@@ -143,7 +144,7 @@ class ListView {
   [[nodiscard]] std::vector<const typename Part::element_type*> each(Part Shown::*part) const;
 
   PlayTable& table_;
-  RegistryView registry_;
+  const TextTable& texts_;
   std::vector<Shown> entries_;
   std::shared_ptr<platform::Quad> area_;
   std::shared_ptr<ExtendTextField> counter_;

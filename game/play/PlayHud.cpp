@@ -7,6 +7,7 @@
 #include "game/model/ScoreManager.h"
 #include "game/model/TGlobalClass.h"
 #include "game/play/ListSlots.h"
+#include "game/play/PlayTable.h"
 #include "game/runtime/ExtendTextField.h"
 #include "game/runtime/Global.h"
 #include "game/runtime/Screen.h"
@@ -26,8 +27,8 @@ namespace {
 
 constexpr double kFullWidth = kStageWidth;
 
-platform::Texture hudPicture(const RegistryView& registry, std::string_view name) {
-  return registry.screenAssets().getTextureAtlas("game").getTexture(name);
+platform::Texture hudPicture(const PlayHud::Parts& parts, std::string_view name) {
+  return parts.screenAssets.getTextureAtlas("game").getTexture(name);
 }
 
 }  // namespace
@@ -37,7 +38,7 @@ void PlayHud::buildBack(Screen& screen, double sceneWidth) {
   penaltyQuad_->alpha = 0.8;
   penaltyQuad_->visible = false;
   penaltyText_ = screen.add<ExtendTextField>(550, 400, "", kMainFace, 40, 0xFFFFFF);
-  penaltyText_->setText(registry_.text("G_penalty_text"));
+  penaltyText_->setText(parts_.texts.text("G_penalty_text"));
   penaltyText_->pivotX = 250;
   penaltyText_->pivotY = 200;
   penaltyText_->setPosition(kFullWidth - sceneWidth / 1.5 + 200 / 2.0, 300);
@@ -46,22 +47,22 @@ void PlayHud::buildBack(Screen& screen, double sceneWidth) {
   whiteQuad_->x = 200;
   whiteQuad_->alpha = 0;
   whiteQuad_->visible = false;
-  BG_UI_ = screen.add<platform::Image>(hudPicture(registry_, "ui_bg"));
+  BG_UI_ = screen.add<platform::Image>(hudPicture(parts_, "ui_bg"));
   BG_UI_->scaleX = 1.01;
   BG_UI_->touchable = false;
 }
 
 void PlayHud::buildFront(Screen& screen) {
-  const TGlobalClass& context = registry_.playContext();
+  const TGlobalClass& context = parts_.context;
   hintPixelMask_ = screen.add<platform::Sprite>();
   hintPixelMask_->setPosition(18, 517);
   hintPixelMask_->touchable = false;
-  const auto hintFill = hintPixelMask_->add<platform::Image>(hudPicture(registry_, "hint_fill"));
+  const auto hintFill = hintPixelMask_->add<platform::Image>(hudPicture(parts_, "hint_fill"));
   HINT_WIDTH = hintFill->width();
-  hintButton_ = screen.add<platform::Image>(hudPicture(registry_, "hint_glass"));
+  hintButton_ = screen.add<platform::Image>(hudPicture(parts_, "hint_glass"));
   hintButton_->centerPivot();
   hintButton_->setPosition(102, 529);
-  hintText_ = screen.add<ExtendTextField>(hintButton_->width(), hintButton_->height(), registry_.text("G_hint_text"),
+  hintText_ = screen.add<ExtendTextField>(hintButton_->width(), hintButton_->height(), parts_.texts.text("G_hint_text"),
                                           kMainFace, 22);
   hintText_->centerPivot();
   hintText_->setPosition(102, 532);
@@ -70,16 +71,16 @@ void PlayHud::buildFront(Screen& screen) {
   timerPixelMask_ = screen.add<platform::Sprite>();
   timerPixelMask_->setPosition(165, 110);
   timerPixelMask_->touchable = false;
-  const auto timerFill = timerPixelMask_->add<platform::Image>(hudPicture(registry_, "timer_fill"));
+  const auto timerFill = timerPixelMask_->add<platform::Image>(hudPicture(parts_, "timer_fill"));
   TIMER_HEIGH = timerFill->height();
-  const auto timerGlass = screen.add<platform::Image>(hudPicture(registry_, "timer_glass"));
+  const auto timerGlass = screen.add<platform::Image>(hudPicture(parts_, "timer_glass"));
   timerGlass->setPosition(157, 99);
   timerGlass->touchable = false;
-  registry_.scoreManager().initScore(registry_.screenLayer(), 22, -4);
+  parts_.score.initScore(table_.screenLayer(), 22, -4);
 
-  pauseButton_ = screen.add<platform::Image>(hudPicture(registry_, "pauseBtn"));
+  pauseButton_ = screen.add<platform::Image>(hudPicture(parts_, "pauseBtn"));
   pauseButton_->centerPivot();
-  diaryButton_ = screen.add<platform::Image>(hudPicture(registry_, "diaryIcon"));
+  diaryButton_ = screen.add<platform::Image>(hudPicture(parts_, "diaryIcon"));
   diaryButton_->centerPivot();
   diaryButton_->setScale(1.1);
   for (const Role role : {Role::HINTBUTTON_ID, Role::PAUSEBUTTON_ID, Role::DIARYICON_ID}) {
@@ -99,7 +100,7 @@ void PlayHud::buildFront(Screen& screen) {
   // The prompt stands on the middle slot of the strip, and its type shrinks to the slot's width.
   startText_ = screen.add<ExtendTextField>(kSlotTextWidth, kSlotHeight - 14, "", kMainFace, 27, 0x381B0E);
   startText_->style.autoScale = true;
-  startText_->setText(registry_.text("G_start_memorize_text"));
+  startText_->setText(parts_.texts.text("G_start_memorize_text"));
   startText_->centerPivot();
   startText_->setPosition(kSlotX, 270);
   startText_->visible = context.gameMode == GameMode::MEMORYFLASH_MODE;

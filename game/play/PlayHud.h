@@ -5,11 +5,11 @@
 
 #include <memory>
 
-#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/core/Signal.h"
 
 namespace platform {
+class AssetStore;
 class DisplayObject;
 class Image;
 class Quad;
@@ -19,15 +19,30 @@ class Sprite;
 namespace game {
 
 class ExtendTextField;
+class PlayTable;
+class ScoreManager;
 class Screen;
+class TGlobalClass;
+class TextTable;
 
 class PlayHud {
  public:
   /// What a HUD button does. Its picture carries the number as its name.
   enum class Role { HINTBUTTON_ID = 1, PAUSEBUTTON_ID = 2, DIARYICON_ID = 4 };
 
-  /// A HUD of the pictures and the texts of `registry`.
-  explicit PlayHud(RegistryView registry) : registry_(registry) {}
+  /// What the HUD uses of the game besides the screen it is built on.
+  struct Parts {
+    /// The level's mode and difficulty, which choose the buttons and meters that show.
+    const TGlobalClass& context;
+    /// The score, whose display goes onto the table's screen layer.
+    ScoreManager& score;
+    /// The screen's pictures, the HUD's among them.
+    platform::AssetStore& screenAssets;
+    const TextTable& texts;
+  };
+
+  /// A HUD over `table`, of the pictures and the texts of `parts`.
+  PlayHud(const PlayTable& table, Parts parts) : table_(table), parts_(parts) {}
 
   /// What lies under the list: the penalty overlay, the white flash and the strip, over a scene `sceneWidth` wide.
   void buildBack(Screen& screen, double sceneWidth);
@@ -56,7 +71,8 @@ class PlayHud {
   platform::Signal<> startTapped;
 
  private:
-  RegistryView registry_;
+  const PlayTable& table_;
+  Parts parts_;
   std::shared_ptr<platform::Quad> penaltyQuad_, whiteQuad_;
   std::shared_ptr<ExtendTextField> penaltyText_, startText_, hintText_;
   std::shared_ptr<platform::Image> BG_UI_, hintButton_, pauseButton_, diaryButton_;

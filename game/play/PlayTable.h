@@ -17,6 +17,11 @@ class PlayTable {
 
   /// The layer that holds the scene's pictures, zoomed and panned with it, where the presenter puts them.
   [[nodiscard]] virtual platform::Sprite& sceneLayer() const = 0;
+  /// The layer over the scene that the screen and the windows add to, where what leaves the scene shows: a found item
+  /// on its way to the list, a burst, the score, the list itself.
+  [[nodiscard]] virtual platform::Sprite& screenLayer() const = 0;
+  /// The place in the screen layer just below the windows.
+  [[nodiscard]] virtual int belowWindows() const = 0;
   /// The level's scene, from 0.
   [[nodiscard]] virtual int sceneIndex() const = 0;
   /// The level is on show and running; flights that land after it has gone change nothing.

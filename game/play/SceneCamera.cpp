@@ -33,9 +33,8 @@ double distance(Point a, Point b) { return std::hypot(a.x - b.x, a.y - b.y); }
 
 }  // namespace
 
-SceneCamera::SceneCamera(Screen& screen, RegistryView registry, const platform::Texture& background)
-    : registry_(registry) {
-  const TGlobalClass& context = registry_.playContext();
+SceneCamera::SceneCamera(Screen& screen, Parts parts, const platform::Texture& background) : parts_(parts) {
+  const TGlobalClass& context = parts_.context;
   if (context.MagicLensMode) {
     dimCopy_ = screen.add<platform::Image>(background);
     dimCopy_->alpha = 0.3;
@@ -54,7 +53,7 @@ SceneCamera::SceneCamera(Screen& screen, RegistryView registry, const platform::
   if (context.MagicLensMode) {
     const double side = context.MagicLensSize;
     layer_->clipRect = platform::Rect(612 - side / 2, 300 - side / 2, side, side);
-    lens_ = screen.add<platform::Image>(registry_.screenAssets().getTextureAtlas("game").getTexture("bingkaiSenter"));
+    lens_ = screen.add<platform::Image>(parts_.screenAssets.getTextureAtlas("game").getTexture("bingkaiSenter"));
     lens_->centerPivot();
     lens_->setPosition(612, 300);
     lens_->touchable = false;
@@ -76,7 +75,7 @@ void SceneCamera::castNightSpot(platform::Sprite& layer) {
 platform::Rect SceneCamera::pictureOnStage() const { return background_->globalBounds(); }
 
 void SceneCamera::zoomEvent(platform::TouchEvent& event) {
-  const bool lens = registry_.playContext().MagicLensMode;
+  const bool lens = parts_.context.MagicLensMode;
   platform::Sprite& scene = *layer_;
   const auto began = event.getTouches(TouchPhase::Began);
   if (began.size() == 2) dragged_ = false;
@@ -127,7 +126,7 @@ void SceneCamera::pinch(Point previousA, Point previousB, Point nowA, Point nowB
   const Point at = scene.parent()->globalToLocal(middle(nowA, nowB));
   scene.setPosition(at);
   pinEdges();
-  if (registry_.playContext().MagicLensMode) keepLensInside();
+  if (parts_.context.MagicLensMode) keepLensInside();
   if (spot_) {
     const Point center = spot_->spotCenter();
     spot_->updateSpot(center.x, center.y, kSpot * scene.scaleX, kSpot * scene.scaleY);
@@ -158,7 +157,7 @@ void SceneCamera::pan(Point previous, Point now) {
     dragged_ = true;
   }
   if (onScaleBack) return;
-  if (!registry_.playContext().MagicLensMode) {
+  if (!parts_.context.MagicLensMode) {
     scene.x += now.x - previous.x;
     scene.y += now.y - previous.y;
     // The move goes as far as the picture's edge, which then stays on the play area's.

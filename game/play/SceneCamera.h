@@ -7,11 +7,11 @@
 
 #include <memory>
 
-#include "game/runtime/RegistryView.h"
 #include "platform/core/Scope.h"
 #include "platform/display/Geometry.h"
 
 namespace platform {
+class AssetStore;
 class Image;
 class Sprite;
 class Texture;
@@ -22,6 +22,7 @@ namespace game {
 
 class Screen;
 class Spotlight;
+class TGlobalClass;
 
 class SceneCamera {
  public:
@@ -29,8 +30,16 @@ class SceneCamera {
   static constexpr double kDragDistance = 25;
   static constexpr double kPlayLeft = 200, kStageRight = 1024, kStageBottom = 600;
 
+  /// What the camera uses of the game besides the screen it lays the scene on.
+  struct Parts {
+    /// Whether the level is a lens level.
+    const TGlobalClass& context;
+    /// The screen's pictures, the lens's frame among them.
+    platform::AssetStore& screenAssets;
+  };
+
   /// Lays the scene with this background on `screen`, under whatever the screen adds after it.
-  SceneCamera(Screen& screen, RegistryView registry, const platform::Texture& background);
+  SceneCamera(Screen& screen, Parts parts, const platform::Texture& background);
   SceneCamera(const SceneCamera&) = delete;
   SceneCamera& operator=(const SceneCamera&) = delete;
   /// Takes the night spot away with the scene.
@@ -68,7 +77,7 @@ class SceneCamera {
   void placeLensFrame();
   void followDimCopy();
 
-  RegistryView registry_;
+  Parts parts_;
   std::shared_ptr<platform::Image> dimCopy_;
   std::shared_ptr<platform::Sprite> layer_;
   std::shared_ptr<platform::Image> background_;

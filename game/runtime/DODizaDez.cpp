@@ -31,7 +31,7 @@ constexpr StateRow kStates[] = {
 }  // namespace
 
 DODizaDez::DODizaDez(Global& registry, Publisher publisher)
-    : registry_(registry), publisher_(publisher), api_(std::make_unique<QVGameAPI>()) {}
+    : registry_(registry), view_(registry), publisher_(publisher), api_(std::make_unique<QVGameAPI>()) {}
 
 DODizaDez::~DODizaDez() = default;
 
@@ -59,30 +59,30 @@ void DODizaDez::onApiReady() {
   api_->addEventListener(std::string(Event::GAME_RESUMED), "onGameResumed", [this] { onGameResumed(); });
   api_->addEventListener(std::string(Event::GAME_QUITTING), "onGameQuitting", [this] { onGameQuitting(); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_COMPLETE), "onRewardVideoComplete",
-                         [this] { registry_.starReward().BonusSuccess(StarReward::kVideoStars); });
+                         [this] { view_.starReward().BonusSuccess(StarReward::kVideoStars); });
   api_->addEventListener(std::string(Event::REWARD_VIDEO_FAIL), "onRewardVideoFail",
-                         [this] { registry_.starReward().BonusSuccess(StarReward::kLevelStars); });
-  TGlobalClass& context = registry_.playContext();
+                         [this] { view_.starReward().BonusSuccess(StarReward::kLevelStars); });
+  TGlobalClass& context = view_.playContext();
   context.EnableLeaderboardBtn = api_->config.showLeaderboardButtons;
   context.EnableMoregamesBtn = api_->config.showMoreGamesButtons;
   context.EnableQuitBtn = api_->config.showQuitButtons;
 }
 
 void DODizaDez::onGamePausing() {
-  if (Game* game = registry_.rootIfThere()) game->suspend();
+  if (Game* game = view_.rootIfThere()) game->suspend();
 }
 
 void DODizaDez::onGameResumed() {
-  if (Game* game = registry_.rootIfThere()) game->resume();
+  if (Game* game = view_.rootIfThere()) game->resume();
 }
 
 void DODizaDez::onGameQuitting() {
-  registry_.registry().SetMute(true, false);
-  if (Game* game = registry_.rootIfThere(); game && hosted()) game->dispose();
+  registry_.SetMute(true, false);
+  if (Game* game = view_.rootIfThere(); game && hosted()) game->dispose();
 }
 
 void DODizaDez::onMoreGamesDismissed() {
-  if (!registry_.registry().Mute()) registry_.registry().SetMute(false, false);
+  if (!registry_.Mute()) registry_.SetMute(false, false);
   moreGamesShowing_ = false;
 }
 

@@ -63,7 +63,9 @@ class DODizaDez {
   void onGameQuitting();
   void onMoreGamesDismissed();
 
-  RegistryView registry_;
+  /// The registry whose mute the shell sets, and the view that its parts are read through.
+  Global& registry_;
+  RegistryView view_;
   Publisher publisher_;
   std::string packageName_;
   bool gameIsReady_ = false;

@@ -21,6 +21,8 @@ AssetSource& RegistryView::assetSource() const { return *registry_.assetSource; 
 platform::AssetStore& RegistryView::lastingAssets() const { return *registry_.unPurgedAsset; }
 platform::AssetStore& RegistryView::screenAssets() const { return *registry_.assetManager; }
 TextTable& RegistryView::textTable() const { return *registry_.LanguageXMLList; }
+const Settings& RegistryView::settings() const { return registry_.settings; }
+const std::string& RegistryView::graphicsPath() const { return registry_.graphicsPath(); }
 Game& RegistryView::root() const { return *registry_._game; }
 TWindowDisplay& RegistryView::windows() const { return *registry_._windowDisplay; }
 Game* RegistryView::rootIfThere() const { return registry_._game; }

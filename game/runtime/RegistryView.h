@@ -35,6 +35,7 @@ class ScoreManager;
 class Screen;
 class SoundAsset;
 class StarReward;
+struct Settings;
 class TGlobalClass;
 struct TPlayer;
 class TSaveGame;
@@ -46,7 +47,6 @@ class RegistryView {
   explicit RegistryView(Global& registry) : registry_(registry) {}
 
   /// The game's screens and stores.
-  [[nodiscard]] Global& registry() const { return registry_; }
   [[nodiscard]] TGlobalClass& playContext() const;
   [[nodiscard]] TSaveGame& saveData() const;
   [[nodiscard]] TPlayer& currentPlayer() const;
@@ -63,6 +63,10 @@ class RegistryView {
   /// The current screen's pictures and sounds, purged when it is killed.
   [[nodiscard]] platform::AssetStore& screenAssets() const;
   [[nodiscard]] TextTable& textTable() const;
+  /// What this build of the game was made with: its publisher, its keys and its switches.
+  [[nodiscard]] const Settings& settings() const;
+  /// The folder of the pictures for the display's size, ending in a slash.
+  [[nodiscard]] const std::string& graphicsPath() const;
   /// The game's root, which runs the frames and the fades between screens.
   [[nodiscard]] Game& root() const;
   /// The window layer, there once the game's root has made it.
@@ -90,6 +94,11 @@ class RegistryView {
   [[nodiscard]] std::vector<std::string> textList(std::string_view key) const;
   /// Fades from whatever shows to `next`: the only way to change screens. Ignored while a fade runs.
   void fadeToScreen(Screen& next) const;
+
+ protected:
+  /// The registry itself, for its own operations (the current screen, the mute, the state reported to the shell),
+  /// which only the screens and the window layer ask of it.
+  [[nodiscard]] Global& registry() const { return registry_; }
 
  private:
   Global& registry_;

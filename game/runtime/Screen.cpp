@@ -23,7 +23,7 @@ void Screen::load(const std::vector<std::string>& files, std::function<void()> o
   platform::AssetStore& store = screenAssets();
   // A bare name lies in the graphics folder of the texture size in use.
   for (const std::string& file : files)
-    store.enqueue(file.find('/') == std::string::npos ? _global.graphicsPath() + file : file);
+    store.enqueue(file.find('/') == std::string::npos ? graphicsPath() + file : file);
   const auto fail = [this](const platform::Error& error) { root().reportLoadFailure(error); };
   store.loadQueue(
       visit_,

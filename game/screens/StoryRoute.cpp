@@ -8,10 +8,9 @@
 
 namespace game {
 
-Screen* cutSceneBefore(Global& registry, int level) {
-  const RegistryView view(registry);
-  if (entersPainting(level)) return &view.painting();
-  return hasConversation(level) ? view.dialogScreen() : nullptr;
+Screen* cutSceneBefore(const RegistryView& game, int level) {
+  if (entersPainting(level)) return &game.painting();
+  return hasConversation(level) ? game.dialogScreen() : nullptr;
 }
 
 void storeStoryPosition(TPlayer& player) {

@@ -3,12 +3,12 @@
 
 namespace game {
 
-class Global;
+class RegistryView;
 class Screen;
 struct TPlayer;
 
-/// `registry`'s painting or conversation that comes before a story level. Null when the level begins at once.
-[[nodiscard]] Screen* cutSceneBefore(Global& registry, int level);
+/// The game's painting or conversation that comes before a story level. Null when the level begins at once.
+[[nodiscard]] Screen* cutSceneBefore(const RegistryView& game, int level);
 
 /// Writes into the profile the conversation and the painting that the story has reached by its stored level. The
 /// screens find their place from the level alone, so these only tell where the story stands.

@@ -81,7 +81,7 @@ TWindowDisplay::~TWindowDisplay() = default;
 
 void TWindowDisplay::startLoad() {
   onLoadProgress_ = true;
-  const std::string& pictures = registry().graphicsPath();
+  const std::string& pictures = graphicsPath();
   loadInto(lastingAssets(), loading_, {"data/arcade.xml", "data/story.xml", "data/tutor.xml"}, [this, pictures] {
     platform::AssetStore& store = lastingAssets();
     if (store.has("tutor")) tutorial_.script = TutorScript(store.getXml("tutor"));

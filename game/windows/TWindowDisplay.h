@@ -58,6 +58,9 @@ class TWindowDisplay : public RegistryView {
   TWindowDisplay(const TWindowDisplay&) = delete;
   TWindowDisplay& operator=(const TWindowDisplay&) = delete;
 
+  /// The window functions reach the registry's own operations through the layer they are handed.
+  using RegistryView::registry;
+
   /// Raises the shared widgets above what the screen has built, and builds the screen's own: the lists and the name
   /// input for the main menu, the pause switches and score-board buttons for the play screens.
   void initializeWindow(SceneId scene);

@@ -12,9 +12,9 @@ void AdColonyAd::start() {
   rewardZone_ = subSetting("rewardZone").value_or("");
   if (wantSdk()) {
     // The reward comes as a status code "...V4VCReward|true|..."; other codes are notices.
-    onOther([](const std::string& code, const std::string&) {
+    onOther([this](const std::string& code, const std::string&) {
       if (code.find("V4VCReward") == std::string::npos) {
-        textDebug("adcolony:" + code);
+        textDebug(networkName + ":" + code);
         return;
       }
       const auto fields = platform::split(code, "|");

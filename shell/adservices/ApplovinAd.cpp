@@ -28,7 +28,7 @@ void ApplovinAd::start() {
   on("adLoadFailed", [this](const std::string& level) {
     const auto fields = platform::split(level, "|");
     const bool noFill = fields.size() > 1 && fields[1] == kNoFill;
-    textDebug(std::string("applovin: ") + (noFill ? "no fill" : "load failed with code " + level));
+    textDebug(networkName + ": " + (noFill ? "no fill" : "load failed with code " + level));
     if (std::exchange(adRequested, false)) backup();
   });
   on("reward", [this](const std::string& description) {

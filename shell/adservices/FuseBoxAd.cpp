@@ -40,7 +40,7 @@ void FuseBoxAd::showAd(const std::string& location) {
 
 void FuseBoxAd::backupGuard() {
   if (!adRequested) {
-    textDebug("fusebox: no advert, and no request waiting for one");
+    textDebug(networkName + ": no advert, and no request waiting for one");
     return;
   }
   adRequested = false;

@@ -19,10 +19,10 @@ void GameHouseAd::showAd(const std::string& location) {
   AdNetworkBase::showAd(location);
   const std::string result = ask("presentInterstitial", {"interstitial"}).asText();
   if (result == "Presented") {
-    textDebug("gamehouse: Presented");
+    textDebug(networkName + ": Presented");
     return;
   }
-  textDebug("gamehouse could not present an interstitial: " + result);
+  textDebug(networkName + " could not present an interstitial: " + result);
   backup();
 }
 

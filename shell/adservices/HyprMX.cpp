@@ -36,13 +36,13 @@ void HyprMX::onAdvertisingId(const std::string& id) {
     startRetry(false);
   });
   hyprmxExtension_->addEventListener(Ext::EVENT_OFFER_COMPLETED, [this] {
-    trackEvent("rewardComplete-hyprmx");
+    trackEvent("rewardComplete-" + networkName);
     reportSuccess();
     checkReady();
   });
   for (const char* ended : {Ext::EVENT_OFFER_CANCELLED, Ext::EVENT_NO_CONTENT_AVAILABLE, Ext::EVENT_USER_OPTED_OUT}) {
     hyprmxExtension_->addEventListener(ended, [this, ended] {
-      trackEvent(std::string("rewardFail-hyprmx-") + ended);
+      trackEvent("rewardFail-" + networkName + "-" + ended);
       reportFailure();
       checkReady();
     });

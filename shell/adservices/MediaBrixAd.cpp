@@ -179,7 +179,7 @@ bool MediaBrixAd::isRewardedVideoAvailable(const std::string& videoType, const s
   }
   if (currentMode == "rewards") return isReadyRewards;
   if (currentMode == "rescue") return isReadyViews;
-  trackEvent("rewardStats-mediabrix-fail-unsupported-type: " + currentMode);
+  trackEvent("rewardStats-" + std::string(network().network) + "-fail-unsupported-type: " + currentMode);
   return false;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <stdexcept>
+#include <string_view>
 
 #include "game/match3/Match3Board.h"
 #include "game/match3/Match3Screen.h"
@@ -23,6 +24,9 @@ constexpr int kStepsPerLevel = 400;
 constexpr int kStepsPerBoard = 1500;
 /// As long as the found logo takes to grow and vanish, with some to spare.
 constexpr platform::Seconds kLogoVanishing = 1.2s;
+
+/// The buttons of the windows that come up during a level and lead back to it: a tip, a lesson, the start.
+constexpr std::string_view kLevelPrompts[] = {"GOT IT!", "READY!", "OK", "START"};
 
 constexpr TWindowState kEndings[] = {
     TWindowState::LEVEL_COMPLETE,
@@ -53,16 +57,6 @@ void printScores(const std::vector<int>& scores) {
 
 bool LevelRobot::endsALevel(TWindowState state) { return std::ranges::count(kEndings, state) > 0; }
 
-bool LevelRobot::pressAny(std::initializer_list<const char*> captions) {
-  for (const char* caption : captions) {
-    if (windows_.canPress(caption)) {
-      windows_.press(caption);
-      return true;
-    }
-  }
-  return false;
-}
-
 void LevelRobot::stuck(const std::string& where) const {
   HeadlessStage::screenshot("level-robot-stuck");
   throw std::runtime_error("the robot got nowhere " + where + ", under window " +
@@ -92,7 +86,7 @@ TWindowState LevelRobot::playLevel(const Aside& aside) {
       continue;
     }
     finder.lookAtList();
-    if (!pressAny({"GOT IT!", "READY!", "OK", "START"})) stage_.wait(0.5s);
+    if (!windows_.pressAny(kLevelPrompts)) stage_.wait(0.5s);
     stage_.step(2);
   }
 }
@@ -104,7 +98,7 @@ TWindowState LevelRobot::loseLevel() {
     if (endsALevel(state)) return state;
     if (state == TWindowState::NONE) {
       stage_.wait(10s);
-    } else if (!pressAny({"GOT IT!", "READY!", "OK", "START"})) {
+    } else if (!windows_.pressAny(kLevelPrompts)) {
       stage_.wait(0.5s);
     }
   }

@@ -3,7 +3,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -40,7 +39,6 @@ class LevelRobot {
   std::vector<int> scores;
 
  private:
-  bool pressAny(std::initializer_list<const char*> captions);
   /// Notes the score that a level or board ends with.
   game::TWindowState ended(game::TWindowState state);
   /// Fails with what the robot saw, and leaves a picture of it in the gallery.

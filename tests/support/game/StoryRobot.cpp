@@ -78,16 +78,6 @@ void StoryRobot::continueStory() {
   windows_.settle();
 }
 
-bool StoryRobot::pressAny(std::initializer_list<const char*> captions) {
-  for (const char* caption : captions) {
-    if (windows_.canPress(caption)) {
-      windows_.press(caption);
-      return true;
-    }
-  }
-  return false;
-}
-
 void StoryRobot::waitToLeave(const void* screen, platform::Seconds limit) {
   if (!game_.waitUntil([screen] { return current() != screen || windowOpen(); }, limit)) {
     throw std::runtime_error("the story stayed where it was after \"" + road.back() + "\"");

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <functional>
-#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -50,7 +49,6 @@ class StoryRobot {
   bool followBoardLesson();
   /// Taps an open journal page away once it has arrived. False when none is open.
   bool closePage();
-  bool pressAny(std::initializer_list<const char*> captions);
   void waitToLeave(const void* screen, platform::Seconds limit);
   /// Fails with what the robot saw, and leaves a picture of it in the gallery.
   [[noreturn]] void stuck(const std::string& seen) const;

@@ -43,6 +43,16 @@ bool WindowRobot::canPress(std::string_view caption) const {
   return !object->touchable && dynamic_cast<game::cSprite*>(hit) && hit->globalBounds().contains(centre);
 }
 
+bool WindowRobot::pressAny(std::span<const std::string_view> captions) {
+  for (const std::string_view caption : captions) {
+    if (canPress(caption)) {
+      press(caption);
+      return true;
+    }
+  }
+  return false;
+}
+
 void WindowRobot::press(std::string_view caption) {
   // A player presses a window only once it has been drawn.
   stage_.step();

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +27,8 @@ class WindowRobot {
   void press(game::Role role);
   /// Whether a caption or text shows and would take the tap: nothing lies over it.
   [[nodiscard]] bool canPress(std::string_view caption) const;
+  /// Presses the first of `captions` that can take the tap. False when none can.
+  bool pressAny(std::span<const std::string_view> captions);
   /// Taps row `index` of the open list, from 0 at the top.
   void pickRow(int index);
   /// Types into the name field, which must have the keyboard.
