@@ -100,17 +100,18 @@ function keepsakes(stage) {
     wallShelf(stage, [1.45, 1.45, BACK], 0.8, { kinds: ['jar', 'books', 'gap'], random });
     pegRail(stage, [1.4, 1.05, BACK], 0.9, 3, { drop: 0.55, groups: HUNG });
     wallShelf(stage, [-0.75, 1.75, BACK], 0.6, { kinds: ['pot', 'gap', 'jar'], random });
-    // Hooks driven into the gable wall, the posts at the eaves and, higher up, the rafters.
-    for (const at of [
-      [-0.95, 1.35, BACK],
-      [-0.45, 1.2, BACK],
-      [2.45, 1.2, 3.7],
-      [-2.45, 1.2, 3.9],
-      [1.75, 1.85, 3.3],
-      [-1.75, 1.85, 3.6],
-      [-0.8, 2.45, 4.8],
+    // Hooks driven into the gable wall, the posts at the eaves and, higher up, a rafter; the high ones are big
+    // enough to read from the floor.
+    for (const [at, size] of [
+      [[-0.95, 1.35, BACK], 1.2],
+      [[-0.45, 1.2, BACK], 1.2],
+      [[2.45, 1.2, 3.7], 1.2],
+      [[-2.45, 1.2, 3.9], 1.2],
+      [[1.75, 1.85, 3.3], 1.9],
+      [[-1.75, 1.85, 3.6], 1.9],
+      [[-0.8, 2.45, 4.8], 1.9],
     ])
-      forgedHook(stage, at, { size: 1.2, drop: 0.55, groups: HUNG });
+      forgedHook(stage, at, { size, drop: 0.55, groups: HUNG });
   });
   stage.named('shelves', () =>
     stage.at([2.25, 0, 6.0], [-8], () => rack(stage, 0.8, 1.1, 2, { kinds: ['books', 'bottle', 'gap'], random })),

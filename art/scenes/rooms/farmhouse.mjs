@@ -303,8 +303,11 @@ async function things(stage) {
     [1.3, 'herb'],
     [1.9, 'garlic'],
   ]) {
-    // Each bunch on a hook of its own in the far beam.
-    stage.named('beam', () => ceilingHook(stage, [x, CEILING - 0.22, 4.6], { size: 0.8, peg: false }));
+    // Each bunch on a hook of its own in the far beam, tied to it by a loop of twine.
+    stage.named('beam', () => {
+      ceilingHook(stage, [x, CEILING - 0.22, 4.6], { size: 0.8, peg: false });
+      box(stage, [x + 0.016, CEILING - 0.42, 4.58], [0.012, 0.16, 0.012], plain(), { tint: '#b8a27a' });
+    });
     await dress(stage, icon, [x + 0.016, CEILING - 0.3, 4.57], {
       size: 0.2,
       pose: 'h',
@@ -397,13 +400,14 @@ export default {
     // A sunflower lies on the boards like a dropped card: it hangs in the garden, not here; what is worn out of
     // doors is left to the garden too, and the kitchen keeps to its own things.
     // A letter among the white plates of the dresser is one more plate; butter beside a sponge is one of two yellow
-    // blocks; a slipper under the table sits in its shadow.
+    // blocks; a slipper under the table sits in its shadow. A waste bin finds room only up on the dresser's shelves,
+    // and cutlery only on end on the rug.
     A: { count: 30, multiple: ['egg', 3], difficulty: 'easy', without: [...OUT_OF_PLACE, 'envelope', 'ginger-root'] },
     B: {
       count: 30,
       multiple: ['pear', 2],
       difficulty: 'hard',
-      without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe', 'spoon'],
+      without: [...OUT_OF_PLACE, 'sponge', 'flat-shoe', 'spoon', 'wastebasket', 'fork-and-knife'],
     },
     C: { hunt: { icon: 'egg', count: 20, hues: [-12, 12], smallest: 1.2, enlarge: 5 } },
   },

@@ -90,13 +90,13 @@ function gateway(stage) {
       );
   });
   stage.named('pillar', () => {
-    // Forged hooks on the pillars' faces, drawn right where their pegs are.
+    // Nothing hangs on the pillars' dressed faces: the gate's own hooks and the wall's take what hangs here.
     hungOnly(
       stage,
       () => {
         for (const x of [-1.5, 1.5]) pillar(stage, [x, 0, WALL_Z - 0.05], 0.55, 2.5);
       },
-      { hook: 1.3 },
+      { keep: [] },
     );
     for (const x of [-1.5, 1.5])
       stage.rest([x - 0.15, 2.6, WALL_Z + 0.05], [x + 0.15, 2.6, WALL_Z + 0.05], { room: 0.4, tag: 'table' });

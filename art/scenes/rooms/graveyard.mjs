@@ -28,6 +28,7 @@ import { bench, grass, wall, wheelbarrow } from '../kit/outdoor.mjs';
 import { trunk } from '../kit/woodland.mjs';
 import { painted } from '../kit/textures.mjs';
 import { hanger } from '../kit/hangers.mjs';
+import { forgedHook } from '../kit/ironwork.mjs';
 import { moved } from '../kit/vector.mjs';
 
 const TOMB = [0.2, 0, 10.2];
@@ -121,14 +122,16 @@ function stones(stage) {
   });
   stage.named('lamp', () => lampPost(stage, [1.25, 0, 5.2], 2.3, 1.2));
   stage.named('sexton', () => {
-    // Nails on the lamp post and the tomb's side where the sexton hangs what he carries.
+    // Forged hooks on the lamp post and in the tomb's front each side of its door, where the sexton hangs what he
+    // carries.
     for (const [x, y, z] of [
       [1.25, 1.0, 5.16],
-      [1.25, 1.75, 5.16],
-      [TOMB[0] - 1.55, 1.2, TOMB[2] + 0.3],
-      [TOMB[0] + 1.55, 1.2, TOMB[2] + 0.3],
+      [1.25, 1.45, 5.16],
+      [1.25, 1.9, 5.16],
+      [TOMB[0] - 0.95, 1.3, TOMB[2]],
+      [TOMB[0] + 0.95, 1.3, TOMB[2]],
     ])
-      hanger(stage, [x, y, z], { drop: 0.7, width: 0.35 });
+      forgedHook(stage, [x, y, z], { size: 1.3, drop: 0.7 });
   });
   stage.named('fresh grave', () => mound(stage, [2.4, 0, 3.4], 1.6));
   stage.named('near stones', () => {
@@ -142,6 +145,8 @@ function stones(stage) {
       l: 58,
       foot: 1,
       out: 0.22,
+      // Its flat top would hold a row of keepsakes right at the eye, like a shelf.
+      top: false,
     });
     urn(stage, [-3.1, 0, 3.4], 0.55, weathered(58));
   });
